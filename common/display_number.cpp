@@ -1,0 +1,49 @@
+// Conversions between binary values and display digit fields.
+#include "common/display_number.h"
+
+#include <cstdlib>
+
+namespace qv {
+
+std::string zeroPadded(std::int64_t value, int width) {
+  std::string out(width, '0');
+  std::uint64_t v = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  for (int i = width - 1; i >= 0 && v != 0; --i) {
+    out[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  return out;
+}
+
+std::string signedDisplay(std::int64_t value, int digits) {
+  return (value < 0 ? "-" : "+") + zeroPadded(value, digits);
+}
+
+bool setDigits(std::span<char> field, std::int64_t value) {
+  if (value < 0) return false;
+  const std::string text = zeroPadded(value, static_cast<int>(field.size()));
+  if (digitsValue(text) != value) return false;
+  std::copy(text.begin(), text.end(), field.begin());
+  return true;
+}
+
+std::optional<std::int64_t> digitsValue(std::string_view field) {
+  if (field.empty() || field.size() > 18) return std::nullopt;
+  std::int64_t v = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+std::optional<std::int64_t> signedDisplayValue(std::string_view field, int digits) {
+  if (field.size() < static_cast<std::size_t>(digits) + 1) return std::nullopt;
+  const char sign = field[0];
+  if (sign != '+' && sign != '-') return std::nullopt;
+  auto magnitude = digitsValue(field.substr(1, digits));
+  if (!magnitude) return std::nullopt;
+  return sign == '-' ? -*magnitude : *magnitude;
+}
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+// Where the panel call hands a call on: the display manager of this process, or the job side of
+// a remote session.
+#pragma once
+
+#include "runtime/core/run_mode.h"
+#include "runtime/core/trace_line.h"
+
+extern "C" void QV32L(void* panel1, void* panel2, void* panel3, void* panel4);
+
+namespace qv {
+
+void remotePanelCall(ProgramTrace& trace, const RunModeChoice& run, void* panel1, void* panel2, void* panel3, void* panel4);
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+// QK_GET_RC_INFO and QX_GETLASTERROR hand out what the wrappers kept at their last failure;
+// QV_API is the wrapper program's own entry.
+#include <cstring>
+
+#include "common/fixed_text.h"
+#include "runtime/entries.h"
+#include "runtime/winapi/wrapper_frame.h"
+
+using qv::Entry;
+using qv::TraceValue;
+using qv::winapi::Frame;
+using qv::winapi::wrapperState;
+
+extern "C" void QK_GET_RC_INFO(qv::RcInfoRecord* record) {
+  const auto& s = wrapperState();
+  record->ERROR_CODE = s.keptCode;
+  qv::setText(record->ERROR_TEXT, qv::untilNul(s.keptText, sizeof s.keptText));
+}
+
+extern "C" void QX_GETLASTERROR(const DebugBlock* caller, std::int32_t* code) {
+  Frame f(caller, Entry::QX_GETLASTERROR);
+  f.preCall("GetLastError");
+  *code = wrapperState().lastErrorCode;
+  f.complete(true, "GetLastError           (ErrorCode)", {}, [&] { f.value(1, TraceValue::number(*code)); });
+}
+
+extern "C" void QV_API() {
+  if (wrapperState().own.REGISTRATION_FLAG != 'Y') return;
+  qv::winapi::registerWrapperProgram();
+  if (!qv::winapi::ownTracing()) return;
+  qv::LogRecord record;
+  qv::blankRecord(record);
+  qv::setLabel(record, "Program started");
+  qv::writeLine(record, wrapperState().own, {});
+}

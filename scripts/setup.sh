@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian machine: the 32-bit Windows cross compiler,
+# Wine with its 32-bit part, an X server for windows, CMake, GoogleTest sources and GnuCOBOL.
+# Quiet and quick when everything is already there.
+set -euo pipefail
+
+need=()
+have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+for pkg in g++-mingw-w64-i686 wine wine32:i386 xvfb xauth cmake googletest gnucobol3 make; do
+  have "$pkg" || need+=("$pkg")
+done
+# cobc may come from another GnuCOBOL package; any of them will do.
+if command -v cobc >/dev/null 2>&1; then
+  need=("${need[@]/gnucobol3}")
+fi
+
+pending=()
+for p in "${need[@]}"; do [ -n "$p" ] && pending+=("$p"); done
+[ ${#pending[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "setup: installing ${pending[*]}"
+if [[ " ${pending[*]} " == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${pending[@]}" >/dev/null

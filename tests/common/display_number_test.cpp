@@ -1,0 +1,31 @@
+// Display numerics: the signed trace form and digit fields that refuse what does not fit.
+#include <gtest/gtest.h>
+
+#include "common/display_number.h"
+
+namespace {
+
+TEST(DisplayNumber, SignedFormHasSignAndTenDigits) {
+  EXPECT_EQ(qv::signedDisplay(26), "+0000000026");
+  EXPECT_EQ(qv::signedDisplay(-1), "-0000000001");
+  EXPECT_EQ(qv::signedDisplay(-2147483648LL), "-2147483648");
+  EXPECT_EQ(qv::signedDisplayValue("-0000000001"), -1);
+  EXPECT_EQ(qv::signedDisplayValue("ABCD       "), std::nullopt);
+}
+
+TEST(DisplayNumber, DigitFieldsRefuseValuesThatDoNotFit) {
+  char field[5] = {'x', 'x', 'x', 'x', 'x'};
+  EXPECT_TRUE(qv::setDigits(field, 520));
+  EXPECT_EQ(std::string(field, 5), "00520");
+  EXPECT_FALSE(qv::setDigits(field, 123456));
+  EXPECT_FALSE(qv::setDigits(field, -3));
+  EXPECT_EQ(std::string(field, 5), "00520") << "a refused value leaves the field as it was";
+}
+
+TEST(DisplayNumber, DigitsValueWantsOnlyDigits) {
+  EXPECT_EQ(qv::digitsValue("000065535"), 65535);
+  EXPECT_EQ(qv::digitsValue(""), std::nullopt);
+  EXPECT_EQ(qv::digitsValue("12 4"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Fixed-width text fields: padding, cutting and the views that trim them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/fixed_text.h"
+
+namespace {
+
+TEST(FixedText, SetTextPadsAndCutsWithinTheField) {
+  char record[12];
+  std::memset(record, '#', sizeof record);
+  qv::setText(std::span<char>(record + 1, 8), "HELLO");
+  EXPECT_EQ(std::string(record, 12), "#HELLO   ###") << "bytes beside the field stay as they were";
+  qv::setText(std::span<char>(record + 1, 8), "MUCH TOO LONG");
+  EXPECT_EQ(std::string(record, 12), "#MUCH TOO###");
+}
+
+TEST(FixedText, ViewsTrimBlanksAndNuls) {
+  const char field[8] = {'Q', 'V', '_', '2', '0', 'P', ' ', '\0'};
+  EXPECT_EQ(qv::trimmed(field), "QV_20P");
+  EXPECT_EQ(qv::firstWord("QV32 REST"), "QV32");
+  EXPECT_EQ(qv::untilNul("ab\0cd", 5), "ab");
+  EXPECT_EQ(qv::untilNul("abcd", 3), "abc");
+}
+
+}  // namespace

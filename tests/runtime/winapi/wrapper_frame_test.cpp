@@ -1,0 +1,138 @@
+// The wrapper frame: nested activations inside a Windows call leave no error behind, texts are
+// cut to the record, and a code without a system text gets the frame's own sentence.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "runtime/entries.h"
+#include "runtime/winapi/wrapper_frame.h"
+#include "tests/support/child_process.h"
+#include "tests/support/event_log_reader.h"
+#include "tests/support/records.h"
+
+namespace {
+
+using qv::test::ChildOptions;
+using qv::winapi::wrapperState;
+
+const DebugBlock kCaller = qv::test::programBlock("FRAMETST", '9');
+
+struct Seen {
+  std::int32_t innerCode = -1;
+};
+Seen seen;
+
+// A window procedure of an application that calls wrappers while Windows runs it.
+LRESULT CALLBACK nestedProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_USER + 1) {
+    const std::int32_t hwnd = 0x7FFF0000, message = WM_USER, zero = 0;
+    std::int32_t result = 0;
+    QX_POSTMESSAGE(&kCaller, &hwnd, &message, &zero, &zero, &result);
+    qv::RcInfoRecord r;
+    QK_GET_RC_INFO(&r);
+    seen.innerCode = r.ERROR_CODE;
+    return 7;
+  }
+  return DefWindowProcA(w, m, wp, lp);
+}
+
+HWND nestedWindow() {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = nestedProcedure;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "FrameTestNested";
+  RegisterClassA(&wc);
+  return CreateWindowA("FrameTestNested", "", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+}
+
+std::int32_t sendNested(HWND w) {
+  const std::int32_t hwnd = qv::winapi::resultItem(w), message = WM_USER + 1, wparam = 0;
+  std::int32_t lparam = 0, result = 0;
+  QX_SENDMESSAGE(&kCaller, &hwnd, &message, &wparam, &lparam, &result);
+  return result;
+}
+
+TEST(WrapperFrame, ANestedWindowProcedureLeavesNoKeptErrorBehind) {
+  HWND w = nestedWindow();
+  ASSERT_NE(w, nullptr);
+  wrapperState().keptCode = 4242;
+  qv::copyTerminated(wrapperState().keptText, "earlier failure");
+
+  EXPECT_EQ(sendNested(w), 7);
+  EXPECT_EQ(seen.innerCode, ERROR_INVALID_WINDOW_HANDLE) << "the procedure reads its own error while it runs";
+  qv::RcInfoRecord r;
+  QK_GET_RC_INFO(&r);
+  EXPECT_EQ(r.ERROR_CODE, 4242);
+  EXPECT_EQ(qv::trimmed(r.ERROR_TEXT), "earlier failure");
+  std::int32_t newest = 0;
+  QX_GETLASTERROR(&kCaller, &newest);
+  EXPECT_EQ(newest, ERROR_INVALID_WINDOW_HANDLE) << "QX_GETLASTERROR gives the newest code";
+  DestroyWindow(w);
+}
+
+TEST(WrapperFrame, RcInfoCutsTheTextAt255) {
+  const std::string longText(300, 't');
+  qv::copyTerminated(wrapperState().keptText, longText);
+  qv::RcInfoRecord r;
+  QK_GET_RC_INFO(&r);
+  EXPECT_EQ(std::string(r.ERROR_TEXT, 255), std::string(255, 't'));
+  wrapperState().keptText[0] = '\0';
+  QK_GET_RC_INFO(&r);
+  EXPECT_EQ(std::string(r.ERROR_TEXT, 255), std::string(255, ' '));
+}
+
+// A failure whose GetLastError is the given code, captured by the frame of an always-keeping entry.
+void failWith(DWORD code) {
+  qv::winapi::Frame f(&kCaller, qv::Entry::QX_POSTMESSAGE);
+  f.callOut([code] {
+    SetLastError(code);
+    return 0;
+  });
+  f.label(">FrameTest");
+  f.keepWindowsError();
+}
+
+TEST(WrapperFrame, ACodeWithoutSystemTextKeepsAnEmptyText) {
+  failWith(0x2FFFFFFF);
+  qv::RcInfoRecord r;
+  QK_GET_RC_INFO(&r);
+  EXPECT_EQ(r.ERROR_CODE, 0x2FFFFFFF);
+  EXPECT_EQ(std::string(r.ERROR_TEXT, 255), std::string(255, ' '));
+}
+
+QV_CHILD_CASE(traced_failures) {
+  failWith(0x2FFFFFFF);
+  failWith(ERROR_INVALID_WINDOW_HANDLE);
+  HWND w = nestedWindow();
+  sendNested(w);
+  return 0;
+}
+
+TEST(WrapperFrame, FailureLinesShowTheSystemTextAndTheCode) {
+  qv::test::EventLogCursor cursor;
+  ASSERT_TRUE(qv::test::runChild("traced_failures", qv::test::withEnvironment({{"QV", "9F"}})).finished);
+  const auto lines = cursor.newLines();
+  const auto failures = qv::test::withLabel(lines, ">FrameTest");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].values, "FormatMessage: Unspecified Windows error." + std::string(24, ' ') +
+                                    "+0805306367(Rc)");
+  EXPECT_EQ(failures[1].values.substr(0, 65), "Invalid window handle. " + std::string(42, ' '))
+      << "CR LF becomes one blank";
+  EXPECT_EQ(failures[1].value(5), "+0000001400(Rc)");
+
+  // The nested post's lines come between the send's pre-call line and its own result line.
+  std::vector<std::string> labels;
+  for (const auto& l : lines) {
+    if (l.label.rfind("SendMessage", 0) == 0 || l.label.rfind("PostMessage", 0) == 0 ||
+        l.label.rfind(">PostMessage", 0) == 0)
+      labels.push_back(l.label);
+  }
+  ASSERT_EQ(labels.size(), 5u);
+  EXPECT_EQ(labels[0], "SendMessage                        ");
+  EXPECT_EQ(labels[1], "PostMessage                        ");
+  EXPECT_EQ(labels[2], qv::test::labelWithTail("PostMessage     DM_GETDEFID", " hW-"));
+  EXPECT_EQ(labels[3], ">PostMessage failed!               ");
+  EXPECT_EQ(labels[4], qv::test::labelWithTail("SendMessage TB_ENABLE", " hW-"));
+}
+
+}  // namespace

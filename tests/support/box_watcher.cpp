@@ -1,0 +1,110 @@
+// The box watcher's polling thread.
+#include "tests/support/box_watcher.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace qv::test {
+namespace {
+
+std::string windowText(HWND w) {
+  char text[2048];
+  const int n = GetWindowTextA(w, text, sizeof text);
+  return std::string(text, n > 0 ? n : 0);
+}
+
+std::string className(HWND w) {
+  char name[64];
+  const int n = GetClassNameA(w, name, sizeof name);
+  return std::string(name, n > 0 ? n : 0);
+}
+
+struct Search {
+  DWORD processId;
+  std::vector<HWND> boxes;
+};
+
+BOOL CALLBACK collectBox(HWND w, LPARAM param) {
+  auto& search = *reinterpret_cast<Search*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  if (pid == search.processId && IsWindowVisible(w) && className(w) == "#32770") search.boxes.push_back(w);
+  return TRUE;
+}
+
+struct Children {
+  std::string text;
+  HWND firstButton = nullptr;
+};
+
+BOOL CALLBACK collectChild(HWND w, LPARAM param) {
+  auto& children = *reinterpret_cast<Children*>(param);
+  const std::string cls = className(w);
+  if (cls == "Static") {
+    const std::string t = windowText(w);
+    if (!t.empty()) children.text += (children.text.empty() ? "" : "\n") + t;
+  } else if (cls == "Button" && !children.firstButton) {
+    children.firstButton = w;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+BoxWatcher::BoxWatcher(DWORD processId, int button)
+    : processId_(processId ? processId : GetCurrentProcessId()), button_(button), thread_([this] { run(); }) {}
+
+BoxWatcher::~BoxWatcher() {
+  stop_ = true;
+  thread_.join();
+}
+
+std::vector<SeenBox> BoxWatcher::seen() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return seen_;
+}
+
+bool BoxWatcher::waitFor(std::size_t count, DWORD timeoutMs) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (seen().size() >= count) return true;
+    Sleep(20);
+  }
+  return seen().size() >= count;
+}
+
+void BoxWatcher::answer(HWND box) {
+  Children children;
+  EnumChildWindows(box, collectChild, reinterpret_cast<LPARAM>(&children));
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    seen_.push_back({windowText(box), children.text});
+    answered_.push_back(box);
+  }
+  HWND target = GetDlgItem(box, button_);
+  const int id = target ? button_ : (children.firstButton ? GetDlgCtrlID(children.firstButton) : IDCANCEL);
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(target));
+}
+
+void BoxWatcher::run() {
+  while (!stop_) {
+    Search search{processId_, {}};
+    EnumWindows(collectBox, reinterpret_cast<LPARAM>(&search));
+    for (HWND box : search.boxes) {
+      bool known;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        known = std::find(answered_.begin(), answered_.end(), box) != answered_.end() && IsWindow(box);
+      }
+      // A box handle may be reused by a later box once the first is gone.
+      if (!known) answer(box);
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      std::erase_if(answered_, [](HWND w) { return !IsWindow(w); });
+    }
+    Sleep(30);
+  }
+}
+
+}  // namespace qv::test

@@ -1,0 +1,45 @@
+// A watcher that finds the modal message boxes and dialogs of a process under test, notes their
+// title and text, and presses a given button, so that no test can hang on a box.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qv::test {
+
+struct SeenBox {
+  std::string title;
+  std::string text;  // the texts of its static controls, joined by '\n'
+};
+
+class BoxWatcher {
+ public:
+  // Watches the windows of the process (this process when 0) and answers each box with `button`.
+  explicit BoxWatcher(DWORD processId = 0, int button = IDOK);
+  ~BoxWatcher();
+  BoxWatcher(const BoxWatcher&) = delete;
+  BoxWatcher& operator=(const BoxWatcher&) = delete;
+
+  std::vector<SeenBox> seen() const;
+  // Waits until `count` boxes were answered; false after the time-out.
+  bool waitFor(std::size_t count, DWORD timeoutMs = 10000) const;
+
+ private:
+  void run();
+  void answer(HWND box);
+
+  DWORD processId_;
+  int button_;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::vector<SeenBox> seen_;
+  std::vector<HWND> answered_;
+  std::thread thread_;
+};
+
+}  // namespace qv::test
