@@ -1,7 +1,8 @@
 # Shared by the scripts: where the build lives, how to configure and build it, the Wine prefix
 # and a private X display. Source it; it defines functions and sets no traps of its own.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build"
+# QV_BUILD_DIR lets several builds (each with its own Wine prefix) stand side by side.
+build="${QV_BUILD_DIR:-$root/build}"
 export WINEPREFIX="$build/wineprefix"
 export WINEARCH=win32
 export WINEDEBUG=-all

@@ -4,8 +4,7 @@
 
 #include "runtime/core/run_mode.h"
 #include "runtime/core/trace_line.h"
-
-extern "C" void QV32L(void* panel1, void* panel2, void* panel3, void* panel4);
+#include "runtime/entries.h"
 
 namespace qv {
 
