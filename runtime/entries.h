@@ -11,3 +11,4 @@
 #include "runtime/entries/services.h"
 #include "runtime/entries/definition.h"
 #include "runtime/entries/masks.h"
+#include "runtime/entries/locale.h"

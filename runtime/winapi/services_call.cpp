@@ -11,3 +11,8 @@ extern "C" void QVWAPI(void* record, void*, void*, void*, void*, void*, void*) {
   r.ERROR_CODE = 0;
   std::memset(r.MESSAGE, 0, sizeof r.MESSAGE);
 }
+
+// The same services for programs inside the runtime.
+extern "C" void QX_WINAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) {
+  QVWAPI(record, a, b, c, d, e, f);
+}
