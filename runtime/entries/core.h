@@ -22,5 +22,7 @@ void QX_DB_SET_LOG_SWITCH(const char* logSwitch);
 void QX_DB_WMSG(LogRecord* record, const std::int32_t* hwnd, const std::int32_t* message,
                 const std::int32_t* wparam, const std::int32_t* lparam, char* noiseClass);
 void QX_WINAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f);
+void QX_WINAPI_INIT(void* runtimeGlobals);
+void QK_WINAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f);
 
 }  // extern "C"

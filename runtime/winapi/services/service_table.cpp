@@ -1,0 +1,21 @@
+// The function codes of the services call and the service behind each built one.
+#include <array>
+#include <utility>
+
+#include "runtime/winapi/services/service_call.h"
+
+namespace qv::services {
+namespace {
+
+constexpr std::array<std::pair<std::int16_t, Service>, 0> kServices = {};
+
+}  // namespace
+
+Service serviceFor(std::int16_t functionCode) {
+  for (const auto& [code, service] : kServices) {
+    if (code == functionCode) return service;
+  }
+  return nullptr;
+}
+
+}  // namespace qv::services

@@ -1,0 +1,67 @@
+// QVWAPI and its internal twins: one numbered Windows service per call, chosen by the function
+// code of WINAPI-RECORD, with the common end that fills the record's result fields.
+#include <cstring>
+
+#include "runtime/entries.h"
+#include "runtime/winapi/services/service_call.h"
+
+namespace qv::services {
+namespace {
+
+struct ServicesState {
+  ProgramTrace trace{"QVWAPI", "101", QV_BUILD_STAMP, '1'};
+  char* runtimeGlobals = nullptr;
+};
+
+ServicesState& state() {
+  static ServicesState s;
+  return s;
+}
+
+void clearResult(WinapiRecord& r) {
+  r.ERROR_CODE = 0;
+  std::memset(r.MESSAGE, 0, sizeof r.MESSAGE);
+}
+
+void servicesCall(void* recordArea, void* a, void* b, void* c, void* d, void* e, void* f) {
+  auto& record = *static_cast<WinapiRecord*>(recordArea);
+  record.STATUS = 1;
+  std::memset(record.MESSAGE, ' ', sizeof record.MESSAGE);
+
+  const Service service = serviceFor(record.FUNCTION_CODE);
+  if (!service) {
+    // A code that names no service does nothing, and is not the first call of the program.
+    clearResult(record);
+    return;
+  }
+  ServicesState& s = state();
+  s.trace.registerOnce();
+  ServiceCall call{record, {a, b, c, d, e, f}, s.trace, s.runtimeGlobals};
+  if (service(call) == Outcome::OwnResult) return;
+
+  if (record.STATUS == 0) {
+    // The kept Windows error lands at +4 and +8, which match RC-INFO-RECORD.
+    QK_GET_RC_INFO(reinterpret_cast<RcInfoRecord*>(&record));
+  } else {
+    clearResult(record);
+  }
+}
+
+}  // namespace
+}  // namespace qv::services
+
+extern "C" void QVWAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) {
+  qv::services::servicesCall(record, a, b, c, d, e, f);
+}
+
+extern "C" void QK_WINAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) {
+  qv::services::servicesCall(record, a, b, c, d, e, f);
+}
+
+extern "C" void QX_WINAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) {
+  qv::services::servicesCall(record, a, b, c, d, e, f);
+}
+
+extern "C" void QX_WINAPI_INIT(void* runtimeGlobals) {
+  qv::services::state().runtimeGlobals = static_cast<char*>(runtimeGlobals);
+}
