@@ -1,0 +1,46 @@
+// Wrappers of the program start by command: the command is ended in the caller's item itself, and
+// its program part is quoted for Windows when a path with blanks would be ambiguous.
+#include <string>
+
+#include "runtime/entries.h"
+#include "runtime/winapi/system_wrappers.h"
+#include "runtime/winapi/wrapper_frame.h"
+
+using qv::Entry;
+using qv::winapi::Frame;
+
+namespace {
+
+constexpr std::size_t kCommandWidth = 1024;
+constexpr std::size_t kCommandShown = 107;  // after "WinExec ", to fill the 115-character line
+constexpr std::int32_t kFirstSuccess = 32;  // WinExec gives an error number below 32
+
+void winExec(Frame& f, char* command, const std::int32_t* show, std::int32_t* result) {
+  qv::winapi::endTrailingBlanks(command);
+  if (f.tracing()) {
+    qv::winapi::setComposedText(f, "WinExec " + std::string(qv::winapi::itemText(command, kCommandShown)));
+    f.write();
+  }
+  const std::string line = qv::winapi::withQuotedProgram(qv::winapi::itemText(command, kCommandWidth));
+  *result =
+      static_cast<std::int32_t>(f.callOut([&] { return WinExec(line.c_str(), static_cast<UINT>(*show)); }));
+  if (*result >= kFirstSuccess) return;
+  qv::blankRecord(f.record());
+  f.label(">WinExec");
+  f.keepWindowsError();
+}
+
+}  // namespace
+
+extern "C" void QX_WINEXEC(const DebugBlock* caller, char* command, const std::int32_t* show,
+                           std::int32_t* result) {
+  Frame f(caller, Entry::QX_WINEXEC);
+  f.preCall("WinExec");
+  winExec(f, command, show, result);
+}
+
+// The same start without a caller's block: no registration and no "Pre-Call" line.
+extern "C" void QK_WINEXEC(char* command, const std::int32_t* show, std::int32_t* result) {
+  Frame f(Entry::QK_WINEXEC);
+  winExec(f, command, show, result);
+}
