@@ -132,11 +132,14 @@ void Frame::fatal(std::string_view entryName, std::string_view detail) {
   ExitProcess(kFatalExitCode);
 }
 
+// Only the used part of the kept text is saved: every wrapper call passes through here.
 OutsideCall::OutsideCall() {
   const WrapperState& s = wrapperState();
   activations_ = s.activations;
   keptCode_ = s.keptCode;
-  std::memcpy(keptText_, s.keptText, sizeof keptText_);
+  keptTextLength_ = untilNul(s.keptText, sizeof s.keptText - 1).size();
+  std::memcpy(keptText_, s.keptText, keptTextLength_);
+  keptText_[keptTextLength_] = '\0';
   callerCopy_ = s.callerCopy;
 }
 
@@ -144,7 +147,7 @@ OutsideCall::~OutsideCall() {
   WrapperState& s = wrapperState();
   if (s.activations == activations_) return;
   s.keptCode = keptCode_;
-  std::memcpy(s.keptText, keptText_, sizeof keptText_);
+  std::memcpy(s.keptText, keptText_, keptTextLength_ + 1);
   s.callerCopy = callerCopy_;
 }
 

@@ -71,7 +71,8 @@ class Frame {
   DWORD windowsError() const { return windowsError_; }
 
   // The usual ending: the result test, the kept error by the entry's class, the result line.
-  // `values` fills the line's values; it runs only when a line can be written.
+  // `values` fills the line's values; it runs only when a line can be written. An empty label
+  // means the entry writes no line in that case.
   template <class Values>
   void complete(bool ok, std::string_view successLabel, std::string_view failureLabel, Values&& values);
   void complete(bool ok, std::string_view successLabel, std::string_view failureLabel) {
@@ -107,6 +108,7 @@ class OutsideCall {
  private:
   unsigned activations_;
   std::int32_t keptCode_;
+  std::size_t keptTextLength_;
   char keptText_[1024];
   DebugBlock callerCopy_;
 };
@@ -130,9 +132,10 @@ template <class Values>
 void Frame::complete(bool ok, std::string_view successLabel, std::string_view failureLabel, Values&& values) {
   if ((keep_ == Keep::WhileTracing || keep_ == Keep::ByEntry) && !tracing_) return;
   if (ok || keep_ == Keep::Never) {
-    if (!tracing_) return;
+    const std::string_view lineLabel = ok ? successLabel : failureLabel;
+    if (!tracing_ || lineLabel.empty()) return;
     values();
-    label(ok ? successLabel : failureLabel);
+    label(lineLabel);
     write();
     return;
   }
