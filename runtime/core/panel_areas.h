@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
+#include "runtime/core/panel_definition.h"
 
 namespace qv {
 
@@ -121,14 +122,7 @@ constexpr std::int16_t kTimeout = 8902;
 constexpr std::int16_t kMinimized = 8903;
 }  // namespace EventId
 
-// 2-TYPE values of the definition image that the panel call itself tests.
-namespace PanelType {
-constexpr std::int16_t kBase = 1;
-constexpr std::int16_t kMain = 6;
-constexpr std::int16_t kMdiMain = 7;
-}  // namespace PanelType
-
-// 2-TYPE lies at +10 of the definition image, packed or not.
+// 2-TYPE of the definition image (PanelType), packed or not: the packed image copies the header.
 std::int16_t panelTypeOf(const void* panel2);
 
 }  // namespace qv
