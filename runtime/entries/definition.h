@@ -6,6 +6,7 @@
 
 #include "runtime/core/debug_records.h"
 #include "runtime/core/string_request.h"
+#include "runtime/core/utility_records.h"
 
 extern "C" {
 
@@ -23,6 +24,8 @@ void QK_UNPACK(const void* packedArea, void* unpackedArea);
 // Copies string STRING-INDEX of STRING-KIND in LANGUAGE into the 32000-byte buffer, ended by X'00'
 // unless it fills the buffer; an empty or unreachable string gives X'00'; a kind outside 1 to 8
 // leaves the buffer as it was.
+void QK_GETSTRINGEXTENT(const std::int32_t* hwnd, const char* text, qv::TextExtentRecord* record);
+void QK_HEAPWALKER(qv::HeapRecord* record);
 void QV_GETSTRING(const qv::StringRequest* request, char* buffer, const void* panel1, const void* panel2);
 // Upgrades an unpacked image of an older layout in place, in an area of the size QV_REFMT_SIZE
 // reported; returns 0, or 20 (image untouched) for a format above 9 or an image that cannot be upgraded.
