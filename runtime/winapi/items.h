@@ -23,10 +23,15 @@ template <class P>
 concept StrictHandle = std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>> &&
                        requires(P p) { p->unused; };
 
-// HANDLE, HGDIOBJ and the STRICT handle types travel as values; so do numbers and flags.
+// A pointer to a type the headers never define (HIMAGELIST, HTREEITEM) is a handle too.
+template <class P>
+concept OpaqueHandle = std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>> &&
+                       !requires { sizeof(std::remove_pointer_t<P>); };
+
+// HANDLE, HGDIOBJ and the handle types travel as values; so do numbers and flags.
 template <class P>
 constexpr bool kPassesValue = std::is_arithmetic_v<P> || std::is_enum_v<P> || std::is_same_v<P, void*> ||
-                              StrictHandle<P>;
+                              StrictHandle<P> || OpaqueHandle<P>;
 
 template <class P>
 P argument(Address a) {

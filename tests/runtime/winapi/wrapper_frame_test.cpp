@@ -1,6 +1,7 @@
 // The wrapper frame: nested activations inside a Windows call leave no error behind, texts are
 // cut to the record, and a code without a system text gets the frame's own sentence.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,13 @@
 #include "tests/support/records.h"
 
 namespace {
+
+// Which Windows parameters get an item's value and which its address.
+static_assert(qv::winapi::kPassesValue<HWND> && qv::winapi::kPassesValue<HANDLE>);
+static_assert(qv::winapi::kPassesValue<HIMAGELIST> && qv::winapi::kPassesValue<HTREEITEM>);
+static_assert(qv::winapi::kPassesValue<UINT> && qv::winapi::kPassesValue<LPARAM>);
+static_assert(!qv::winapi::kPassesValue<LPRECT> && !qv::winapi::kPassesValue<LPCSTR>);
+static_assert(!qv::winapi::kPassesValue<LPMSG> && !qv::winapi::kPassesValue<const void*>);
 
 using qv::test::ChildOptions;
 using qv::winapi::wrapperState;
