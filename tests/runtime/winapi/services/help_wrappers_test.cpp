@@ -1,0 +1,54 @@
+// HTML Help wrapper: a help file that does not exist gives no help window and keeps the error on
+// every call, traced or not.
+#include <windows.h>
+// The headers below need the types of windows.h.
+#include <gtest/gtest.h>
+#include <htmlhelp.h>
+
+#include "tests/runtime/winapi/services/services_test_support.h"
+#include "tests/support/box_watcher.h"
+
+namespace {
+
+using qv::test::TextItem;
+
+const DebugBlock kCaller = qv::test::programBlock("HELPTEST");
+const DebugBlock kTracingCaller = qv::test::programBlock("HELPTEST", '9');
+
+std::int32_t showMissingHelp(const DebugBlock& caller) {
+  qv::test::BoxWatcher watcher;  // in case the help control complains in a box
+  TextItem<1024> file("C:\\windows\\temp\\no such help of the QV tests.chm");
+  TextItem<64> data;
+  const std::int32_t owner = 0, command = HH_DISPLAY_TOPIC;
+  std::int32_t window = -1;
+  QX_HTMLHELP(&caller, &owner, file, &command, data, &window);
+  return window;
+}
+
+TEST(HelpWrappers, AMissingHelpFileShowsNothingAndKeepsTheError) {
+  qv::test::keepInvalidHandle(kCaller);
+  EXPECT_EQ(showMissingHelp(kCaller), 0);
+  const auto kept = qv::test::keptError();
+  EXPECT_NE(kept.code, ERROR_INVALID_HANDLE) << "replaced by what the failed call left";
+  EXPECT_EQ(qv::test::lastErrorCode(kCaller), kept.code);
+  EXPECT_EQ(showMissingHelp(kCaller), 0) << "the control stays loaded for the next call";
+}
+
+QV_CHILD_CASE(traced_help) {
+  return showMissingHelp(kTracingCaller) == 0 ? 0 : 1;
+}
+
+TEST(HelpWrappers, TheTracedFailureShowsCommandAndOwner) {
+  const auto run = qv::test::runTraced("traced_help");
+  ASSERT_TRUE(run.result.finished);
+  ASSERT_EQ(run.result.exitCode, 0u);
+  EXPECT_EQ(qv::test::linesLabelled(run.lines, "HtmlHelp").size(), 1u);
+  const auto failed = qv::test::linesLabelled(run.lines, ">HtmlHelp(HelpFile/Buf/Flags/hWnd)");
+  ASSERT_EQ(failed.size(), 2u) << "the values line, then the system text line";
+  EXPECT_EQ(failed[0].value(1), std::string(20, ' '));
+  EXPECT_EQ(failed[0].value(2), std::string(15, ' '));
+  EXPECT_EQ(failed[0].value(3), qv::test::hexShown(HH_DISPLAY_TOPIC));
+  EXPECT_EQ(failed[0].value(4), qv::test::hexShown(0));
+}
+
+}  // namespace

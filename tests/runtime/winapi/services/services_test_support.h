@@ -1,0 +1,144 @@
+// What the tests of the services family share: the kept error as QK_GET_RC_INFO and QX_GETLASTERROR
+// hand it out, a known error left kept before a case, fixed-size items as a COBOL caller passes
+// them, the forms in which trace values show in the event log, and a traced child run.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "runtime/entries.h"
+#include "runtime/winapi/items.h"
+#include "runtime/winapi/rc_info_record.h"
+#include "tests/support/child_process.h"
+#include "tests/support/event_log_reader.h"
+#include "tests/support/records.h"
+
+namespace qv::test {
+
+struct KeptError {
+  std::int32_t code;
+  std::string text;  // as QK_GET_RC_INFO hands it out, trailing blanks removed
+};
+
+inline KeptError keptError() {
+  RcInfoRecord r;
+  std::memset(&r, '#', sizeof r);
+  QK_GET_RC_INFO(&r);
+  EXPECT_EQ(std::string(r.CALLER_AREA, 4), "####") << "bytes 0 to 3 are the caller's";
+  return {r.ERROR_CODE, std::string(trimmed(std::string_view(r.ERROR_TEXT, sizeof r.ERROR_TEXT)))};
+}
+
+inline std::int32_t lastErrorCode(const DebugBlock& caller) {
+  std::int32_t code = -1;
+  QX_GETLASTERROR(&caller, &code);
+  return code;
+}
+
+// The system's text for a code, as the wrappers keep it.
+inline std::string systemText(DWORD code) {
+  char text[1024] = {};
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text, 512,
+                 nullptr);
+  return std::string(trimmed(std::string_view(text)));
+}
+
+// The system's text as an error line shows it: each CR LF as one blank.
+inline std::string shownText(DWORD code) {
+  std::string text = systemText(code);
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
+  return std::string(trimmed(text));
+}
+
+// Leaves ERROR_INVALID_HANDLE kept by an entry that keeps every failure, so that a case can tell
+// whether a later failure replaced it.
+constexpr std::int32_t kNoKey = 0x12345;
+inline void keepInvalidHandle(const DebugBlock& caller) {
+  std::int32_t rc = 0;
+  QX_REGCLOSEKEY(&caller, &kNoKey, &rc);
+  ASSERT_EQ(keptError().code, ERROR_INVALID_HANDLE);
+  ASSERT_EQ(lastErrorCode(caller), ERROR_INVALID_HANDLE);
+}
+
+// A fixed-size text item of the caller: the text, X'00', then X'00' to the item's end.
+template <std::size_t N>
+struct TextItem {
+  char bytes[N];
+  explicit TextItem(std::string_view text = {}, char fill = '\0') {
+    std::memset(bytes, fill, N);
+    std::memcpy(bytes, text.data(), std::min(text.size(), N));
+    if (text.size() < N) bytes[text.size()] = '\0';
+  }
+  operator char*() { return bytes; }
+  std::string_view text() const { return untilNul(bytes, N); }
+  // The first n bytes as they stand, as a trace line shows them.
+  std::string head(std::size_t n) const { return std::string(bytes, n); }
+};
+
+// A UTF-16 text item.
+template <std::size_t N>
+struct WideItem {
+  wchar_t chars[N] = {};
+  explicit WideItem(std::string_view text) {
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), chars, N - 1);
+  }
+  operator const wchar_t*() const { return chars; }
+};
+
+// The event log shows a value marked hexadecimal as " HHHH HHHHh", then the field's blanks.
+inline std::string hexShown(std::int64_t value, std::size_t width = 15) {
+  char text[16];
+  const auto v = static_cast<std::uint32_t>(value);
+  std::snprintf(text, sizeof text, " %04X %04Xh", v >> 16, v & 0xFFFF);
+  std::string shown(text);
+  shown.resize(width, ' ');
+  return shown;
+}
+
+// A number as a trace value shows it: a sign, ten digits, then the field's blanks.
+inline std::string numberShown(std::int64_t value, std::size_t width = 15) {
+  std::string shown = signedDisplay(value);
+  shown.resize(width, ' ');
+  return shown;
+}
+
+inline std::string padded(std::string_view text, std::size_t width) {
+  std::string shown(text);
+  shown.resize(width, ' ');
+  return shown;
+}
+
+inline std::string label(std::string_view text) {
+  return padded(text, 35);
+}
+
+// Runs a case in a child that traces (QV=9F) and returns its exit code and the lines it wrote.
+struct TracedRun {
+  ChildResult result;
+  std::vector<LogLine> lines;
+};
+inline TracedRun runTraced(const std::string& caseName) {
+  EventLogCursor cursor;
+  TracedRun run;
+  run.result = runChild(caseName, withEnvironment({{"QV", "9F"}}));
+  run.lines = cursor.newLines();
+  return run;
+}
+
+// The lines whose label is exactly `text` (blank-filled to 35).
+inline std::vector<LogLine> linesLabelled(const std::vector<LogLine>& lines, std::string_view text) {
+  std::vector<LogLine> found;
+  for (const LogLine& l : lines) {
+    if (l.label == label(text)) found.push_back(l);
+  }
+  return found;
+}
+
+}  // namespace qv::test
