@@ -2,6 +2,7 @@
 // bitmap and icon handles, thumbnails, sizes and properties, disposal. GDI+ reports a status, which
 // is each entry's result: these entries never keep a Windows error.
 #include "runtime/entries.h"
+#include "runtime/winapi/system_library.h"
 #include "runtime/winapi/wrapper_frame.h"
 
 using qv::Entry;
@@ -43,7 +44,7 @@ void find(HMODULE library, F& slot, const char* name) {
 const GdiplusFunctions& gdiplus() {
   static const GdiplusFunctions functions = [] {
     GdiplusFunctions g;
-    HMODULE library = LoadLibraryA("gdiplus.dll");
+    HMODULE library = qv::winapi::loadSystemLibrary(qv::winapi::kGdiPlus);
     if (!library) return g;
     find(library, g.startup, "GdiplusStartup");
     find(library, g.shutdown, "GdiplusShutdown");

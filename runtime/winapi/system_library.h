@@ -1,5 +1,5 @@
 // Functions of system libraries that QV32 does not import (the spooler, the shell's light-weight
-// utilities, the network provider router, the HTML Help control): each is looked up once, in the
+// utilities, the network provider router, the HTML Help control, GDI+): each is looked up once, in the
 // library loaded from the system directory, never by a bare name that another folder could answer.
 #pragma once
 
@@ -17,11 +17,15 @@ inline constexpr const char* kSpooler = "winspool.drv";
 inline constexpr const char* kShellUtilities = "shlwapi.dll";
 inline constexpr const char* kNetworkRouter = "mpr.dll";
 inline constexpr const char* kHtmlHelpControl = "hhctrl.ocx";
+inline constexpr const char* kGdiPlus = "gdiplus.dll";
 
 struct LoadedProcedure {
   FARPROC address = nullptr;
   DWORD loadError = 0;  // why the library or the function could not be had
 };
+
+// Loads `library` from the system directory; nullptr (with the thread's last error) on failure.
+HMODULE loadSystemLibrary(const char* library);
 
 // Loads `library` from the system directory and looks `name` up in it.
 LoadedProcedure loadSystemProcedure(const char* library, const char* name);
