@@ -1,11 +1,13 @@
 // Wrappers of the window-message calls. Their result lines name the message from the
 // message-name table and carry the window, the message and its parameters.
+#include <array>
 #include <cstring>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "runtime/core/message_names.h"
 #include "runtime/entries.h"
+#include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
 
 using qv::Entry;
@@ -31,12 +33,15 @@ void messageLabel(Frame& f, std::string_view head, const qv::MessageName* entry,
 }
 
 // Captions in the last three characters of value fields 1 to 4, just before the value they name.
-void captions(Frame& f, char separator, bool withResult) {
-  const char names[4][3] = {{'M', 's', separator}, {'w', 'P', separator}, {'l', 'P', separator},
-                            {'R', 'c', ':'}};
+using Captions = std::array<std::string_view, 4>;
+constexpr Captions kSentCaptions = {"Ms-", "wP-", "lP-", "Rc:"};
+constexpr Captions kRetrievedCaptions = {"Ms_", "wP_", "lP_", "Rc:"};
+constexpr Captions kDispatchedCaptions = {"Ms!", "wP!", "lP!", "RC!"};
+
+void captions(Frame& f, const Captions& names, bool withResult) {
   for (int n = 1; n <= (withResult ? 4 : 3); ++n) {
     std::span<char> field = qv::valueField(f.record(), n);
-    std::memcpy(field.data() + field.size() - 3, names[n - 1], 3);
+    std::memcpy(field.data() + field.size() - 3, names[n - 1].data(), 3);
   }
 }
 
@@ -48,12 +53,12 @@ void messageValues(Frame& f, const MSG& m) {
 }
 
 // Values are written before the captions: a caption stands after the 11 characters of a value.
-void traceMessageLine(Frame& f, std::string_view head, const MSG& m, std::string_view tail, char separator,
-                      const TraceValue& result, bool withResult) {
+void traceMessageLine(Frame& f, std::string_view head, const MSG& m, std::string_view tail,
+                      const Captions& names, const TraceValue& result, bool withResult) {
   messageValues(f, m);
   if (withResult) f.value(5, result);
   messageLabel(f, head, lookUp(static_cast<std::int32_t>(m.message)), tail);
-  captions(f, separator, withResult);
+  captions(f, names, withResult);
   f.write();
 }
 
@@ -78,7 +83,7 @@ void send(Frame& f, std::string_view nameText, const std::int32_t* hwnd, const s
     messageValues(f, m);
     f.value(5, TraceValue::hex(static_cast<std::int32_t>(r)));
     messageLabel(f, std::string(nameText) + " ", lookUp(*message), " hW-");
-    captions(f, '-', true);
+    captions(f, kSentCaptions, true);
     f.write();
   }
   *result = static_cast<std::int32_t>(r);
@@ -95,7 +100,7 @@ extern "C" void QX_GETMESSAGE(const DebugBlock* caller, void* message, const std
   const qv::MessageName* entry = qv::findMessage(static_cast<std::int32_t>(m.message));
   // Frequent messages (mouse moves, cursor tests) would drown the log.
   if (!entry || entry->noiseClass != '1') {
-    traceMessageLine(f, "GetMessage     ", m, " hW_", '_', TraceValue::number(*result), true);
+    traceMessageLine(f, "GetMessage     ", m, " hW_", kRetrievedCaptions, TraceValue::number(*result), true);
   } else {
     lookUp(static_cast<std::int32_t>(m.message));
   }
@@ -110,8 +115,8 @@ extern "C" void QX_GETMESSAGE(const DebugBlock* caller, void* message, const std
 }
 
 extern "C" void QX_PEEKMESSAGE(const DebugBlock* caller, void* message, const std::int32_t* hwnd,
-                               const std::int32_t* first, const std::int32_t* last, const std::int32_t* remove,
-                               std::int32_t* result) {
+                               const std::int32_t* first, const std::int32_t* last,
+                               const std::int32_t* remove, std::int32_t* result) {
   Frame f(caller, Entry::QX_PEEKMESSAGE);
   *result = f.call<&PeekMessageA>(message, hwnd, first, last, remove);
   if (!f.tracing() || *result == 0) return;
@@ -121,16 +126,17 @@ extern "C" void QX_PEEKMESSAGE(const DebugBlock* caller, void* message, const st
     lookUp(static_cast<std::int32_t>(m.message));
     return;
   }
-  traceMessageLine(f, "PeekMessage ", m, " hW_", '_', {}, false);
+  traceMessageLine(f, "PeekMessage ", m, " hW_", kRetrievedCaptions, {}, false);
 }
 
-extern "C" void QX_POSTMESSAGE(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* message,
-                               const std::int32_t* wparam, const std::int32_t* lparam, std::int32_t* result) {
+extern "C" void QX_POSTMESSAGE(const DebugBlock* caller, const std::int32_t* hwnd,
+                               const std::int32_t* message, const std::int32_t* wparam,
+                               const std::int32_t* lparam, std::int32_t* result) {
   Frame f(caller, Entry::QX_POSTMESSAGE);
   f.preCall("PostMessage");
   const std::int32_t r = f.call<&PostMessageA>(hwnd, message, wparam, lparam);
   if (f.tracing()) {
-    traceMessageLine(f, "PostMessage     ", messageOf(hwnd, message, wparam, *lparam), " hW-", '-',
+    traceMessageLine(f, "PostMessage     ", messageOf(hwnd, message, wparam, *lparam), " hW-", kSentCaptions,
                      TraceValue::number(r), true);
   }
   *result = r;
@@ -148,8 +154,9 @@ extern "C" void QX_POSTQUITMESSAGE(const DebugBlock* caller, const std::int32_t*
 
 // lParam is the address of the caller's fifth item: a record, a text or a 4-byte value that the
 // message expects by address.
-extern "C" void QX_SENDMESSAGE(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* message,
-                               const std::int32_t* wparam, void* lparam, std::int32_t* result) {
+extern "C" void QX_SENDMESSAGE(const DebugBlock* caller, const std::int32_t* hwnd,
+                               const std::int32_t* message, const std::int32_t* wparam, void* lparam,
+                               std::int32_t* result) {
   Frame f(caller, Entry::QX_SENDMESSAGE);
   f.preCall("SendMessage");
   send(f, "SendMessage", hwnd, message, wparam, qv::winapi::resultItem(lparam), result);
@@ -174,5 +181,37 @@ extern "C" void QX_ISDIALOGMESSAGE(const DebugBlock* caller, const std::int32_t*
   }
   *result = f.call<&IsDialogMessageA>(dialog, message);
   if (!f.tracing()) return;
-  traceMessageLine(f, "IsDialogMessage ", m, " hW-", '-', TraceValue::number(*result), true);
+  traceMessageLine(f, "IsDialogMessage ", m, " hW-", kSentCaptions, TraceValue::number(*result), true);
+}
+
+// Frequent and timer messages (marks "1" and "2") get no result line. A message that the table
+// does not hold, a registered one for instance, is named "WM_OTHER" and always traced.
+extern "C" void QX_DISPATCHMESSAGE(const DebugBlock* caller, const void* message, std::int32_t* result) {
+  Frame f(caller, Entry::QX_DISPATCHMESSAGE);
+  f.preCall("DispatchMessage");
+  *result = static_cast<std::int32_t>(f.call<&DispatchMessageA>(message));
+  if (!f.tracing()) return;
+  const MSG m = qv::winapi::recordOf<MSG>(message);
+  const qv::MessageName* entry = lookUp(static_cast<std::int32_t>(m.message));
+  if (entry && entry->noiseClass != '0') return;
+  traceMessageLine(f, "DispatchMessage ", m, " hW!", kDispatchedCaptions, TraceValue::number(*result), true);
+}
+
+// The message loop translates every message: no line, no test.
+extern "C" void QX_TRANSLATEMESSAGE(const DebugBlock* caller, const void* message, std::int32_t* result) {
+  Frame f(caller, Entry::QX_TRANSLATEMESSAGE);
+  *result = f.call<&TranslateMessage>(message);
+}
+
+extern "C" void QX_TRANSLATEMDISYSACCEL(const DebugBlock* caller, const std::int32_t* client,
+                                        const void* message, std::int32_t* result) {
+  Frame f(caller, Entry::QX_TRANSLATEMDISYSACCEL);
+  *result = f.call<&TranslateMDISysAccel>(client, message);
+}
+
+extern "C" void QX_WAITMESSAGE(const DebugBlock* caller, std::int32_t* result) {
+  Frame f(caller, Entry::QX_WAITMESSAGE);
+  f.preCall("WaitMessage");
+  *result = f.call<&WaitMessage>();
+  if (*result == 0) f.complete(false, {}, ">WaitMessage");
 }

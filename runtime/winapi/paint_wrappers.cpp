@@ -1,10 +1,26 @@
-// Wrappers of painting calls.
+// Wrappers of painting: beginning and ending the painting of a window, and the update region that
+// invalidating, validating and updating change.
 #include "runtime/entries.h"
+#include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
 
 using qv::Entry;
 using qv::TraceValue;
 using qv::winapi::Frame;
+
+namespace {
+
+// A call on one window's update region, traced with the window alone.
+template <auto Function, class... Items>
+void regionCall(const DebugBlock* caller, Entry entry, std::string_view function, std::string_view success,
+                std::string_view failure, std::int32_t* result, const std::int32_t* hwnd, Items... items) {
+  Frame f(caller, entry);
+  f.preCall(function);
+  *result = f.call<Function>(hwnd, items...);
+  f.complete(*result != 0, success, failure, [&] { f.value(1, TraceValue::hex(*hwnd)); });
+}
+
+}  // namespace
 
 extern "C" void QX_BEGINPAINT(const DebugBlock* caller, const std::int32_t* hwnd, void* paintStruct,
                               std::int32_t* result) {
@@ -12,12 +28,40 @@ extern "C" void QX_BEGINPAINT(const DebugBlock* caller, const std::int32_t* hwnd
   Frame f(caller, Entry::QX_BEGINPAINT);
   f.preCall("BeginPaint");
   *result = qv::winapi::resultItem(f.call<&BeginPaint>(hwnd, paintStruct));
-  const PAINTSTRUCT& ps = *static_cast<const PAINTSTRUCT*>(paintStruct);
   f.complete(*result != 0, "BeginPaint         (x/y/cx/cy/hDC)", ">BeginPaint        (x/y/cx/cy/hDC)", [&] {
-    f.value(1, TraceValue::number(ps.rcPaint.left));
-    f.value(2, TraceValue::number(ps.rcPaint.top));
-    f.value(3, TraceValue::number(ps.rcPaint.right));
-    f.value(4, TraceValue::number(ps.rcPaint.bottom));
+    const PAINTSTRUCT ps = qv::winapi::recordOf<PAINTSTRUCT>(paintStruct);
+    qv::winapi::rectangleValues(f, 1, ps.rcPaint);
     f.value(5, TraceValue::hex(qv::winapi::resultItem(ps.hdc)));
   });
+}
+
+// The record is passed as BeginPaint filled it; the entry reads none of it.
+extern "C" void QX_ENDPAINT(const DebugBlock* caller, const std::int32_t* hwnd, const void* paintStruct,
+                            std::int32_t* result) {
+  Frame f(caller, Entry::QX_ENDPAINT);
+  f.preCall("EndPaint");
+  *result = f.call<&EndPaint>(hwnd, paintStruct);
+  f.complete(*result != 0, "EndPaint", ">EndPaint");
+}
+
+// A rectangle item without storage invalidates the whole client area; neither the rectangle nor
+// the erase flag is traced.
+extern "C" void QX_INVALIDATERECT(const DebugBlock* caller, const std::int32_t* hwnd, const void* rect,
+                                  const std::int32_t* erase, std::int32_t* result) {
+  regionCall<&InvalidateRect>(caller, Entry::QX_INVALIDATERECT, "InvalidateRect",
+                              "InvalidateRect              (hWnd)", ">InvalidateRect             (hWnd)",
+                              result, hwnd, rect, erase);
+}
+
+extern "C" void QX_VALIDATERECT(const DebugBlock* caller, const std::int32_t* hwnd, const void* rect,
+                                std::int32_t* result) {
+  regionCall<&ValidateRect>(caller, Entry::QX_VALIDATERECT, "ValidateRect",
+                            "ValidateRect                (hWnd)", ">ValidateRect               (hWnd)",
+                            result, hwnd, rect);
+}
+
+extern "C" void QX_UPDATEWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
+  regionCall<&UpdateWindow>(caller, Entry::QX_UPDATEWINDOW, "UpdateWindow",
+                            "UpdateWindow                (hWnd)", ">UpdateWindow               (hWnd)",
+                            result, hwnd);
 }

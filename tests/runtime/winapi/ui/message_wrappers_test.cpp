@@ -1,110 +1,265 @@
-// Message wrappers: what reaches Windows, and the result lines that name the message.
+// The message-loop wrappers that only the runtime's programs call: getting, peeking, dispatching,
+// translating and waiting for messages, dialog messages, the quit message and window timers. Their
+// result lines name the message from the message-name table.
+#include <gtest/gtest.h>
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include "runtime/entries.h"
-#include "runtime/winapi/items.h"
+#include "tests/runtime/winapi/ui/test_windows.h"
+#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
-#include "tests/support/records.h"
 
 namespace {
 
-using qv::test::ChildOptions;
+using namespace qv::test::ui;
 using qv::test::labelWithTail;
-using qv::winapi::resultItem;
 
-const DebugBlock kCaller = qv::test::programBlock("MSGTEST", '9');
+// A value field whose last three characters carry the caption of the next value.
+std::string captioned(const std::string& value, int field, const std::string& caption) {
+  std::string text = value;
+  text.resize((field == 1 ? 20 : 15) - caption.size(), ' ');
+  return text + caption;
+}
 
-LPARAM lastLParam = 0;
-
-LRESULT CALLBACK recordingProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  if (m >= WM_USER) {
-    lastLParam = lp;
-    return 99;
+// Values 1 to 4 of a message line: the MSG's first four fields, each followed by its caption.
+std::vector<std::string> messageValues(const MSG& m, const std::vector<std::string>& captions) {
+  std::vector<std::string> v;
+  const std::int32_t fields[] = {itemOf(m.hwnd), static_cast<std::int32_t>(m.message),
+                                 static_cast<std::int32_t>(m.wParam), static_cast<std::int32_t>(m.lParam)};
+  for (std::size_t n = 0; n < 4; ++n) {
+    v.push_back(n < captions.size() ? captioned(hex(fields[n]), static_cast<int>(n + 1), captions[n])
+                                    : hex(fields[n]));
   }
-  return DefWindowProcA(w, m, wp, lp);
+  return v;
 }
 
-HWND testWindow() {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = recordingProcedure;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "MessageWrapperTest";
-  RegisterClassA(&wc);
-  return CreateWindowA("MessageWrapperTest", "Hello", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
-                       nullptr);
+VOID CALLBACK ignoreTimer(HWND, UINT, UINT_PTR, DWORD) {}
+
+std::vector<Case> loopCases() {
+  return {
+      {"GetMessage of the quit message writes the message line and the QUIT line",
+       [](Run& r) {
+         pumpMessages();
+         const std::int32_t exitCode = 3, none = 0;
+         QX_POSTQUITMESSAGE(r.caller(), &exitCode);
+         MSG m{};
+         std::int32_t result = -1;
+         QX_GETMESSAGE(r.caller(), &m, &none, &none, &none, &result);
+         r.check(result == 0 && m.message == WM_QUIT && m.wParam == 3, "the quit message");
+         std::vector<std::string> values = messageValues(m, {"Ms_", "wP_", "lP_", "Rc:"});
+         values.push_back(dec(0));
+         r.lines({pre("PostQuitMessage"), line(labelWithTail("GetMessage     WM_QUIT", " hW_"), values),
+                  line(">GetMessage    0 (QUIT)")});
+         r.keepsNothing();
+       }},
+      {"GetMessage for no window returns -1 and keeps the error only while tracing",
+       [](Run& r) {
+         const std::int32_t bad = kNoHandle, none = 0;
+         MSG m{};
+         std::int32_t result = 0;
+         QX_GETMESSAGE(r.caller(), &m, &bad, &none, &none, &result);
+         r.equal(result, -1, "result");
+         const std::int32_t code = windowsErrorOf([] {
+           MSG q;
+           GetMessageA(&q, reinterpret_cast<HWND>(kNoHandle), 0, 0);
+         });
+         std::vector<std::string> values = messageValues(m, {"Ms_", "wP_", "lP_", "Rc:"});
+         values.push_back(dec(-1));
+         r.lines({line(labelWithTail("GetMessage     WM_NULL", " hW_"), values),
+                  errorLine(">GetMessage   -1 (ERROR)", code)});
+         r.keepsWhileTracing(code);
+       }},
+      {"GetMessage and PeekMessage write no line for a frequent message",
+       [](Run& r) {
+         TestWindow w;
+         pumpMessages();
+         PostMessageA(w.handle(), WM_MOUSEMOVE, 0, 0x00140028);
+         PostMessageA(w.handle(), WM_MOUSEMOVE, 0, 0x00140029);
+         const std::int32_t hwnd = w.item(), none = 0, remove = PM_REMOVE;
+         MSG m{};
+         std::int32_t got = 0, peeked = 0;
+         QX_GETMESSAGE(r.caller(), &m, &hwnd, &none, &none, &got);
+         QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &none, &none, &remove, &peeked);
+         r.check(got == 1 && peeked != 0 && m.message == WM_MOUSEMOVE && m.lParam == 0x00140029,
+                 "both taken");
+         r.lines({});
+         r.keepsNothing();
+       }},
+      {"GetMessage names a registered message WM_OTHER",
+       [](Run& r) {
+         TestWindow w;
+         pumpMessages();
+         const UINT registered = RegisterWindowMessageA("QvUiCaseMessage");
+         PostMessageA(w.handle(), registered, 1, 2);
+         const std::int32_t hwnd = w.item(), none = 0;
+         MSG m{};
+         std::int32_t got = 0;
+         QX_GETMESSAGE(r.caller(), &m, &hwnd, &none, &none, &got);
+         r.check(got == 1 && m.message == registered, "the message");
+         std::vector<std::string> values = messageValues(m, {"Ms_", "wP_", "lP_", "Rc:"});
+         values.push_back(dec(1));
+         r.lines({line(labelWithTail("GetMessage     WM_OTHER", " hW_"), values)});
+         r.keepsNothing();
+       }},
+      {"PeekMessage with nothing waiting writes no line; a message gets four values",
+       [](Run& r) {
+         TestWindow w;
+         pumpMessages();
+         const std::int32_t hwnd = w.item(), none = 0, remove = PM_REMOVE;
+         MSG m{};
+         std::int32_t nothing = -1, peeked = 0;
+         QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &none, &none, &remove, &nothing);
+         PostMessageA(w.handle(), WM_COMMAND, 5, 6);
+         QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &none, &none, &remove, &peeked);
+         r.check(nothing == 0 && peeked != 0 && m.message == WM_COMMAND, "none, then the command");
+         r.lines({line(labelWithTail("PeekMessage WM_COMMAND", " hW_"),
+                       messageValues(m, {"Ms_", "wP_", "lP_"}))});
+         r.keepsNothing();
+       }},
+      {"IsDialogMessage handles the dialog's keystroke",
+       [](Run& r) {
+         TestDialog d;
+         const MSG m{d.control(104), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+         const std::int32_t dialog = d.item();
+         std::int32_t result = 0;
+         QX_ISDIALOGMESSAGE(r.caller(), &dialog, const_cast<MSG*>(&m), &result);
+         pumpMessages();
+         r.check(result != 0, "a dialog message");
+         std::vector<std::string> values = messageValues(m, {"Ms-", "wP-", "lP-", "Rc:"});
+         values.push_back(dec(result));
+         r.lines({pre("IsDialogMessage     (hDlg/hWndMsg)", {hex(dialog), hexOf(m.hwnd)}),
+                  line(labelWithTail("IsDialogMessage WM_KEYDOWN", " hW-"), values)});
+         r.keepsNothing();
+       }},
+      {"DispatchMessage traces WM_PAINT and cuts a long name",
+       [](Run& r) {
+         TestWindow w;
+         const MSG paint{w.handle(), WM_PAINT, 0, 0, 0, {0, 0}};
+         const MSG event{w.handle(), 0x0660, 0, 0, 0, {0, 0}};
+         std::int32_t painted = -1, returned = -1;
+         QX_DISPATCHMESSAGE(r.caller(), &paint, &painted);
+         QX_DISPATCHMESSAGE(r.caller(), &event, &returned);
+         r.check(painted == 0 && returned == 99, "the procedure's results");
+         std::vector<std::string> paintValues = messageValues(paint, {"Ms!", "wP!", "lP!", "RC!"});
+         paintValues.push_back(dec(0));
+         std::vector<std::string> eventValues = messageValues(event, {"Ms!", "wP!", "lP!", "RC!"});
+         eventValues.push_back(dec(99));
+         r.lines({pre("DispatchMessage"),
+                  line(labelWithTail("DispatchMessage WM_PAINT", " hW!"), paintValues),
+                  pre("DispatchMessage"),
+                  line(labelWithTail("DispatchMessage WM_USER_RETURN_EVENT", " hW!"), eventValues)});
+         r.keepsNothing();
+       }},
+      {"DispatchMessage writes only the pre-call line for frequent and timer messages",
+       [](Run& r) {
+         TestWindow w;
+         std::vector<Line> expected;
+         for (const UINT message :
+              {UINT{WM_TIMER}, UINT{0x0118}, UINT{WM_MOUSEMOVE}, UINT{WM_SETCURSOR}, UINT{WM_NCHITTEST},
+               UINT{WM_NCMOUSEMOVE}, UINT{WM_ENTERIDLE}, UINT{BM_GETCHECK}, UINT{BM_SETIMAGE}}) {
+           const MSG m{w.handle(), message, 0, 0, 0, {0, 0}};
+           std::int32_t result = 0;
+           QX_DISPATCHMESSAGE(r.caller(), &m, &result);
+           expected.push_back(pre("DispatchMessage"));
+         }
+         r.lines(expected);
+         r.keepsNothing();
+       }},
+      {"DispatchMessage names a registered message WM_OTHER",
+       [](Run& r) {
+         TestWindow w;
+         const MSG m{w.handle(), RegisterWindowMessageA("QvUiCaseMessage"), 7, 8, 0, {0, 0}};
+         std::int32_t result = -1;
+         QX_DISPATCHMESSAGE(r.caller(), &m, &result);
+         std::vector<std::string> values = messageValues(m, {"Ms!", "wP!", "lP!", "RC!"});
+         values.push_back(dec(result));
+         r.lines({pre("DispatchMessage"), line(labelWithTail("DispatchMessage WM_OTHER", " hW!"), values)});
+         r.keepsNothing();
+       }},
+      {"TranslateMessage and TranslateMDISysAccel write no line",
+       [](Run& r) {
+         TestWindow w;
+         pumpMessages();
+         const MSG key{w.handle(), WM_KEYDOWN, 'A', 0x001E0001, 0, {0, 0}};
+         const std::int32_t client = w.item();
+         std::int32_t translated = 0, accelerator = -1;
+         QX_TRANSLATEMESSAGE(r.caller(), &key, &translated);
+         QX_TRANSLATEMDISYSACCEL(r.caller(), &client, &key, &accelerator);
+         MSG character{};
+         r.check(translated != 0 && PeekMessageA(&character, w.handle(), WM_CHAR, WM_CHAR, PM_REMOVE),
+                 "a WM_CHAR");
+         r.equal(accelerator, 0, "no system accelerator");
+         r.lines({});
+         r.keepsNothing();
+       }},
+      {"WaitMessage returns when a message is waiting",
+       [](Run& r) {
+         TestWindow w;
+         pumpMessages();
+         PostMessageA(w.handle(), WM_USER, 0, 0);
+         std::int32_t result = 0;
+         QX_WAITMESSAGE(r.caller(), &result);
+         pumpMessages();
+         r.check(result != 0, "returned");
+         r.lines({pre("WaitMessage")});
+         r.keepsNothing();
+       }},
+  };
 }
+QV_UI_CASE_TABLE(MessageLoop, loopCases)
 
-TEST(MessageWrappers, SendMessagePassesTheItemsAddressAndByContentItsValue) {
-  HWND w = testWindow();
-  const std::int32_t hwnd = resultItem(w), getText = WM_GETTEXT, size = 32, user = WM_USER + 5;
-  char text[32] = {};
-  std::int32_t result = 0;
-  QX_SENDMESSAGE(&kCaller, &hwnd, &getText, &size, text, &result);
-  EXPECT_STREQ(text, "Hello");
-  EXPECT_EQ(result, 5);
-
-  const std::int32_t five = 5;
-  QX_SENDMESSAGEBYCONTENT(&kCaller, &hwnd, &user, &size, &five, &result);
-  EXPECT_EQ(lastLParam, 5);
-  EXPECT_EQ(result, 99);
-  DestroyWindow(w);
+std::vector<Case> timerCases() {
+  return {
+      {"SetTimer arms a window timer and KillTimer stops it",
+       [](Run& r) {
+         TestWindow w;
+         const std::int32_t hwnd = w.item(), id = 7, interval = 100;
+         std::int32_t armed = 0, killed = 0;
+         QX_SETTIMER(r.caller(), &hwnd, &id, &interval, nullptr, &armed);
+         QX_KILLTIMER(r.caller(), &hwnd, &id, &killed);
+         r.check(armed == 7 && killed != 0, "armed and stopped");
+         r.lines({pre("SetTimer"),
+                  line("SetTimer (hWnd/idEvent/Ms/TimerID)", {hex(hwnd), dec(7), dec(100), dec(7)}),
+                  pre("KillTimer"),
+                  line("KillTimer  (hWnd/TimerID/TimerID)", {hex(hwnd), "", dec(7), dec(7)})});
+         r.keepsNothing();
+       }},
+      {"SetTimer passes the timer procedure's address itself",
+       [](Run& r) {
+         const std::int32_t none = 0, id = 0, interval = 1000;
+         std::int32_t armed = 0;
+         QX_SETTIMER(r.caller(), &none, &id, &interval, reinterpret_cast<void*>(&ignoreTimer), &armed);
+         r.check(armed != 0 && KillTimer(nullptr, static_cast<UINT_PTR>(armed)), "a thread timer");
+         r.lines({pre("SetTimer"),
+                  line("SetTimer (hWnd/idEvent/Ms/TimerID)", {hex(0), dec(0), dec(1000), dec(armed)})});
+         r.keepsNothing();
+       }},
+      {"KillTimer of an unknown timer shows the id in value 3",
+       [](Run& r) {
+         TestWindow w;
+         const std::int32_t hwnd = w.item(), id = 77;
+         std::int32_t killed = -1;
+         QX_KILLTIMER(r.caller(), &hwnd, &id, &killed);
+         r.equal(killed, 0, "result");
+         const std::int32_t code = windowsErrorOf([&] { KillTimer(w.handle(), 77); });
+         r.lines({pre("KillTimer"), line(">KillTimer", {"", "", dec(77)}), errorLine(">KillTimer", code)});
+         r.keepsWhileTracing(code);
+       }},
+      {"SetTimer for no window fails",
+       [](Run& r) {
+         const std::int32_t bad = kNoHandle, id = 1, interval = 10;
+         std::int32_t armed = -1;
+         QX_SETTIMER(r.caller(), &bad, &id, &interval, nullptr, &armed);
+         r.equal(armed, 0, "result");
+         const std::int32_t code =
+             windowsErrorOf([] { SetTimer(reinterpret_cast<HWND>(kNoHandle), 1, 10, nullptr); });
+         r.lines({pre("SetTimer"), line(">SetTimer           (hWnd/idEvent)", {hex(bad), dec(1)}),
+                  errorLine(">SetTimer           (hWnd/idEvent)", code)});
+         r.keepsWhileTracing(code);
+       }},
+  };
 }
-
-TEST(MessageWrappers, PostMessageToNoWindowFailsAndKeepsTheError) {
-  const std::int32_t hwnd = 0x7FFF0000, message = WM_USER, zero = 0;
-  std::int32_t result = -1;
-  QX_POSTMESSAGE(&kCaller, &hwnd, &message, &zero, &zero, &result);
-  EXPECT_EQ(result, 0);
-  std::int32_t code = 0;
-  QX_GETLASTERROR(&kCaller, &code);
-  EXPECT_EQ(code, ERROR_INVALID_WINDOW_HANDLE);
-}
-
-QV_CHILD_CASE(traced_messages) {
-  HWND w = testWindow();
-  const std::int32_t hwnd = resultItem(w), zero = 0, all = 0, noRemove = PM_NOREMOVE, remove = PM_REMOVE;
-  MSG m{};
-  std::int32_t result = 0;
-  QX_PEEKMESSAGE(&kCaller, &m, &zero, &zero, &zero, &noRemove, &result);  // nothing waiting: no line
-  if (result != 0) return 1;
-
-  const std::int32_t mouseMove = WM_MOUSEMOVE, lparam = 0x00140028;
-  QX_POSTMESSAGE(&kCaller, &hwnd, &mouseMove, &zero, &lparam, &result);
-  QX_PEEKMESSAGE(&kCaller, &m, &zero, &zero, &zero, &remove, &result);  // a frequent message: no line
-  if (result == 0 || m.message != WM_MOUSEMOVE) return 2;
-
-  const std::int32_t registered = static_cast<std::int32_t>(RegisterWindowMessageA("QV test message"));
-  QX_SENDMESSAGEBYCONTENT(&kCaller, &hwnd, &registered, &zero, &zero, &result);
-
-  const std::int32_t exitCode = 0;
-  QX_POSTQUITMESSAGE(&kCaller, &exitCode);
-  QX_GETMESSAGE(&kCaller, &m, &zero, &all, &all, &result);
-  return result == 0 ? 0 : 3;
-}
-
-TEST(MessageWrappers, ResultLinesNameTheMessage) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_EQ(qv::test::runChild("traced_messages", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  const auto lines = cursor.newLines();
-  EXPECT_TRUE(qv::test::withLabel(lines, "PeekMessage").empty());
-
-  const auto posted = qv::test::withLabel(lines, labelWithTail("PostMessage     WM_MOUSEMOVE", " hW-"));
-  ASSERT_EQ(posted.size(), 1u);
-  EXPECT_EQ(posted[0].value(2), " 0000 0200h wP-") << "each caption stands before the value it names";
-  EXPECT_EQ(posted[0].value(4), " 0014 0028h Rc:");
-  EXPECT_EQ(posted[0].value(5), "+0000000001    ");
-
-  EXPECT_EQ(qv::test::withLabel(lines, labelWithTail("SendMessageByC WM_OTHER", " hW-")).size(), 1u);
-
-  const auto got = qv::test::withLabel(lines, labelWithTail("GetMessage     WM_QUIT", " hW_"));
-  ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].value(5), "+0000000000    ");
-  const auto quit = qv::test::withLabel(lines, ">GetMessage    0 (QUIT)");
-  ASSERT_EQ(quit.size(), 1u);
-  EXPECT_EQ(quit[0].values, std::string(80, ' '));
-}
+QV_UI_CASE_TABLE(WindowTimer, timerCases)
 
 }  // namespace

@@ -1,0 +1,275 @@
+// Running the user-interface wrapper cases: the seed error, the log lines each case wrote, the kept
+// error after it, and the report of the traced child.
+#include "tests/runtime/winapi/ui/ui_cases.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+
+#include "common/display_number.h"
+#include "runtime/entries.h"
+#include "tests/support/child_process.h"
+#include "tests/support/event_log_reader.h"
+#include "tests/support/records.h"
+
+namespace qv::test::ui {
+namespace {
+
+constexpr const char* kReportVariable = "QV_UI_CASE_REPORT";
+constexpr const char* kSeedClass = "QvUiCaseSeed";
+constexpr std::int32_t kNoWindow = 0x7FFF0000;
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::string expectedValues(const Line& l) {
+  if (l.area) return padded(*l.area, 80);
+  std::string v;
+  for (std::size_t n = 0; n < 5; ++n) v += padded(n < l.values.size() ? l.values[n] : "", n == 0 ? 20 : 15);
+  return v;
+}
+
+bool matches(const Line& expected, const LogLine& actual) {
+  if (actual.label != padded(expected.label, 35) || actual.routine != "QV_API  ") return false;
+  if (expected.errorCode) return actual.value(5) == padded(dec(*expected.errorCode) + "(Rc)", 15);
+  return actual.values == expectedValues(expected);
+}
+
+std::string shown(const Line& l) {
+  if (l.errorCode) return "[" + padded(l.label, 35) + "] <system text> " + dec(*l.errorCode) + "(Rc)";
+  return "[" + padded(l.label, 35) + "][" + expectedValues(l) + "]";
+}
+
+std::string shown(const LogLine& l) {
+  return "[" + l.label + "][" + l.values + "] by " + l.routine;
+}
+
+// The lines appended to the event log since the mark, read from the mark on.
+class LogTail {
+ public:
+  LogTail() : mark_(size()) {}
+  std::vector<LogLine> lines() const {
+    std::vector<LogLine> found;
+    HANDLE f = open();
+    if (f == INVALID_HANDLE_VALUE) return found;
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(mark_);
+    SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
+    std::string data;
+    char buffer[65536];
+    DWORD n = 0;
+    while (ReadFile(f, buffer, sizeof buffer, &n, nullptr) && n > 0) data.append(buffer, n);
+    CloseHandle(f);
+    for (std::size_t start = 0; start < data.size();) {
+      std::size_t end = data.find("\r\n", start);
+      if (end == std::string::npos) end = data.size();
+      found.push_back(split(data.substr(start, end - start)));
+      start = end + 2;
+    }
+    return found;
+  }
+
+ private:
+  static HANDLE open() {
+    return CreateFileA(eventLogPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+  }
+  static unsigned long long size() {
+    HANDLE f = open();
+    if (f == INVALID_HANDLE_VALUE) return 0;
+    LARGE_INTEGER s{};
+    GetFileSizeEx(f, &s);
+    CloseHandle(f);
+    return static_cast<unsigned long long>(s.QuadPart);
+  }
+  // The columns as the event log's reader splits them.
+  static LogLine split(const std::string& raw) {
+    auto column = [&](std::size_t from, std::size_t width) {
+      return from < raw.size() ? raw.substr(from, width) : std::string();
+    };
+    LogLine l;
+    l.raw = raw;
+    l.number = column(0, 5);
+    l.caller = column(6, 8);
+    l.routine = column(15, 8);
+    l.label = column(24, 35);
+    l.values = column(59, 80);
+    l.version = column(139, 27);
+    return l;
+  }
+  unsigned long long mark_;
+};
+
+void plantSeed(Seed seed, const DebugBlock& caller) {
+  if (seed == Seed::NoWindow) {
+    const std::int32_t hwnd = kNoWindow, message = WM_USER, zero = 0;
+    std::int32_t result = 0;
+    QX_POSTMESSAGE(&caller, &hwnd, &message, &zero, &zero, &result);
+    return;
+  }
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = kSeedClass;
+  RegisterClassExA(&wc);  // the first time only; then QX_REGISTERCLASSEX finds it registered
+  std::int16_t atom = 0;
+  QX_REGISTERCLASSEX(&caller, &wc, &atom);
+}
+
+std::vector<std::string> runCase(const Case& c, bool traced) {
+  const DebugBlock& caller = caseCaller();
+  plantSeed(c.seed, caller);
+  const LogTail tail;
+  Run run(traced, caller);
+  c.body(run);
+
+  if (traced) {
+    const std::vector<LogLine> actual = tail.lines();
+    const std::vector<Line>& expected = run.expectedLines();
+    bool same = actual.size() == expected.size();
+    for (std::size_t i = 0; same && i < actual.size(); ++i) {
+      same = matches(expected[i], actual[i]) && actual[i].caller == std::string(caller.PROGRAM_ID, 8);
+    }
+    if (!same) {
+      std::string text = "lines differ\n    expected:";
+      for (const Line& l : expected) text += "\n      " + shown(l);
+      text += "\n    written:";
+      for (const LogLine& l : actual) text += "\n      " + shown(l);
+      run.failures().push_back(text);
+    }
+  }
+
+  RcInfoRecord r;
+  std::memset(&r, ' ', sizeof r);
+  QK_GET_RC_INFO(&r);
+  std::int32_t last = 0;
+  QX_GETLASTERROR(&caller, &last);
+  const std::int32_t seedKept = seedCode(c.seed);
+  run.equal(r.ERROR_CODE, run.expectedRcInfo().value_or(seedKept), "code kept for QK_GET_RC_INFO");
+  run.equal(last, run.expectedLastError().value_or(seedKept), "code kept for QX_GETLASTERROR");
+  return run.failures();
+}
+
+std::string report(const std::string& name, const std::vector<std::string>& failures) {
+  std::string text = name + (failures.empty() ? "" : ":");
+  for (const std::string& f : failures) text += "\n  " + f;
+  return text + "\n";
+}
+
+}  // namespace
+
+std::string dec(std::int64_t value) {
+  return signedDisplay(value);
+}
+
+std::string hex(std::int64_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  char text[12];
+  std::snprintf(text, sizeof text, " %04X %04Xh", static_cast<unsigned>(v >> 16),
+                static_cast<unsigned>(v & 0xFFFF));
+  return text;
+}
+
+Line line(std::string label, std::vector<std::string> values) {
+  return Line{std::move(label), std::move(values), {}, {}};
+}
+
+Line pre(std::string label, std::vector<std::string> moreValues) {
+  moreValues.insert(moreValues.begin(), "Pre-Call");
+  return line(std::move(label), std::move(moreValues));
+}
+
+Line errorLine(std::string label, std::int32_t code) {
+  return Line{std::move(label), {}, code, {}};
+}
+
+Line areaLine(std::string label, std::string text) {
+  return Line{std::move(label), {}, {}, std::move(text)};
+}
+
+std::string failed(const std::string& successLabel) {
+  const std::size_t legend = successLabel.rfind('(');
+  if (legend == std::string::npos || legend == 0 || successLabel[legend - 1] != ' ')
+    return ">" + successLabel;
+  return ">" + successLabel.substr(0, legend - 1) + successLabel.substr(legend);
+}
+
+std::int32_t seedCode(Seed seed) {
+  return seed == Seed::NoWindow ? ERROR_INVALID_WINDOW_HANDLE : ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void Run::check(bool ok, const std::string& what) {
+  if (!ok) failures_.push_back(what);
+}
+
+void Run::keeps(std::optional<std::int32_t> rcInfo, std::optional<std::int32_t> lastError) {
+  rcInfo_ = rcInfo;
+  lastError_ = lastError;
+}
+
+void Run::keepsWhileTracing(std::int32_t code) {
+  if (traced_) {
+    keepsAlways(code);
+  } else {
+    keepsNothing();
+  }
+}
+
+const DebugBlock& caseCaller() {
+  static const DebugBlock caller = programBlock("UITEST", '9');
+  return caller;
+}
+
+void runUntraced(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const std::vector<std::string> failures = runCase(c, false);
+    EXPECT_TRUE(failures.empty()) << report(c.name, failures);
+  }
+}
+
+int runTracedChild(const std::vector<Case>& cases) {
+  char path[MAX_PATH] = {};
+  GetEnvironmentVariableA(kReportVariable, path, sizeof path);
+  std::string text;
+  int failing = 0;
+  for (const Case& c : cases) {
+    const std::vector<std::string> failures = runCase(c, true);
+    if (failures.empty()) continue;
+    ++failing;
+    text += report(c.name, failures);
+  }
+  HANDLE f = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (f != INVALID_HANDLE_VALUE) {
+    DWORD written = 0;
+    WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(f);
+  }
+  return failing == 0 ? 0 : 1;
+}
+
+void runTraced(const std::string& childCase) {
+  char directory[MAX_PATH], path[MAX_PATH];
+  GetTempPathA(sizeof directory, directory);
+  GetTempFileNameA(directory, "qvu", 0, path);
+  ChildOptions options = withEnvironment({{"QV", "9F"}, {kReportVariable, path}});
+  options.timeoutMs = 120000;
+  const ChildResult r = runChild(childCase, options);
+
+  std::string text;
+  HANDLE f = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (f != INVALID_HANDLE_VALUE) {
+    char buffer[65536];
+    DWORD n = 0;
+    while (ReadFile(f, buffer, sizeof buffer, &n, nullptr) && n > 0) text.append(buffer, n);
+    CloseHandle(f);
+  }
+  DeleteFileA(path);
+  ASSERT_TRUE(r.finished) << "the traced cases did not end within two minutes";
+  EXPECT_EQ(r.exitCode, 0u) << text;
+}
+
+}  // namespace qv::test::ui
