@@ -2,12 +2,15 @@
 #include <array>
 #include <utility>
 
+#include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
 namespace {
 
-constexpr std::array<std::pair<std::int16_t, Service>, 0> kServices = {};
+constexpr std::array<std::pair<std::int16_t, Service>, 1> kServices = {{
+    {kFunctionMessageBox, messageBoxService},
+}};
 
 }  // namespace
 

@@ -1,0 +1,63 @@
+// Wrappers of the locale calls: the user's default locale, its settings, and date and time texts
+// in its formats. They keep a failure's Windows error only while tracing.
+#include <algorithm>
+
+#include "runtime/entries.h"
+#include "runtime/winapi/wrapper_frame.h"
+
+using qv::Entry;
+using qv::TraceValue;
+using qv::winapi::Frame;
+
+namespace {
+
+// A text that Windows wrote into the caller's buffer, as a trace value: up to its first NUL, at most
+// 20 characters and never beyond the size the caller gave for the buffer.
+TraceValue writtenText(const char* buffer, std::int32_t size) {
+  return TraceValue::textItem(buffer, static_cast<std::size_t>(std::clamp(size, 0, 20)));
+}
+
+}  // namespace
+
+extern "C" void QX_GETUSERDEFAULTLCID(const DebugBlock* caller, std::int32_t* result) {
+  Frame f(caller, Entry::QX_GETUSERDEFAULTLCID);
+  f.preCall("GetUserDefaultLCID");
+  *result = f.call<&GetUserDefaultLCID>();
+  f.complete(*result != 0, "GetUserDefaultLCID            (ID)", ">GetUserDefaultLCID           (ID)",
+             [&] { f.value(1, TraceValue::hex(*result)); });
+}
+
+// With a size of 0 Windows writes nothing and returns the size needed, which counts as success.
+extern "C" void QX_GETLOCALEINFO(const DebugBlock* caller, const std::int32_t* locale,
+                                 const std::int32_t* type, char* buffer, const std::int32_t* size,
+                                 std::int32_t* result) {
+  Frame f(caller, Entry::QX_GETLOCALEINFO);
+  f.preCall("GetLocaleInfo");
+  *result = f.call<&GetLocaleInfoA>(locale, type, buffer, size);
+  f.complete(*result != 0, "GetLocaleInfo       (Info/ID/Type)", ">GetLocaleInfo      (Info/ID/Type)", [&] {
+    f.value(1, writtenText(buffer, *size));
+    f.value(2, TraceValue::hex(*locale));
+    f.value(3, TraceValue::hex(*type));
+  });
+}
+
+// A null picture asks for the locale's own date format.
+extern "C" void QX_GETDATEFORMAT(const DebugBlock* caller, const std::int32_t* locale,
+                                 const std::int32_t* flags, const void* systemTime, const char* picture,
+                                 char* output, const std::int32_t* size, std::int32_t* result) {
+  Frame f(caller, Entry::QX_GETDATEFORMAT);
+  f.preCall("GetDateFormat");
+  *result = f.call<&GetDateFormatA>(locale, flags, systemTime, picture, output, size);
+  f.complete(*result != 0, "GetDateFormat          (Formatted)", ">GetDateFormat         (Formatted)",
+             [&] { f.value(1, writtenText(output, *size)); });
+}
+
+extern "C" void QX_GETTIMEFORMAT(const DebugBlock* caller, const std::int32_t* locale,
+                                 const std::int32_t* flags, const void* systemTime, const char* picture,
+                                 char* output, const std::int32_t* size, std::int32_t* result) {
+  Frame f(caller, Entry::QX_GETTIMEFORMAT);
+  f.preCall("GetTimeFormat");
+  *result = f.call<&GetTimeFormatA>(locale, flags, systemTime, picture, output, size);
+  f.complete(*result != 0, "GetTimeFormat          (Formatted)", ">GetTimeFormat         (Formatted)",
+             [&] { f.value(1, writtenText(output, *size)); });
+}
