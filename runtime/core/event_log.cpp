@@ -170,6 +170,8 @@ using namespace qv::debuglog;
 
 extern "C" void QX_DB_LOG(LogRecord* record) {
   if (!fileLoggingOn()) return;
+  // Writing the file must not change what the caller's next GetLastError sees.
+  const DWORD threadError = GetLastError();
   openFirstTime();
 
   record->SEPARATOR = '|';
@@ -186,6 +188,7 @@ extern "C" void QX_DB_LOG(LogRecord* record) {
   body.append(r + 133, 27);
   appendNumbered(body);
   qv::blankRecord(*record);
+  SetLastError(threadError);
 }
 
 extern "C" void QV_LOG(LogRecord* record) { QX_DB_LOG(record); }

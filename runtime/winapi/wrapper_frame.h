@@ -40,6 +40,9 @@ class Frame {
   Frame(const DebugBlock* caller, Entry entry);
   // A QK_ form: no debug block, no registration.
   explicit Frame(Entry entry) : Frame(nullptr, entry) {}
+  // Puts the thread's last error back as it was at the entry: an entry that a window procedure
+  // calls inside another entry's Windows call must not leave its own errors for that call to find.
+  ~Frame() { SetLastError(threadError_); }
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
 
@@ -90,6 +93,7 @@ class Frame {
   [[noreturn]] void fatal(std::string_view entryName, std::string_view detail);
 
  private:
+  DWORD threadError_ = GetLastError();
   Keep keep_;
   bool tracing_;
   DebugBlock caller_;

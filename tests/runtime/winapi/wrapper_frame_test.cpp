@@ -143,4 +143,42 @@ TEST(WrapperFrame, FailureLinesShowTheSystemTextAndTheCode) {
   EXPECT_EQ(labels[4], qv::test::labelWithTail("SendMessage TB_ENABLE", " hW-"));
 }
 
+// A window procedure that traces through a wrapper and then refuses its window: the trace's file
+// work must not become the failed creation's error.
+bool traceInside = false;
+
+LRESULT CALLBACK refusingProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_NCCREATE) {
+    std::int32_t code = 0;
+    if (traceInside) QX_GETLASTERROR(&kCaller, &code);
+    return FALSE;
+  }
+  return DefWindowProcA(w, m, wp, lp);
+}
+
+QV_CHILD_CASE(nested_trace_keeps_thread_error) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = refusingProcedure;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "FrameTestRefusing";
+  RegisterClassA(&wc);
+  SetLastError(0);
+  const HWND direct = CreateWindowA("FrameTestRefusing", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                    wc.hInstance, nullptr);
+  const DWORD expected = GetLastError();  // what Windows itself reports for the refusal
+  traceInside = true;
+  const std::int32_t zero = 0, style = WS_POPUP, size = 10;
+  std::int32_t window = -1, code = -1;
+  QX_CREATEWINDOWEX(&kCaller, &zero, "FrameTestRefusing", "", &style, &zero, &zero, &size, &size, &zero, &zero,
+                    &zero, nullptr, &window);
+  QX_GETLASTERROR(&kCaller, &code);
+  return direct == nullptr && window == 0 && static_cast<DWORD>(code) == expected ? 0 : 1;
+}
+
+TEST(WrapperFrame, NestedTracingLeavesTheOuterCallsErrorAlone) {
+  const auto r = qv::test::runChild("nested_trace_keeps_thread_error", qv::test::withEnvironment({{"QV", "9F"}}));
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0u);
+}
+
 }  // namespace
