@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/fixed_text.h"
+#include "runtime/entries.h"
 #include "runtime/panel/date_time_fields.h"
 #include "runtime/panel/mask_call.h"
 
@@ -41,7 +42,7 @@ bool assignParts(const MaskCall& call, const DigitGroups<4>& g, DateTexts& d) {
   }
 }
 
-bool validDate(const DateTexts& d) {
+bool validDate(const MaskCall& call, const DateTexts& d) {
   const auto century = twoDigits(d.century.data()), year = twoDigits(d.year.data());
   const auto month = twoDigits(d.month.data()), day = twoDigits(d.day.data());
   if (!century || !year || !month || !day) return false;
@@ -52,7 +53,9 @@ bool validDate(const DateTexts& d) {
   st.wMonth = static_cast<WORD>(*month);
   st.wDay = static_cast<WORD>(*day);
   FILETIME ft;
-  return SystemTimeToFileTime(&st, &ft) != 0;
+  std::int32_t valid = 0;
+  QX_SYSTEMTIMETOFILETIME(&call.trace.block(), &st, &ft, &valid);
+  return valid != 0;
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ std::int32_t parseDate(const MaskCall& call) {
   DateTexts d;
   if (!assignParts(call, groups, d)) call.trace.line("Masker Fail (LocaleData)");
   std::int32_t rc = kDone;
-  if (!validDate(d)) {
+  if (!validDate(call, d)) {
     rc = kInvalidDateTime;
     d = DateTexts{};
   }

@@ -73,7 +73,9 @@ std::int32_t parseTime(const MaskCall& call) {
     st.wMinute = static_cast<WORD>(*minute);
     st.wSecond = static_cast<WORD>(*second);
     FILETIME ft;
-    valid = SystemTimeToFileTime(&st, &ft) != 0;
+    std::int32_t converted = 0;
+    QX_SYSTEMTIMETOFILETIME(&call.trace.block(), &st, &ft, &converted);
+    valid = converted != 0;
   }
   char value[6] = {'0', '0', '0', '0', '0', '0'};
   if (valid) {
