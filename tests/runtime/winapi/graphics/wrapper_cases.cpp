@@ -13,16 +13,12 @@
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/trace_values.h"
 
 namespace qv::test::graphics {
 namespace {
 
 constexpr std::size_t kFieldWidths[] = {20, 15, 15, 15, 15};
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 // The 80-character value pattern of a golden line.
 std::string valuePattern(const GoldenLine& l) {
@@ -96,13 +92,7 @@ std::string dec(std::int64_t value) {
   return signedDisplay(value);
 }
 
-std::string hexOf(std::int64_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  char text[12];
-  std::snprintf(text, sizeof text, " %04X %04Xh", static_cast<unsigned>(v >> 16),
-                static_cast<unsigned>(v & 0xFFFF));
-  return text;
-}
+std::string hexOf(std::int64_t value) { return hexShown(value, 11); }
 
 std::string anyHex() {
   return " ???? ????h";

@@ -20,6 +20,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/trace_values.h"
 
 namespace qv::test {
 
@@ -91,29 +92,6 @@ struct WideItem {
   }
   operator const wchar_t*() const { return chars; }
 };
-
-// The event log shows a value marked hexadecimal as " HHHH HHHHh", then the field's blanks.
-inline std::string hexShown(std::int64_t value, std::size_t width = 15) {
-  char text[16];
-  const auto v = static_cast<std::uint32_t>(value);
-  std::snprintf(text, sizeof text, " %04X %04Xh", v >> 16, v & 0xFFFF);
-  std::string shown(text);
-  shown.resize(width, ' ');
-  return shown;
-}
-
-// A number as a trace value shows it: a sign, ten digits, then the field's blanks.
-inline std::string numberShown(std::int64_t value, std::size_t width = 15) {
-  std::string shown = signedDisplay(value);
-  shown.resize(width, ' ');
-  return shown;
-}
-
-inline std::string padded(std::string_view text, std::size_t width) {
-  std::string shown(text);
-  shown.resize(width, ' ');
-  return shown;
-}
 
 inline std::string label(std::string_view text) {
   return padded(text, 35);

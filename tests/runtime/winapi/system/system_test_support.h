@@ -18,6 +18,7 @@
 #include "runtime/winapi/rc_info_record.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/trace_values.h"
 
 namespace qv::test {
 
@@ -57,16 +58,6 @@ inline void keepAlreadyExists() {
   ASSERT_EQ(keptError().code, ERROR_ALREADY_EXISTS);
 }
 
-// The event log shows a value marked hexadecimal as " HHHH HHHHh", then the field's blanks.
-inline std::string hexShown(std::int64_t value, std::size_t width = 15) {
-  char text[16];
-  const auto v = static_cast<std::uint32_t>(value);
-  std::snprintf(text, sizeof text, " %04X %04Xh", v >> 16, v & 0xFFFF);
-  std::string shown(text);
-  shown.resize(width, ' ');
-  return shown;
-}
-
 // A value shown in hexadecimal, whatever its digits.
 inline bool isHexShown(const std::string& value) {
   if (value.size() < 11 || value[0] != ' ' || value[5] != ' ' || value[10] != 'h') return false;
@@ -76,17 +67,6 @@ inline bool isHexShown(const std::string& value) {
       return false;
   }
   return true;
-}
-
-inline std::string numberShown(std::int64_t value, std::size_t width = 15) {
-  std::string shown = signedDisplay(value);
-  shown.resize(width, ' ');
-  return shown;
-}
-
-inline std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
 }
 
 // The label and the value fields of a line as the one 115-character text of a composed line.

@@ -12,6 +12,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/trace_values.h"
 
 namespace qv::test::ui {
 namespace {
@@ -19,11 +20,6 @@ namespace {
 constexpr const char* kReportVariable = "QV_UI_CASE_REPORT";
 constexpr const char* kSeedClass = "QvUiCaseSeed";
 constexpr std::int32_t kNoWindow = 0x7FFF0000;
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 std::string expectedValues(const Line& l) {
   if (l.area) return padded(*l.area, 80);
@@ -166,13 +162,7 @@ std::string dec(std::int64_t value) {
   return signedDisplay(value);
 }
 
-std::string hex(std::int64_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  char text[12];
-  std::snprintf(text, sizeof text, " %04X %04Xh", static_cast<unsigned>(v >> 16),
-                static_cast<unsigned>(v & 0xFFFF));
-  return text;
-}
+std::string hex(std::int64_t value) { return hexShown(value, 11); }
 
 Line line(std::string label, std::vector<std::string> values) {
   return Line{std::move(label), std::move(values), {}, {}};
