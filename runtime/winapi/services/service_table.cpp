@@ -2,14 +2,16 @@
 #include <array>
 #include <utility>
 
+#include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
 namespace {
 
-constexpr std::array<std::pair<std::int16_t, Service>, 1> kServices = {{
+constexpr std::array<std::pair<std::int16_t, Service>, 2> kServices = {{
     {kFunctionMessageBox, messageBoxService},
+    {kFunctionLaunch, launchService},
 }};
 
 }  // namespace
