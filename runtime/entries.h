@@ -12,3 +12,4 @@
 #include "runtime/entries/definition.h"
 #include "runtime/entries/masks.h"
 #include "runtime/entries/locale.h"
+#include "runtime/entries/display.h"

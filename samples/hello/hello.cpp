@@ -1,25 +1,72 @@
-// A first application: shows its main panel through the calling stub and prints the event that
-// the panel call returned.
-#include <cstdio>
-#include <cstring>
+// A first application: shows its main panel, then a popup over it, and prints the event that each
+// panel call returns; after a few seconds it closes both windows again.
+#include <windows.h>
 
-#include "common/fixed_text.h"
+#include <cstdio>
+#include <vector>
+
 #include "editor/shell/qv_stub.h"
 #include "runtime/core/panel_areas.h"
+#include "tests/support/panel_builder.h"
+
+namespace {
+
+using qv::builder::BuiltPanel;
+using qv::builder::PanelBuilder;
+
+// The four areas of one panel, as an application keeps them while the panel's window is open.
+struct Panel {
+  std::vector<char> panel1, panel3, panel4;
+  std::vector<std::uint8_t> panel2;
+
+  explicit Panel(const BuiltPanel& built)
+      : panel1(built.panel1), panel3(built.panel3()), panel4(built.panel4()), panel2(built.packed()) {}
+  qv::Panel1Fixed& p1() { return *reinterpret_cast<qv::Panel1Fixed*>(panel1.data()); }
+
+  int call(std::int16_t option) {
+    p1().DISPLAY_OPTION = option;
+    QV(panel1.data(), panel2.data(), panel3.data(), panel4.data());
+    return p1().EVENT_ID;
+  }
+};
+
+Panel mainPanel() {
+  PanelBuilder b(qv::PanelType::kMain, "HELLO");
+  b.title({"Hello from Quorvel"}).size(640, 480).style(WS_OVERLAPPEDWINDOW);
+  Panel p(b.build());
+  p.panel4[offsetof(qv::MainPanelGlobals, MULTIPLE_INSTANCE)] = 'N';
+  p.p1().WIDTH = 640;
+  p.p1().HEIGHT = 480;
+  return p;
+}
+
+Panel popupPanel() {
+  PanelBuilder b(qv::PanelType::kPopup, "GREET");
+  b.title({"Greetings"}).size(200, 80).style(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+  Panel p(b.build());
+  p.p1().X_POSITION = 40;
+  p.p1().Y_POSITION = 40;
+  p.p1().WIDTH = 200;
+  p.p1().HEIGHT = 80;
+  return p;
+}
+
+}  // namespace
 
 int main() {
-  char panel1[200] = {};
-  char panel2[306] = {};
-  char panel3[16] = {};
-  char panel4[400] = {};
-  auto& p1 = *reinterpret_cast<qv::Panel1Fixed*>(panel1);
-  qv::setText(p1.PANEL_NAME, "HELLO");
-  p1.WORKING_SET = 1;
-  p1.DISPLAY_OPTION = qv::DisplayOption::kDisplay;
-  const std::int16_t mainPanel = qv::PanelType::kMain;
-  std::memcpy(panel2 + 10, &mainPanel, sizeof mainPanel);
-
-  QV(panel1, panel2, panel3, panel4);
-  std::printf("HELLO: panel call returned event %d\n", p1.EVENT_ID);
+  Panel main = mainPanel();
+  Panel popup = popupPanel();
+  std::printf("HELLO: main panel shown, event %d\n", main.call(qv::DisplayOption::kDisplayAndReturn));
+  std::printf("HELLO: popup shown, event %d\n", popup.call(qv::DisplayOption::kDisplay));
+  // Without a message loop in the runtime yet, the application keeps its windows alive by
+  // showing the popup again now and then.
+  for (int i = 0; i < 50; ++i) {
+    const int event = popup.call(qv::DisplayOption::kDisplayAndReturn);
+    if (event != 0) std::printf("HELLO: event %d\n", event);
+    if (event == qv::EventId::kCloseAndStop) break;
+    Sleep(100);
+  }
+  std::printf("HELLO: popup closed, event %d\n", popup.call(qv::DisplayOption::kClose));
+  std::printf("HELLO: main panel closed, event %d\n", main.call(qv::DisplayOption::kClose));
   return 0;
 }

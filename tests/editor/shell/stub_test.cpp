@@ -1,6 +1,8 @@
 // The stub linked against the real runtime: the runtime's answers arrive in the caller's items.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "editor/shell/qv_stub.h"
 #include "runtime/winapi/winapi_record.h"
 #include "tests/support/panel_areas.h"
@@ -9,9 +11,16 @@ namespace {
 
 TEST(Stub, APanelCallReturnsTheRuntimesEvent) {
   qv::test::PanelAreas a("HELLO", qv::PanelType::kMain, 1, qv::DisplayOption::kDisplay);
+  // The smallest main panel the runtime shows: a definition of the current format, header only.
+  const std::int16_t format = -9;
+  const std::uint32_t length = 306;
+  std::memcpy(a.panel2, &format, sizeof format);
+  std::memcpy(a.panel2 + 2, &length, sizeof length);
   a.p1().EVENT_ID = 555;
   QV(a.panel1, a.panel2, a.panel3, a.panel4);
   EXPECT_EQ(a.p1().EVENT_ID, 0);
+  a.p1().DISPLAY_OPTION = qv::DisplayOption::kClose;
+  QV(a.panel1, a.panel2, a.panel3, a.panel4);
 }
 
 TEST(Stub, AnUnknownServiceEndsWithStatusOneAndAnEmptyMessage) {

@@ -2,9 +2,11 @@
 // from the command line once, and a popup closed after its base panel answers at once.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "runtime/entries.h"
+#include "tests/runtime/core/display_panels.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/panel_areas.h"
@@ -14,10 +16,9 @@ namespace {
 using qv::test::ChildOptions;
 using qv::test::GuardedPage;
 using qv::test::PanelAreas;
+using qv::test::TestPanel;
 namespace DO = qv::DisplayOption;
 namespace PT = qv::PanelType;
-
-void call(PanelAreas& a) { QV32(a.panel1, a.panel2, a.panel3, a.panel4); }
 
 TEST(PanelCall, RefusesEachUnwritableAreaWithoutChangingAnything) {
   for (int readOnly = 0; readOnly < 4; ++readOnly) {
@@ -46,45 +47,62 @@ TEST(PanelCall, RefusesAPanel1ShorterThanTheFixedPart) {
 }
 
 TEST(PanelCall, HandsALocalCallToTheDisplayManager) {
-  PanelAreas a("MAIN", PT::kMain, 1, DO::kDisplayAndReturn);
-  a.p1().EVENT_ID = 1234;
-  call(a);
-  EXPECT_EQ(a.p1().EVENT_ID, qv::EventId::kAutoReturn);
-  EXPECT_EQ(a.p1().DISPLAY_OPTION, DO::kDisplay);
+  qv::test::BoxReporter boxes;
+  TestPanel main = qv::test::mainPanel("PCALL");
+  main.p1().EVENT_ID = 1234;
+  EXPECT_EQ(main.call(DO::kDisplayAndReturn), qv::EventId::kAutoReturn);
+  EXPECT_EQ(main.p1().DISPLAY_OPTION, DO::kDisplay);
+  EXPECT_TRUE(IsWindow(main.window()));
+  main.call(DO::kClose);
 }
 
 // Closing a popup of the base panel's working set answers 8901 at once; closing the base panel
-// itself, a main panel or a popup of another set goes to the display manager.
+// itself, a main panel or a popup of another set goes to the display manager, which closes the
+// base panel's window (and answers 8901 for the main window that gets the activation back) and
+// answers 0 for panels it has no window of.
 TEST(PanelCall, ClosesPopupsOfTheBasePanelsSetAtOnce) {
+  qv::test::BoxReporter boxes;
+  std::map<std::string, TestPanel> panels;
+  panels["MAIN"] = qv::test::mainPanel("MAIN");
+  panels["BASE"] = qv::test::childPanel(PT::kBase, "BASE", 1, WS_CHILD);
+  panels["POP1"] = qv::test::childPanel(2, "POP1", 1);
+  panels["POP2"] = qv::test::childPanel(2, "POP2", 2);
+  panels["MDIM"] = qv::test::childPanel(PT::kMdiMain, "MDIM", 1);
   struct Step {
     const char* name;
-    std::int16_t type;
-    std::int16_t set;
     std::int16_t option;
     std::int16_t event;
   };
   const Step steps[] = {
-      {"BASE", PT::kBase, 1, DO::kDisplayAndReturn, 0}, {"POP1", 2, 1, DO::kClose, 8901},
-      {"POP1", 2, 1, DO::kClose, 8901},                 {"MAIN", PT::kMain, 1, DO::kClose, 0},
-      {"BASE", PT::kBase, 1, DO::kDisplayAndReturn, 0}, {"BASE", PT::kBase, 1, DO::kClose, 0},
-      {"POP2", 2, 2, DO::kClose, 0},
+      {"MAIN", DO::kDisplayAndReturn, 0},
+      {"BASE", DO::kDisplayAndReturn, 0},
+      {"POP1", DO::kClose, 8901},
+      {"POP1", DO::kClose, 8901},
+      {"MDIM", DO::kClose, 0},
+      {"BASE", DO::kDisplayAndReturn, 0},
+      {"BASE", DO::kClose, 8901},
+      {"POP2", DO::kClose, 0},
+      {"MAIN", DO::kClose, 0},
   };
+  HWND base = nullptr;
   for (const Step& s : steps) {
-    PanelAreas a(s.name, s.type, s.set, s.option);
-    a.p1().EVENT_ID = -1;
-    call(a);
-    EXPECT_EQ(a.p1().EVENT_ID, s.event) << s.name << " option " << s.option;
-    EXPECT_EQ(a.p1().DISPLAY_OPTION, DO::kDisplay);
+    TestPanel& p = panels[s.name];
+    if (s.name == std::string("BASE")) base = p.window() ? p.window() : base;
+    p.p1().EVENT_ID = -1;
+    EXPECT_EQ(p.call(s.option), s.event) << s.name << " option " << s.option;
+    EXPECT_EQ(p.p1().DISPLAY_OPTION,
+              s.name == std::string("MAIN") && s.option == DO::kClose ? DO::kDisplayAndReturn : DO::kDisplay);
   }
+  EXPECT_FALSE(IsWindow(base));
 }
 
 // Two panel calls; the trace tells which path each took.
 QV_CHILD_CASE(two_calls) {
-  PanelAreas a("APP1", PT::kMain, 1, DO::kDisplay);
-  call(a);
-  PanelAreas b("APP2", 2, 3, DO::kDisplay);
-  call(b);
-  return a.p1().EVENT_ID == 0 && b.p1().EVENT_ID == 0 ? 0 : 1;
+  TestPanel a = qv::test::mainPanel("APP1");
+  TestPanel b = qv::test::childPanel(2, "APP2", 3);
+  const int first = a.call(DO::kDisplay);
+  const int second = b.call(DO::kDisplay);
+  return first == 0 && second == 0 ? 0 : 1;
 }
 
 struct PathCase {
@@ -116,12 +134,12 @@ TEST_P(RunPath, IsChosenFromTheCommandLineOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RunPath,
-    testing::Values(PathCase{"", "QV32L   ", "Display manager not available yet", ""},
+    testing::Values(PathCase{"", "QV32L   ", "Objects:   (Brush/Cursor/Font/Mem)", ""},
                     PathCase{"qv_sock:12345678900042", "QV32    ", "Remote session not available yet",
                              std::string("R") + std::string(19, ' ') + "+0123456789    00042"},
                     PathCase{"QV_PORT:65000", "QV32    ", "Remote session not available yet",
                              std::string("D") + std::string(19, ' ') + "+0000065000"},
-                    PathCase{"QV_PORT:0", "QV32L   ", "Display manager not available yet", ""}));
+                    PathCase{"QV_PORT:0", "QV32L   ", "Objects:   (Brush/Cursor/Font/Mem)", ""}));
 
 QV_CHILD_CASE(read_only_panel4) {
   PanelAreas a("APP1", 2);

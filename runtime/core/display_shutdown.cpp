@@ -1,0 +1,21 @@
+// Shut-down of the display manager.
+#include "runtime/core/display_shutdown.h"
+
+#include "runtime/core/drawing_objects.h"
+#include "runtime/core/single_instance.h"
+#include "runtime/core/window_classes.h"
+
+namespace qv {
+
+void shutDown(DisplayState& s) {
+  s.trace.line("Shutting down...        (Event ID)", TraceValue::number(s.p1->EVENT_ID));
+  unregisterClasses(s);
+  deleteSharedObjects(s);
+  releaseInstance(s);
+  // The next call registers again and starts the runtime as a first call does.
+  s.trace.block().REGISTRATION_FLAG = 'Y';
+  s.registered = false;
+  s.firstCall = true;
+}
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+// What happens to an event a window reported through PENDING-EVENT: it is classified into the
+// EVENT-ID of the current call, passed over, or turned into a switch of working sets.
+#pragma once
+
+#include "runtime/core/display_state.h"
+
+namespace qv {
+
+// Routes an event taken from the slot (a WM_USER_RETURN_EVENT) for the current call.
+void routeEvent(DisplayState& s, const PendingEvent& e);
+
+// Takes the slot when it holds something the current call may take now: a close request for a
+// cell is carried out, an event is routed. False when nothing was taken.
+bool takePendingEvent(DisplayState& s, bool waiting);
+
+// In place of the message loop, which this runtime does not have yet: a waiting request takes
+// what the slot holds and returns without waiting for the user.
+void turnWithoutWaiting(DisplayState& s);
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+// Entries of QV32: the window procedures and callbacks of the display manager. Unlike the other
+// entries these have the standard Windows forms (stdcall, items by value), since Windows calls them.
+#pragma once
+
+#include <windows.h>
+
+extern "C" {
+
+// The callback program itself: registers with the debug registry and does nothing else.
+void QV_00P();
+// EnumWindows callback of the single-instance check: lParam addresses a 4-byte item holding the
+// atom to ask about; the window that answers replaces it and stops the enumeration.
+BOOL CALLBACK QV_00P_GETMUTEXHWND(HWND window, LPARAM item);
+// EnumChildWindows callback that closes the MDI children of an MDI client.
+BOOL CALLBACK QX_ENUMCLOSEMDICHILD(HWND window, LPARAM unused);
+// A window procedure that does nothing and answers 1.
+LRESULT CALLBACK QX_EDITCONTROLPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The single-document main window (class "QV_02P").
+LRESULT CALLBACK QV_02P(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// The panel window (class "QV_20P") and the dialog procedure of every panel dialog.
+LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+}  // extern "C"
