@@ -1,0 +1,114 @@
+// The work the panel window procedure shares with the code of its controls, menus, subclasses
+// and pictures: one declaration for each crossing, so each side stays in files of its own.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/core/control_entries.h"
+#include "runtime/core/trace_line.h"
+#include "runtime/core/window_context.h"
+
+namespace qv {
+
+// A handler's answer: the message result, and whether the window's default processing follows.
+struct MessageAnswer {
+  LRESULT result = 0;
+  bool toDefault = false;
+};
+
+// ---- Panel window routines (shared by every control paragraph) -------------------------------
+
+// Addresses of the tables inside the panel areas of the window whose message is handled.
+struct PanelTables {
+  std::uint8_t* attributes = nullptr;    // panel-1: 5 bytes per field
+  ControlOffsetEntry* controls = nullptr;
+  std::uint8_t* maskPointers = nullptr;
+  std::uint8_t* colours = nullptr;
+  std::uint8_t* colourTail = nullptr;    // the table behind the colour table
+  std::uint8_t* menuElements = nullptr;  // 20 bytes each
+  std::uint8_t* menuStrings = nullptr;
+  std::uint8_t* panel3 = nullptr;
+  std::uint8_t* panel4 = nullptr;
+};
+PanelTables panelTables(const WindowContext& context);
+
+// Writes an event of the window into the PENDING-EVENT slot by the slot's rules.
+void postEvent(ProgramTrace& trace, WindowContext& context, std::int16_t eventId, std::int16_t kind);
+
+// Answers in the form the window's kind needs (dialogs: TRUE and DWL_MSGRESULT).
+MessageAnswer answerTrue(WindowContext& context);
+MessageAnswer answerZero(WindowContext& context);
+MessageAnswer answerValue(WindowContext& context, LRESULT value);
+
+void redrawOff(ProgramTrace& trace, HWND control);
+void redrawOn(ProgramTrace& trace, HWND control);
+
+// A display text of the panel in the current language (kind and number as the string tables key
+// them); empty when the panel has none.
+std::string panelString(ProgramTrace& trace, const WindowContext& context, std::int16_t kind,
+                        std::int16_t number);
+
+// ---- Controls: set-up, field update, notifications, data move ---------------------------------
+
+// Creates and fills every control of a new window (after its fonts and saved state).
+void setUpControls(ProgramTrace& trace, WindowContext& context);
+
+// The application showed the open panel again: refill what changed.
+void updateFields(ProgramTrace& trace, WindowContext& context);
+
+// WM_USER_CONTROL_CMD: wParam is the control number.
+MessageAnswer controlCommandMessage(ProgramTrace& trace, WindowContext& context, WPARAM wparam, LPARAM lparam);
+
+// WM_COMMAND from a control whose identifier is above 100.
+MessageAnswer controlCommand(ProgramTrace& trace, WindowContext& context, WPARAM wparam, LPARAM lparam);
+
+// WM_NOTIFY of control number controlNumber (1 up to the control count); dateTime is set for
+// DTN_DATETIMECHANGE only.
+MessageAnswer controlNotify(ProgramTrace& trace, WindowContext& context, std::int32_t controlNumber, NMHDR& header,
+                            const SYSTEMTIME* dateTime);
+
+// Where a control of one of the types created elsewhere (pictures, progress bars) is placed.
+struct ControlSite {
+  std::int32_t number = 0;               // 1-based entry number; the identifier is 100 + number
+  ControlOffsetEntry* entry = nullptr;
+  std::uint8_t* typeRecord = nullptr;    // the entry's type record in the definition copy, if any
+  RECT pixels{};                         // the control's rectangle in the window's client pixels
+  DWORD style = 0;
+  DWORD exStyle = 0;
+};
+
+// ---- Menus, accelerators, context menus ------------------------------------------------------
+
+// Builds the window's menus and accelerators (WC-MENU, WC-POPUP-MENU, WC-ACCELERATORS-ON); the
+// menu is attached by the window.
+void buildMenus(ProgramTrace& trace, WindowContext& context);
+
+// Looks a key up among the menu accelerators; a match answers 0, no match goes to default.
+MessageAnswer lookUpAccelerator(ProgramTrace& trace, WindowContext& context, std::uint32_t key, bool alt);
+
+// A menu item, toolbar button or accelerator command (identifier from WM_COMMAND).
+MessageAnswer menuCommand(ProgramTrace& trace, WindowContext& context, std::int32_t identifier);
+
+// WM_CONTEXTMENU of the window or one of its controls.
+MessageAnswer contextMenu(ProgramTrace& trace, WindowContext& context, WPARAM wparam, LPARAM lparam);
+
+// ---- Subclasses ------------------------------------------------------------------------------
+
+// Puts the control subclass in front of a new control of entry site.number.
+void subclassControl(ProgramTrace& trace, WindowContext& context, HWND control, const ControlSite& site);
+
+// Puts the label-edit subclass in front of a tree or list view's label editor.
+void subclassLabelEdit(ProgramTrace& trace, WindowContext& context, HWND edit);
+
+// ---- Pictures and progress bars --------------------------------------------------------------
+
+HWND createProgressBar(ProgramTrace& trace, WindowContext& context, const ControlSite& site);
+void fillProgressBar(ProgramTrace& trace, WindowContext& context, const ControlSite& site, HWND control);
+HWND createImage(ProgramTrace& trace, WindowContext& context, const ControlSite& site);
+void fillImage(ProgramTrace& trace, WindowContext& context, const ControlSite& site, HWND control);
+
+}  // namespace qv
