@@ -9,7 +9,7 @@
 #include "runtime/core/display_startup.h"
 #include "runtime/core/display_state.h"
 #include "runtime/core/drawing_objects.h"
-#include "runtime/core/message_routing.h"
+#include "runtime/core/message_loop.h"
 #include "runtime/core/queue_clearing.h"
 #include "runtime/core/runtime_boxes.h"
 #include "runtime/core/system_metrics.h"
@@ -95,7 +95,7 @@ void firstCallSteps(DisplayState& s) {
   createSharedObjects(s);
   clearQueue(s);
   const std::int16_t option = s.p1->DISPLAY_OPTION;
-  if (option == DisplayOption::kDisplay || option == DisplayOption::kClientDisplay) turnWithoutWaiting(s);
+  if (option == DisplayOption::kDisplay || option == DisplayOption::kClientDisplay) runMessageLoop(s);
 }
 
 void requestSteps(DisplayState& s) {

@@ -7,7 +7,8 @@
 
 #include "common/fixed_text.h"
 #include "runtime/core/definition_loading.h"
-#include "runtime/core/message_routing.h"
+#include "runtime/core/message_loop.h"
+#include "runtime/core/panel_timeout.h"
 #include "runtime/core/panel_definition.h"
 #include "runtime/core/private_messages.h"
 #include "runtime/core/queue_clearing.h"
@@ -89,6 +90,7 @@ void display(DisplayState& s) {
   if (!s.found) {
     createWindow(s);
     requestFocus(s);
+    if (s.createdThisCall && timeoutArmed(s, TimeoutType::kFirstDisplay)) startTimeout(s, 2);
   }
   WindowCell* c = activeCell(s);
   if (c == nullptr) return;  // the window could not be made
@@ -130,7 +132,8 @@ void waitingSteps(DisplayState& s) {
                  TraceValue::hex(s.active.window));
     std::memset(&e, 0, sizeof e);
   }
-  turnWithoutWaiting(s);
+  if (timeoutArmed(s, TimeoutType::kInactivity, TimeoutType::kEachDisplay)) restartTimeout(s, 1);
+  runMessageLoop(s);
   refreshCopies(s, s.active.cell);
 }
 
@@ -172,7 +175,7 @@ void closeRequest(DisplayState& s) {
   s.p1->HWND = 0;
   clearQueue(s);
   if (!isMainPanelType(s.panelType()) && g.PENDING_EVENT.MESSAGE == PrivateMessage::kReturnEvent)
-    turnWithoutWaiting(s);
+    runMessageLoop(s);
 }
 
 // Requests 3 to 5: a base panel's request goes to the main window.
@@ -311,7 +314,7 @@ void carryOutRequest(DisplayState& s) {
   }
   if (option >= kFirstControlCommand && option <= -1) {
     send(s, s.active.window, PrivateMessage::kControlCommand, -option);
-    turnWithoutWaiting(s);
+    runMessageLoop(s);
     return;
   }
   s.trace.line(">Unknown action:        (Name/Set)", nameValue(s.active.name),

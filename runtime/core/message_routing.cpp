@@ -130,12 +130,17 @@ bool classify(DisplayState& s, Event& e) {
 
 }  // namespace
 
-void routeEvent(DisplayState& s, const PendingEvent& slot) {
-  RuntimeGlobalData& g = s.globals;
+void clearEventFields(DisplayState& s) {
   Panel1Fixed& p1 = *s.p1;
   std::memcpy(p1.ACTIVATED_PANEL_NAME, s.active.name, 8);
   p1.ACTIVATED_WORKING_SET = 0;
   p1.EVENT_ID = 0;
+}
+
+void routeEvent(DisplayState& s, const PendingEvent& slot) {
+  RuntimeGlobalData& g = s.globals;
+  Panel1Fixed& p1 = *s.p1;
+  clearEventFields(s);
   Event e{slot.EVENT_ID, slot.EVENT_KIND, slot.CELL_NUMBER, slot.WORKING_SET};
   // An event reported by the main window belongs to the active panel.
   if (e.cell == 1 && e.id != EventId::kInactivated) {
@@ -169,17 +174,6 @@ bool takePendingEvent(DisplayState& s, bool waiting) {
     routeEvent(s, e);
   }
   return true;
-}
-
-void turnWithoutWaiting(DisplayState& s) {
-  s.trace.line("No message loop yet: no wait");
-  RuntimeGlobalData& g = s.globals;
-  if (g.PENDING_EVENT.MESSAGE != 0 && g.APPLICATION_ACTIVE_STATE == 'I' &&
-      s.p1->DISPLAY_OPTION == DisplayOption::kClose) {
-    std::int32_t main = static_cast<std::int32_t>(s.cell(1).WC_HWND), previous = 0;
-    QX_SETACTIVEWINDOW(&s.block(), &main, &previous);
-  }
-  takePendingEvent(s, false);
 }
 
 }  // namespace qv

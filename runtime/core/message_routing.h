@@ -6,15 +6,14 @@
 
 namespace qv {
 
+// The first step of routing any message: no event yet, and the current panel as the activated one.
+void clearEventFields(DisplayState& s);
+
 // Routes an event taken from the slot (a WM_USER_RETURN_EVENT) for the current call.
 void routeEvent(DisplayState& s, const PendingEvent& e);
 
 // Takes the slot when it holds something the current call may take now: a close request for a
 // cell is carried out, an event is routed. False when nothing was taken.
 bool takePendingEvent(DisplayState& s, bool waiting);
-
-// In place of the message loop, which this runtime does not have yet: a waiting request takes
-// what the slot holds and returns without waiting for the user.
-void turnWithoutWaiting(DisplayState& s);
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "runtime/core/definition_loading.h"
 #include "runtime/core/display_shutdown.h"
 #include "runtime/core/message_routing.h"
+#include "runtime/core/panel_timeout.h"
 #include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 
@@ -93,14 +94,16 @@ void clearQueue(DisplayState& s) {
 void takeReturnPath(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
   Panel1Fixed& p1 = *s.p1;
-  // The time-out and keep-alive timers, stopped here first, start only inside the message loop.
-  p1.LANGUAGE_SELECTED = static_cast<std::int16_t>(g.LANGUAGE_INDEX + 1);
+  // The activation events a display-and-return call does not return are no event to the stop
+  // rule of the time-out either: a first-display time-out goes on until a call returns one.
   if (isReturningOption(p1.DISPLAY_OPTION) &&
       (p1.EVENT_ID == 0 || p1.EVENT_ID == EventId::kActivated || p1.EVENT_ID == EventId::kInactivated)) {
     p1.EVENT_ID = 0;
     fillText(p1.ACTIVATED_PANEL_NAME, ' ');
     p1.ACTIVATED_WORKING_SET = 0;
   }
+  stopTimeout(s);
+  p1.LANGUAGE_SELECTED = static_cast<std::int16_t>(g.LANGUAGE_INDEX + 1);
   if (p1.DISPLAY_OPTION == DisplayOption::kClose && s.active.cell == 1 && s.found) {
     p1.DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
     shutDown(s);

@@ -104,12 +104,15 @@ WindowContext enterWindow(ProgramTrace& trace, HWND window, UINT message, WPARAM
     if (!readable(block, at<void>(cell->WC_PANEL_1), 150)) {
       cell->WC_STATE = 'I';
       trace.line(">> Panel-1 Is Invalid!!!", TraceValue::hex(c.item()));
-    } else if (std::memcmp(at<Panel1Fixed>(cell->WC_PANEL_1)->PANEL_NAME, cell->WC_PANEL_NAME, 8) != 0) {
+    } else if (cell->WC_STATE != 'I' &&
+               std::memcmp(at<Panel1Fixed>(cell->WC_PANEL_1)->PANEL_NAME, cell->WC_PANEL_NAME, 8) != 0) {
+      // The application moved its panel-1: this message ends here, the next one cancels the window.
       trace.line(">> Panel NAME mismatch!!! (P1/WG-) ",
                  TraceValue::text(textOf(at<Panel1Fixed>(cell->WC_PANEL_1)->PANEL_NAME)),
                  TraceValue::text(textOf(cell->WC_PANEL_NAME)));
       cell->WC_STATE = 'I';
       c.cell = nullptr;
+      c.mismatch = true;
     }
     if (c.cell != nullptr) {
       if (!readable(block, at<void>(cell->WC_PANEL_2), 180)) {

@@ -22,7 +22,8 @@ struct WindowContext {
   WindowClassData* classData = nullptr;
   Panel1Fixed* p1 = nullptr;
   const std::uint8_t* image = nullptr;
-  bool nested = false;  // the nesting count was raised and is lowered on leaving
+  bool nested = false;    // the nesting count was raised and is lowered on leaving
+  bool mismatch = false;  // panel-1 no longer names the cell's panel: the message is answered 0
 
   // A cell whose areas are usable: not invalid ('I'), not finished with its window ('C').
   bool usable() const { return cell != nullptr && cell->WC_STATE != 'I' && cell->WC_STATE != 'C'; }

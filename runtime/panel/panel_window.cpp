@@ -1,84 +1,218 @@
 // QV_20P: the window procedure of every panel window and the dialog procedure of every panel
-// dialog. This form sets a dialog up far enough for the display manager to find and close it:
-// the window keeps its cell's address and the cell names the window. The controls, events and
-// drawing of a panel are handled by the rows that later join the dispatch table below.
+// dialog. Each message finds the window's cell, is checked against the panel areas, and runs the
+// first row of the dispatch table that names it; the rest goes to the default of the window kind.
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
 
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_cell.h"
-#include "runtime/core/window_context.h"
+#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
+#include "runtime/panel/panel_window_parts.h"
 
 namespace qv {
-namespace {
-
-constexpr std::int32_t kDialogUserValue = 8;    // DWL_USER: where a dialog keeps its cell
-constexpr std::int32_t kDialogResultIndex = 0;  // DWL_MSGRESULT
 
 ProgramTrace& panelTrace() {
   static ProgramTrace trace("QV_20P", "101", QV_BUILD_STAMP);
   return trace;
 }
 
-using Handler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
-
-std::int32_t item(HWND window) {
-  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
+std::int32_t sendTo(std::int32_t window, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
+  std::int32_t result = 0;
+  QX_SENDMESSAGEBYCONTENT(&panelTrace().block(), &window, &message, &wparam, &lparam, &result);
+  return result;
 }
 
-// WM_INITDIALOG of a modeless panel dialog: lParam addresses the 4-byte item that holds the
-// cell's address.
-LRESULT onInitDialog(HWND window, UINT, WPARAM, LPARAM lparam) {
-  ProgramTrace& trace = panelTrace();
-  const DebugBlock& b = trace.block();
-  const auto* cellItem = reinterpret_cast<const std::uint32_t*>(lparam);
-  const std::int32_t itemLength = sizeof *cellItem;
-  std::int32_t bad = 1;
-  if (cellItem != nullptr) QX_ISBADREADPTR(&b, cellItem, &itemLength, &bad);
-  if (bad != 0 || !cellReadable(b, *cellItem)) return FALSE;
-  WindowCell& cell = *reinterpret_cast<WindowCell*>(static_cast<std::uintptr_t>(*cellItem));
-  cell.WC_WINDOW_KIND = WindowKind::kModelessDialog;
-  cell.WC_PAGE_NUMBER = 0;
-  trace.line("Dialog box", TraceValue::hex(item(window)));
-  cell.WC_DESTROYING = '\0';
-  cell.WC_PENDING_CLOSE = 0;
-
-  const std::int32_t hwnd = item(window);
-  std::int32_t parent = 0, font = 0, exists = 0, result = 0;
-  QX_GETPARENT(&b, &hwnd, &parent);
-  cell.WC_HWND = static_cast<std::uint32_t>(hwnd);
-  cell.WC_OWNER_HWND = static_cast<std::uint32_t>(parent);
-  cell.WC_FRESH_FLAG = 'C';
-  const std::int32_t getFont = WM_GETFONT, zero = 0;
-  QX_SENDMESSAGEBYCONTENT(&b, &hwnd, &getFont, &zero, &zero, &font);
-  cell.WC_DIALOG_FONT = static_cast<std::uint32_t>(font);
-  QX_ISWINDOW(&b, &hwnd, &exists);
-  if (exists == 0) return FALSE;
-  const std::int32_t address = static_cast<std::int32_t>(*cellItem), answered = TRUE;
-  QX_SETWINDOWLONG(&b, &hwnd, &kDialogUserValue, &address, &result);
-  QX_SETWINDOWLONG(&b, &hwnd, &kDialogResultIndex, &answered, &result);
-  return TRUE;
+LRESULT defaultProcessing(const PanelMessage& m, LRESULT handlerResult) {
+  if (m.c.cell == nullptr) return 0;
+  const std::int32_t window = m.window(), message = static_cast<std::int32_t>(m.message);
+  const std::int32_t wp = static_cast<std::int32_t>(m.wparam), lp = static_cast<std::int32_t>(m.lparam);
+  std::int32_t result = 0;
+  switch (m.c.cell->WC_WINDOW_KIND) {
+    case WindowKind::kPanelWindow:
+      QX_DEFDLGPROC(&m.block(), &window, &message, &wp, &lp, &result);
+      return result;
+    case WindowKind::kMdiChild:
+      QX_DEFMDICHILDPROC(&m.block(), &window, &message, &wp, &lp, &result);
+      return result;
+    default:
+      return handlerResult;
+  }
 }
+
+namespace {
+
+constexpr std::int16_t kNoDefaultButtonSwitches = 0x4000 | 0x800;
+constexpr std::int16_t kHelpEvent = 9023;
+
+MessageAnswer byDefault(const PanelMessage&) {
+  return toDefault();
+}
+
+MessageAnswer onGetDefId(const PanelMessage& m) {
+  if ((m.header().P2_PRIVATE_STYLES & kNoDefaultButtonSwitches) != 0)
+    m.trace().line(">DM_GETDEFID send none: (wp-return)",
+                   TraceValue::hex(static_cast<std::int32_t>(m.wparam)));
+  return {0, false};
+}
+
+MessageAnswer onSetFont(const PanelMessage& m) {
+  m.cell().WC_DIALOG_FONT = static_cast<std::uint32_t>(m.wparam);
+  m.trace().line("Saving font", TraceValue::hex(static_cast<std::int32_t>(m.wparam)));
+  return toDefault();
+}
+
+MessageAnswer onHelp(const PanelMessage& m) {
+  const char* settings = m.globals().HELP_SETTINGS;
+  if (settings[0] == 0 && settings[1] == 0 && settings[2] == 0) return toDefault();
+  postEvent(m.trace(), m.c, kHelpEvent, EventKind::kInternal);
+  return handledByKind(m.c);
+}
+
+MessageAnswer onSetFocus(const PanelMessage& m) {
+  m.globals().ACTIVE_DIALOG_HWND = m.window();
+  return toDefault();
+}
+
+MessageAnswer onMouseActivate(const PanelMessage&) {
+  return {MA_ACTIVATE, false};
+}
+
+MessageAnswer onContextMenu(const PanelMessage& m) {
+  return contextMenu(m.trace(), m.c, m.wparam, m.lparam);
+}
+
+MessageAnswer onMainMenuEvent(const PanelMessage& m) {
+  m.cell().WC_FOCUS_ORIGIN = 'P';
+  return {0, false};
+}
+
+MessageAnswer onControlCommand(const PanelMessage& m) {
+  return controlCommandMessage(m.trace(), m.c, m.wparam, m.lparam);
+}
+
+MessageAnswer onDisableHot(const PanelMessage& m) {
+  m.cell().WC_STATE = '3';
+  m.trace().line("Disable Hot events");
+  return {0, false};
+}
+
+MessageAnswer onEnableHot(const PanelMessage& m) {
+  m.cell().WC_STATE = 'H';
+  return {0, false};
+}
+
+// Which cell a row needs before its handler runs.
+enum class Needs { Nothing, AnyCell, UsableCell };
 
 struct Route {
   UINT message;
-  Handler handler;
+  MessageAnswer (*handler)(const PanelMessage&);
+  Needs needs = Needs::UsableCell;
 };
 
+constexpr UINT privateMessage(std::int32_t number) {
+  return static_cast<UINT>(number);
+}
+
+// In the order of the tests: the first row that names the message runs.
 const Route kRoutes[] = {
-    {WM_INITDIALOG, onInitDialog},
+    {WM_NCCREATE, onNcCreate, Needs::Nothing},
+    {WM_CREATE, onCreate, Needs::Nothing},
+    {WM_INITDIALOG, onInitDialog, Needs::Nothing},
+    {DM_GETDEFID, onGetDefId},
+    {WM_ACTIVATEAPP, onActivateApp},
+    {WM_COMMAND, onCommand},
+    {WM_NOTIFY, onNotify},
+    // Colours of controls and dialogs: the system's until the panel's own colours are applied.
+    {WM_CTLCOLOREDIT, byDefault},
+    {WM_CTLCOLORLISTBOX, byDefault},
+    {WM_CTLCOLORBTN, byDefault},
+    {WM_CTLCOLORSTATIC, byDefault},
+    {WM_CTLCOLORDLG, byDefault},
+    {WM_CONTEXTMENU, onContextMenu},
+    {WM_MDIACTIVATE, onMdiActivate},
+    {WM_CHILDACTIVATE, onChildActivate},
+    {WM_GETMINMAXINFO, onGetMinMaxInfo},
+    {WM_SETFONT, onSetFont},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_HELP, onHelp},
+    {WM_SYSKEYDOWN, onSysKeyDown},
+    {WM_SYSCOMMAND, onSysCommand},
+    {WM_SETFOCUS, onSetFocus},
+    {WM_MOVE, onMove},
+    {WM_MOUSEACTIVATE, onMouseActivate},
+    {WM_NCACTIVATE, onNcActivate},
+    {WM_ACTIVATE, onActivate},
+    {WM_DESTROY, onDestroy, Needs::AnyCell},
+    {WM_NCDESTROY, onNcDestroy},
+    {privateMessage(PrivateMessage::kPanelUpdate), onPanelUpdate},
+    {privateMessage(PrivateMessage::kMainMenuEvent), onMainMenuEvent},
+    {privateMessage(PrivateMessage::kControlCommand), onControlCommand},
+    {privateMessage(PrivateMessage::kMenuUpdate), onMenuUpdate},
+    {privateMessage(PrivateMessage::kForcePost), onForcePost},
+    {privateMessage(PrivateMessage::kDisableHot), onDisableHot},
+    {privateMessage(PrivateMessage::kEnableHot), onEnableHot},
 };
+
+bool cellFits(const WindowContext& c, Needs needs) {
+  switch (needs) {
+    case Needs::Nothing:
+      return true;
+    case Needs::AnyCell:
+      return c.cell != nullptr;
+    case Needs::UsableCell:
+      return c.usable();
+  }
+  return false;
+}
+
+// A window whose areas failed a check reports itself to the display manager, which closes it;
+// the report replaces whatever the slot held.
+void cancelWindow(WindowContext& c) {
+  WindowCell& cell = *c.cell;
+  cell.WC_STATE = 'C';
+  panelTrace().line("CANCEL! (hWnd/Cell/Set/Page/Event) ", TraceValue::hex(c.item()),
+                    TraceValue::number(cell.WC_CELL_NUMBER), TraceValue::number(cell.WC_WORKING_SET),
+                    TraceValue::number(cell.WC_PAGE_NUMBER), TraceValue::number(0));
+  c.globals->PENDING_EVENT = PendingEvent{
+      c.item(),           PrivateMessage::kCancelWindow, 0, EventKind::kInternal, cell.WC_CELL_NUMBER,
+      cell.WC_WORKING_SET};
+}
+
+LRESULT dispatch(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const PanelMessage m{c, message, wparam, lparam};
+  for (const Route& r : kRoutes) {
+    if (r.message != message) continue;
+    if (!cellFits(c, r.needs)) break;
+    const MessageAnswer a = r.handler(m);
+    return a.toDefault ? defaultProcessing(m, a.result) : a.result;
+  }
+  return defaultProcessing(m, 0);
+}
+
+LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (c.mismatch) return 0;
+  if (c.cell != nullptr && c.cell->WC_STATE == 'I') {
+    cancelWindow(c);
+  } else if (c.usable() && c.cell->WC_WORKING_SET == 1 && c.cell->WC_DISABLED_BY == 0) {
+    std::memcpy(c.globals->FOCUS_PANEL_NAME, c.p1->PANEL_NAME, sizeof c.globals->FOCUS_PANEL_NAME);
+  }
+  return dispatch(c, message, wparam, lparam);
+}
 
 }  // namespace
 }  // namespace qv
 
-// Messages without a row are left to the dialog manager (the result FALSE).
 extern "C" LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  qv::panelTrace().registerOnce();
-  for (const qv::Route& r : qv::kRoutes) {
-    if (r.message == message) return r.handler(window, message, wparam, lparam);
+  qv::ProgramTrace& trace = qv::panelTrace();
+  qv::WindowContext c = qv::enterWindow(trace, window, message, wparam, lparam);
+  LRESULT result = 0;
+  try {
+    result = qv::handle(c, message, wparam, lparam);
+  } catch (...) {
+    trace.line(">QV_20P failed: out of memory");
   }
-  return FALSE;
+  qv::leaveWindow(trace, c);
+  return result;
 }

@@ -1,5 +1,6 @@
 // A first application: shows its main panel, then a popup over it, and prints the event that each
-// panel call returns; after a few seconds it closes both windows again.
+// panel call returns. The popup waits for the user: its close box (8003) or minimize (8903), or
+// the time-out of ten seconds without input (8902); then both windows close again.
 #include <windows.h>
 
 #include <cstdio>
@@ -42,7 +43,10 @@ Panel mainPanel() {
 
 Panel popupPanel() {
   PanelBuilder b(qv::PanelType::kPopup, "GREET");
-  b.title({"Greetings"}).size(200, 80).style(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+  b.title({"Greetings"})
+      .size(200, 80)
+      .style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME);
+  b.timeout('1', 10);  // ten seconds without a key or a click
   Panel p(b.build());
   p.p1().X_POSITION = 40;
   p.p1().Y_POSITION = 40;
@@ -57,14 +61,12 @@ int main() {
   Panel main = mainPanel();
   Panel popup = popupPanel();
   std::printf("HELLO: main panel shown, event %d\n", main.call(qv::DisplayOption::kDisplayAndReturn));
-  std::printf("HELLO: popup shown, event %d\n", popup.call(qv::DisplayOption::kDisplay));
-  // Without a message loop in the runtime yet, the application keeps its windows alive by
-  // showing the popup again now and then.
-  for (int i = 0; i < 50; ++i) {
-    const int event = popup.call(qv::DisplayOption::kDisplayAndReturn);
-    if (event != 0) std::printf("HELLO: event %d\n", event);
-    if (event == qv::EventId::kCloseAndStop) break;
-    Sleep(100);
+  // Each display waits in the runtime until the user acts on the popup or it times out.
+  for (;;) {
+    const int event = popup.call(qv::DisplayOption::kDisplay);
+    std::printf("HELLO: popup event %d\n", event);
+    if (event != qv::EventId::kMinimized) break;
+    popup.call(qv::DisplayOption::kRestore);
   }
   std::printf("HELLO: popup closed, event %d\n", popup.call(qv::DisplayOption::kClose));
   std::printf("HELLO: main panel closed, event %d\n", main.call(qv::DisplayOption::kClose));

@@ -10,7 +10,7 @@
 namespace {
 
 TEST(Stub, APanelCallReturnsTheRuntimesEvent) {
-  qv::test::PanelAreas a("HELLO", qv::PanelType::kMain, 1, qv::DisplayOption::kDisplay);
+  qv::test::PanelAreas a("HELLO", qv::PanelType::kMain, 1, qv::DisplayOption::kDisplayAndReturn);
   // The smallest main panel the runtime shows: a definition of the current format, header only.
   const std::int16_t format = -9;
   const std::uint32_t length = 306;

@@ -10,6 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "tests/runtime/core/display_panels.h"
+#include "tests/runtime/core/user_actions.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
@@ -197,7 +198,7 @@ TEST_F(DisplayManager, FindsAnOpenWindowAgainAndUpdatesIt) {
   popup.call(DO::kDisplayAndReturn);
   const HWND w = popup.window();
   const std::size_t dialogs = threadWindows("#32770").size();
-  for (std::int16_t option : {DO::kDisplayAndReturn, DO::kDisplay, DO::kSetPropertySheetMode}) {
+  for (std::int16_t option : {DO::kDisplayAndReturn, DO::kSetPropertySheetMode}) {
     EXPECT_EQ(popup.call(option), 0) << option;
     EXPECT_EQ(popup.window(), w);
     EXPECT_EQ(popup.p1().DISPLAY_OPTION, DO::kDisplay);
@@ -259,8 +260,8 @@ TEST_F(DisplayManager, HidesAndShowsTheMainWindowForMainAndBasePanelsOnly) {
 TEST_F(DisplayManager, AnswersOtherRequestsWithEventZero) {
   TestPanel popup = childPanel(kPopup, "POTHER", 2);
   popup.call(DO::kDisplayAndReturn);
-  for (std::int16_t option : {DO::kUpdateMarked, std::int16_t{12}, DO::kJobStart, std::int16_t{100},
-                              DO::kUpdateMenuItems, std::int16_t{-5}}) {
+  for (std::int16_t option :
+       {DO::kUpdateMarked, std::int16_t{12}, DO::kJobStart, std::int16_t{100}, DO::kUpdateMenuItems}) {
     popup.p1().EVENT_ID = 77;
     EXPECT_EQ(popup.call(option), 0) << option;
     EXPECT_EQ(popup.p1().DISPLAY_OPTION, DO::kDisplay) << option;
@@ -436,7 +437,8 @@ TEST(BasePanel, InAnotherSetIsForcedIntoSetOneAfterAWarning) {
 QV_CHILD_CASE(traced_run) {
   TestPanel main = mainPanel("PTRACE"), popup = childPanel(kPopup, "PTPOP", 1);
   main.call(DO::kDisplayAndReturn);
-  popup.call(DO::kDisplay);
+  qv::test::callWhileActing(popup, DO::kDisplay,
+                            {{300, qv::test::post([&] { return popup.window(); }, WM_SYSCOMMAND, SC_CLOSE)}});
   popup.call(DO::kDisplayAndReturn);
   popup.call(std::int16_t{10});
   popup.call(DO::kClose);
@@ -471,7 +473,10 @@ TEST(Trace, NamesEveryStepOfTheDisplayManager) {
   EXPECT_EQ(values(">AutoEnable:       (Name/Set/Cell)"),
             (std::vector<std::string>{"PTRACE              +0000000000    +0000000001    " + blank15}));
   EXPECT_EQ(values(">Unknown action:        (Name/Set)").size(), 1u);
-  EXPECT_EQ(values("No message loop yet: no wait").size(), 1u) << "option 0 returns after the display";
+  EXPECT_EQ(values("GetMessage exiting     (Event/Int)"),
+            (std::vector<std::string>{"+0000008003         +0000000001    " + blank15 + blank15,
+                                      "+0000008901         +0000000001    " + blank15 + blank15}))
+      << "option 0 waits until the close box's event; the close of the popup returns the 8901 it left";
   EXPECT_EQ(values("Sending DestroyWindow to-->(Panel)").size(), 2u);
   EXPECT_EQ(values("Shutting down...        (Event ID)").size(), 1u);
   const auto requests = values("Request:       (Act/Name/Set/hWnd)");

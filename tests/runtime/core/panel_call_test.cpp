@@ -100,8 +100,8 @@ TEST(PanelCall, ClosesPopupsOfTheBasePanelsSetAtOnce) {
 QV_CHILD_CASE(two_calls) {
   TestPanel a = qv::test::mainPanel("APP1");
   TestPanel b = qv::test::childPanel(2, "APP2", 3);
-  const int first = a.call(DO::kDisplay);
-  const int second = b.call(DO::kDisplay);
+  const int first = a.call(DO::kDisplayAndReturn);
+  const int second = b.call(DO::kDisplayAndReturn);
   return first == 0 && second == 0 ? 0 : 1;
 }
 

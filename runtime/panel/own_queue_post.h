@@ -1,0 +1,17 @@
+// Posting a message to the panel window's own thread: a post that fails is tried again a few
+// times and then given up with a trace line, never retried without end.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/core/trace_line.h"
+
+namespace qv {
+
+constexpr int kOwnQueuePostAttempts = 5;
+
+// True when the message was posted.
+bool postToOwnQueue(ProgramTrace& trace, std::int32_t window, std::int32_t message, std::int32_t wparam,
+                    std::int32_t lparam);
+
+}  // namespace qv

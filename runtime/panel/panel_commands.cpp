@@ -1,0 +1,181 @@
+// Commands reaching the panel window: WM_COMMAND from menus, accelerators and controls, WM_NOTIFY
+// of its controls, the system menu's commands and the keys that may be menu accelerators.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "runtime/core/panel_areas.h"
+#include "runtime/entries.h"
+#include "runtime/panel/panel_window_parts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::int16_t kNoDefaultButtonSwitches = 0x4000 | 0x800;
+constexpr std::int32_t kFirstControlId = 100;
+constexpr std::uint32_t kEnterKey = 13;
+constexpr std::uint32_t kEscapeKey = 27;
+constexpr LPARAM kAltHeld = 1 << 29;
+
+MessageAnswer dialogKey(const PanelMessage& m, std::int32_t id) {
+  if (id == IDOK) {
+    if ((m.header().P2_PRIVATE_STYLES & kNoDefaultButtonSwitches) != 0) return {0, false};
+    return lookUpAccelerator(m.trace(), m.c, kEnterKey, false);
+  }
+  return lookUpAccelerator(m.trace(), m.c, kEscapeKey, false);
+}
+
+struct NotifyName {
+  int code;
+  const char* name;
+};
+
+// The notifications a panel's controls send most, sorted by code.
+constexpr NotifyName kNotifyNames[] = {
+    {static_cast<int>(DTN_DATETIMECHANGE), "Notify: DTN_DATETIMECHANGE"},
+    {static_cast<int>(TTN_NEEDTEXTA), "Notify: TTN_NEEDTEXTA"},
+    {static_cast<int>(TVN_SELCHANGEDA), "Notify: TVN_SELCHANGED"},
+    {static_cast<int>(PSN_QUERYCANCEL), "Notify: PSN_QUERYCANCEL"},
+    {static_cast<int>(PSN_WIZFINISH), "Notify: PSN_WIZFINISH"},
+    {static_cast<int>(PSN_WIZNEXT), "Notify: PSN_WIZNEXT"},
+    {static_cast<int>(PSN_WIZBACK), "Notify: PSN_WIZBACK"},
+    {static_cast<int>(PSN_HELP), "Notify: PSN_HELP"},
+    {static_cast<int>(PSN_RESET), "Notify: PSN_RESET"},
+    {static_cast<int>(PSN_APPLY), "Notify: PSN_APPLY"},
+    {static_cast<int>(PSN_KILLACTIVE), "Notify: PSN_KILLACTIVE"},
+    {static_cast<int>(PSN_SETACTIVE), "Notify: PSN_SETACTIVE"},
+    {static_cast<int>(LVN_GETDISPINFOA), "Notify: LVN_GETDISPINFO"},
+    {static_cast<int>(LVN_ITEMCHANGED), "Notify: LVN_ITEMCHANGED"},
+    {static_cast<int>(NM_CUSTOMDRAW), "Notify: NM_CUSTOMDRAW"},
+    {static_cast<int>(NM_SETFOCUS), "Notify: NM_SETFOCUS"},
+    {static_cast<int>(NM_RETURN), "Notify: NM_RETURN"},
+    {static_cast<int>(NM_DBLCLK), "Notify: NM_DBLCLK"},
+    {static_cast<int>(NM_CLICK), "Notify: NM_CLICK"},
+};
+
+const char* notifyName(int code) {
+  const auto* end = std::end(kNotifyNames);
+  const auto* found = std::lower_bound(std::begin(kNotifyNames), end, code,
+                                       [](const NotifyName& n, int c) { return n.code < c; });
+  return found != end && found->code == code ? found->name : "Notify: NM_OTHER";
+}
+
+void forgetMouseDown(const PanelMessage& m) {
+  std::memset(&m.globals().MOUSE_DOWN_HWND, 0, 2);
+}
+
+MessageAnswer notifyControl(const PanelMessage& m, NMHDR& header, const SYSTEMTIME* dateTime) {
+  const std::int32_t number = static_cast<std::int32_t>(header.idFrom) - kFirstControlId;
+  if (number < 1 || number > m.header().P2_CONTROL_COUNT) return toDefault();
+  return controlNotify(m.trace(), m.c, number, header, dateTime);
+}
+
+}  // namespace
+
+MessageAnswer onCommand(const PanelMessage& m) {
+  const std::int32_t id = static_cast<std::int16_t>(LOWORD(m.wparam));
+  const char kind = m.cell().WC_WINDOW_KIND;
+  if (m.lparam != 0) {
+    if (id > kFirstControlId) return controlCommand(m.trace(), m.c, m.wparam, m.lparam);
+    if (id == IDOK || id == IDCANCEL) return dialogKey(m, id);
+    return toDefault();
+  }
+  if (id > kFirstControlId) return menuCommand(m.trace(), m.c, id);
+  if (id == IDOK || id == IDCANCEL) return dialogKey(m, id);
+  if (kind != WindowKind::kPropertySheet && kind != WindowKind::kSheetPage && id >= 3 &&
+      id <= kFirstControlId) {
+    menuCommand(m.trace(), m.c, id);
+  }
+  return toDefault();
+}
+
+MessageAnswer onNotify(const PanelMessage& m) {
+  auto* header = reinterpret_cast<NMHDR*>(m.lparam);
+  const std::int32_t length = sizeof(NMHDR);
+  std::int32_t bad = 1;
+  if (header != nullptr) QX_ISBADREADPTR(&m.block(), header, &length, &bad);
+  if (bad != 0) return toDefault();
+  const int code = static_cast<int>(header->code);
+  if (m.trace().on())
+    m.trace().line(notifyName(code), TraceValue::number(static_cast<std::int32_t>(header->idFrom)));
+  switch (header->code) {
+    case TTN_NEEDTEXTA:
+    case PSN_SETACTIVE:
+    case PSN_KILLACTIVE:
+      return toDefault();
+    case PSN_RESET:
+    case PSN_APPLY:
+    case PSN_HELP:
+    case PSN_WIZFINISH:
+    case PSN_QUERYCANCEL:
+    case PSN_WIZBACK:
+    case PSN_WIZNEXT:
+      forgetMouseDown(m);
+      return toDefault();
+    case DTN_DATETIMECHANGE: {
+      m.cell().WC_FOCUS_SAME = 'D';
+      m.trace().line("Hot Return is Invalid   (DTP Ctrl)");
+      const auto& change = *reinterpret_cast<const NMDATETIMECHANGE*>(header);
+      const std::int32_t changeLength = sizeof change;
+      QX_ISBADREADPTR(&m.block(), &change, &changeLength, &bad);
+      SYSTEMTIME when{};
+      if (bad == 0 && change.dwFlags == GDT_VALID) when = change.st;
+      return notifyControl(m, *header, &when);
+    }
+    default:
+      return notifyControl(m, *header, nullptr);
+  }
+}
+
+MessageAnswer onSysCommand(const PanelMessage& m) {
+  WindowCell& cell = m.cell();
+  RuntimeGlobalData& g = m.globals();
+  switch (m.wparam & 0xFFF0) {
+    case SC_MINIMIZE: {
+      MessageAnswer a = toDefault();
+      if (!isDialogKind(cell.WC_WINDOW_KIND)) a = {defaultProcessing(m, 0), false};
+      std::memset(g.ACTIVATING_PANEL_NAME, ' ', sizeof g.ACTIVATING_PANEL_NAME);
+      g.ACTIVATING_WORKING_SET = 1;
+      postEvent(m.trace(), m.c, EventId::kMinimized, EventKind::kSystem);
+      return a;
+    }
+    case SC_CLOSE:
+      // The window does not close by itself: the application decides on 8003.
+      if (g.ACTIVE_PANEL_HWND == m.window()) {
+        postEvent(m.trace(), m.c, EventId::kCloseWindow, EventKind::kSystem);
+      } else {
+        cell.WC_PENDING_CLOSE = EventId::kCloseWindow;
+        m.trace().line("PENDING event(2)", TraceValue::text(std::string_view(cell.WC_PANEL_NAME, 8)),
+                       TraceValue::number(EventId::kCloseWindow));
+      }
+      return handledByKind(m.c);
+    case SC_KEYMENU: {
+      char letter = static_cast<char>(m.lparam & 0xFF);
+      std::int32_t alpha = 0;
+      QX_ISCHARALPHA(&m.block(), &letter, &alpha);
+      if (m.lparam == 0 || (m.lparam & ~0xFF) != 0 || alpha == 0) return toDefault();
+      const std::int32_t one = 1;
+      std::int32_t result = 0;
+      QX_CHARUPPERBUFF(&m.block(), &letter, &one, &result);
+      return lookUpAccelerator(m.trace(), m.c, static_cast<unsigned char>(letter), true);
+    }
+    default:
+      m.trace().line("System command", TraceValue::hex(static_cast<std::int32_t>(m.wparam)));
+      return toDefault();
+  }
+}
+
+MessageAnswer onKeyDown(const PanelMessage& m) {
+  if (m.cell().WC_ACCELERATORS_ON != 'A') return toDefault();
+  return lookUpAccelerator(m.trace(), m.c, static_cast<std::uint32_t>(m.wparam), false);
+}
+
+MessageAnswer onSysKeyDown(const PanelMessage& m) {
+  const bool alt = (m.lparam & kAltHeld) != 0;
+  if (m.cell().WC_ACCELERATORS_ON != 'A' || (!alt && m.wparam != VK_F10)) return toDefault();
+  return lookUpAccelerator(m.trace(), m.c, static_cast<std::uint32_t>(m.wparam), alt);
+}
+
+}  // namespace qv

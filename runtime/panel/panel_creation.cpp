@@ -1,0 +1,285 @@
+// The creation of a panel window: the cell found through the creation data (WM_NCCREATE and
+// WM_CREATE of a panel window or MDI child, WM_INITDIALOG of a dialog or sheet page), the window's
+// sizes and styles, its menu and its controls.
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "runtime/core/definition_view.h"
+#include "runtime/core/private_messages.h"
+#include "runtime/core/string_request.h"
+#include "runtime/entries.h"
+#include "runtime/panel/panel_window_parts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::int32_t kDialogUserValue = 8;  // DWL_USER: where a dialog keeps its cell
+constexpr std::int32_t kDialogResultIndex = 0;
+constexpr std::int16_t kOwnStatusBar = 0x400;
+constexpr std::int32_t kMdiCreateLength = 36;
+constexpr std::int32_t kPropSheetPageLength = 40;
+
+bool readable(const void* p, std::int32_t length) {
+  if (p == nullptr) return false;
+  std::int32_t bad = 1;
+  QX_ISBADREADPTR(&panelTrace().block(), p, &length, &bad);
+  return bad == 0;
+}
+
+// The cell address held in a 4-byte item, when the item and the cell's records can be read.
+std::uint32_t cellThrough(const void* item) {
+  if (!readable(item, sizeof(std::uint32_t))) return 0;
+  std::uint32_t address = 0;
+  std::memcpy(&address, item, sizeof address);
+  return cellReadable(panelTrace().block(), address) ? address : 0;
+}
+
+void establish(WindowContext& c, std::uint32_t address) {
+  WindowCell& cell = *recordAt<WindowCell>(address);
+  c.cell = &cell;
+  c.globals = recordAt<RuntimeGlobalData>(cell.WC_GLOBAL_DATA);
+  c.classData = recordAt<WindowClassData>(cell.WC_CLASS_DATA);
+  c.p1 = recordAt<Panel1Fixed>(cell.WC_PANEL_1);
+  c.image = recordAt<const std::uint8_t>(cell.WC_PANEL_2);
+}
+
+std::int32_t parentOf(std::int32_t window) {
+  std::int32_t parent = 0;
+  QX_GETPARENT(&panelTrace().block(), &window, &parent);
+  return parent;
+}
+
+void setLong(std::int32_t window, std::int32_t index, std::int32_t value) {
+  std::int32_t previous = 0;
+  QX_SETWINDOWLONG(&panelTrace().block(), &window, &index, &value, &previous);
+}
+
+std::int32_t getLong(std::int32_t window, std::int32_t index) {
+  std::int32_t value = 0;
+  QX_GETWINDOWLONG(&panelTrace().block(), &window, &index, &value);
+  return value;
+}
+
+// A panel window or MDI child: the cell comes with the creation data.
+void establishFromCreation(const PanelMessage& m) {
+  ProgramTrace& trace = m.trace();
+  const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(m.lparam);
+  if (!readable(cs, sizeof *cs)) return;
+  if (cs->lpszName != nullptr && readable(cs->lpszName, 1))
+    trace.line("Window title", TraceValue::textItem(cs->lpszName, 20));
+  const auto* mdi = static_cast<const MDICREATESTRUCTA*>(cs->lpCreateParams);
+  std::uint32_t address = 0;
+  char kind = WindowKind::kPanelWindow;
+  if (readable(mdi, kMdiCreateLength) &&
+      (address = cellThrough(reinterpret_cast<const void*>(mdi->lParam))) != 0) {
+    kind = WindowKind::kMdiChild;
+    trace.line("MDI child window");
+  } else {
+    address = cellThrough(cs->lpCreateParams);
+    if (address == 0) return;
+    trace.line("Standard (non-dialog box) window");
+  }
+  establish(m.c, address);
+  WindowCell& cell = m.cell();
+  cell.WC_WINDOW_KIND = kind;
+  cell.WC_HWND = static_cast<std::uint32_t>(m.window());
+  cell.WC_OWNER_HWND = static_cast<std::uint32_t>(parentOf(m.window()));
+  setLong(m.window(), GWL_USERDATA, static_cast<std::int32_t>(address));
+  cell.WC_PAGE_NUMBER = 0;
+  cell.WC_FRESH_FLAG = 'C';
+  cell.WC_STATUSBAR_OWNER = 'M';
+  cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(m.globals().MAIN_STATUSBAR_HWND);
+}
+
+void noteMenuOwner(const PanelMessage& m) {
+  WindowCell& cell = m.cell();
+  if (cell.WC_MENU == 0) {
+    cell.WC_MENU_OWNER = 'X';
+  } else {
+    cell.WC_MENU_OWNER = cell.WC_PANEL_TYPE == PanelType::kPopup ? 'D' : 'M';
+  }
+}
+
+// A sheet page's creation data is its PROPSHEETPAGE, whose lParam holds the cell item and whose
+// dialog procedure is this one; anything else is the cell item of a modeless dialog.
+std::uint32_t pageCell(const PanelMessage& m) {
+  const auto* page = reinterpret_cast<const PROPSHEETPAGEA*>(m.lparam);
+  if (!readable(page, kPropSheetPageLength)) return 0;
+  if (page->dwSize < static_cast<DWORD>(kPropSheetPageLength) ||
+      reinterpret_cast<const void*>(page->pfnDlgProc) != reinterpret_cast<const void*>(&QV_20P))
+    return 0;
+  return cellThrough(reinterpret_cast<const void*>(page->lParam));
+}
+
+// The panel's colours get a brush each, kept in the slots behind the colour table.
+void createBrushes(const PanelMessage& m) {
+  if (m.cell().WC_PAGE_NUMBER > 1) return;
+  const MutableDefinitionView view = MutableDefinitionView::ofImage(const_cast<std::uint8_t*>(m.c.image));
+  const auto colours = view.colors();
+  const auto slots = view.brushSlots();
+  for (std::size_t i = 0; i < colours.size() && i < slots.size(); ++i) {
+    const std::uint32_t colour = RGB(colours[i].RED, colours[i].GREEN, colours[i].BLUE);
+    std::int32_t brush = 0;
+    QX_CREATESOLIDBRUSH(&m.block(), &colour, &brush);
+    slots[i] = static_cast<std::uint32_t>(brush);
+    if (brush != 0) ++m.globals().BRUSH_COUNT;
+  }
+}
+
+void mapMaximumClient(const PanelMessage& m) {
+  WindowCell& cell = m.cell();
+  RECT r{0, 0, m.header().P2_MAX_WIDTH, m.header().P2_MAX_HEIGHT};
+  const std::int32_t window = m.window();
+  std::int32_t result = 0;
+  QX_MAPDIALOGRECT(&m.block(), &window, &r, &result);
+  cell.WC_MAX_CLIENT_WIDTH = r.right;
+  cell.WC_MAX_CLIENT_HEIGHT = r.bottom;
+  m.trace().line("PANEL-2-MAX         (Width/Height) ", TraceValue::number(r.right),
+                 TraceValue::number(r.bottom));
+}
+
+// Styles of the definition, and the window's largest size for its largest client area.
+void applyStyles(const PanelMessage& m) {
+  WindowCell& cell = m.cell();
+  const RuntimeGlobalData& g = m.globals();
+  const std::int32_t window = m.window();
+  std::int32_t exStyle = getLong(window, GWL_EXSTYLE) | static_cast<std::int32_t>(m.header().P2_STYLE_EX);
+  setLong(window, GWL_EXSTYLE, exStyle);
+  std::int32_t style = getLong(window, GWL_STYLE);
+  if (cell.WC_PANEL_TYPE == PanelType::kPopup && (m.header().P2_STYLE & WS_CAPTION) == 0) {
+    m.trace().line("Original style", TraceValue::hex(style));
+    style &= ~static_cast<std::int32_t>(WS_CAPTION);
+    setLong(window, GWL_STYLE, style);
+    m.trace().line("Pounded style", TraceValue::hex(style));
+  }
+  RECT r{0, 0, cell.WC_MAX_CLIENT_WIDTH, cell.WC_MAX_CLIENT_HEIGHT};
+  const std::int32_t menu = cell.WC_MENU_OWNER == 'D' ? TRUE : FALSE;
+  std::int32_t result = 0;
+  QX_ADJUSTWINDOWRECTEX(&m.block(), &r, &style, &menu, &exStyle, &result);
+  cell.WC_MAX_WIDTH = r.right - r.left + (cell.WC_TOOLBAR_OWNER == 'D' ? g.TOOLBAR_HEIGHT : 0);
+  cell.WC_MAX_HEIGHT = r.bottom - r.top + (cell.WC_TOOLBAR_OWNER == 'D' ? g.TOOLBAR_HEIGHT : 0) +
+                       (cell.WC_STATUSBAR_OWNER == 'D' ? g.STATUSBAR_HEIGHT : 0);
+  const std::int32_t zero = 0, flags = SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED;
+  QX_SETWINDOWPOS(&m.block(), &window, &zero, &zero, &zero, &cell.WC_MAX_WIDTH, &cell.WC_MAX_HEIGHT, &flags,
+                  &result);
+}
+
+void placePopup(const PanelMessage& m) {
+  if (m.cell().WC_PANEL_TYPE != PanelType::kPopup || (m.header().P2_STYLE & DS_CENTER) != 0) return;
+  const std::int32_t window = m.window();
+  RECT r{};
+  std::int32_t result = 0;
+  QX_GETWINDOWRECT(&m.block(), &window, &r, &result);
+  const std::int32_t width = r.right - r.left, height = r.bottom - r.top, repaint = TRUE;
+  QX_MOVEWINDOW(&m.block(), &window, &m.c.p1->X_POSITION, &m.c.p1->Y_POSITION, &width, &height, &repaint,
+                &result);
+  m.cell().WC_LAST_X = m.c.p1->X_POSITION;
+  m.cell().WC_LAST_Y = m.c.p1->Y_POSITION;
+}
+
+// A base panel names the main window and may make it larger.
+void fitMainWindow(const PanelMessage& m) {
+  RuntimeGlobalData& g = m.globals();
+  const WindowCell& cell = m.cell();
+  const std::string title = panelString(m.trace(), m.c, StringKind::kTitle, 1);
+  std::int32_t result = 0;
+  QX_SETWINDOWTEXT(&m.block(), &g.MAIN_HWND, title.c_str(), &result);
+  std::int32_t style = getLong(g.MAIN_HWND, GWL_STYLE), exStyle = getLong(g.MAIN_HWND, GWL_EXSTYLE);
+  const std::int32_t menu = cell.WC_MENU != 0 || g.MAIN_MENU != 0 ? TRUE : FALSE;
+  RECT r{0, 0, cell.WC_MAX_CLIENT_WIDTH, cell.WC_MAX_CLIENT_HEIGHT};
+  QX_ADJUSTWINDOWRECTEX(&m.block(), &r, &style, &menu, &exStyle, &result);
+  const std::int32_t width = r.right - r.left;
+  const std::int32_t height = r.bottom - r.top + g.TOOLBAR_HEIGHT + g.STATUSBAR_HEIGHT;
+  m.trace().line("Adjusted MAX      (OrigX/Y/NewX/Y) ", TraceValue::number(g.MAX_WINDOW_WIDTH),
+                 TraceValue::number(g.MAX_WINDOW_HEIGHT), TraceValue::number(width),
+                 TraceValue::number(height));
+  if (g.MAX_WINDOW_WIDTH < width) g.MAX_WINDOW_WIDTH = width;
+  if (g.MAX_WINDOW_HEIGHT < height) g.MAX_WINDOW_HEIGHT = height;
+}
+
+}  // namespace
+
+void attachMenu(const PanelMessage& m) {
+  const WindowCell& cell = m.cell();
+  if (cell.WC_MENU == 0 || cell.WC_MENU_OWNER == 'X') return;
+  std::int32_t window = cell.WC_MENU_OWNER == 'D' ? m.window() : m.globals().MAIN_HWND;
+  const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
+  std::int32_t result = 0;
+  QX_SETMENU(&m.block(), &window, &menu, &result);
+  QX_DRAWMENUBAR(&m.block(), &window, &result);
+}
+
+MessageAnswer onNcCreate(const PanelMessage& m) {
+  establishFromCreation(m);
+  return toDefault();
+}
+
+MessageAnswer onCreate(const PanelMessage& m) {
+  if (m.c.cell == nullptr) establishFromCreation(m);
+  if (!m.c.usable()) return toDefault();
+  buildMenus(m.trace(), m.c);
+  noteMenuOwner(m);
+  m.cell().WC_TOOLBAR_OWNER = 'M';
+  attachMenu(m);
+  setUpControls(m.trace(), m.c);
+  return toDefault();
+}
+
+MessageAnswer onInitDialog(const PanelMessage& m) {
+  ProgramTrace& trace = m.trace();
+  const std::int32_t window = m.window();
+  std::uint32_t address = pageCell(m);
+  char kind = WindowKind::kSheetPage;
+  if (address == 0) {
+    address = cellThrough(reinterpret_cast<const void*>(m.lparam));
+    kind = WindowKind::kModelessDialog;
+  }
+  if (address == 0) return {FALSE, false};
+  establish(m.c, address);
+  WindowCell& cell = m.cell();
+  RuntimeGlobalData& g = m.globals();
+  cell.WC_WINDOW_KIND = kind;
+  if (kind == WindowKind::kSheetPage) {
+    trace.line("PropSheet Page   (hWnd/hProp/Page) ", TraceValue::hex(window),
+               TraceValue::hex(parentOf(window)), TraceValue::number(cell.WC_PAGE_NUMBER));
+  } else {
+    cell.WC_PAGE_NUMBER = 0;
+    trace.line("Dialog box", TraceValue::hex(window));
+  }
+  cell.WC_DESTROYING = '\0';
+  cell.WC_PENDING_CLOSE = 0;
+  createBrushes(m);
+
+  buildMenus(trace, m.c);
+  noteMenuOwner(m);
+  cell.WC_TOOLBAR_OWNER = 'M';
+  // The panel's own status bar is made with the bars; until then the main window's serves.
+  cell.WC_STATUSBAR_OWNER = (m.header().P2_PRIVATE_STYLES & kOwnStatusBar) != 0 ? 'D' : 'M';
+  cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(g.MAIN_STATUSBAR_HWND);
+
+  cell.WC_HWND = static_cast<std::uint32_t>(window);
+  cell.WC_OWNER_HWND = static_cast<std::uint32_t>(parentOf(window));
+  if (kind != WindowKind::kSheetPage) cell.WC_FRESH_FLAG = 'C';
+  cell.WC_DIALOG_FONT = static_cast<std::uint32_t>(sendTo(window, WM_GETFONT, 0, 0));
+  std::int32_t exists = 0;
+  QX_ISWINDOW(&m.block(), &window, &exists);
+  if (exists == 0) return {FALSE, false};
+  setLong(window, isDialogKind(kind) ? kDialogUserValue : GWL_USERDATA, static_cast<std::int32_t>(address));
+
+  mapMaximumClient(m);
+  const bool base = cell.WC_PANEL_TYPE == PanelType::kBase;
+  if (kind != WindowKind::kSheetPage && !base) applyStyles(m);
+  placePopup(m);
+  setUpControls(trace, m.c);
+  if (base) fitMainWindow(m);
+  attachMenu(m);
+  if (base) sendTo(g.MAIN_CLIENT_HWND, PrivateMessage::kSize, 0, 0);
+  g.LAST_ACTIVATED_SET = cell.WC_WORKING_SET;
+  setLong(window, kDialogResultIndex, TRUE);
+  return {TRUE, false};
+}
+
+}  // namespace qv

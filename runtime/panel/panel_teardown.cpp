@@ -1,0 +1,100 @@
+// The end of a panel window: its brushes, fonts and copies of the application's areas are given
+// back (whichever of this and the display manager's close comes first), its popup menu destroyed.
+#include <windows.h>
+
+#include <cstring>
+
+#include "runtime/core/definition_view.h"
+#include "runtime/entries.h"
+#include "runtime/panel/panel_window_parts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::int32_t kHeaderLength = sizeof(PanelDefinitionHeader);
+
+bool deleted(const PanelMessage& m, std::uint32_t& object) {
+  if (object == 0) return false;
+  const std::int32_t item = static_cast<std::int32_t>(object);
+  std::int32_t result = 0;
+  QX_DELETEOBJECT(&m.block(), &item, &result);
+  if (result == 0) return false;  // the handle is kept
+  object = 0;
+  return true;
+}
+
+void freeBlock(const PanelMessage& m, std::uint32_t& handle) {
+  const std::int32_t item = static_cast<std::int32_t>(handle);
+  std::int32_t result = -1;
+  QX_GLOBALFREE(&m.block(), &item, &result);
+  if (result != 0) return;  // still noted and counted
+  --m.globals().ALLOCATION_COUNT;
+  handle = 0;
+}
+
+// A window cancelled for its areas may have lost its definition too.
+bool imageReadable(const PanelMessage& m) {
+  std::int32_t bad = 1;
+  if (m.c.image != nullptr) QX_ISBADREADPTR(&m.block(), m.c.image, &kHeaderLength, &bad);
+  return bad == 0;
+}
+
+void releaseDrawingObjects(const PanelMessage& m) {
+  WindowCell& cell = m.cell();
+  RuntimeGlobalData& g = m.globals();
+  if (cell.WC_PAGE_NUMBER > 1 || !imageReadable(m)) return;
+  const MutableDefinitionView view = MutableDefinitionView::ofImage(const_cast<std::uint8_t*>(m.c.image));
+  if (view.header().P2_24BIT_COLOR_COUNT > 0) {
+    m.trace().line("Release Brushes for panel  (Panel) ",
+                   TraceValue::text(std::string_view(cell.WC_PANEL_NAME, 8)));
+    for (std::uint32_t& brush : view.brushSlots()) {
+      if (deleted(m, brush)) --g.BRUSH_COUNT;
+    }
+  }
+  for (FontEntry& font : view.fonts()) {
+    if (deleted(m, font.FNT_HFONT)) --g.FONT_COUNT;
+  }
+}
+
+// Cell 1 lies at the start of the same table as every other cell.
+WindowCell* mainCell(WindowCell& cell) {
+  if (cell.WC_CELL_NUMBER < 1) return nullptr;
+  return &cell - (cell.WC_CELL_NUMBER - 1);
+}
+
+}  // namespace
+
+MessageAnswer onDestroy(const PanelMessage& m) {
+  WindowCell& cell = m.cell();
+  cell.WC_DESTROYING = 'D';
+  releaseDrawingObjects(m);
+  if (cell.WC_PANEL_4_LENGTH > 0 && cell.WC_PANEL_4_COPY != 0) {
+    freeBlock(m, cell.WC_PANEL_4_COPY);
+    if (cell.WC_PANEL_4_COPY == 0) cell.WC_PANEL_4_LENGTH = 0;
+  }
+  if (cell.WC_ATTRIBUTE_COPY != 0) freeBlock(m, cell.WC_ATTRIBUTE_COPY);
+  if (cell.WC_PANEL_TYPE == PanelType::kBase) {
+    WindowCell* main = mainCell(cell);
+    if (main != nullptr && main->WC_BASE_PANEL_HWND == static_cast<std::uint32_t>(m.window()))
+      main->WC_BASE_PANEL_HWND = 0;
+  }
+  return toDefault();
+}
+
+MessageAnswer onNcDestroy(const PanelMessage& m) {
+  WindowCell& cell = m.cell();
+  RuntimeGlobalData& g = m.globals();
+  std::int32_t result = 0;
+  if (cell.WC_WINDOW_KIND == WindowKind::kMdiChild) {
+    sendTo(g.MDI_CLIENT_HWND, WM_MDISETMENU, g.MAIN_MENU, 0);
+    QX_DRAWMENUBAR(&m.block(), &g.MAIN_HWND, &result);
+  }
+  if (cell.WC_POPUP_MENU != 0) {
+    const std::int32_t menu = static_cast<std::int32_t>(cell.WC_POPUP_MENU);
+    QX_DESTROYMENU(&m.block(), &menu, &result);
+    cell.WC_POPUP_MENU = 0;
+  }
+  return toDefault();
+}
+
+}  // namespace qv

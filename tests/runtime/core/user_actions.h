@@ -1,0 +1,79 @@
+// Acting as a user while a panel call waits in its message loop: each step runs on a second
+// thread after its delay and posts input to a window of the waiting thread. A watchdog ends the
+// wait with WM_QUIT when the call has not returned in time, so a lost event fails the case
+// instead of hanging it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace qv::test {
+
+struct UserStep {
+  DWORD delayMs;  // after the previous step
+  std::function<void()> action;
+};
+
+// Posted input of one kind, for the steps.
+inline std::function<void()> post(std::function<HWND()> window, UINT message, WPARAM wparam = 0,
+                                  LPARAM lparam = 0) {
+  return [=] { PostMessageA(window(), message, wparam, lparam); };
+}
+
+class UserActions {
+ public:
+  explicit UserActions(std::vector<UserStep> steps, DWORD limitMs = 10000)
+      : waiting_(GetCurrentThreadId()),
+        finished_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+        thread_([this, steps = std::move(steps), limitMs] { run(steps, limitMs); }) {}
+  ~UserActions() { finish(); }
+  UserActions(const UserActions&) = delete;
+  UserActions& operator=(const UserActions&) = delete;
+
+  // The call returned: stops the steps and the watchdog. True when the call returned in time.
+  bool finish() {
+    if (thread_.joinable()) {
+      SetEvent(finished_);
+      thread_.join();
+      CloseHandle(finished_);
+    }
+    return !timedOut_;
+  }
+
+ private:
+  void run(const std::vector<UserStep>& steps, DWORD limitMs) {
+    const DWORD start = GetTickCount();
+    for (const UserStep& s : steps) {
+      if (WaitForSingleObject(finished_, s.delayMs) == WAIT_OBJECT_0) return;
+      s.action();
+    }
+    const DWORD spent = GetTickCount() - start;
+    if (WaitForSingleObject(finished_, spent < limitMs ? limitMs - spent : 0) == WAIT_OBJECT_0) return;
+    timedOut_ = true;
+    PostThreadMessageA(waiting_, WM_QUIT, 0, 0);
+  }
+
+  DWORD waiting_;
+  HANDLE finished_;
+  std::atomic<bool> timedOut_{false};
+  std::thread thread_;
+};
+
+// One panel call that waits while the steps act; fails the case when the watchdog had to end it.
+template <class Panel>
+std::int16_t callWhileActing(Panel& panel, std::int16_t option, std::vector<UserStep> steps,
+                             DWORD limitMs = 10000) {
+  UserActions user(std::move(steps), limitMs);
+  const std::int16_t event = panel.call(option);
+  EXPECT_TRUE(user.finish()) << "the panel call did not return within " << limitMs << " ms";
+  return event;
+}
+
+}  // namespace qv::test
