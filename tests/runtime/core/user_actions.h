@@ -21,10 +21,17 @@ struct UserStep {
   std::function<void()> action;
 };
 
-// Posted input of one kind, for the steps.
+// Posted input of one kind, for the steps. A user acts on the window in front: the step waits
+// (at most 3 s) until the window has come to the foreground, since a slow start, a traced run
+// for instance, can leave it inactive a moment longer than the step's delay.
 inline std::function<void()> post(std::function<HWND()> window, UINT message, WPARAM wparam = 0,
                                   LPARAM lparam = 0) {
-  return [=] { PostMessageA(window(), message, wparam, lparam); };
+  return [=] {
+    const HWND target = window();
+    for (int waited = 0; GetForegroundWindow() != target && waited < 3000; waited += 20) Sleep(20);
+    Sleep(20);  // the activation's own messages are handled on the waiting thread
+    PostMessageA(target, message, wparam, lparam);
+  };
 }
 
 class UserActions {
