@@ -1,0 +1,83 @@
+// Creating a progress bar or picture control in the panel window: the window itself with the
+// entry's font, and its tool tip.
+#include <windows.h>
+// The common controls need the definitions of windows.h first.
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "runtime/core/panel_definition.h"
+#include "runtime/core/string_request.h"
+#include "runtime/entries.h"
+#include "runtime/panel/pictures/picture_parts.h"
+
+namespace qv {
+namespace {
+
+// The font a control's entry names: 0 (or a number the panel has no font for) the window's own,
+// n the handle of font n of the panel's font table.
+std::int32_t entryFont(const WindowContext& c, const ControlOffsetEntry& entry) {
+  const std::int32_t dialogFont = static_cast<std::int32_t>(c.cell->WC_DIALOG_FONT);
+  const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
+  const int n = entry.P2_C_FONT_NUMBER;
+  if (n == 0 || n > h.P2_FONT_COUNT || h.OFFSET_2_FONT_TABLE <= 0) return dialogFont;
+  const std::uint32_t at = static_cast<std::uint32_t>(h.OFFSET_2_FONT_TABLE) + (n - 1) * sizeof(FontEntry);
+  if (at + sizeof(FontEntry) > std::min(h.P2_LENGTH, kLargestImage)) return dialogFont;
+  const auto& font = *reinterpret_cast<const FontEntry*>(c.image + at);
+  return font.FNT_HFONT != 0 ? static_cast<std::int32_t>(font.FNT_HFONT) : dialogFont;
+}
+
+// TOOLINFO as the tool-tip window takes it from the runtime: 44 bytes, without the reserved
+// pointer of later versions.
+constexpr std::int32_t kToolInfoSize = 44;
+
+}  // namespace
+
+std::int32_t handleItem(const void* handle) {
+  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(handle));
+}
+
+PixelBox pixelBox(const RECT& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+RECT clientRect(const PixelBox& box) {
+  return {box.x, box.y, box.x + box.width, box.y + box.height};
+}
+
+HWND createPanelControl(ProgramTrace& trace, WindowContext& c, const ControlSite& site, const char* className,
+                        DWORD style, DWORD exStyle) {
+  const DebugBlock& b = trace.block();
+  const PixelBox box = pixelBox(site.pixels);
+  const std::int32_t ex = static_cast<std::int32_t>(exStyle), st = static_cast<std::int32_t>(style);
+  const std::int32_t parent = c.item(), identifier = 100 + site.number;
+  std::int32_t control = 0;
+  QX_CREATEWINDOWEX(&b, &ex, className, "", &st, &box.x, &box.y, &box.width, &box.height, &parent,
+                    &identifier, &c.globals->INSTANCE_HANDLE, nullptr, &control);
+  if (control == 0) return nullptr;
+  const std::int32_t setFont = WM_SETFONT, font = entryFont(c, *site.entry), redraw = TRUE;
+  std::int32_t result = 0;
+  QX_SENDMESSAGEBYCONTENT(&b, &control, &setFont, &font, &redraw, &result);
+  return reinterpret_cast<HWND>(static_cast<std::intptr_t>(control));
+}
+
+void registerToolTip(ProgramTrace& trace, WindowContext& c, const ControlSite& site, HWND control) {
+  if (control == nullptr || c.globals->TOOLTIP_HWND == 0) return;
+  const std::string text = panelString(trace, c, StringKind::kFieldHelp, site.entry->P2_C_ATTRIB_NUMB);
+  if (text.empty()) return;
+  TOOLINFOA info{};
+  info.cbSize = kToolInfoSize;
+  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.hwnd = c.window;
+  info.uId = reinterpret_cast<UINT_PTR>(control);
+  info.rect = clientRect(pixelBox(site.pixels));
+  info.lpszText = LPSTR_TEXTCALLBACKA;
+  trace.line("Register tooltip       (Text/hWnd) ", TraceValue::text(text),
+             TraceValue::hex(handleItem(control)));
+  const std::int32_t addTool = TTM_ADDTOOLA, zero = 0;
+  std::int32_t result = 0;
+  QX_SENDMESSAGE(&trace.block(), &c.globals->TOOLTIP_HWND, &addTool, &zero, &info, &result);
+}
+
+}  // namespace qv
