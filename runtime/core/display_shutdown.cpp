@@ -4,6 +4,7 @@
 #include "runtime/core/drawing_objects.h"
 #include "runtime/core/single_instance.h"
 #include "runtime/core/window_classes.h"
+#include "runtime/panel/pictures/gdiplus_session.h"
 
 namespace qv {
 
@@ -11,6 +12,7 @@ void shutDown(DisplayState& s) {
   s.trace.line("Shutting down...        (Event ID)", TraceValue::number(s.p1->EVENT_ID));
   unregisterClasses(s);
   deleteSharedObjects(s);
+  endGdiplus(s.trace, s.globals);
   releaseInstance(s);
   // The next call registers again and starts the runtime as a first call does.
   s.trace.block().REGISTRATION_FLAG = 'Y';

@@ -76,7 +76,8 @@ struct ControlSite {
   std::int32_t number = 0;               // 1-based entry number; the identifier is 100 + number
   ControlOffsetEntry* entry = nullptr;
   std::uint8_t* typeRecord = nullptr;    // the entry's type record in the definition copy, if any
-  RECT pixels{};                         // the control's rectangle in the window's client pixels
+  RECT pixels{};                         // client pixels: left, top, and the width and height
+                                         // in right and bottom, as MapDialogRect gives them
   DWORD style = 0;
   DWORD exStyle = 0;
 };

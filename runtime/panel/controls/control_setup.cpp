@@ -319,13 +319,7 @@ void setUpControls(ProgramTrace& trace, WindowContext& context) {
     if (t == ControlType::kStaticImage || t == ControlType::kProgress) {
       w = t == ControlType::kStaticImage ? createImage(trace, context, site)
                                          : createProgressBar(trace, context, site);
-      if (w != nullptr) {
-        c.window = w;
-        if (t == ControlType::kStaticImage)
-          fillImage(trace, context, site, w);
-        else
-          fillProgressBar(trace, context, site, w);
-      }
+      if (w != nullptr) c.window = w;  // their create routines fill them too
     } else if (t != ControlType::kListView) {
       adjustStyle(c, parts, style, exStyle);
       site.style = style, site.exStyle = exStyle;
