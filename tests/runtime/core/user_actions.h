@@ -21,15 +21,28 @@ struct UserStep {
   std::function<void()> action;
 };
 
-// Posted input of one kind, for the steps. A user acts on the window in front: the step waits
-// (at most 3 s) until the window has come to the foreground, since a slow start, a traced run
-// for instance, can leave it inactive a moment longer than the step's delay.
+// Waits at most timeoutMs until the window is the foreground window.
+inline bool comesToFront(HWND window, int timeoutMs) {
+  for (int waited = 0; GetForegroundWindow() != window; waited += 20) {
+    if (waited >= timeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// Posted input of one kind, for the steps. A user acts on the window in front, and a click on
+// a window that is not brings it there first: the step waits a moment for the window to come
+// to the foreground (a slow start, a traced run for instance, can take longer than the step's
+// delay) and activates it itself, as the click would, when it does not.
 inline std::function<void()> post(std::function<HWND()> window, UINT message, WPARAM wparam = 0,
                                   LPARAM lparam = 0) {
   return [=] {
     const HWND target = window();
-    for (int waited = 0; GetForegroundWindow() != target && waited < 3000; waited += 20) Sleep(20);
-    Sleep(20);  // the activation's own messages are handled on the waiting thread
+    if (!comesToFront(target, 1000)) {
+      SetForegroundWindow(target);
+      comesToFront(target, 3000);
+    }
+    Sleep(50);  // the activation's own messages are handled on the waiting thread
     PostMessageA(target, message, wparam, lparam);
   };
 }
