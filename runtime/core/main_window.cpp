@@ -1,18 +1,50 @@
-// QV_02P: the main window of a single-document application (class "QV_02P"). It holds the
-// scrolling client in which base panels are shown, reports its close box, menu commands and
-// moves, and answers the single-instance question of a second copy of the application.
+// QV_02P: the main window of a single-document application (class "QV_02P"). It holds the menu
+// bar, the status bar and the scrolling client in which base panels are shown, reports its close
+// box, menu commands, accelerators and help key, keeps its placement, and answers the
+// single-instance question of a second copy of the application.
+#include "runtime/core/main_window.h"
+
 #include <windows.h>
+// The common controls need the definitions of windows.h first.
+#include <commctrl.h>
 
 #include <cstring>
 
 #include "common/fixed_text.h"
+#include "runtime/core/help_launch.h"
+#include "runtime/core/main_window_menu.h"
 #include "runtime/core/panel_definition.h"
 #include "runtime/core/private_messages.h"
 #include "runtime/core/window_context.h"
 #include "runtime/entries.h"
 
+namespace qv::main_window {
+
+ProgramTrace& trace() {
+  static ProgramTrace trace("QV_02P", "101", QV_BUILD_STAMP);
+  return trace;
+}
+
+LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const std::int32_t msg = static_cast<std::int32_t>(message);
+  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  const std::int32_t window = c.item();
+  std::int32_t result = 0;
+  QX_DEFWINDOWPROC(&trace().block(), &window, &msg, &wp, &lp, &result);
+  return result;
+}
+
+}  // namespace qv::main_window
+
 namespace qv {
 namespace {
+
+using main_window::byDefault;
+using main_window::header;
+
+ProgramTrace& mainTrace() {
+  return main_window::trace();
+}
 
 constexpr std::int16_t kCentred = 0x1;
 constexpr std::int32_t kScrollingClientId = 9990;
@@ -20,26 +52,6 @@ constexpr std::int32_t kCommandBase = 10000;
 constexpr std::int32_t kFirstArrangeCommand = 9027;
 constexpr std::int32_t kLastArrangeCommand = 9030;
 constexpr std::int32_t kEditCommit = 0x201;  // asks the panel window to take the control's text
-
-ProgramTrace& mainTrace() {
-  static ProgramTrace trace("QV_02P", "101", QV_BUILD_STAMP);
-  return trace;
-}
-
-using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
-
-LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  const std::int32_t window = c.item();
-  std::int32_t result = 0;
-  QX_DEFWINDOWPROC(&mainTrace().block(), &window, &msg, &wp, &lp, &result);
-  return result;
-}
-
-const PanelDefinitionHeader& header(const WindowContext& c) {
-  return *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
-}
 
 std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
   std::int32_t result = 0;
@@ -64,7 +76,11 @@ void createDefaultMenu(WindowCell& cell) {
 void attachMenu(WindowContext& c) {
   const DebugBlock& b = mainTrace().block();
   WindowCell& cell = *c.cell;
-  if (header(c).P2_MENU_ITEM_COUNT == 0) createDefaultMenu(cell);
+  if (header(c).P2_MENU_ITEM_COUNT == 0) {
+    createDefaultMenu(cell);
+  } else {
+    buildMainMenuBar(mainTrace(), c);
+  }
   const std::int32_t window = c.item(), menu = static_cast<std::int32_t>(cell.WC_MENU);
   std::int32_t result = 0;
   QX_SETMENU(&b, &window, &menu, &result);
@@ -141,12 +157,14 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   attachMenu(c);
   g.MAX_WINDOW_WIDTH = cell.WC_MAX_WIDTH;
   g.MAX_WINDOW_HEIGHT = cell.WC_MAX_HEIGHT;
+  main_window::createStatusBar(c);
   createScrollingClient(c, cs, cellItem);
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   QX_GETWINDOWPLACEMENT(&b, &window, &placement, &result);
   std::memcpy(g.DEFERRED_PLACEMENT, &placement, sizeof g.DEFERRED_PLACEMENT);
   if ((header(c).P2_PRIVATE_STYLES & kCentred) != 0) centre(c);
+  main_window::restoreSavedState(c);
   if (g.MAIN_DEFERRED == 'D') {
     mainTrace().line("Main is deferred; hide it.");
     const std::int32_t top = 0, outside = -50, zero = 0, noFlags = 0;
@@ -157,6 +175,8 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   }
   mainTrace().line("PANEL-2-WINDOW-MAX  (Width/Height) ", TraceValue::number(cell.WC_MAX_WIDTH),
                    TraceValue::number(cell.WC_MAX_HEIGHT));
+  g.MAX_WINDOW_WIDTH = cell.WC_MAX_WIDTH;
+  g.MAX_WINDOW_HEIGHT = cell.WC_MAX_HEIGHT;
   return byDefault(c, message, wparam, lparam);
 }
 
@@ -209,6 +229,15 @@ void commitFocusedInput(RuntimeGlobalData& g) {
   send(g.ACTIVE_DIALOG_HWND, PrivateMessage::kMainMenuEvent, 0, 0);
 }
 
+// A control notification belongs to the active MDI child, when there is an MDI client.
+void forwardToActiveChild(WindowContext& c, WPARAM wparam, LPARAM lparam) {
+  const RuntimeGlobalData& g = *c.globals;
+  if (g.MDI_CLIENT_HWND == 0) return;
+  const std::int32_t child = send(g.MDI_CLIENT_HWND, WM_MDIGETACTIVE, 0, 0);
+  if (child != 0)
+    send(child, WM_COMMAND, static_cast<std::int32_t>(wparam), static_cast<std::int32_t>(lparam));
+}
+
 LRESULT onCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   ProgramTrace& trace = mainTrace();
   RuntimeGlobalData& g = *c.globals;
@@ -218,8 +247,12 @@ LRESULT onCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
       const bool toolbar = lparam != 0 && (static_cast<std::int32_t>(lparam) ==
                                                static_cast<std::int32_t>(c.cell->WC_TOOLBAR_HWND) ||
                                            static_cast<std::int32_t>(lparam) == g.MAIN_TOOLBAR_HWND);
-      if (command >= kFirstArrangeCommand && command <= kLastArrangeCommand)
+      if (command >= kFirstArrangeCommand && command <= kLastArrangeCommand) {
+        static const char* const kNames[] = {"QVID-CASCADE", "QVID-TILEHORIZONTAL", "QVID-TILEVERT",
+                                             "QVID-ICONARRANGE"};
+        trace.line(kNames[command - kFirstArrangeCommand]);
         return 0;  // no MDI children here
+      }
       trace.line("WM_COMMAND   (Menu/Toolbar item)   ", TraceValue::number(command));
       trace.line("HWNDACTIVEDIALOG/ACTIVECONTROL )   ", TraceValue::hex(g.ACTIVE_DIALOG_HWND),
                  TraceValue::hex(g.ACTIVE_CONTROL_HWND));
@@ -234,6 +267,7 @@ LRESULT onCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
       return byDefault(c, message, wparam, lparam);
     default:
       trace.line("Control Notification");
+      forwardToActiveChild(c, wparam, lparam);
       return byDefault(c, message, wparam, lparam);
   }
 }
@@ -241,6 +275,11 @@ LRESULT onCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
 LRESULT onSize(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   WindowCell& cell = *c.cell;
   RuntimeGlobalData& g = *c.globals;
+  main_window::positionStatusBar(c, LOWORD(lparam), HIWORD(lparam));
+  if (cell.WC_TOOLBAR_HWND != 0) {
+    const std::int32_t toolbar = static_cast<std::int32_t>(cell.WC_TOOLBAR_HWND);
+    send(toolbar, TB_AUTOSIZE, 0, 0);
+  }
   cell.WC_CLIENT_WIDTH = LOWORD(lparam);
   cell.WC_CLIENT_HEIGHT = HIWORD(lparam) - g.TOOLBAR_HEIGHT - g.STATUSBAR_HEIGHT;
   if (g.MAIN_CLIENT_HWND != 0) {
@@ -293,9 +332,96 @@ LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
     QV_GETSTRING(&request, title, c.p1, c.image);
     title[sizeof title - 1] = '\0';
     QX_SETWINDOWTEXT(&b, &g.MAIN_HWND, title, &result);
+    if (header(c).P2_MENU_ITEM_COUNT != 0) attachMenu(c);
     cell.WC_LANGUAGE_SHOWN = g.LANGUAGE_INDEX;
   }
+  main_window::showPanelMessage(c);
   return 0;
+}
+
+LRESULT onMenuUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
+  if (header(c).P2_MENU_ITEM_COUNT != 0) attachMenu(c);
+  return 0;
+}
+
+// The area a panel may take: the client area without the toolbar and the status bar.
+LRESULT onGetClientRect(WindowContext& c, UINT, WPARAM, LPARAM lparam) {
+  const DebugBlock& b = mainTrace().block();
+  auto* area = reinterpret_cast<RECT*>(lparam);
+  const std::int32_t length = sizeof(RECT), window = c.item();
+  std::int32_t bad = 1, result = 0;
+  if (area != nullptr) QX_ISBADWRITEPTR(&b, area, &length, &bad);
+  if (bad != 0) return 0;
+  QX_GETCLIENTRECT(&b, &window, area, &result);
+  const RuntimeGlobalData& g = *c.globals;
+  area->top += g.TOOLBAR_HEIGHT;
+  area->bottom -= g.TOOLBAR_HEIGHT + 1 + g.STATUSBAR_HEIGHT;
+  return 0;
+}
+
+// The window cannot be dragged larger than its largest panel with bars and menu.
+LRESULT onGetMinMaxInfo(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const DebugBlock& b = mainTrace().block();
+  const std::int32_t window = c.item();
+  std::int32_t result = 0;
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  QX_GETWINDOWPLACEMENT(&b, &window, &placement, &result);
+  if (placement.showCmd == SW_SHOWMAXIMIZED) return 0;
+  WindowCell& cell = *c.cell;
+  const RuntimeGlobalData& g = *c.globals;
+  RECT client{};
+  QX_GETCLIENTRECT(&b, &window, &client, &result);
+  cell.WC_CLIENT_WIDTH = client.right - client.left;
+  cell.WC_CLIENT_HEIGHT = client.bottom - client.top - g.STATUSBAR_HEIGHT;
+  auto& info = *reinterpret_cast<MINMAXINFO*>(lparam);
+  info.ptMaxTrackSize.x = g.MAX_WINDOW_WIDTH;
+  info.ptMaxTrackSize.y = g.MAX_WINDOW_HEIGHT + g.STATUSBAR_HEIGHT + 1;
+  if (cell.WC_MENU != 0) info.ptMaxTrackSize.y += g.MENU_BAR_HEIGHT;
+  if (cell.WC_CLIENT_WIDTH < g.CONTENT_WIDTH) info.ptMaxTrackSize.y += g.HSCROLL_HEIGHT;
+  if (cell.WC_CLIENT_HEIGHT < g.CONTENT_HEIGHT) info.ptMaxTrackSize.x += g.VSCROLL_WIDTH;
+  return byDefault(c, message, wparam, lparam);
+}
+
+LRESULT onHelp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const RuntimeGlobalData& g = *c.globals;
+  const bool configured = g.HELP_SETTINGS[0] != 0 || g.HELP_SETTINGS[1] != 0 || g.HELP_SETTINGS[2] != 0;
+  if (!configured) return byDefault(c, message, wparam, lparam);
+  constexpr std::int16_t kHelpKey = 9023;
+  mainTrace().line("Posting QVID-HELPKEY (Panel/Event) ", TraceValue::text(textOf(c.cell->WC_PANEL_NAME)),
+                   TraceValue::number(kHelpKey));
+  reportFrameEvent(mainTrace(), c, kHelpKey, EventKind::kInternal);
+  return TRUE;
+}
+
+// The shared tool-tip window asks its owner for the texts of tools 1 and 2.
+LRESULT onNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* info = reinterpret_cast<NMTTDISPINFOA*>(lparam);
+  if (info == nullptr || info->hdr.code != TTN_GETDISPINFOA) return byDefault(c, message, wparam, lparam);
+  std::memset(info->szText, ' ', sizeof info->szText);
+  info->hinst = nullptr;
+  const char* text = info->hdr.idFrom == 1 ? "Open My Stuff" : info->hdr.idFrom == 2 ? "New Stuff" : nullptr;
+  if (text != nullptr) {
+    copyTerminated(info->szText, text);
+    info->lpszText = info->szText;
+  }
+  return 0;
+}
+
+LRESULT onParentNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (LOWORD(wparam) == WM_DESTROY) {
+    mainTrace().line("Notified of destroy", TraceValue::text(textOf(c.cell->WC_PANEL_NAME)),
+                     TraceValue::number(c.p1->EVENT_ID));
+    c.p1->EVENT_ID = EventId::kActivated;
+    reportFrameEvent(mainTrace(), c, EventId::kInactivated, EventKind::kInternal);
+  }
+  return byDefault(c, message, wparam, lparam);
+}
+
+LRESULT onDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  main_window::clearStatusMessages(c);
+  main_window::saveState(c);
+  return byDefault(c, message, wparam, lparam);
 }
 
 // A second copy of the application asks whether this is the instance with its atom.
@@ -320,15 +446,25 @@ LRESULT onReturnEvent(WindowContext& c, UINT message, WPARAM wparam, LPARAM lpar
 }
 
 LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const DebugBlock& b = mainTrace().block();
   WindowCell& cell = *c.cell;
+  RuntimeGlobalData& g = *c.globals;
+  closeHelp(b, g, static_cast<std::int32_t>(cell.WC_HWND));
   const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
   std::int32_t result = 0;
-  if (menu != 0) QX_DESTROYMENU(&mainTrace().block(), &menu, &result);
+  if (menu != 0) QX_DESTROYMENU(&b, &menu, &result);
   cell.WC_MENU = 0;
   cell.WC_POPUP_MENU = 0;
   cell.WC_HWND = 0;
+  if (g.GDIPLUS_TOKEN != 0) {
+    const std::uintptr_t token = static_cast<std::uint32_t>(g.GDIPLUS_TOKEN);
+    QX_GDIPLUSSHUTDOWN(&b, &token, &result);
+    g.GDIPLUS_TOKEN = 0;
+  }
   return byDefault(c, message, wparam, lparam);
 }
+
+using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
 
 struct Route {
   UINT message;
@@ -339,13 +475,25 @@ struct Route {
 const Route kRoutes[] = {
     {WM_CREATE, onCreate, false},
     {WM_ACTIVATEAPP, onActivateApp, true},
+    {WM_SYSKEYDOWN, main_window::onSysKeyDown, true},
+    {WM_KEYDOWN, main_window::onKeyDown, true},
+    {WM_HELP, onHelp, true},
     {WM_COMMAND, onCommand, true},
+    {WM_NOTIFY, onNotify, true},
+    {WM_PARENTNOTIFY, onParentNotify, true},
+    {WM_GETMINMAXINFO, onGetMinMaxInfo, true},
     {WM_SIZE, onSize, true},
     {WM_MOVE, onMove, true},
     {WM_SYSCOMMAND, onSysCommand, true},
+    {WM_SETFOCUS, main_window::onSetFocus, false},
+    {WM_ACTIVATE, main_window::onActivate, true},
     {WM_MOUSEACTIVATE, onMouseActivate, false},
+    {WM_NCACTIVATE, main_window::onNcActivate, true},
+    {WM_DESTROY, onDestroy, true},
     {WM_NCDESTROY, onNcDestroy, true},
     {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, true},
+    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, true},
+    {static_cast<UINT>(PrivateMessage::kGetClientRect), onGetClientRect, true},
     {static_cast<UINT>(PrivateMessage::kGetMutexWindow), onGetMutexWindow, true},
     {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, true},
 };

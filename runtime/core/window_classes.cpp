@@ -23,11 +23,10 @@ struct ClassEntry {
   std::int32_t stockObject;
 };
 
-// The scrolling client takes default processing until its procedure exists.
 const ClassEntry kClasses[] = {
     {ClassSlot::kMdiFrame, "QV_01P", nullptr, IconSource::Named, "qv2002", 12, 0},
     {ClassSlot::kMainWindow, "QV_02P", QV_02P, IconSource::ExecutableName, nullptr, 12, 0},
-    {ClassSlot::kScrollingClient, "QV_03P", DefWindowProcA, IconSource::Application, nullptr, 12, 0},
+    {ClassSlot::kScrollingClient, "QV_03P", QV_03P, IconSource::Application, nullptr, 12, 0},
     {ClassSlot::kImageHost, "QV_04P", QV_04P, IconSource::Application, nullptr, 12, 0},
     {ClassSlot::kDesignWindow, "QV_11P", nullptr, IconSource::None, nullptr, 5, 0},
     {ClassSlot::kPanelWindow, "QV_20P", QV_20P, IconSource::Application, nullptr, 5, 0},

@@ -20,6 +20,8 @@ LRESULT CALLBACK QX_EDITCONTROLPROC(HWND window, UINT message, WPARAM wparam, LP
 LRESULT CALLBACK QV_02P(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // The host window of a picture shown at its own size (class "QV_04P"): it scrolls the picture.
 LRESULT CALLBACK QV_04P(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// The scrolling client of the single-document main window (class "QV_03P").
+LRESULT CALLBACK QV_03P(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // The panel window (class "QV_20P") and the dialog procedure of every panel dialog.
 LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
