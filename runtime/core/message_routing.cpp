@@ -7,6 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/core/panel_definition.h"
+#include "runtime/core/help_launch.h"
 #include "runtime/core/private_messages.h"
 #include "runtime/core/window_teardown.h"
 #include "runtime/entries.h"
@@ -101,7 +102,7 @@ bool switchSets(DisplayState& s, Event& e) {
 bool classify(DisplayState& s, Event& e) {
   RuntimeGlobalData& g = s.globals;
   if (e.id >= kFirstHelpEvent && e.id <= kLastHelpEvent) {
-    s.trace.line("Help is not available yet      (Event)", TraceValue::number(e.id));
+    showHelp(s, e.id);
     return false;
   }
   if (e.id == EventId::kActivated) return false;

@@ -8,6 +8,7 @@
 
 #include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 
 namespace qv {
@@ -102,6 +103,7 @@ MessageAnswer onNotify(const PanelMessage& m) {
     m.trace().line(notifyName(code), TraceValue::number(static_cast<std::int32_t>(header->idFrom)));
   switch (header->code) {
     case TTN_NEEDTEXTA:
+      return bars::toolTipText(m.trace(), m.c, *reinterpret_cast<NMTTDISPINFOA*>(m.lparam));
     case PSN_SETACTIVE:
     case PSN_KILLACTIVE:
       return toDefault();

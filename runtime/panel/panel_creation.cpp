@@ -11,6 +11,7 @@
 #include "runtime/core/private_messages.h"
 #include "runtime/core/string_request.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 
 namespace qv {
@@ -225,6 +226,7 @@ MessageAnswer onCreate(const PanelMessage& m) {
   m.cell().WC_TOOLBAR_OWNER = 'M';
   attachMenu(m);
   setUpControls(m.trace(), m.c);
+  bars::autoSizeToolbar(m.trace(), m.c);
   return toDefault();
 }
 
@@ -256,9 +258,9 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   buildMenus(trace, m.c);
   noteMenuOwner(m);
   cell.WC_TOOLBAR_OWNER = 'M';
-  // The panel's own status bar is made with the bars; until then the main window's serves.
-  cell.WC_STATUSBAR_OWNER = (m.header().P2_PRIVATE_STYLES & kOwnStatusBar) != 0 ? 'D' : 'M';
+  cell.WC_STATUSBAR_OWNER = 'M';
   cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(g.MAIN_STATUSBAR_HWND);
+  if ((m.header().P2_PRIVATE_STYLES & kOwnStatusBar) != 0) bars::createOwnStatusBar(trace, m.c);
 
   cell.WC_HWND = static_cast<std::uint32_t>(window);
   cell.WC_OWNER_HWND = static_cast<std::uint32_t>(parentOf(window));
@@ -276,6 +278,7 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   setUpControls(trace, m.c);
   if (base) fitMainWindow(m);
   attachMenu(m);
+  bars::autoSizeToolbar(trace, m.c);
   if (base) sendTo(g.MAIN_CLIENT_HWND, PrivateMessage::kSize, 0, 0);
   g.LAST_ACTIVATED_SET = cell.WC_WORKING_SET;
   setLong(window, kDialogResultIndex, TRUE);

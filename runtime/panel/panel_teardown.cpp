@@ -6,6 +6,7 @@
 
 #include "runtime/core/definition_view.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 
 namespace qv {
@@ -67,6 +68,10 @@ WindowCell* mainCell(WindowCell& cell) {
 MessageAnswer onDestroy(const PanelMessage& m) {
   WindowCell& cell = m.cell();
   cell.WC_DESTROYING = 'D';
+  if (m.c.usable()) {
+    bars::clearMessageCells(m.trace(), m.c);
+    bars::destroyOwnStatusBar(m.trace(), m.c);
+  }
   releaseDrawingObjects(m);
   if (cell.WC_PANEL_4_LENGTH > 0 && cell.WC_PANEL_4_COPY != 0) {
     freeBlock(m, cell.WC_PANEL_4_COPY);

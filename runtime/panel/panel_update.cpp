@@ -6,6 +6,7 @@
 
 #include "runtime/core/string_request.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 
 namespace qv {
@@ -72,11 +73,13 @@ MessageAnswer onPanelUpdate(const PanelMessage& m) {
   }
   if (g.LANGUAGE_INDEX != cell.WC_LANGUAGE_SHOWN && g.LANGUAGE_INDEX <= m.header().P2_LANGUAGE_COUNT) {
     showTitle(m);
+    bars::updateMessage(m.trace(), m.c);
     rebuildMenus(m);
     updateFields(m.trace(), m.c);
     cell.WC_LANGUAGE_SHOWN = g.LANGUAGE_INDEX;
   } else {
     updateFields(m.trace(), m.c);
+    bars::updateMessage(m.trace(), m.c);
   }
   if (cell.WC_PENDING_CLOSE != 0) {
     const auto event = static_cast<std::int16_t>(cell.WC_PENDING_CLOSE);

@@ -8,6 +8,7 @@
 
 #include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 
 namespace qv {
@@ -72,6 +73,24 @@ MessageAnswer onHelp(const PanelMessage& m) {
 MessageAnswer onSetFocus(const PanelMessage& m) {
   m.globals().ACTIVE_DIALOG_HWND = m.window();
   return toDefault();
+}
+
+// The own status bar, the scroll bars and the toolbar follow the window's new client size.
+MessageAnswer onSize(const PanelMessage& m) {
+  const std::int32_t width = LOWORD(m.lparam), height = HIWORD(m.lparam);
+  bars::positionOwnStatusBar(m.trace(), m.c, width, height);
+  bars::adjustScrollBars(m.trace(), m.c, width, height);
+  bars::autoSizeToolbar(m.trace(), m.c);
+  return toDefault();
+}
+
+MessageAnswer onScroll(const PanelMessage& m) {
+  return bars::scrollPanel(m.trace(), m.c, m.message, m.wparam);
+}
+
+MessageAnswer onMessageUpdate(const PanelMessage& m) {
+  bars::updateMessage(m.trace(), m.c);
+  return {0, false};
 }
 
 MessageAnswer onMouseActivate(const PanelMessage&) {
@@ -139,6 +158,9 @@ const Route kRoutes[] = {
     {WM_HELP, onHelp},
     {WM_SYSKEYDOWN, onSysKeyDown},
     {WM_SYSCOMMAND, onSysCommand},
+    {WM_SIZE, onSize},
+    {WM_VSCROLL, onScroll},
+    {WM_HSCROLL, onScroll},
     {WM_SETFOCUS, onSetFocus},
     {WM_MOVE, onMove},
     {WM_MOUSEACTIVATE, onMouseActivate},
@@ -146,6 +168,7 @@ const Route kRoutes[] = {
     {WM_ACTIVATE, onActivate},
     {WM_DESTROY, onDestroy, Needs::AnyCell},
     {WM_NCDESTROY, onNcDestroy},
+    {privateMessage(PrivateMessage::kMessageUpdate), onMessageUpdate},
     {privateMessage(PrivateMessage::kPanelUpdate), onPanelUpdate},
     {privateMessage(PrivateMessage::kMainMenuEvent), onMainMenuEvent},
     {privateMessage(PrivateMessage::kControlCommand), onControlCommand},
