@@ -30,6 +30,19 @@ void panelLine(DisplayState& s, std::string_view label, const TraceValue& extra 
 
 std::int32_t send(DisplayState& s, std::int32_t window, std::int32_t message, std::int32_t wparam = 0,
                   std::int32_t lparam = 0) {
+  // A sheet takes the runtime's own messages on its pages.
+  const WindowCell* c = cellNumbered(s, s.active.cell);
+  if (message > 0x600 && c != nullptr && window == static_cast<std::int32_t>(c->WC_HWND) &&
+      (c->WC_WINDOW_KIND == WindowKind::kPropertySheet ||
+       c->WC_WINDOW_KIND == WindowKind::kMdiPropertySheet)) {
+    MSG m{};
+    m.hwnd = reinterpret_cast<HWND>(static_cast<std::intptr_t>(window));
+    m.message = static_cast<UINT>(message);
+    m.wParam = static_cast<WPARAM>(wparam);
+    m.lParam = static_cast<LPARAM>(lparam);
+    QV_PSSM(&m);
+    return 0;
+  }
   std::int32_t result = 0;
   QX_SENDMESSAGEBYCONTENT(&s.block(), &window, &message, &wparam, &lparam, &result);
   return result;

@@ -104,7 +104,8 @@ int registerMainClasses(DisplayState& s) {
   registerClass(s, ClassSlot::kImageHost);
   switch (s.panelType()) {
     case PanelType::kMdiMain:
-      panelTypeNotShownYet(s);
+      s.mdiMode = 'M';
+      return ClassSlot::kMdiFrame;
     case PanelType::kMain:
       s.mdiMode = 'N';
       s.trace.line("Register class (3)");

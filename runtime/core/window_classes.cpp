@@ -24,7 +24,7 @@ struct ClassEntry {
 };
 
 const ClassEntry kClasses[] = {
-    {ClassSlot::kMdiFrame, "QV_01P", nullptr, IconSource::Named, "qv2002", 12, 0},
+    {ClassSlot::kMdiFrame, "QV_01P", QV_01P, IconSource::Named, "qv2002", 12, 0},
     {ClassSlot::kMainWindow, "QV_02P", QV_02P, IconSource::ExecutableName, nullptr, 12, 0},
     {ClassSlot::kScrollingClient, "QV_03P", QV_03P, IconSource::Application, nullptr, 12, 0},
     {ClassSlot::kImageHost, "QV_04P", QV_04P, IconSource::Application, nullptr, 12, 0},

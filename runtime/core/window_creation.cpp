@@ -140,6 +140,24 @@ void disableCoveredWindows(DisplayState& s, int newCell, std::int32_t window) {
   }
 }
 
+// Request 20 opens a wizard as an ordinary property sheet: the wizard bits leave the image in use.
+void sheetModeOf(DisplayState& s) {
+  constexpr std::uint32_t kWizardBits = 0x20 | 0x2000 | 0x400000;
+  PanelDefinitionHeader& h = *reinterpret_cast<PanelDefinitionHeader*>(s.image);
+  if (h.P2_TYPE != PanelType::kPropertySheet || s.p1->DISPLAY_OPTION != DisplayOption::kSetPropertySheetMode)
+    return;
+  if ((h.P2_STYLE & kWizardBits) != 0) h.P2_STYLE &= ~(kWizardBits | 0x1000u);
+}
+
+std::int32_t createSheet(DisplayState& s, WindowCell& c) {
+  s.trace.line("Property sheet");
+  c.WC_WINDOW_KIND = WindowKind::kPropertySheet;
+  sheetModeOf(s);
+  std::int32_t window = 0;
+  QV_PS(s.panel1, s.image, s.panel3, s.panel4, &c, &window, &s.globals);
+  return window;
+}
+
 // A window that could not be made leaves no cell behind.
 void giveUpCell(DisplayState& s, int number) {
   WindowCell& c = s.cell(number);
@@ -158,7 +176,7 @@ void giveUpCell(DisplayState& s, int number) {
 void createWindow(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
   const std::int16_t type = s.panelType();
-  if (isSheet(type) || isMainPanelType(type)) panelTypeNotShownYet(s);
+  if (isMainPanelType(type)) panelTypeNotShownYet(s);
   const int slot = type == PanelType::kDesign ? ClassSlot::kDesignWindow : ClassSlot::kPanelWindow;
   if (!s.classRegistered[slot]) {
     s.trace.line("Register class (Client)");
@@ -192,7 +210,8 @@ void createWindow(DisplayState& s) {
   if (type == PanelType::kBase) prepareForBasePanel(s);
 
   s.cellAddressItem = addressItem(&c);
-  const std::int32_t window = s.mdiMode == 'M' && type == PanelType::kDesign
+  const std::int32_t window = isSheet(type) ? createSheet(s, c)
+                              : s.mdiMode == 'M' && type == PanelType::kDesign
                                   ? createMdiChild(s, title, width, height)
                                   : createDialog(s, title, parent, width, height);
   if (window == 0) {

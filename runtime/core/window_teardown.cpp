@@ -106,7 +106,11 @@ void closeWindow(DisplayState& s, int number) {
   handBackDisabled(s, number);
   computeHighestCell(s);
   reactivateOrigin(s, number);
+  const bool sheet =
+      c.WC_WINDOW_KIND == WindowKind::kPropertySheet || c.WC_WINDOW_KIND == WindowKind::kMdiPropertySheet;
+  const std::int32_t sheetWindow = windowOf(c);
   destroy(s, c);
+  if (sheet) QV_PSCL(reinterpret_cast<HWND>(static_cast<std::intptr_t>(sheetWindow)));
   freeCellHoldings(s, c);
   computeHighestCell(s);
   c.WC_HWND = 0;

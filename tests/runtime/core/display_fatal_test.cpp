@@ -81,16 +81,6 @@ QV_CHILD_CASE(popup_first) {
   return kNotEnded;
 }
 
-QV_CHILD_CASE(mdi_main_first) {
-  TestPanel mdi = childPanel(PT::kMdiMain, "PMDI", 1, WS_OVERLAPPEDWINDOW);
-  mdi.call(DO::kDisplayAndReturn);
-  return kNotEnded;
-}
-
-QV_CHILD_CASE(property_sheet) {
-  return afterMain(childPanel(PT::kPropertySheet, "PSHEET", 2));
-}
-
 QV_CHILD_CASE(design_panel) {
   return afterMain(childPanel(PT::kDesign, "PDESIGN", 2));
 }
@@ -158,9 +148,6 @@ const std::vector<std::string> kInvalidLines = {
 const std::vector<std::string> kNewerLines = {
     "This application requires a newer version of QV32.DLL.",
     "You can obtain the latest version from https://quorvel.example/download"};
-const std::vector<std::string> kNotYetLines = {
-    "This runtime cannot show this panel type yet (MDI main, property sheet or wizard).",
-    "Cannot continue..."};
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, FatalError,
@@ -180,8 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"popup_first",
                   "GUI Quorvel (QV32) startup error!",
                   {"Your first panel is not a MAIN (container) ABORTING!", "Cannot continue..."}},
-        FatalCase{"mdi_main_first", "GUI Quorvel (QV32) application error!", kNotYetLines},
-        FatalCase{"property_sheet", "GUI Quorvel (QV32) application error!", kNotYetLines},
         FatalCase{"design_panel",
                   "GUI Quorvel (QV32) Internal Error!",
                   {"GetWinProcPtr failed on RegisterClass!", "Cannot continue..."}},

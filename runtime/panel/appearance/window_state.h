@@ -1,0 +1,17 @@
+// The placement of a panel window kept under "Saved State": restored when the window is made,
+// written at WM_DESTROY when the window moved since.
+#pragma once
+
+#include "runtime/core/trace_line.h"
+#include "runtime/core/window_context.h"
+
+namespace qv {
+
+// RESTORE-WINDOW-STATE, right after the fonts at window creation. `fixedFrame`: the window's
+// style lacks WS_THICKFRAME.
+void restoreWindowState(ProgramTrace& trace, WindowContext& c, bool fixedFrame);
+
+// SAVE-WINDOW-STATE, at WM_DESTROY. Returns true when it wrote the placement.
+bool saveWindowState(ProgramTrace& trace, WindowContext& c);
+
+}  // namespace qv
