@@ -10,6 +10,7 @@
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/panel/sheets/page_notifications.h"
 
 namespace qv {
 namespace {
@@ -106,11 +107,13 @@ MessageAnswer onNotify(const PanelMessage& m) {
       return bars::toolTipText(m.trace(), m.c, *reinterpret_cast<NMTTDISPINFOA*>(m.lparam));
     case PSN_SETACTIVE:
     case PSN_KILLACTIVE:
-      return toDefault();
+      return pageNotification(m.trace(), m.c, *header);
     case PSN_RESET:
     case PSN_APPLY:
     case PSN_HELP:
     case PSN_WIZFINISH:
+      forgetMouseDown(m);
+      return pageNotification(m.trace(), m.c, *header);
     case PSN_QUERYCANCEL:
     case PSN_WIZBACK:
     case PSN_WIZNEXT:

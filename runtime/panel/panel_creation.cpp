@@ -9,8 +9,11 @@
 #include "common/fixed_text.h"
 #include "runtime/core/definition_view.h"
 #include "runtime/core/private_messages.h"
+#include "runtime/core/property_sheet.h"
 #include "runtime/core/string_request.h"
 #include "runtime/entries.h"
+#include "runtime/panel/appearance/panel_fonts.h"
+#include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 
@@ -203,6 +206,25 @@ void fitMainWindow(const PanelMessage& m) {
 
 }  // namespace
 
+namespace {
+
+// The panel's fonts (brushes and fonts belong to the first page of a sheet) and the window's saved
+// state, before the controls that use them are made.
+void applyAppearance(const PanelMessage& m) {
+  if (m.cell().WC_PAGE_NUMBER <= 1) createPanelFonts(m.trace(), m.c);
+  restoreWindowState(m.trace(), m.c, (m.header().P2_STYLE & WS_THICKFRAME) == 0);
+}
+
+// A sheet's page tells the sheet's entry for it which windows the sheet and the page are.
+void notePageWindows(const PanelMessage& m) {
+  if (m.cell().WC_PAGE_RECORD == 0) return;
+  auto& entry = *recordAt<PageHandleEntry>(m.cell().WC_PAGE_RECORD);
+  entry.SHEET_HWND = parentOf(m.window());
+  entry.PAGE_HWND = m.window();
+}
+
+}  // namespace
+
 void attachMenu(const PanelMessage& m) {
   const WindowCell& cell = m.cell();
   if (cell.WC_MENU == 0 || cell.WC_MENU_OWNER == 'X') return;
@@ -225,6 +247,7 @@ MessageAnswer onCreate(const PanelMessage& m) {
   noteMenuOwner(m);
   m.cell().WC_TOOLBAR_OWNER = 'M';
   attachMenu(m);
+  applyAppearance(m);
   setUpControls(m.trace(), m.c);
   bars::autoSizeToolbar(m.trace(), m.c);
   return toDefault();
@@ -245,6 +268,7 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   RuntimeGlobalData& g = m.globals();
   cell.WC_WINDOW_KIND = kind;
   if (kind == WindowKind::kSheetPage) {
+    notePageWindows(m);
     trace.line("PropSheet Page   (hWnd/hProp/Page) ", TraceValue::hex(window),
                TraceValue::hex(parentOf(window)), TraceValue::number(cell.WC_PAGE_NUMBER));
   } else {
@@ -275,6 +299,7 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   const bool base = cell.WC_PANEL_TYPE == PanelType::kBase;
   if (kind != WindowKind::kSheetPage && !base) applyStyles(m);
   placePopup(m);
+  applyAppearance(m);
   setUpControls(trace, m.c);
   if (base) fitMainWindow(m);
   attachMenu(m);

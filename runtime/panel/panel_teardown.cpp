@@ -6,6 +6,7 @@
 
 #include "runtime/core/definition_view.h"
 #include "runtime/entries.h"
+#include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 
@@ -71,6 +72,7 @@ MessageAnswer onDestroy(const PanelMessage& m) {
   if (m.c.usable()) {
     bars::clearMessageCells(m.trace(), m.c);
     bars::destroyOwnStatusBar(m.trace(), m.c);
+    saveWindowState(m.trace(), m.c);
   }
   releaseDrawingObjects(m);
   if (cell.WC_PANEL_4_LENGTH > 0 && cell.WC_PANEL_4_COPY != 0) {

@@ -8,6 +8,7 @@
 
 #include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
+#include "runtime/panel/appearance/colours.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 
@@ -46,15 +47,34 @@ namespace {
 constexpr std::int16_t kNoDefaultButtonSwitches = 0x4000 | 0x800;
 constexpr std::int16_t kHelpEvent = 9023;
 
-MessageAnswer byDefault(const PanelMessage&) {
-  return toDefault();
-}
-
 MessageAnswer onGetDefId(const PanelMessage& m) {
   if ((m.header().P2_PRIVATE_STYLES & kNoDefaultButtonSwitches) != 0)
     m.trace().line(">DM_GETDEFID send none: (wp-return)",
                    TraceValue::hex(static_cast<std::int32_t>(m.wparam)));
   return {0, false};
+}
+
+// Colours of controls and dialogs: the panel's own, else the system's of the control's kind. An
+// image whose structure type is 1 keeps the system's colours.
+bool systemColours(const PanelMessage& m) {
+  return m.header().P2_STRUCTURE_TYPE == 1;
+}
+
+MessageAnswer onWindowColours(const PanelMessage& m) {
+  if (systemColours(m)) return toDefault();
+  return controlColours(m.trace(), m.c, m.wparam, m.lparam, m.globals().SYSCOLOR_BRUSHES[SysColorBrush::kWindow],
+                        COLOR_WINDOW);
+}
+
+MessageAnswer onButtonColours(const PanelMessage& m) {
+  if (systemColours(m)) return toDefault();
+  return controlColours(m.trace(), m.c, m.wparam, m.lparam,
+                        m.globals().SYSCOLOR_BRUSHES[SysColorBrush::kButtonFace], COLOR_BTNFACE);
+}
+
+MessageAnswer onDialogColour(const PanelMessage& m) {
+  if (systemColours(m)) return toDefault();
+  return dialogColour(m.c);
 }
 
 MessageAnswer onSetFont(const PanelMessage& m) {
@@ -143,12 +163,11 @@ const Route kRoutes[] = {
     {WM_ACTIVATEAPP, onActivateApp},
     {WM_COMMAND, onCommand},
     {WM_NOTIFY, onNotify},
-    // Colours of controls and dialogs: the system's until the panel's own colours are applied.
-    {WM_CTLCOLOREDIT, byDefault},
-    {WM_CTLCOLORLISTBOX, byDefault},
-    {WM_CTLCOLORBTN, byDefault},
-    {WM_CTLCOLORSTATIC, byDefault},
-    {WM_CTLCOLORDLG, byDefault},
+    {WM_CTLCOLOREDIT, onWindowColours},
+    {WM_CTLCOLORLISTBOX, onWindowColours},
+    {WM_CTLCOLORBTN, onButtonColours},
+    {WM_CTLCOLORSTATIC, onButtonColours},
+    {WM_CTLCOLORDLG, onDialogColour},
     {WM_CONTEXTMENU, onContextMenu},
     {WM_MDIACTIVATE, onMdiActivate},
     {WM_CHILDACTIVATE, onChildActivate},

@@ -430,7 +430,7 @@ QV_CHILD_CASE(sheet_buttons_through_the_loop) {
 }
 
 // Runs once the panel window hands its sheet notifications to the page routines.
-TEST(PropertySheetLoop, DISABLED_ButtonsReachTheWaitingCallAndTheSheetStays) {
+TEST(PropertySheetLoop, ButtonsReachTheWaitingCallAndTheSheetStays) {
   const auto r = qv::test::runChild("sheet_buttons_through_the_loop");
   ASSERT_TRUE(r.finished) << "a panel call kept waiting";
   EXPECT_EQ(r.exitCode, 0u)
