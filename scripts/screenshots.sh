@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 bash "$root/scripts/setup.sh"
 build_all
-out="${1:-$build/screenshots}"
+out=$(realpath -m "${1:-$build/screenshots}")
 mkdir -p "$out"
 trap 'stop_display; stop_wine' EXIT
 start_display

@@ -10,6 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/controls/control_attributes.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/field_move.h"
@@ -86,6 +87,7 @@ void pushButtonClick(ProgramTrace& trace, WindowContext& context, const PanelPar
   } else {
     readFocusedField(trace, context, parts, button);
   }
+  bars::clearMessageCellsForCommand(trace, context);
   postEvent(trace, context, event, EventKind::kPushButton);
 }
 
@@ -112,6 +114,7 @@ MessageAnswer buttonCommand(ProgramTrace& trace, WindowContext& context, const P
     const auto event = static_cast<std::int16_t>(c.fieldNumber() + 6000);
     trace.line("BN_CLICKED (Selector)   (Event ID) ", TraceValue::number(event));
     readFocusedField(trace, context, parts, button);
+    bars::clearMessageCellsForCommand(trace, context);
     postEvent(trace, context, event, EventKind::kPushButton);
   } else if (checkOrRadio) {
     const bool older = parts.image.header().P2_STRUCTURE_TYPE >= -8 && t == ControlType::kCheckBox;

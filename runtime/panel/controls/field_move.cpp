@@ -12,6 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/validation.h"
 #include "runtime/panel/field_mask.h"
@@ -273,33 +274,26 @@ void markModified(ProgramTrace& trace, WindowContext& context, const Control& c)
          0);
 }
 
-void showFieldError(ProgramTrace& trace, WindowContext& context, const PanelParts& parts, const Control& c,
+void showFieldError(ProgramTrace& trace, WindowContext& context, const PanelParts&, const Control& c,
                     const std::string& text) {
   static HWND lastBoxControl = nullptr;
-  const auto cells = parts.image.statusBarCells();
-  const HWND bar = context.cell != nullptr
-                       ? windowOf(static_cast<std::int32_t>(context.cell->WC_STATUSBAR_HWND))
-                       : nullptr;
+  if (context.cell == nullptr) return;
+  // The error cell first, else help-and-errors, else the cell of messages and errors.
   for (std::int16_t usage : {3, 5, 8}) {
-    for (std::size_t i = 0; bar != nullptr && i < cells.size(); ++i) {
-      if (cells[i].SBC_USAGE != usage) continue;
-      std::string shown = text;
-      sendAddress(trace, bar, SB_SETTEXTA, static_cast<std::int32_t>(i), shown.data());
-      beep(trace, MB_OK);
-      return;
-    }
+    const std::int16_t cellNumber = bars::cellForUsage(*context.cell, usage);
+    if (cellNumber == 0 || context.cell->WC_STATUSBAR_HWND == 0) continue;
+    bars::setCellText(trace, context, cellNumber, text);
+    beep(trace, MB_OK);
+    return;
   }
+  // The focus that comes back when the box closes would report the same error a second time.
   if (lastBoxControl != nullptr && lastBoxControl == c.window) {
     lastBoxControl = nullptr;
     return;
   }
   lastBoxControl = c.window;
-  const std::string caption =
-      "Error!     " +
-      (context.cell != nullptr ? std::string(trimmed(context.cell->WC_PANEL_NAME)) : std::string());
-  const std::int32_t owner = context.item(), type = MB_ICONWARNING | MB_OK;
-  std::int32_t answer = 0;
-  QX_MESSAGEBOX(&trace.block(), &owner, text.c_str(), caption.c_str(), &type, &answer);
+  const std::string caption = "Error!     " + std::string(trimmed(context.cell->WC_PANEL_NAME));
+  bars::showMessageBox(trace, context, text, caption, MB_ICONWARNING | MB_OK);
 }
 
 void getContents(ProgramTrace& trace, WindowContext& context, const PanelParts& parts, const Control& c) {
