@@ -28,6 +28,10 @@ LRESULT CALLBACK QV_04P(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 LRESULT CALLBACK QV_03P(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // The panel window (class "QV_20P") and the dialog procedure of every panel dialog.
 LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// The subclass of every panel control: the keyboard, focus and menus of the panel's fields.
+LRESULT CALLBACK QV_20S(HWND control, UINT message, WPARAM wparam, LPARAM lparam);
+// The subclass of a tree or list view's label editor while a label is edited in place.
+LRESULT CALLBACK QV_20T(HWND edit, UINT message, WPARAM wparam, LPARAM lparam);
 
 // The frame procedure put in front of a property sheet's own, and the sheet's creation callback,
 // which keeps the sheet out of sight until it is placed.

@@ -1,0 +1,297 @@
+// QV_20S: the window procedure put in front of every panel control. It finds the parent panel
+// window's records, runs the handler of the message and passes everything else on to the
+// control's previous procedure, which it can always find.
+#include "runtime/panel/subclass/control_subclass.h"
+
+#include <cstring>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "runtime/core/private_messages.h"
+#include "runtime/entries.h"
+#include "runtime/panel/menus/panel_focus.h"
+#include "runtime/panel/panel_hooks.h"
+#include "runtime/panel/subclass/kept_procedures.h"
+#include "runtime/panel/subclass/subclass_nesting.h"
+
+namespace qv::subclass {
+namespace {
+
+using Handler = LRESULT (*)(ControlContext&, UINT, WPARAM, LPARAM);
+
+struct Route {
+  UINT message;
+  Handler handler;
+};
+
+const Route kRoutes[] = {
+    {WM_CHAR, onChar},
+    {WM_GETDLGCODE, onGetDialogCode},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_KEYUP, onKeyUp},
+    {WM_SYSKEYDOWN, onSysKeyDown},
+    {WM_HELP, onHelp},
+    {WM_LBUTTONDBLCLK, onDoubleClick},
+    {WM_LBUTTONDOWN, onClick},
+    {WM_CONTEXTMENU, onContextMenu},
+    {BM_SETCHECK, onSetCheck},
+    {EM_SETSEL, onSetSelection},
+    {WM_SETFOCUS, onSetFocus},
+    {WM_KILLFOCUS, onKillFocus},
+    {WM_DESTROY, onDestroy},
+    {kButtonQuery, onButtonQuery},
+    {kFocusRequest, onFocusRequest},
+    {kTestFull, onTestFull},
+};
+
+bool isPrivate(UINT message) {
+  return message == kButtonQuery || message == kFocusRequest || message == kTestFull;
+}
+
+bool readable(const DebugBlock& b, const void* p, std::int32_t length) {
+  if (p == nullptr) return false;
+  std::int32_t bad = 1;
+  QX_ISBADREADPTR(&b, p, &length, &bad);
+  return bad == 0;
+}
+
+// The cell and the records it leads to, each checked before use.
+WindowCell* readableCell(ProgramTrace& trace, std::uint32_t address, std::int32_t parent) {
+  const DebugBlock& b = trace.block();
+  auto* cell = recordAt<WindowCell>(address);
+  if (!readable(b, cell, sizeof(WindowCell))) {
+    trace.line(">>>>> Window Extra Is Invalid!!!", TraceValue::hex(parent));
+    return nullptr;
+  }
+  if (!readable(b, recordAt<void>(cell->WC_GLOBAL_DATA), sizeof(RuntimeGlobalData))) {
+    trace.line(">>>>> Global data Is Invalid!!!", TraceValue::hex(parent));
+    return nullptr;
+  }
+  if (!readable(b, recordAt<void>(cell->WC_CLASS_DATA), sizeof(WindowClassData))) {
+    trace.line(">>>>> Class extra Is Invalid!!!", TraceValue::hex(parent));
+    return nullptr;
+  }
+  return cell;
+}
+
+void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!trace.on()) return;
+  LogRecord& r = trace.record();
+  blankRecord(r);
+  const auto hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
+  const auto msg = static_cast<std::int32_t>(message);
+  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  char noise = '0';
+  QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
+  if (noise == '1' || noise == '2') return;
+  writeLine(r, trace.block(), {});
+}
+
+// The control's entry, read only while the definition copy is there.
+void findEntry(ControlContext& c) {
+  const WindowCell& cell = *c.panel.cell;
+  if (!c.panel.usable() || (cell.WC_DEFINITION_ALLOCATED != 'A' && cell.WC_DEFINITION_ALLOCATED != 'U'))
+    return;
+  const MutableDefinitionView image = c.image();
+  if (!image.valid()) return;
+  const std::int32_t hwnd = c.item();
+  std::int32_t identifier = 0;
+  QX_GETDLGCTRLID(&subclassTrace().block(), &hwnd, &identifier);
+  c.number = entryOfIdentifier(identifier, image.header().P2_CONTROL_COUNT);
+  c.entry = image.control(c.number);
+  if (c.entry != nullptr) c.type = c.entry->P2_C_CONTROL_TYPE;
+}
+
+ControlContext enterControl(ProgramTrace& trace, HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+  const DebugBlock& b = trace.block();
+  ControlContext c;
+  c.control = control;
+  const std::int32_t hwnd = c.item();
+  std::int32_t parent = 0;
+  QX_GETPARENT(&b, &hwnd, &parent);
+  const std::uint32_t address =
+      parent == 0 ? 0 : storedCellAddress(b, reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)));
+  WindowCell* cell = address == 0 ? nullptr : readableCell(trace, address, parent);
+  if (cell != nullptr) {
+    c.panel.window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent));
+    c.panel.cell = cell;
+    c.panel.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
+    c.panel.classData = recordAt<WindowClassData>(cell->WC_CLASS_DATA);
+    QX_GETSYSTEMTIME(&b, c.panel.globals->LAST_MESSAGE_TIME);
+    raiseNesting(trace, c.panel.globals->SUBCLASS_NESTING);
+    c.nested = true;
+    if (!readable(b, recordAt<void>(cell->WC_PANEL_1), 150)) {
+      cell->WC_STATE = 'I';
+      trace.line(">>>>> Panel-1 Is Invalid!!!", TraceValue::hex(parent));
+    } else if (!readable(b, recordAt<void>(cell->WC_PANEL_2), 180)) {
+      cell->WC_STATE = 'I';
+      trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(parent));
+    } else {
+      c.panel.p1 = recordAt<Panel1Fixed>(cell->WC_PANEL_1);
+      c.panel.image = recordAt<const std::uint8_t>(cell->WC_PANEL_2);
+      findEntry(c);
+    }
+  }
+  traceMessage(trace, control, message, wparam, lparam);
+  return c;
+}
+
+void leaveControl(ProgramTrace& trace, ControlContext& c) {
+  if (c.nested) lowerNesting(trace, c.panel.globals->SUBCLASS_NESTING);
+  c.nested = false;
+}
+
+// A control whose panel records cannot be read is a fault worth one report, not one per message.
+void warnOnce(ProgramTrace& trace) {
+  static bool warned = false;
+  if (warned) return;
+  warned = true;
+  const std::int32_t noOwner = 0, style = MB_ICONHAND | MB_OK;
+  std::int32_t answer = 0;
+  QX_MESSAGEBOX(&trace.block(), &noOwner, "Window extra storage is invalid!\rPlease report this to Brevlund.",
+                "GUI Quorvel:  QV_20S (Warning!)", &style, &answer);
+}
+
+LRESULT dispatch(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  ProgramTrace& trace = subclassTrace();
+  if (c.panel.cell == nullptr && message != WM_DESTROY && message != WM_NCDESTROY && !isPrivate(message))
+    warnOnce(trace);
+  if (c.live()) {
+    for (const Route& r : kRoutes) {
+      if (r.message == message) return r.handler(c, message, wparam, lparam);
+    }
+  }
+  // The private messages are the runtime's own: nothing to pass on.
+  if (isPrivate(message)) return 0;
+  return forward(c, message, wparam, lparam);
+}
+
+}  // namespace
+
+ProgramTrace& subclassTrace() {
+  static ProgramTrace trace("QV_20S", "101", QV_BUILD_STAMP);
+  return trace;
+}
+
+unsigned char* ControlContext::attributeOf(int fieldNumber) const {
+  if (fieldNumber <= 0 || panel.p1 == nullptr) return nullptr;
+  const PanelDefinitionHeader& h = header();
+  if (h.OFFSET_1_FIELD_ATTRIBUTES <= 0 || fieldNumber > h.P2_FIELD_COUNT) return nullptr;
+  const std::int64_t at = std::int64_t{h.OFFSET_1_FIELD_ATTRIBUTES} + std::int64_t{fieldNumber - 1} * 5;
+  if (at + 5 > std::min<std::int64_t>(h.P1_LENGTH, kLargestPanel1)) return nullptr;
+  return reinterpret_cast<unsigned char*>(panel.p1) + at;
+}
+
+std::span<char> ControlContext::field() const {
+  if (entry == nullptr || entry->P2_C_DATA_POINTER == 0 || entry->P2_C_DATA_LENGTH == 0) return {};
+  const WindowCell& cell = *panel.cell;
+  const std::int64_t limit = cell.WC_PANEL_4_LENGTH > 0 ? cell.WC_PANEL_4_LENGTH : header().P4_LENGTH;
+  const std::int64_t at = std::int64_t{entry->P2_C_DATA_POINTER} - 1;
+  if (cell.WC_PANEL_4 == 0 || at + entry->P2_C_DATA_LENGTH > limit) return {};
+  return {recordAt<char>(cell.WC_PANEL_4) + at, entry->P2_C_DATA_LENGTH};
+}
+
+LRESULT forward(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  std::int32_t procedure = keptProcedure(c.control);
+  if (procedure == 0 && c.entry != nullptr)
+    procedure = static_cast<std::int32_t>(c.entry->P2_C_SUBCLASS_WNDPROC);
+  if (procedure == 0 || procedure == static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20S))) {
+    // No procedure to pass on to: the control still gets the system's default handling.
+    const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
+    const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+    std::int32_t result = 0;
+    QX_DEFWINDOWPROC(&subclassTrace().block(), &hwnd, &msg, &wp, &lp, &result);
+    return result;
+  }
+  const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
+  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  std::int32_t result = 0;
+  QX_CALLWINDOWPROC(&subclassTrace().block(), &procedure, &hwnd, &msg, &wp, &lp, &result);
+  return result;
+}
+
+void postControlEvent(ControlContext& c, std::int16_t id, std::int16_t kind) {
+  ProgramTrace& trace = subclassTrace();
+  WindowCell& cell = *c.panel.cell;
+  RuntimeGlobalData& g = *c.panel.globals;
+  std::memcpy(g.LAST_EVENT_PANEL, cell.WC_PANEL_NAME, sizeof g.LAST_EVENT_PANEL);
+  setDigits(g.HELP_CONTROL_NUMBER, c.number % 10000);
+  const TraceValue window = TraceValue::hex(static_cast<std::int32_t>(cell.WC_HWND));
+  const TraceValue number = TraceValue::number(cell.WC_CELL_NUMBER),
+                   set = TraceValue::number(cell.WC_WORKING_SET);
+  PendingEvent& slot = g.PENDING_EVENT;
+  if (slot.MESSAGE != 0 && kind != EventKind::kMessageBoxAnswer && kind != EventKind::kMenu) {
+    trace.line("Pending (hWnd/Cell/Set/Event/Pend)", window, number, set, TraceValue::number(id),
+               TraceValue::number(slot.EVENT_ID));
+  } else if (id == EventId::kInactivated && cell.WC_FRESH_FLAG == 'C') {
+    trace.line("Suppressed   (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
+  } else {
+    trace.line("Global msg:  (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
+    slot = PendingEvent{static_cast<std::int32_t>(cell.WC_HWND),
+                        PrivateMessage::kReturnEvent,
+                        id,
+                        kind,
+                        cell.WC_CELL_NUMBER,
+                        cell.WC_WORKING_SET};
+  }
+  cell.WC_FRESH_FLAG = ' ';
+}
+
+void notify(ControlContext& c, std::int32_t code) {
+  notifyPanel(subclassTrace().block(), c.panelItem(), c.item(), kFirstControlIdentifier - 1 + c.number, code);
+}
+
+void askForText(ControlContext& c) {
+  if (c.isTextEdit() || c.type == ControlType::kComboBox) notify(c, SubclassNotice::kGetText);
+}
+
+std::int32_t sendSelf(ControlContext& c, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
+  const std::int32_t hwnd = c.item();
+  std::int32_t result = 0;
+  QX_SENDMESSAGEBYCONTENT(&subclassTrace().block(), &hwnd, &message, &wparam, &lparam, &result);
+  return result;
+}
+
+std::uint32_t windowStyle(ControlContext& c) {
+  const std::int32_t hwnd = c.item(), index = GWL_STYLE;
+  std::int32_t style = 0;
+  QX_GETWINDOWLONG(&subclassTrace().block(), &hwnd, &index, &style);
+  return static_cast<std::uint32_t>(style);
+}
+
+}  // namespace qv::subclass
+
+extern "C" LRESULT CALLBACK QV_20S(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  using namespace qv::subclass;
+  qv::ProgramTrace& trace = subclassTrace();
+  trace.registerOnce();
+  ControlContext c = enterControl(trace, window, message, wparam, lparam);
+  LRESULT result = 0;
+  try {
+    result = dispatch(c, message, wparam, lparam);
+  } catch (...) {
+    result = 0;
+  }
+  leaveControl(trace, c);
+  if (message == WM_NCDESTROY) forgetProcedure(window);
+  return result;
+}
+
+namespace qv {
+
+void subclassControl(ProgramTrace& trace, WindowContext&, HWND control, const ControlSite& site) {
+  const DebugBlock& b = trace.block();
+  const std::int32_t hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(control));
+  const std::int32_t index = GWLP_WNDPROC;
+  const std::int32_t procedure = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20S));
+  std::int32_t previous = 0;
+  QX_GETWINDOWLONG(&b, &hwnd, &index, &previous);
+  if (previous == 0 || previous == procedure) return;
+  // Kept before the exchange: the first message that reaches QV_20S must find it.
+  subclass::keepProcedure(control, previous);
+  if (site.entry != nullptr) site.entry->P2_C_SUBCLASS_WNDPROC = static_cast<std::uint32_t>(previous);
+  std::int32_t replaced = 0;
+  QX_SETWINDOWLONG(&b, &hwnd, &index, &procedure, &replaced);
+}
+
+}  // namespace qv

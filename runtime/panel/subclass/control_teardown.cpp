@@ -1,0 +1,113 @@
+// A panel control being destroyed: its tool tip, an image's bitmap, a list view's saved column
+// widths and its cache and selection memory.
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "runtime/entries.h"
+#include "runtime/panel/subclass/control_subclass.h"
+
+namespace qv::subclass {
+namespace {
+
+constexpr std::int16_t kSaveColumnWidths = 0x20;
+constexpr std::int32_t kWidthsValueLength = 53;
+constexpr std::size_t kFirstWidthByte = 23;
+
+const DebugBlock& block() {
+  return subclassTrace().block();
+}
+
+void removeToolTip(ControlContext& c) {
+  const std::int32_t tips = c.panel.globals->TOOLTIP_HWND;
+  if (tips == 0) return;
+  subclassTrace().line("Delete tooltip              (hWnd)", TraceValue::hex(c.item()));
+  TOOLINFOA info{};
+  info.cbSize = 44;
+  info.hwnd = reinterpret_cast<HWND>(static_cast<std::intptr_t>(c.panelItem()));
+  info.uId = static_cast<UINT_PTR>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(c.item())));
+  const std::int32_t message = TTM_DELTOOLA, zero = 0;
+  std::int32_t result = 0;
+  QX_SENDMESSAGE(&block(), &tips, &message, &zero, &info, &result);
+}
+
+std::int16_t word(std::span<std::uint8_t> record, std::size_t at) {
+  std::int16_t v = 0;
+  std::memcpy(&v, record.data() + at, sizeof v);
+  return v;
+}
+
+void saveColumnWidths(ControlContext& c, std::span<std::uint8_t> record) {
+  const RuntimeGlobalData& g = *c.panel.globals;
+  const std::int16_t columns = word(record, ListviewField::kColumns);
+  // Without a registry base path (no company and application keys) there is nowhere to save.
+  if (g.DIALOG_BASE_X <= 0 || columns < 0 || g.REGISTRY_BASE_PATH[0] == '\0') return;
+  subclassTrace().line("Save listview column widths  (COT)", TraceValue::number(columns));
+  unsigned char value[kWidthsValueLength] = {};
+  std::memcpy(value, &columns, sizeof columns);
+  const int kept = std::min<int>(columns, (kWidthsValueLength - static_cast<int>(kFirstWidthByte)) / 2);
+  for (int col = 0; col < kept; ++col) {
+    const std::int32_t width = sendSelf(c, LVM_GETCOLUMNWIDTH, col, 0);
+    const auto units = static_cast<std::int16_t>((width * 4 * 2 + g.DIALOG_BASE_X) / (2 * g.DIALOG_BASE_X));
+    std::memcpy(value + kFirstWidthByte + 2 * static_cast<std::size_t>(col), &units, sizeof units);
+  }
+  const std::string key =
+      std::string(untilNul(g.REGISTRY_BASE_PATH, sizeof g.REGISTRY_BASE_PATH)) + "\\GUI Quorvel\\Saved State";
+  char digits[4];
+  setDigits(digits, std::abs(word(record, ListviewField::kSelectionEvent)) % 10000);
+  const std::string name =
+      std::string(trimmed(c.panel.cell->WC_PANEL_NAME)) + std::string(digits, sizeof digits);
+  const auto user = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HKEY_CURRENT_USER));
+  const std::int32_t zero = 0, access = KEY_ALL_ACCESS, binary = REG_BINARY;
+  std::int32_t opened = 0, disposition = 0, result = 0;
+  QX_REGCREATEKEYEX(&block(), &user, key.c_str(), &zero, "", &zero, &access, nullptr, &opened, &disposition,
+                    &result);
+  if (result != ERROR_SUCCESS || opened == 0) return;
+  QX_REGSETVALUEEX(&block(), &opened, name.c_str(), &zero, &binary, value, &kWidthsValueLength, &result);
+  QX_REGCLOSEKEY(&block(), &opened, &result);
+}
+
+// Frees a list view's memory block and clears its handle, so that it is never freed twice.
+void freeBlock(ControlContext& c, std::span<std::uint8_t> record, std::size_t at, std::string_view label) {
+  std::int32_t handle = 0;
+  std::memcpy(&handle, record.data() + at, sizeof handle);
+  if (handle == 0) return;
+  subclassTrace().line(label, TraceValue::hex(handle));
+  std::int32_t result = 0;
+  QX_GLOBALUNLOCK(&block(), &handle, &result);
+  QX_GLOBALFREE(&block(), &handle, &result);
+  if (result != 0) return;
+  --c.panel.globals->ALLOCATION_COUNT;
+  std::memset(record.data() + at, 0, sizeof handle);
+}
+
+}  // namespace
+
+LRESULT onDestroy(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  removeToolTip(c);
+  const auto record = c.image().typeRecordBytes(*c.entry);
+  if (c.type == ControlType::kStaticImage && record.size() >= 4) {
+    std::int32_t bitmap = 0;
+    std::memcpy(&bitmap, record.data(), sizeof bitmap);
+    if (bitmap != 0) {
+      std::int32_t ok = 0;
+      QX_DELETEOBJECT(&block(), &bitmap, &ok);
+      if (ok != 0) std::memset(record.data(), 0, sizeof bitmap);
+    }
+  }
+  if (c.type == ControlType::kListView && record.size() >= kListviewRecordSize) {
+    if ((c.header().P2_PRIVATE_STYLES & kSaveColumnWidths) != 0 && (windowStyle(c) & LVS_REPORT) != 0)
+      saveColumnWidths(c, record);
+    freeBlock(c, record, ListviewField::kCacheHandle, "Free listview cache:         (COT)");
+    freeBlock(c, record, ListviewField::kSelectionHandle, "Free listview selections:    (COT)");
+  }
+  return forward(c, message, wparam, lparam);
+}
+
+}  // namespace qv::subclass

@@ -1,0 +1,171 @@
+// QV_20T: the procedure put in front of the edit control of a tree or list view's label edit. It
+// claims every key for the edit, so that the dialog manager keeps Enter and Escape away from the
+// panel's buttons; Enter keeps the edited label and Escape cancels it.
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "runtime/core/window_context.h"
+#include "runtime/entries.h"
+#include "runtime/panel/panel_hooks.h"
+#include "runtime/panel/subclass/kept_procedures.h"
+#include "runtime/panel/subclass/subclass_nesting.h"
+
+namespace qv::subclass {
+namespace {
+
+ProgramTrace& labelTrace() {
+  static ProgramTrace trace("QV_20T", "101", QV_BUILD_STAMP);
+  return trace;
+}
+
+std::int32_t itemOf(HWND window) {
+  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
+}
+
+bool readable(const DebugBlock& b, const void* p, std::int32_t length) {
+  if (p == nullptr) return false;
+  std::int32_t bad = 1;
+  QX_ISBADREADPTR(&b, p, &length, &bad);
+  return bad == 0;
+}
+
+struct LabelContext {
+  std::int32_t view = 0;  // the tree or list view that owns the edit
+  WindowCell* cell = nullptr;
+  RuntimeGlobalData* globals = nullptr;
+};
+
+LabelContext enterLabel(ProgramTrace& trace, HWND edit) {
+  const DebugBlock& b = trace.block();
+  LabelContext c;
+  const std::int32_t hwnd = itemOf(edit);
+  std::int32_t panel = 0;
+  QX_GETPARENT(&b, &hwnd, &c.view);
+  if (c.view != 0) QX_GETPARENT(&b, &c.view, &panel);
+  const std::uint32_t address =
+      panel == 0 ? 0 : storedCellAddress(b, reinterpret_cast<HWND>(static_cast<std::intptr_t>(panel)));
+  if (address == 0) return c;
+  // The cell is checked before anything is read from it.
+  auto* cell = recordAt<WindowCell>(address);
+  if (!readable(b, cell, sizeof(WindowCell))) {
+    trace.line(">>>>> Windwo Extra Invalid!!!", TraceValue::hex(panel));
+    return c;
+  }
+  auto* globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
+  if (!readable(b, globals, sizeof(RuntimeGlobalData))) {
+    trace.line(">>>>> Global data Is Invalid!!!", TraceValue::hex(panel));
+    return c;
+  }
+  c.cell = cell;
+  c.globals = globals;
+  QX_GETSYSTEMTIME(&b, globals->LAST_MESSAGE_TIME);
+  raiseNesting(trace, globals->LABEL_EDIT_NESTING);
+  return c;
+}
+
+void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!trace.on()) return;
+  LogRecord& r = trace.record();
+  blankRecord(r);
+  const std::int32_t hwnd = itemOf(window), msg = static_cast<std::int32_t>(message);
+  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  char noise = '0';
+  QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
+  if (noise == '1' || noise == '2') return;
+  writeLine(r, trace.block(), {});
+}
+
+bool isTreeView(const DebugBlock& b, std::int32_t view) {
+  char name[64] = {};
+  const std::int32_t size = sizeof name;
+  std::int32_t length = 0;
+  QX_GETCLASSNAME(&b, &view, name, &size, &length);
+  return std::string_view(name) == WC_TREEVIEWA;
+}
+
+// Ends the label edit: a tree view is told directly; a list view's own edit handling has already
+// acted on the key-down that went before the character.
+void endEdit(const DebugBlock& b, std::int32_t view, bool keep) {
+  if (view == 0 || !isTreeView(b, view)) return;
+  const std::int32_t message = TVM_ENDEDITLABELNOW, cancel = keep ? FALSE : TRUE, zero = 0;
+  std::int32_t result = 0;
+  QX_SENDMESSAGEBYCONTENT(&b, &view, &message, &cancel, &zero, &result);
+}
+
+void warnOnce(const DebugBlock& b) {
+  static bool warned = false;
+  if (warned) return;
+  warned = true;
+  const std::int32_t noOwner = 0, style = MB_ICONHAND | MB_OK;
+  std::int32_t answer = 0;
+  QX_MESSAGEBOX(&b, &noOwner, "Window extra storage is invalid!\rPlease report this to Brevlund.",
+                "GUI Quorvel:  QV_20T (Warning!)", &style, &answer);
+}
+
+LRESULT passOn(const DebugBlock& b, const LabelContext& c, HWND edit, UINT message, WPARAM wparam,
+               LPARAM lparam) {
+  std::int32_t procedure = keptProcedure(edit);
+  if (procedure == 0 && c.cell != nullptr) procedure = static_cast<std::int32_t>(c.cell->WC_EDITOR_OLD_PROC);
+  const std::int32_t hwnd = itemOf(edit), msg = static_cast<std::int32_t>(message);
+  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  std::int32_t result = 0;
+  if (procedure == 0 || procedure == static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20T))) {
+    QX_DEFWINDOWPROC(&b, &hwnd, &msg, &wp, &lp, &result);
+  } else {
+    QX_CALLWINDOWPROC(&b, &procedure, &hwnd, &msg, &wp, &lp, &result);
+  }
+  return result;
+}
+
+LRESULT dispatch(const LabelContext& c, HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+  const DebugBlock& b = labelTrace().block();
+  if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
+  if (message == WM_CHAR && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
+    endEdit(b, c.view, wparam == VK_RETURN);
+    return 0;
+  }
+  if (c.cell == nullptr && message != WM_DESTROY && message != WM_NCDESTROY) warnOnce(b);
+  return passOn(b, c, edit, message, wparam, lparam);
+}
+
+}  // namespace
+}  // namespace qv::subclass
+
+extern "C" LRESULT CALLBACK QV_20T(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+  using namespace qv::subclass;
+  qv::ProgramTrace& trace = labelTrace();
+  trace.registerOnce();
+  const LabelContext c = enterLabel(trace, edit);
+  traceMessage(trace, edit, message, wparam, lparam);
+  LRESULT result = 0;
+  try {
+    result = dispatch(c, edit, message, wparam, lparam);
+  } catch (...) {
+    result = 0;
+  }
+  if (c.globals != nullptr) lowerNesting(trace, c.globals->LABEL_EDIT_NESTING);
+  if (message == WM_NCDESTROY) forgetProcedure(edit);
+  return result;
+}
+
+namespace qv {
+
+void subclassLabelEdit(ProgramTrace& trace, WindowContext& context, HWND edit) {
+  const DebugBlock& b = trace.block();
+  const std::int32_t hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(edit));
+  const std::int32_t index = GWLP_WNDPROC;
+  const std::int32_t procedure = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20T));
+  std::int32_t previous = 0;
+  QX_GETWINDOWLONG(&b, &hwnd, &index, &previous);
+  if (previous == 0 || previous == procedure) return;
+  subclass::keepProcedure(edit, previous);
+  if (context.cell != nullptr) context.cell->WC_EDITOR_OLD_PROC = static_cast<std::uint32_t>(previous);
+  std::int32_t replaced = 0;
+  QX_SETWINDOWLONG(&b, &hwnd, &index, &procedure, &replaced);
+}
+
+}  // namespace qv
