@@ -24,11 +24,18 @@ struct Search {
   std::vector<HWND> boxes;
 };
 
+// The runtime's panel dialogs are dialogs too, but no box: each keeps its window cell's address in
+// its dialog user value, which message boxes and the common dialogs leave at 0.
+bool panelDialog(HWND w) {
+  return GetWindowLongA(w, DWL_USER) != 0;
+}
+
 BOOL CALLBACK collectBox(HWND w, LPARAM param) {
   auto& search = *reinterpret_cast<Search*>(param);
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
-  if (pid == search.processId && IsWindowVisible(w) && className(w) == "#32770") search.boxes.push_back(w);
+  if (pid == search.processId && IsWindowVisible(w) && className(w) == "#32770" && !panelDialog(w))
+    search.boxes.push_back(w);
   return TRUE;
 }
 

@@ -1,5 +1,6 @@
-// A watcher that finds the modal message boxes and dialogs of a process under test, notes their
-// title and text, and presses a given button, so that no test can hang on a box.
+// A watcher that finds the modal message boxes and dialogs of a process under test (not its panel
+// dialogs), notes their title and text, and presses a given button, so that no test can hang on a
+// box.
 #pragma once
 
 #include <windows.h>

@@ -122,7 +122,7 @@ TEST_F(FieldMessages, ShowsTheErrorInTheBoxWhenNoCellTakesIt) {
   Popup p(fieldsPanel({7, 4}));
   p.show();
   qv::test::typeAndLeave(p.window(), p.control(1), "ABCDEFG", p.control(2));
-  ASSERT_TRUE(boxes.waitFor(2, 5000));
+  ASSERT_TRUE(boxes.waitFor(1, 5000));
   pump();
   const auto shown = runtimeBoxes();
   ASSERT_EQ(shown.size(), 1u);

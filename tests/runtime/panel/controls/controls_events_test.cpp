@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -46,11 +47,19 @@ PanelBuilder timedPopup() {
 template <class User>
 std::int16_t waitForEvent(Popup& p, User user) {
   p.show();
+  std::atomic<bool> done{false};
   std::thread acting([&] {
     Sleep(300);
     user();
+    done = true;
   });
   const std::int16_t event = p.panel().call(DO::kDisplay);
+  // The user's messages may still be on their way: the window answers them until they are done.
+  while (!done) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    Sleep(10);
+  }
   acting.join();
   return event;
 }
