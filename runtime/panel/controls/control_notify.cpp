@@ -15,6 +15,7 @@
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/field_move.h"
 #include "runtime/panel/controls/notify_routines.h"
+#include "runtime/panel/listview/listview.h"
 
 namespace qv {
 
@@ -158,6 +159,7 @@ MessageAnswer controlCommand(ProgramTrace& trace, WindowContext& context, WPARAM
     case ControlType::kHorizontalLine:
     case ControlType::kVerticalLine:
     case ControlType::kTreeView:
+    case ControlType::kListView:
       return kHandled;
     default:
       return kDefault;
@@ -190,7 +192,7 @@ MessageAnswer controlNotify(ProgramTrace& trace, WindowContext& context, std::in
     case ControlType::kTreeView:
       return treeNotify(trace, context, parts, c, header);
     case ControlType::kListView:
-      return kDefault;
+      return listViewNotify(trace, context, parts, c, header);
     default:
       return kHandled;
   }

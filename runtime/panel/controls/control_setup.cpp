@@ -15,6 +15,7 @@
 #include "runtime/panel/controls/control_fill.h"
 #include "runtime/panel/controls/control_lookup.h"
 #include "runtime/panel/controls/field_move.h"
+#include "runtime/panel/listview/listview.h"
 #include "runtime/panel/panel_hooks.h"
 
 namespace qv {
@@ -51,6 +52,8 @@ const char* classOf(const Control& c) {
       return "Static";
     case ControlType::kTreeView:
       return WC_TREEVIEWA;
+    case ControlType::kListView:
+      return WC_LISTVIEWA;
     default:
       return nullptr;
   }
@@ -100,6 +103,9 @@ void adjustStyle(const Control& c, const PanelParts& parts, DWORD& style, DWORD&
       break;
     case ControlType::kGroupBox:
       style &= ~static_cast<DWORD>(WS_TABSTOP);
+      break;
+    case ControlType::kListView:
+      style |= LVS_OWNERDATA;
       break;
     default:
       break;
@@ -320,13 +326,15 @@ void setUpControls(ProgramTrace& trace, WindowContext& context) {
       w = t == ControlType::kStaticImage ? createImage(trace, context, site)
                                          : createProgressBar(trace, context, site);
       if (w != nullptr) c.window = w;  // their create routines fill them too
-    } else if (t != ControlType::kListView) {
+    } else {
       adjustStyle(c, parts, style, exStyle);
       site.style = style, site.exStyle = exStyle;
       w = createControl(trace, context, parts, c, r, style, exStyle);
       if (w != nullptr && c.fieldNumber() > 0) c.window = w;
-      if (w != nullptr && t != ControlType::kGroupBox && t != ControlType::kHorizontalLine &&
-          t != ControlType::kVerticalLine)
+      if (w != nullptr && t == ControlType::kListView)
+        setUpListView(trace, context, parts, c);
+      else if (w != nullptr && t != ControlType::kGroupBox && t != ControlType::kHorizontalLine &&
+               t != ControlType::kVerticalLine)
         fillControl(trace, context, parts, c, notes);
     }
     if (w == nullptr) continue;

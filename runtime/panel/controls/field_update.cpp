@@ -10,6 +10,7 @@
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/control_fill.h"
 #include "runtime/panel/controls/control_lookup.h"
+#include "runtime/panel/listview/listview.h"
 #include "runtime/panel/panel_hooks.h"
 
 namespace qv {
@@ -135,6 +136,11 @@ void updateFields(ProgramTrace& trace, WindowContext& context) {
   FillNotes notes;
   for (int n = 1; n <= parts.controlCount; ++n) {
     const auto& e = *parts.image.control(n);
+    if (static_cast<std::int32_t>(e.P2_C_PSPAGEID) == cell.WC_PAGE_NUMBER &&
+        e.P2_C_CONTROL_TYPE == ControlType::kListView) {
+      const Control list = controlOfEntry(trace, context, parts, n);
+      if (list.attribute(Attr::kModified) != 'N') updateListViewControl(trace, context, parts, list);
+    }
     if (static_cast<std::int32_t>(e.P2_C_PSPAGEID) != cell.WC_PAGE_NUMBER || !refilled(e.P2_C_CONTROL_TYPE))
       continue;
     Control c = controlOfEntry(trace, context, parts, n);
@@ -250,8 +256,8 @@ MessageAnswer controlCommandMessage(ProgramTrace& trace, WindowContext& context,
   const Control c = controlOfEntry(trace, context, parts, n);
   trace.line("Control command    (COTDEX/PAGEID) ", TraceValue::number(n),
              TraceValue::number(c.entry->P2_C_PSPAGEID));
-  // Only list views carry out control commands; they join with the list-view code.
-  return {};
+  // Only list views carry out control commands.
+  return c.type() == ControlType::kListView ? listViewCommand(trace, context, parts, c) : MessageAnswer{};
 }
 
 }  // namespace qv

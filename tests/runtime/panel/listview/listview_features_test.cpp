@@ -1,0 +1,279 @@
+// The list view's columns and saved widths, its selection kept by key, the double click, column
+// click and first-column edit events, and the loop trap that stops an application which answers
+// its requests with nothing.
+#include <gtest/gtest.h>
+
+#include "tests/runtime/panel/listview/keyed_file_app.h"
+#include "tests/support/box_watcher.h"
+
+namespace {
+
+using namespace qv::test::lv;
+namespace DO = qv::DisplayOption;
+
+constexpr char kSavedState[] = "Software\\QvTests\\ListViews\\GUI Quorvel\\Saved State";
+
+class ListViewFeatures : public testing::Test {
+ protected:
+  qv::test::BoxWatcher boxes{0, IDOK};
+  Areas main = mainWindow("PLFMAIN");
+  void SetUp() override {
+    auto& g = *reinterpret_cast<qv::MainPanelGlobals*>(main.panel4.data());
+    std::memset(g.COMPANY_NAME_KEY, ' ', sizeof g.COMPANY_NAME_KEY);
+    std::memset(g.APPLICATION_NAME_KEY, ' ', sizeof g.APPLICATION_NAME_KEY);
+    std::memcpy(g.COMPANY_NAME_KEY, "QvTests", 7);
+    std::memcpy(g.APPLICATION_NAME_KEY, "ListViews", 9);
+    ASSERT_EQ(main.call(DO::kDisplayAndReturn), 0);
+  }
+  void TearDown() override {
+    if (IsWindow(main.window())) main.call(DO::kClose);
+  }
+};
+
+int dialogUnits(HWND dialog, int units) {
+  RECT r{0, 0, units, 0};
+  MapDialogRect(dialog, &r);
+  return r.right;
+}
+
+std::string heading(HWND w, int c, int* format) {
+  char text[64] = {};
+  LVCOLUMNA col{};
+  col.mask = LVCF_TEXT | LVCF_FMT;
+  col.pszText = text;
+  col.cchTextMax = sizeof text;
+  SendMessageA(w, LVM_GETCOLUMNA, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&col));
+  *format = col.fmt & LVCFMT_JUSTIFYMASK;
+  return text;
+}
+
+void saveWidths(std::int16_t count, std::int16_t first) {
+  unsigned char value[53] = {};
+  std::memcpy(value, &count, 2);
+  for (int c = 0; c < 3; ++c) {
+    const std::int16_t w = static_cast<std::int16_t>(first + 10 * c);
+    std::memcpy(value + 23 + 2 * c, &w, 2);
+  }
+  HKEY k = nullptr;
+  ASSERT_EQ(
+      RegCreateKeyExA(HKEY_CURRENT_USER, kSavedState, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr),
+      ERROR_SUCCESS);
+  RegSetValueExA(k, "PLIST0703", 0, REG_BINARY, value, sizeof value);
+  RegCloseKey(k);
+}
+
+TEST_F(ListViewFeatures, ColumnsTakeTheirHeadingsAlignmentWidthsAndCellTexts) {
+  ListApp app({}, 10);
+  app.showFirst(10);
+  const HWND w = app.listView();
+  int format = -1;
+  EXPECT_EQ(heading(w, 0, &format), "Name");
+  EXPECT_EQ(format, LVCFMT_LEFT);
+  EXPECT_EQ(heading(w, 1, &format), "Key");
+  EXPECT_EQ(format, LVCFMT_CENTER);
+  EXPECT_EQ(heading(w, 2, &format), "Amount");
+  EXPECT_EQ(format, LVCFMT_RIGHT);
+  EXPECT_EQ(SendMessageA(w, LVM_GETCOLUMNWIDTH, 0, 0), dialogUnits(app.popup.window(), 80));
+  EXPECT_EQ(SendMessageA(w, LVM_GETCOLUMNWIDTH, 1, 0), dialogUnits(app.popup.window(), 40));
+  EXPECT_EQ(itemText(w, 3, 0), "Name 3");
+  EXPECT_EQ(itemText(w, 3, 1), "K0000003");
+  EXPECT_EQ(itemText(w, 3, 2), "         9");
+  EXPECT_EQ(SendMessageA(w, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  app.popup.call(DO::kClose);
+}
+
+TEST_F(ListViewFeatures, SavedWidthsCountOnlyForTheSameNumberOfColumns) {
+  struct Case {
+    std::int16_t savedColumns;
+    int expectedFirst;  // dialog units
+  };
+  for (const Case c : {Case{3, 120}, Case{2, 80}, Case{4, 80}}) {
+    saveWidths(c.savedColumns, 120);
+    ListOptions o;
+    o.savedWidths = true;
+    ListApp app(o, 10);
+    app.showFirst(10);
+    EXPECT_EQ(SendMessageA(app.listView(), LVM_GETCOLUMNWIDTH, 0, 0),
+              dialogUnits(app.popup.window(), c.expectedFirst))
+        << c.savedColumns;
+    if (c.savedColumns == 3) {
+      EXPECT_EQ(SendMessageA(app.listView(), LVM_GETCOLUMNWIDTH, 2, 0), dialogUnits(app.popup.window(), 140));
+    }
+    app.popup.call(DO::kClose);
+  }
+  RegDeleteKeyA(HKEY_CURRENT_USER, kSavedState);
+}
+
+// The selected state as the list view asks for it when it paints the item.
+bool selected(HWND w, int item) {
+  char text[64];
+  LVITEMA i{};
+  i.mask = LVIF_TEXT | LVIF_STATE;
+  i.iItem = item;
+  i.stateMask = LVIS_SELECTED;
+  i.pszText = text;
+  i.cchTextMax = sizeof text;
+  ask(w, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&i));
+  return (i.state & LVIS_SELECTED) != 0;
+}
+
+TEST_F(ListViewFeatures, ARowHandedOverSelectedStaysSelectedByKeyAcrossReloads) {
+  ListApp app({}, 1000);
+  app.fill(0, 40);
+  app.file.writeRow(app.list.row(6), 5, 'S');
+  app.popup.call(DO::kDisplayAndReturn);
+  EXPECT_EQ(app.list.sel1(), "K0000005");
+  EXPECT_EQ(app.list.sel2(), "K0000005");
+  EXPECT_EQ(app.list.selectionIndex(), 1);
+  EXPECT_EQ(std::string(app.popup.panel4.data(), 9), "000000001");
+  withUser(app, [&](HWND w) {
+    settledPage(app, w);
+    EXPECT_TRUE(selected(w, 5));
+    EXPECT_FALSE(selected(w, 6));
+    for (int i = 0; i < 12; ++i) {  // beyond the 300 cached records: the cache reloads
+      pageDown(w);
+      settledPage(app, w);
+    }
+    std::vector<int> page;
+    for (int i = 0; i < 30 && (page.empty() || page.front() > 0); ++i) {  // and back: reloaded again
+      pageUp(w);
+      page = settledPage(app, w);
+    }
+    ASSERT_EQ(page.front(), 0);
+    const int five = 5 - page.front() + static_cast<int>(ask(w, LVM_GETTOPINDEX));
+    EXPECT_TRUE(selected(w, five));
+    EXPECT_FALSE(selected(w, five + 1));
+  });
+  EXPECT_EQ(app.list.sel1(), "K0000005");
+  app.popup.call(DO::kClose);
+}
+
+TEST_F(ListViewFeatures, DoubleClickAndColumnClickReturnTheirEvents) {
+  ListApp app({}, 10);
+  app.showFirst(10);
+  withUser(app, [&](HWND w) {
+    settledPage(app, w);
+    RECT item{LVIR_BOUNDS, 0, 0, 0};
+    ask(w, LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
+    PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(w, WM_LBUTTONUP, 0, at);
+    Sleep(300);
+    PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageA(w, WM_LBUTTONUP, 0, at);
+    Sleep(400);
+    const HWND header = reinterpret_cast<HWND>(ask(w, LVM_GETHEADER));
+    RECT second{};
+    ask(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    const LPARAM on = MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, on);
+    PostMessageA(header, WM_LBUTTONUP, 0, on);
+    Sleep(400);
+  });
+  ASSERT_GE(app.others.size(), 2u);
+  EXPECT_EQ(app.others[0], -kSelect);
+  EXPECT_EQ(app.others[1], kClickKey);
+  app.popup.call(DO::kClose);
+}
+
+TEST_F(ListViewFeatures, DoubleClickReturnsTheRecordsKeyAndFirstColumn) {
+  ListApp app({}, 10);
+  app.showFirst(10);
+  std::string sel1, rec1;
+  HWND w = app.listView();
+  std::thread user([&] {
+    settledPage(app, w);
+    RECT item{LVIR_BOUNDS, 0, 0, 0};
+    ask(w, LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
+    PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(w, WM_LBUTTONUP, 0, at);
+    Sleep(300);
+    PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageA(w, WM_LBUTTONUP, 0, at);
+  });
+  const std::int16_t event = app.run();
+  user.join();
+  EXPECT_EQ(event, -kSelect);
+  EXPECT_EQ(app.list.sel1(), "K0000003");
+  EXPECT_EQ(app.list.sel2(), "K0000003");
+  EXPECT_EQ(app.list.rec1(), "Name 3              ");
+  EXPECT_EQ(std::string(app.popup.panel4.data(), 9), "000000001");
+  app.popup.call(DO::kClose);
+}
+
+TEST_F(ListViewFeatures, AnEditedFirstColumnReturnsItsEventAndACancelledEditNone) {
+  ListOptions o;
+  o.style |= LVS_EDITLABELS;
+  ListApp app(o, 10);
+  app.showFirst(10);
+  HWND w = app.listView();
+  std::thread user([&] {
+    settledPage(app, w);
+    clickFirstLine(w);
+    const HWND escaped = reinterpret_cast<HWND>(ask(w, LVM_EDITLABELA, 1, 0));
+    ask(escaped, WM_KEYDOWN, VK_ESCAPE, 1);
+    Sleep(200);
+    const HWND edit = reinterpret_cast<HWND>(ask(w, LVM_EDITLABELA, 2, 0));
+    ask(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Changed"));
+    ask(edit, WM_KEYDOWN, VK_RETURN, 1);
+  });
+  const std::int16_t event = app.run();
+  user.join();
+  EXPECT_EQ(event, kEdited);
+  EXPECT_EQ(app.list.sel1(), "K0000002");
+  EXPECT_EQ(app.list.rec1(), "Changed             ");
+  EXPECT_EQ(itemText(w, 2, 0), "Changed");
+  app.popup.call(DO::kClose);
+}
+
+TEST_F(ListViewFeatures, TheSeventhIdenticalGetNextShowsTheLoopTrapAndClosesTheWindow) {
+  ListApp app({}, 1000);
+  app.showFirst();
+  app.silent = true;
+  HWND w = app.listView();
+  std::thread user([&] {
+    settledPage(app, w);
+    pageDown(w);
+  });
+  const std::int16_t event = app.run(50);
+  user.join();
+  EXPECT_EQ(event, 8003);
+  int getNext = 0;
+  for (const auto& r : app.log) getNext += r.event == kGet && r.what == "K0000039";
+  EXPECT_EQ(getNext, 6);
+  ASSERT_TRUE(boxes.waitFor(1, 3000));
+  const auto box = boxes.seen().back();
+  EXPECT_EQ(box.title, "GUI Quorvel detected an error in how your program handles events from panel PLIST");
+  EXPECT_NE(box.text.find("in response to five consecutive, identical GET-NEXT events."), std::string::npos);
+  app.popup.call(DO::kClose);
+}
+
+TEST_F(ListViewFeatures, LargeIconsPreloadTheWholeFileWithGetNext) {
+  ListApp app({}, 1000);
+  app.showFirst();
+  const HWND w = app.listView();
+  app.list.view() = '4';  // the view it has: nothing changes
+  app.popup.call(DO::kDisplayAndReturn);
+  EXPECT_EQ(GetWindowLongA(w, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
+  app.list.view() = '1';
+  std::thread user([&] {
+    for (int waited = 0; waited < 20000 && SendMessageA(w, LVM_GETITEMCOUNT, 0, 0) != 1000; waited += 50)
+      Sleep(50);
+    Sleep(200);
+    PostMessageA(app.popup.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  const std::int16_t event = app.run(200);
+  user.join();
+  std::string asked;
+  for (const auto& r : app.log) asked += std::to_string(r.event) + ":" + r.what + " ";
+  EXPECT_EQ(event, 8003) << asked;
+  EXPECT_EQ(GetWindowLongA(w, GWL_STYLE) & LVS_TYPEMASK, LVS_ICON);
+  EXPECT_EQ(SendMessageA(w, LVM_GETITEMCOUNT, 0, 0), 1000);
+  ASSERT_FALSE(app.log.empty());
+  for (const auto& r : app.log) EXPECT_EQ(r.event, kGet) << r.what;
+  EXPECT_EQ(itemText(w, 999, 1), "K0000999");
+  app.popup.call(DO::kClose);
+}
+
+}  // namespace
