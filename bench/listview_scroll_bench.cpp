@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "tests/runtime/panel/listview/keyed_file_app.h"
@@ -32,8 +33,10 @@ bool shownWhole(ListApp& app, HWND w, int top) {
   return !page.empty() && std::find(page.begin(), page.end(), -1) == page.end();
 }
 
-// Each run stops after this long, wherever it is: the report says how far it came.
-constexpr double kLimitMs = 45000;
+// Each run stops after this long, wherever it is: the report says how far it came. The first
+// argument gives the limit in seconds (45 by default; a full scroll of 100000 records needs some
+// minutes under Wine).
+double kLimitMs = 45000;
 
 struct Run {
   std::vector<double> pages;
@@ -83,7 +86,8 @@ double median(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::atoi(argv[1]) > 0) kLimitMs = 1000.0 * std::atoi(argv[1]);
   Areas main = mainWindow("PBMAIN");
   main.call(qv::DisplayOption::kDisplayAndReturn);
   std::setvbuf(stdout, nullptr, _IONBF, 0);
