@@ -62,6 +62,11 @@ Panel orderPanel(const std::string& name, const std::string& title, std::int16_t
   PanelBuilder b(qv::PanelType::kMdiChild, name);
   b.title({title}).size(260, 140).style(WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
                                         WS_MAXIMIZEBOX);
+  constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+  b.control(qv::ControlType::kStaticText).at(8, 10, 50, 10).style(WS_CHILD | WS_VISIBLE).label({"Customer:"});
+  b.control(qv::ControlType::kEdit).at(60, 8, 120, 12).style(kEdit).field(20, 'A');
+  b.control(qv::ControlType::kStaticText).at(8, 26, 50, 10).style(WS_CHILD | WS_VISIBLE).label({"Item:"});
+  b.control(qv::ControlType::kEdit).at(60, 24, 120, 12).style(kEdit).field(20, 'A');
   if (timeout > 0) b.timeout('1', timeout);
   Panel p(b.build());
   p.p1().WORKING_SET = set;
@@ -78,8 +83,19 @@ Panel customerSheet(bool wizard, int timeout) {
   b.page({"General"});
   b.page({"Address"});
   b.page({"Payment"});
-  for (std::uint16_t page = 1; page <= 3; ++page)
-    b.control(qv::ControlType::kEdit).at(10, 10, 100, 12).field(20).page(page);
+  static const char* const kLabels[] = {"Name:", "Street:", "Account:"};
+  for (std::uint16_t page = 1; page <= 3; ++page) {
+    b.control(qv::ControlType::kStaticText)
+        .at(10, 12, 40, 10)
+        .style(WS_CHILD | WS_VISIBLE)
+        .label({kLabels[page - 1]})
+        .page(page);
+    b.control(qv::ControlType::kEdit)
+        .at(55, 10, 120, 12)
+        .style(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL)
+        .field(20, 'A')
+        .page(page);
+  }
   if (timeout > 0) b.timeout('1', timeout);
   Panel p(b.build());
   p.p1().WORKING_SET = 3;
