@@ -40,7 +40,5 @@ LRESULT onKeyDown(WindowContext& context, UINT message, WPARAM wparam, LPARAM lp
 LRESULT onActivate(WindowContext& context, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT onNcActivate(WindowContext& context, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT onSetFocus(WindowContext& context, UINT message, WPARAM wparam, LPARAM lparam);
-// The modifier mask and key of accelerator number n (1 to 712); false outside the table.
-bool acceleratorKey(std::int32_t number, std::uint8_t& modifiers, std::uint32_t& key);
 
 }  // namespace qv::main_window

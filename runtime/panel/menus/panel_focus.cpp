@@ -1,11 +1,6 @@
 // Finding the focused panel control by walking up from the focus window to a window that keeps a
-// readable cell naming it; writing the message cells of a status bar.
+// readable cell naming it; telling the panel window what its control does.
 #include "runtime/panel/menus/panel_focus.h"
-
-#include <commctrl.h>
-
-#include <array>
-#include <string>
 
 #include "runtime/core/window_context.h"
 #include "runtime/entries.h"
@@ -23,16 +18,6 @@ bool isPanelWindow(const DebugBlock& b, std::int32_t window) {
   const std::uint32_t address = storedCellAddress(b, handleOf(window));
   return address != 0 && cellReadable(b, address) &&
          static_cast<std::int32_t>(recordAt<WindowCell>(address)->WC_HWND) == window;
-}
-
-// WC-SB-SLOTS holds one cell number for each of these usages, in this order.
-constexpr std::array<int, 12> kSlotUsages = {1, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 15};
-
-int slotOf(int usage) {
-  for (std::size_t i = 0; i < kSlotUsages.size(); ++i) {
-    if (kSlotUsages[i] == usage) return static_cast<int>(i);
-  }
-  return -1;
 }
 
 }  // namespace
@@ -64,20 +49,6 @@ void notifyPanel(const DebugBlock& b, std::int32_t panel, std::int32_t control, 
                                                 (static_cast<std::uint32_t>(identifier) & 0xFFFF));
   std::int32_t result = 0;
   QX_SENDMESSAGEBYCONTENT(&b, &panel, &message, &wparam, &control, &result);
-}
-
-void setStatusCells(const DebugBlock& b, const WindowCell& cell, std::initializer_list<int> usages,
-                    std::string_view text) {
-  const auto bar = static_cast<std::int32_t>(cell.WC_STATUSBAR_HWND);
-  if (bar == 0) return;
-  std::string copy(text);
-  for (const int usage : usages) {
-    const int slot = slotOf(usage);
-    if (slot < 0 || cell.WC_SB_SLOTS[slot] <= 0) continue;
-    const std::int32_t message = SB_SETTEXTA, part = cell.WC_SB_SLOTS[slot] - 1;
-    std::int32_t result = 0;
-    QX_SENDMESSAGE(&b, &bar, &message, &part, copy.data(), &result);
-  }
 }
 
 }  // namespace qv

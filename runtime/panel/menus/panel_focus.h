@@ -1,12 +1,10 @@
-// The panel control that has the keyboard focus, and the message cells of a panel's status bar:
+// The panel control that has the keyboard focus and the notices of a control to its panel window:
 // the small services that the menu commands, the key lookups and the control subclass share.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <initializer_list>
-#include <string_view>
 
 #include "runtime/core/debug_records.h"
 #include "runtime/core/window_cell.h"
@@ -31,17 +29,5 @@ FocusedControl focusedPanelControl(const DebugBlock& caller);
 // Sends the panel window a WM_COMMAND of the control with a subclass notification code.
 void notifyPanel(const DebugBlock& caller, std::int32_t panel, std::int32_t control, std::int32_t identifier,
                  std::int32_t code);
-
-// Status-bar usages as WC-SB-SLOTS numbers them.
-namespace StatusUsage {
-constexpr int kFieldError = 3;
-constexpr int kFieldHelp = 5;
-constexpr int kHelpText = 7;
-constexpr int kMessage = 8;
-}  // namespace StatusUsage
-
-// Writes the text into the window's status-bar cells of these usages, each where it has one.
-void setStatusCells(const DebugBlock& caller, const WindowCell& cell, std::initializer_list<int> usages,
-                    std::string_view text);
 
 }  // namespace qv

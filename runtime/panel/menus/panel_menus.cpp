@@ -7,6 +7,7 @@
 #include "common/fixed_text.h"
 #include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_commands.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/panel/menus/panel_focus.h"
@@ -41,26 +42,6 @@ std::int32_t placeholderMenu(const DebugBlock& b, std::int32_t toolbar) {
   std::int32_t result = 0;
   QX_APPENDMENU(&b, &bar, &flags, &popup, ".", &result);
   return bar;
-}
-
-bool blank(const char (&text)[120]) {
-  for (const char c : text) {
-    if (c != ' ' && c != '\0') return false;
-  }
-  return true;
-}
-
-// The message cells are cleared when a command starts a new step of the application.
-void clearMessageCells(const DebugBlock& b, const WindowContext& c) {
-  if (c.image == nullptr || DefinitionView::ofImage(c.image).header().P2_STATUSBAR_CELLS <= 0) return;
-  setStatusCells(
-      b, *c.cell,
-      {StatusUsage::kMessage, StatusUsage::kFieldHelp, StatusUsage::kFieldError, StatusUsage::kHelpText}, "");
-  const auto bar = static_cast<std::int32_t>(c.cell->WC_STATUSBAR_HWND);
-  if (bar == 0) return;
-  const std::int32_t message = SB_SETBKCOLOR, zero = 0, standard = static_cast<std::int32_t>(CLR_DEFAULT);
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&b, &bar, &message, &zero, &standard, &result);
 }
 
 POINT contextPosition(const DebugBlock& b, std::int32_t window, LPARAM lparam) {
@@ -164,7 +145,7 @@ MessageAnswer menuCommandFrom(ProgramTrace& trace, WindowContext& c, std::int32_
   const FocusedControl focus = focusedPanelControl(b);
   if (focus.control != 0)
     notifyPanel(b, focus.panel, focus.control, focus.identifier, SubclassNotice::kGetText);
-  if (blank(c.cell->WC_PERSISTENT_TEXT)) clearMessageCells(b, c);
+  bars::clearMessageCellsForCommand(trace, c);
   postEvent(trace, c, event, toolbar ? EventKind::kToolbar : EventKind::kMenu);
   return answerZero(c);
 }

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/subclass/control_subclass.h"
@@ -26,6 +29,17 @@ constexpr std::int16_t kHelpEvent = 9023;
 
 const DebugBlock& block() {
   return subclassTrace().block();
+}
+
+// The status-bar usages that show a field's refusal or the persistent message.
+constexpr std::int16_t kFieldErrorCell = 3;
+constexpr std::int16_t kFieldHelpCell = 5;
+constexpr std::int16_t kMessageCell = 8;
+
+// The text in the panel's cells of these usages, each where the panel has one.
+void showInCells(ControlContext& c, std::initializer_list<std::int16_t> usages, std::string_view text) {
+  for (const std::int16_t usage : usages)
+    bars::setCellText(subclassTrace(), c.panel, bars::cellForUsage(*c.panel.cell, usage), text);
 }
 
 bool isDigit(char ch) {
@@ -262,8 +276,7 @@ void restorePersistentText(ControlContext& c) {
   if (cell.WC_STATUSBAR_HWND == 0 || c.header().P2_STATUSBAR_CELLS <= 0) return;
   std::string_view text(cell.WC_PERSISTENT_TEXT, sizeof cell.WC_PERSISTENT_TEXT);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  setStatusCells(block(), cell, {StatusUsage::kMessage, StatusUsage::kFieldHelp, StatusUsage::kFieldError},
-                 text);
+  showInCells(c, {kMessageCell, kFieldHelpCell, kFieldErrorCell}, text);
 }
 
 void testFullField(ControlContext& c) {
@@ -331,8 +344,7 @@ LRESULT onChar(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   if (!control) {
     const std::string_view refused = rejection(c, ch);
     if (!refused.empty()) {
-      setStatusCells(block(), cell,
-                     {StatusUsage::kFieldError, StatusUsage::kFieldHelp, StatusUsage::kMessage}, refused);
+      showInCells(c, {kFieldErrorCell, kFieldHelpCell, kMessageCell}, refused);
       const std::int32_t ok = MB_OK;
       std::int32_t result = 0;
       QX_MESSAGEBEEP(&block(), &ok, &result);

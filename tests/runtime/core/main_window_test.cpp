@@ -270,6 +270,32 @@ TEST_F(MainWindowFrame, CommitsTheFocusedEditBeforeReportingAMenuCommand) {
   DestroyWindow(dialog);
 }
 
+// The menu elements of the main panel make its menu bar, with the accelerator in the item text.
+TEST_F(MainWindowFrame, ShowsTheMainPanelsMenuBar) {
+  qv::test::BoxReporter reporter;
+  qv::builder::PanelBuilder b(qv::PanelType::kMain, "PBAR");
+  b.title({"Bar"}).size(500, 400).style(WS_OVERLAPPEDWINDOW);
+  b.menu({.id = 0, .text = {"&File"}});
+  b.menu({.level = 2, .id = 31, .accelerator = 483, .text = {"&Save"}});
+  b.menu({.id = 0, .text = {"&Help"}});
+  TestPanel p(b.build());
+  p.globals().MULTIPLE_INSTANCE = 'Y';
+  Closing closing{p};
+  p.call(DO::kDisplayAndReturn);
+  const HMENU bar = GetMenu(p.window());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  char text[64] = {};
+  GetMenuStringA(bar, 1, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "&Help");
+  const HMENU file = GetSubMenu(bar, 0);
+  ASSERT_NE(file, nullptr);
+  GetMenuStringA(file, 0, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "&Save     \tCtrl+S");
+  EXPECT_EQ(GetMenuItemID(file, 0), 10031u);
+  EXPECT_EQ(qv::displayState().cell(1).WC_ACCELERATORS_ON, 'A');
+}
+
 // Accelerator 483 is Ctrl+S in the key table (the Ctrl group, key S).
 TEST_F(MainWindowFrame, ReportsAMenuAcceleratorAndConsumesItsKeyWithOtherModifiers) {
   qv::test::BoxReporter reporter;

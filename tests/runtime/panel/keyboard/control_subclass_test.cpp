@@ -1,6 +1,7 @@
 // The control subclass on edits, check boxes and buttons of a panel: the character filter of each
-// data type with its rejection texts, the keypad decimal key, full fields, accelerators typed in a
-// control, the control's context menu, check states, the selection rule and entering a field.
+// data type with its rejection texts and the message cells a menu command clears, the keypad decimal
+// key, full fields, accelerators typed in a control, the control's context menu, check states, the
+// selection rule and entering a field.
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -69,6 +70,30 @@ TEST_F(ControlSubclass, FiltersTypedCharactersByTheFieldsDataType) {
     EXPECT_EQ(windowText(edit).size() + 1, std::string(c.kept).size()) << "Backspace always passes";
   }
   EXPECT_EQ(slot().MESSAGE, 0) << "typing posts nothing";
+}
+
+// A menu command empties the message cells, unless a persistent message stands in them.
+TEST_F(ControlSubclass, AMenuCommandClearsTheMessageCellsUnlessAMessagePersists) {
+  PanelBuilder b(qv::PanelType::kPopup, "PCLEAR");
+  b.control(CT::kEdit).at(5, 5, 80, 12).field(10, 'A');
+  b.statusCell(10, 3);
+  b.statusCell(10, 5);
+  b.statusCell(10, 8);
+  show(b);
+  const HWND bar = statusBar();
+  const auto command = [&](const char* persistent) {
+    for (int part = 0; part < 3; ++part)
+      SendMessageA(bar, SB_SETTEXTA, part, reinterpret_cast<LPARAM>("Old"));
+    std::memset(cell().WC_PERSISTENT_TEXT, ' ', sizeof cell().WC_PERSISTENT_TEXT);
+    std::memcpy(cell().WC_PERSISTENT_TEXT, persistent, std::strlen(persistent));
+    clearSlot();
+    SendMessageA(dialog, WM_COMMAND, 10020, 0);
+    EXPECT_EQ(slot().EVENT_ID, 20);
+  };
+  command("Kept");
+  for (int part = 0; part < 3; ++part) EXPECT_EQ(partText(bar, part), "Old") << "part " << part;
+  command("");
+  for (int part = 0; part < 3; ++part) EXPECT_EQ(partText(bar, part), "") << "part " << part;
 }
 
 TEST_F(ControlSubclass, TheKeypadDecimalKeyTypesTheLocalesSeparatorInNumericFields) {
