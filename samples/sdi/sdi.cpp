@@ -67,14 +67,19 @@ void statusCells(PanelBuilder& b, bool mainWindow) {
   b.statusCell(0, 0);
 }
 
-Panel mainPanel() {
-  PanelBuilder b(qv::PanelType::kMain, "SDIMAIN");
-  b.title({"Quorvel single-document sample"}).size(640, 480).style(WS_OVERLAPPEDWINDOW);
+// The menu bar of the main panel and of the order form, which puts its own on the main window.
+void menus(PanelBuilder& b) {
   b.menu({.id = 0, .text = {"&File"}});
   b.menu({.level = 2, .id = 101, .accelerator = 483, .text = {"&Save"}});  // Ctrl+S
   b.menu({.level = 2, .id = 8010, .text = {"E&xit"}});
   b.menu({.id = 0, .text = {"&Help"}});
   b.menu({.level = 2, .id = 9020, .text = {"&Contents"}});
+}
+
+Panel mainPanel() {
+  PanelBuilder b(qv::PanelType::kMain, "SDIMAIN");
+  b.title({"Quorvel single-document sample"}).size(640, 480).style(WS_OVERLAPPEDWINDOW);
+  menus(b);
   statusCells(b, true);
   const int caption = b.extraString({"Sample question"});
   b.adjust([caption](qv::PanelDefinitionHeader& h) {
@@ -110,6 +115,7 @@ const char* const kChecks[] = {"Paid", "Shipped", "Gift wrap", "Urgent", "Insure
 Panel basePanel() {
   PanelBuilder b(qv::PanelType::kBase, "SDIBASE");
   b.title({"Orders"}).size(900, 700).style(WS_CHILD);
+  menus(b);
   statusCells(b, false);
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
