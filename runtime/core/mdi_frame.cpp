@@ -2,6 +2,7 @@
 // which the MDI child panels are shown, its menu bar, a two-button toolbar and a status bar, turns
 // the user's commands into events and keeps its placement under "Saved State".
 #include <windows.h>
+// The common controls need the definitions of windows.h first.
 #include <commctrl.h>
 
 #include <algorithm>
@@ -654,14 +655,6 @@ LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 }  // namespace qv
 
 extern "C" LRESULT CALLBACK QV_01P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  qv::ProgramTrace& trace = qv::frameTrace();
-  qv::WindowContext c = qv::enterWindow(trace, window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = qv::handle(c, message, wparam, lparam);
-  } catch (...) {
-    trace.line(">QV_01P failed: out of memory");
-  }
-  qv::leaveWindow(trace, c);
-  return result;
+  return qv::runWindowMessage(qv::frameTrace(), ">QV_01P failed: out of memory", window, message, wparam,
+                              lparam, qv::handle);
 }

@@ -107,14 +107,6 @@ LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 }  // namespace qv
 
 extern "C" LRESULT CALLBACK QV_03P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  qv::ProgramTrace& trace = qv::clientTrace();
-  qv::WindowContext c = qv::enterWindow(trace, window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = qv::handle(c, message, wparam, lparam);
-  } catch (...) {
-    trace.line(">QV_03P failed: out of memory");
-  }
-  qv::leaveWindow(trace, c);
-  return result;
+  return qv::runWindowMessage(qv::clientTrace(), ">QV_03P failed: out of memory", window, message, wparam,
+                              lparam, qv::handle);
 }

@@ -62,8 +62,8 @@ bool systemColours(const PanelMessage& m) {
 
 MessageAnswer onWindowColours(const PanelMessage& m) {
   if (systemColours(m)) return toDefault();
-  return controlColours(m.trace(), m.c, m.wparam, m.lparam, m.globals().SYSCOLOR_BRUSHES[SysColorBrush::kWindow],
-                        COLOR_WINDOW);
+  return controlColours(m.trace(), m.c, m.wparam, m.lparam,
+                        m.globals().SYSCOLOR_BRUSHES[SysColorBrush::kWindow], COLOR_WINDOW);
 }
 
 MessageAnswer onButtonColours(const PanelMessage& m) {
@@ -247,14 +247,6 @@ LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 }  // namespace qv
 
 extern "C" LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  qv::ProgramTrace& trace = qv::panelTrace();
-  qv::WindowContext c = qv::enterWindow(trace, window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = qv::handle(c, message, wparam, lparam);
-  } catch (...) {
-    trace.line(">QV_20P failed: out of memory");
-  }
-  qv::leaveWindow(trace, c);
-  return result;
+  return qv::runWindowMessage(qv::panelTrace(), ">QV_20P failed: out of memory", window, message, wparam,
+                              lparam, qv::handle);
 }
