@@ -346,6 +346,7 @@ TEST(PropertySheetPosition, IsRestoredAndWrittenOncePerMove) {
 // ---- Trace -----------------------------------------------------------------------------------
 
 QV_CHILD_CASE(traced_sheet) {
+  qv::test::SheetSafeBoxReporter boxes;
   TestPanel main = mainPanel("PSTMAIN");
   if (main.call(DO::kDisplayAndReturn) != 0) return 10;
   Sheet s(sheetPanel());
