@@ -17,6 +17,7 @@
 #include "runtime/core/private_messages.h"
 #include "runtime/core/window_context.h"
 #include "runtime/entries.h"
+#include "runtime/panel/pictures/gdiplus_session.h"
 
 namespace qv::main_window {
 
@@ -456,11 +457,7 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   cell.WC_MENU = 0;
   cell.WC_POPUP_MENU = 0;
   cell.WC_HWND = 0;
-  if (g.GDIPLUS_TOKEN != 0) {
-    const std::uintptr_t token = static_cast<std::uint32_t>(g.GDIPLUS_TOKEN);
-    QX_GDIPLUSSHUTDOWN(&b, &token, &result);
-    g.GDIPLUS_TOKEN = 0;
-  }
+  endGdiplus(mainTrace(), g);
   return byDefault(c, message, wparam, lparam);
 }
 

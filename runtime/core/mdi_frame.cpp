@@ -18,6 +18,7 @@
 #include "runtime/core/string_request.h"
 #include "runtime/core/window_context.h"
 #include "runtime/entries.h"
+#include "runtime/panel/pictures/gdiplus_session.h"
 
 namespace qv {
 namespace {
@@ -554,12 +555,7 @@ LRESULT onReturnEvent(WindowContext& c, UINT message, WPARAM wparam, LPARAM lpar
 
 LRESULT onDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   RuntimeGlobalData& g = *c.globals;
-  std::int32_t result = 0;
-  if (g.GDIPLUS_TOKEN != 0) {
-    const auto token = static_cast<std::uintptr_t>(static_cast<std::uint32_t>(g.GDIPLUS_TOKEN));
-    QX_GDIPLUSSHUTDOWN(&block(), &token, &result);
-    g.GDIPLUS_TOKEN = 0;
-  }
+  endGdiplus(frameTrace(), g);
   if (g.SAVE_STATE_SWITCH == 'Y')
     saveMovedPlacement(block(), g, textOf(c.cell->WC_PANEL_NAME), c.item(), c.cell->WC_PLACEMENT);
   // A deleted brush leaves its entry empty: no later deletion may hit a reused handle.
