@@ -36,6 +36,11 @@ bool isBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
+bool holdsText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first != std::string_view::npos && static_cast<unsigned char>(text[first]) > ' ';
+}
+
 void copyTerminated(std::span<char> buffer, std::string_view text) {
   if (buffer.empty()) return;
   const std::size_t n = std::min(buffer.size() - 1, text.size());

@@ -44,6 +44,14 @@ std::string_view firstWord(std::string_view text);
 
 bool isBlank(std::string_view text);
 
+// The presence test of the editor's fields: the first character other than a space is above a
+// space. All spaces, all low-values, or a X'00' as the first non-space hold no text.
+bool holdsText(std::string_view text);
+template <std::size_t N>
+bool holdsText(const char (&field)[N]) {
+  return holdsText(std::string_view(field, N));
+}
+
 // Copies text into a buffer as a NUL-terminated string, cut so that the NUL fits.
 void copyTerminated(std::span<char> buffer, std::string_view text);
 

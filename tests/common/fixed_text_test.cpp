@@ -24,4 +24,14 @@ TEST(FixedText, ViewsTrimBlanksAndNuls) {
   EXPECT_EQ(qv::untilNul("abcd", 3), "abc");
 }
 
+TEST(FixedText, PresenceTestLooksAtTheFirstNonSpace) {
+  EXPECT_TRUE(qv::holdsText("  C:\\APPS"));
+  EXPECT_TRUE(qv::holdsText(std::string_view("A\0\0", 3)));
+  EXPECT_FALSE(qv::holdsText("    "));
+  EXPECT_FALSE(qv::holdsText(std::string_view("\0\0\0", 3)));
+  EXPECT_FALSE(qv::holdsText(std::string_view("  \0X", 4))) << "a NUL first ends the text";
+  EXPECT_FALSE(qv::holdsText(std::string_view(" \t", 2))) << "a control character is no text";
+  EXPECT_FALSE(qv::holdsText(""));
+}
+
 }  // namespace
