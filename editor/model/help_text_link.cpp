@@ -19,7 +19,7 @@ void setHelpTextDeleter(HelpTextDeleter d) {
 
 void deleteHelpTexts(const PanelHeaderRecord& header, std::string_view kind, int number) {
   if (deleter() == nullptr || number <= 0) return;
-  const std::string_view name(header.PANEL_NAME, sizeof header.PANEL_NAME);
+  const std::string_view name(header.PHR_PANEL_NAME, sizeof header.PHR_PANEL_NAME);
   for (int language = 1; language <= std::clamp<int>(header.P2_LANGUAGE_COUNT, 1, kLanguageLimit); ++language)
     deleter()(name, language, kind, number);
 }

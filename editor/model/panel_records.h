@@ -141,15 +141,15 @@ constexpr int kLanguageLimit = 10;
 constexpr int kPanelColorLimit = 510;
 
 struct PanelHeaderRecord {
-  char PANEL_NAME[8];  // upper case, the copybook's file name
+  char PHR_PANEL_NAME[8];  // upper case, the copybook's file name
   std::int16_t P2_VERSION;
   std::int16_t LOADER_REVISION;  // 30 after every completed load
   std::int16_t EDITOR_REVISION;
   std::int16_t PACKER_REVISION;  // selects the conversions of older images
   std::int16_t SPARE_1;
   std::int16_t P2_TYPE;  // 1 full screen ... 7 MDI main window
-  std::int32_t X_POSITION;
-  std::int32_t Y_POSITION;
+  std::int32_t PHR_X_POSITION;
+  std::int32_t PHR_Y_POSITION;
   std::int32_t P2_MAX_WIDTH;
   std::int32_t P2_MAX_HEIGHT;
   std::int16_t P2_PRIVATE_STYLES;
@@ -188,26 +188,26 @@ struct PanelHeaderRecord {
   std::int32_t P2_SPARE_SWITCHES;
   std::int16_t SPARE_2;
   StatusBarCellDefinition STATUS_BAR_CELLS[20];
-  char DESCRIPTION[60];
-  char COMPANY_NAME_KEY[50];
-  char APPLICATION_NAME_KEY[30];
-  char HELP_SUBSYSTEM_TYPE[3];
-  char HELP_ROOT[121];
+  char PHR_DESCRIPTION[60];
+  char PHR_COMPANY_KEY[50];
+  char PHR_APPLICATION_KEY[30];
+  char PHR_HELP_STYLE[3];
+  char PHR_HELP_LOCATION[121];
   std::int16_t ARRAY_COUNT;  // 0 to 9
   ArrayDefinition ARRAYS[9];
-  ArrayName ARRAY_NAMES[10];
+  ArrayName ARRAY_NAME_TABLE[10];
   char TIMEOUT_TYPE;              // X'00' for LOW-VALUES, SPACE or ZERO
   char TIMEOUT_SECONDS[5];        // digits
   std::int16_t COLOR_TABLE_LEAD;  // the colour table as the image stores it
   std::uint8_t COLOR_TRIPLES[kPanelColorLimit][3];
-  ColorSlot BACKGROUND_COLOR;  // the panel background
+  ColorSlot PHR_BACK_COLOR;  // the panel background; its object is the background brush
   ColorSlot STATUS_BAR_COLORS[20];
 };
 QV_RECORD_SIZE(PanelHeaderRecord, 2890);
 QV_FIELD_AT(PanelHeaderRecord, P2_VERSION, 8);
 QV_FIELD_AT(PanelHeaderRecord, PACKER_REVISION, 14);
 QV_FIELD_AT(PanelHeaderRecord, P2_TYPE, 18);
-QV_FIELD_AT(PanelHeaderRecord, X_POSITION, 20);
+QV_FIELD_AT(PanelHeaderRecord, PHR_X_POSITION, 20);
 QV_FIELD_AT(PanelHeaderRecord, P2_PRIVATE_STYLES, 36);
 QV_FIELD_AT(PanelHeaderRecord, P2_STYLE, 42);
 QV_FIELD_AT(PanelHeaderRecord, P2_FIELD_COUNT, 50);
@@ -231,18 +231,18 @@ QV_FIELD_AT(PanelHeaderRecord, P2_MSGBOX_EXTRA_STRNG, 501);
 QV_FIELD_AT(PanelHeaderRecord, P2_BASE_COLOR, 507);
 QV_FIELD_AT(PanelHeaderRecord, P2_EDIT_PIXLS_WIDTH, 508);
 QV_FIELD_AT(PanelHeaderRecord, STATUS_BAR_CELLS, 518);
-QV_FIELD_AT(PanelHeaderRecord, DESCRIPTION, 638);
-QV_FIELD_AT(PanelHeaderRecord, COMPANY_NAME_KEY, 698);
-QV_FIELD_AT(PanelHeaderRecord, APPLICATION_NAME_KEY, 748);
-QV_FIELD_AT(PanelHeaderRecord, HELP_SUBSYSTEM_TYPE, 778);
-QV_FIELD_AT(PanelHeaderRecord, HELP_ROOT, 781);
+QV_FIELD_AT(PanelHeaderRecord, PHR_DESCRIPTION, 638);
+QV_FIELD_AT(PanelHeaderRecord, PHR_COMPANY_KEY, 698);
+QV_FIELD_AT(PanelHeaderRecord, PHR_APPLICATION_KEY, 748);
+QV_FIELD_AT(PanelHeaderRecord, PHR_HELP_STYLE, 778);
+QV_FIELD_AT(PanelHeaderRecord, PHR_HELP_LOCATION, 781);
 QV_FIELD_AT(PanelHeaderRecord, ARRAY_COUNT, 902);
 QV_FIELD_AT(PanelHeaderRecord, ARRAYS, 904);
-QV_FIELD_AT(PanelHeaderRecord, ARRAY_NAMES, 985);
+QV_FIELD_AT(PanelHeaderRecord, ARRAY_NAME_TABLE, 985);
 QV_FIELD_AT(PanelHeaderRecord, TIMEOUT_TYPE, 1205);
 QV_FIELD_AT(PanelHeaderRecord, TIMEOUT_SECONDS, 1206);
 QV_FIELD_AT(PanelHeaderRecord, COLOR_TABLE_LEAD, 1211);
-QV_FIELD_AT(PanelHeaderRecord, BACKGROUND_COLOR, 2743);
+QV_FIELD_AT(PanelHeaderRecord, PHR_BACK_COLOR, 2743);
 QV_FIELD_AT(PanelHeaderRecord, STATUS_BAR_COLORS, 2750);
 
 #pragma pack(pop)

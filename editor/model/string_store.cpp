@@ -230,11 +230,10 @@ std::int16_t QVE_STRING_SWAP(PanelHeaderRecord& header, StringPointerTable& cell
 
 std::string stringText(PanelHeaderRecord& header, StringPointerTable& cells, StringTextPool& pool, char cls,
                        int number, int language) {
-  std::string text(kStringPoolSize + 1, '\0');
   StringKey key = stringKey(cls, number, language);
-  if (QVE_STRING_GET(header, cells, pool, key, text) != kDone) return {};
-  text.resize(std::strlen(text.c_str()));
-  return text;
+  if (QVE_STRING_GET_SPT_CELL(header, cells, pool, key) != kDone || key.CELL > header.P2_STRING_COUNT)
+    return {};
+  return std::string(cellText(cellAt(cells, key.CELL), pool));
 }
 
 }  // namespace qv::model

@@ -138,7 +138,7 @@ std::vector<std::pair<int, int>>& helpDeletes() {
 }
 
 TEST_F(MenuTableTest, DeletingABranchMarksOnlyItsOwnHelpTextsDeleted) {
-  setText(m.header.PANEL_NAME, "ORDERS");
+  setText(m.header.PHR_PANEL_NAME, "ORDERS");
   fourElements();
   element(m.menus, 2).HELP_NUMBER = 12;
   element(m.menus, 3).HELP_NUMBER = 30;

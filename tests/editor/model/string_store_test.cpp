@@ -21,6 +21,22 @@ TEST_F(StringStore, ANewPanelHasOneLanguageATitleAndNothingElse) {
   EXPECT_EQ(m.colors.COUNT, 50);
 }
 
+TEST(ModelRecords, FontsAndNamedColoursArePresentOnlyWithTheirValues) {
+  FontEntry font{};
+  font.FNT_HFONT = 1234;
+  EXPECT_FALSE(hasOwnFont(font)) << "a handle alone is no font description";
+  font.FNT_FACENAME[0] = 'A';
+  EXPECT_TRUE(hasOwnFont(font));
+  NamedColorEntry color{};
+  setText(color.NAME, "");
+  color.FOREGROUND_VALUE = 3;
+  EXPECT_FALSE(definedColor(color)) << "a free slot";
+  setText(color.NAME, "WARNING-RED");
+  EXPECT_TRUE(definedColor(color));
+  color.FOREGROUND_VALUE = 0;
+  EXPECT_FALSE(definedColor(color)) << "no colour value above 0";
+}
+
 TEST_F(StringStore, AShorterTextReusesItsPlaceALongerOneIsAppended) {
   ASSERT_EQ(put(kClassMenuText, 1, "ABCDE"), kDone);
   const StringCell first = m.strings.CELLS[1];
