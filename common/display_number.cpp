@@ -15,6 +15,24 @@ std::string zeroPadded(std::int64_t value, int width) {
   return out;
 }
 
+std::string commaGrouped(std::int64_t value, int width) {
+  std::string out(width, ' ');
+  std::uint64_t v = value < 0 ? 0 : static_cast<std::uint64_t>(value);
+  int digits = 0;
+  for (int i = width - 1; i >= 0; --i) {
+    if (digits > 0 && digits % 3 == 0) {
+      if (v == 0) break;
+      out[i--] = ',';
+      if (i < 0) break;
+    }
+    out[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+    ++digits;
+    if (v == 0) break;
+  }
+  return out;
+}
+
 std::string signedDisplay(std::int64_t value, int digits) {
   return (value < 0 ? "-" : "+") + zeroPadded(value, digits);
 }

@@ -30,4 +30,9 @@ std::optional<std::int64_t> signedDisplayValue(std::string_view field, int digit
 // Zero-padded decimal text of a non-negative value, `width` digits (cut to the low digits).
 std::string zeroPadded(std::int64_t value, int width);
 
+// A non-negative value right-aligned in `width` characters with its digits grouped by commas in
+// threes, leading zeros and the commas before the first significant digit shown as blanks, as the
+// edited picture Z,ZZZ,ZZZ,ZZ9 shows it: "    131,068". Cut to the low digits that fit.
+std::string commaGrouped(std::int64_t value, int width);
+
 }  // namespace qv

@@ -28,4 +28,13 @@ TEST(DisplayNumber, DigitsValueWantsOnlyDigits) {
   EXPECT_EQ(qv::digitsValue("12 4"), std::nullopt);
 }
 
+TEST(DisplayNumber, CommaGroupedShowsBlanksBeforeTheFirstDigit) {
+  EXPECT_EQ(qv::commaGrouped(131068, 11), "    131,068");
+  EXPECT_EQ(qv::commaGrouped(1131069, 11), "  1,131,069");
+  EXPECT_EQ(qv::commaGrouped(999, 11), "        999");
+  EXPECT_EQ(qv::commaGrouped(1000, 11), "      1,000");
+  EXPECT_EQ(qv::commaGrouped(0, 11), "          0");
+  EXPECT_EQ(qv::commaGrouped(1234567890, 11), "234,567,890") << "cut to the low digits that fit";
+}
+
 }  // namespace
