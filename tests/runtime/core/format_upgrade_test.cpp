@@ -9,6 +9,7 @@
 #include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
 #include "tests/support/image_dump.h"
+#include "tests/support/panel_areas.h"
 #include "tests/support/panel_builder.h"
 
 namespace {
@@ -261,6 +262,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"StringPointersOutsideTheImage", [](Bytes& b) { put<std::int32_t>(b, 218 - 12, 100000); }},
         BadImage{"TypeRecordOutsideTheImage", [](Bytes& b) { put<std::int32_t>(b, 120 - 12, 0x10000); }}),
     [](const testing::TestParamInfo<BadImage>& i) { return i.param.name; });
+
+struct OverlappingTable {
+  std::int32_t table;  // OFFSET-2-MASK-POINTER-TABLE as the format-7 image has it
+  std::int16_t count;
+};
+
+class MaskTableInTheHeader : public testing::TestWithParam<OverlappingTable> {};
+
+// A 294-byte format-7 image, zeros but for its type, its length, a mask pointer table that lies in
+// its own header and the mask count. Adjusting the table's entries rewrites the header fields that
+// locate the table, so the upgrade takes the table's place and count once, before it adjusts them.
+TEST_P(MaskTableInTheHeader, IsUpgradedInsideItsArea) {
+  const OverlappingTable t = GetParam();
+  qv::test::GuardedPage page;
+  constexpr std::size_t kOld = 294, kGrown = 306;
+  auto* area = reinterpret_cast<std::uint8_t*>(page.data()) + qv::test::GuardedPage::kSize - kGrown;
+  std::fill(area, area + kGrown, std::uint8_t{0});
+  const std::int16_t type = -7;
+  const std::uint32_t length = kOld;
+  std::memcpy(area, &type, 2);
+  std::memcpy(area + 2, &length, 4);
+  std::memcpy(area + 64, &t.table, 4);
+  std::memcpy(area + 192, &t.count, 2);
+  std::int32_t size = 0;
+  ASSERT_EQ(QV_REFMT_SIZE(area, &size), 0);
+  ASSERT_EQ(size, static_cast<std::int32_t>(kGrown));
+  EXPECT_EQ(QV_REFMT(area), 0);
+  const Bytes now(area, area + kGrown);
+  EXPECT_EQ(header(now).P2_STRUCTURE_TYPE, -9);
+  // The last entry lies at the table's place after the header grew, past every header field that
+  // the entries before it changed; it held zeros.
+  const std::size_t last = std::size_t(t.table) + 12 + 6 * std::size_t(t.count - 1);
+  EXPECT_EQ(at<std::int32_t>(now, last), 12) << qv::builder::dumpImage(now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaskTableInTheHeader,
+                         testing::Values(OverlappingTable{25, 9}, OverlappingTable{25, 10},
+                                         OverlappingTable{25, 44}, OverlappingTable{1, 44},
+                                         OverlappingTable{13, 10}, OverlappingTable{19, 44}),
+                         [](const testing::TestParamInfo<OverlappingTable>& i) {
+                           return "At" + std::to_string(i.param.table) + "Count" + std::to_string(i.param.count);
+                         });
 
 TEST(FormatUpgrade, SizeRefusesLengthsNoOlderImageCanHave) {
   for (const std::uint32_t length : {0u, 183u, 32185u, 0xFFFFFFF0u}) {
