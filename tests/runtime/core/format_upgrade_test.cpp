@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "tests/support/byte_fields.h"
 #include "tests/support/image_dump.h"
+#include "tests/support/older_layout.h"
 #include "tests/support/panel_areas.h"
 #include "tests/support/panel_builder.h"
 
@@ -20,55 +23,18 @@ using qv::builder::BuiltPanel;
 using qv::builder::PanelBuilder;
 namespace ControlType = qv::ControlType;
 
-template <class T>
-T at(const Bytes& b, std::size_t offset) {
-  T v;
-  std::memcpy(&v, b.data() + offset, sizeof v);
-  return v;
-}
-
-template <class T>
-void put(Bytes& b, std::size_t offset, T v) {
-  std::memcpy(b.data() + offset, &v, sizeof v);
-}
+using qv::test::at;
+using qv::test::put;
 
 const PanelDefinitionHeader& header(const Bytes& b) {
   return *reinterpret_cast<const PanelDefinitionHeader*>(b.data());
 }
 
-constexpr std::size_t kOffsets2 = offsetof(PanelDefinitionHeader, OFFSET_2_MASK_POINTER_TABLE);
-constexpr std::size_t kOffsets2End = offsetof(PanelDefinitionHeader, P2_VERSION);
-
-// The image a generator of an older format wrote for the same panel: the header without the
-// fields that format lacked, and every offset into the body and mask pointer that much lower.
-// The fields it lacked must be zero in the current image (the lengths at +12 excepted).
+// The image a generator of an older format wrote for the same panel.
 Bytes olderLayout(const Bytes& current, int format, std::int16_t firstWord = 0) {
-  struct Cut {
-    std::size_t from, to;
-  };
-  const std::vector<Cut> cuts =
-      format == 7 ? std::vector<Cut>{{12, 24}} : std::vector<Cut>{{264, 306}, {144, 188}, {52, 76}, {12, 24}};
-  const std::uint32_t g = format == 7 ? 12 : 122;
-  Bytes old = current;
-  for (std::size_t f = kOffsets2; f < kOffsets2End; f += 4) {
-    if (at<std::int32_t>(old, f) > 0)
-      put<std::int32_t>(old, f, at<std::int32_t>(old, f) - static_cast<std::int32_t>(g));
-  }
-  const auto& h = header(current);
-  for (int k = 0; k < h.P2_MASK_COUNT; ++k) {
-    const std::size_t field = h.OFFSET_2_MASK_POINTER_TABLE + std::size_t(k) * 6;
-    put<std::int32_t>(old, field, at<std::int32_t>(old, field) - static_cast<std::int32_t>(g));
-  }
-  put<std::uint32_t>(old, 2, h.P2_LENGTH - g);
-  for (const Cut& c : cuts) {
-    if (c.from != 12) {
-      EXPECT_TRUE(
-          std::all_of(old.begin() + c.from, old.begin() + c.to, [](std::uint8_t x) { return x == 0; }))
-          << "the fixture uses +" << c.from << "..+" << c.to;
-    }
-    old.erase(old.begin() + c.from, old.begin() + c.to);
-  }
-  put<std::int16_t>(old, 0, format == 7 ? std::int16_t{-7} : firstWord);
+  std::string problem;
+  Bytes old = qv::builder::olderLayout(current, format, firstWord, &problem);
+  EXPECT_EQ(problem, "") << "the fixture cannot have an older layout";
   return old;
 }
 
@@ -302,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaskTableInTheHeader,
                                          OverlappingTable{25, 44}, OverlappingTable{1, 44},
                                          OverlappingTable{13, 10}, OverlappingTable{19, 44}),
                          [](const testing::TestParamInfo<OverlappingTable>& i) {
-                           return "At" + std::to_string(i.param.table) + "Count" + std::to_string(i.param.count);
+                           return "At" + std::to_string(i.param.table) + "Count" +
+                                  std::to_string(i.param.count);
                          });
 
 TEST(FormatUpgrade, SizeRefusesLengthsNoOlderImageCanHave) {
