@@ -107,7 +107,8 @@ bool shiftMaskPointers(std::vector<std::uint8_t>& image, const PanelDefinitionHe
 }
 
 // 1-LENGTH: the time-out block is the last item of panel-1; else panel-1 ends with its last string.
-bool panel1Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h, std::uint32_t& length) {
+bool panel1Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
+                  std::uint32_t& length) {
   if (h.OFFSET_1_TIMEOUTS > 0) {
     length = static_cast<std::uint32_t>(h.OFFSET_1_TIMEOUTS) + kTimeoutBlockLength;
     return true;
@@ -129,7 +130,8 @@ bool panel1Length(const std::vector<std::uint8_t>& image, const PanelDefinitionH
 }
 
 // 4-LENGTH: where the last field of panel-4 ends, at least 1.
-bool panel4Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h, std::uint32_t& length) {
+bool panel4Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
+                  std::uint32_t& length) {
   const int n = countOf(h.OFFSET_2_CONTROL_OFFSET_TABLE, h.P2_CONTROL_COUNT);
   if (!tableInside<ControlOffsetEntry>(image, h.OFFSET_2_CONTROL_OFFSET_TABLE, n)) return false;
   std::int64_t running = 0;
@@ -144,7 +146,8 @@ bool panel4Length(const std::vector<std::uint8_t>& image, const PanelDefinitionH
 // 3-LENGTH: where the last list block of panel-3 ends, at least 1. List offsets count from 0, so
 // a block that begins right where the one before it ends still extends panel-3. Type 21 is
 // carried as the older generators wrote it.
-bool panel3Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h, std::uint32_t& length) {
+bool panel3Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
+                  std::uint32_t& length) {
   const int n = countOf(h.OFFSET_2_CONTROL_OFFSET_TABLE, h.P2_CONTROL_COUNT);
   if (!tableInside<ControlOffsetEntry>(image, h.OFFSET_2_CONTROL_OFFSET_TABLE, n)) return false;
   std::int64_t running = 0;
@@ -197,8 +200,8 @@ std::optional<std::uint32_t> upgradedLength(std::span<const std::uint8_t, 6> sta
   const int format = definitionFormat(type);
   if (format > kNewestFormat) return std::nullopt;
   const std::uint32_t g = growthFrom(format);
-  if (g == 0) return length;
-  // An older image must hold its own header, and grown it must still fit the largest image.
+  // An image must hold its own header, and grown it must still fit the largest image: callers
+  // size their areas by the answer, and an area shorter than a header is read past.
   if (length < headerLengthOf(format) || length > kLargestImage - g) return std::nullopt;
   return length + g;
 }

@@ -272,14 +272,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaskTableInTheHeader,
                                   std::to_string(i.param.count);
                          });
 
-TEST(FormatUpgrade, SizeRefusesLengthsNoOlderImageCanHave) {
-  for (const std::uint32_t length : {0u, 183u, 32185u, 0xFFFFFFF0u}) {
-    Bytes image(6, 0);
-    put<std::int16_t>(image, 0, 400);  // format 6
-    put(image, 2, length);
+struct ImpossibleLength {
+  std::int16_t structureType;
+  std::uint32_t length;
+};
+
+// Lengths shorter than the format's header or, grown, longer than the largest image: the caller
+// would size its area by the answer. The image's first 6 bytes are all either entry reads.
+TEST(FormatUpgrade, SizeRefusesLengthsNoImageCanHave) {
+  const ImpossibleLength cases[] = {
+      {400, 0}, {400, 183}, {400, 32185}, {400, 0xFFFFFFF0u}, {-7, 293},         {-7, 32295},
+      {-9, 3},  {-9, 305},  {-8, 32307},  {-9, 745591342},    {-9, 0x87089322u},
+  };
+  for (const ImpossibleLength& c : cases) {
+    qv::test::GuardedPage page;
+    auto* image = reinterpret_cast<std::uint8_t*>(page.data()) + qv::test::GuardedPage::kSize - 6;
+    std::memcpy(image, &c.structureType, 2);
+    std::memcpy(image + 2, &c.length, 4);
     std::int32_t size = 77;
-    EXPECT_EQ(QV_REFMT_SIZE(image.data(), &size), 20) << length;
+    EXPECT_EQ(QV_REFMT_SIZE(image, &size), 20) << c.structureType << " " << c.length;
     EXPECT_EQ(size, 77);
+    EXPECT_EQ(QV_REFMT(image), 20) << c.structureType << " " << c.length;
   }
 }
 
