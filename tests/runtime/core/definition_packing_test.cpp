@@ -1,5 +1,7 @@
 // QK_PACK and QK_UNPACK through the DLL: the packer's output byte for byte on hand-checked bodies,
 // round trips on built and random images, and clean refusals of corrupted packed images.
+#include "runtime/core/definition_packing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "runtime/core/definition_packing.h"
 #include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
 #include "tests/support/image_dump.h"

@@ -123,8 +123,8 @@ const FormatCase kFormatCases[] = {
     {"DigitAsThousandsSeparator", "400", 2, 3, numericMask().at(3, '4'), "4.00"},
     {"FillStopsAtTheFirstDigitBesideADigitSeparator", "4000", 0, 4, numericMask().at(3, '4').at(4, '*'),
      "44000"},
-    {"GroupedDecimalsKeepADigitLikeTheSeparator", "0125", 3, 4, numericMask(numeric::kGroupDecimals).at(3, '5'),
-     "0.125"},
+    {"GroupedDecimalsKeepADigitLikeTheSeparator", "0125", 3, 4,
+     numericMask(numeric::kGroupDecimals).at(3, '5'), "0.125"},
 };
 
 class NumericFormat : public testing::TestWithParam<FormatCase> {};
