@@ -1,5 +1,7 @@
-// The long run of hostile inputs: hostile_inputs_run [seed [inputs-per-entry [entry [first [dump]]]]]
-// prints, for each entry, the inputs given and the time taken, then every finding with its input.
+// The long run of hostile inputs, under Wine on a display (the text extent needs one):
+//   scripts/wine-run build/bin/hostile_inputs_run.exe [seed [inputs-per-entry [entry [first [dump]]]]]
+// prints, for each entry, the inputs given and the time taken, then every finding with its input;
+// "dump" prints each input before it is given, to make one input again from its number.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
