@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 
-constexpr std::size_t kWindow = 127;     // the longest run or literal of one item
+constexpr std::size_t kWindow = kLongestPackedItem;
 constexpr std::size_t kShortestRun = 3;  // fewer zeros stay inside a literal
 constexpr std::uint8_t kLiteralBase = 128;
 
@@ -92,16 +92,6 @@ PackingOutcome checkBody(const std::uint8_t* body, std::size_t bodyLength, std::
 }
 
 }  // namespace
-
-std::size_t copiedHeaderLength(std::int16_t structureType) {
-  return structureType <= -8 ? 24 : 12;
-}
-
-std::size_t packedLengthBound(std::size_t unpackedLength, std::int16_t structureType) {
-  const std::size_t h = copiedHeaderLength(structureType);
-  const std::size_t body = unpackedLength > h ? unpackedLength - h : 0;
-  return h + body + (body + kWindow - 1) / kWindow;
-}
 
 PackingOutcome packDefinition(std::span<const std::uint8_t> unpacked, std::span<std::uint8_t> packed) {
   if (unpacked.size() < 12) return PackingOutcome::AreaTooSmall;

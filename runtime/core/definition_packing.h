@@ -18,11 +18,22 @@ enum class PackingOutcome {
   BodyTooLong,             // the items claim more bytes than 2-LENGTH
 };
 
-// The header bytes copied as they stand: 24 for formats 8 and 9, 12 for older ones.
-std::size_t copiedHeaderLength(std::int16_t structureType);
+constexpr std::size_t kLongestPackedItem = 127;  // bytes of one zero run or literal
 
-// The largest packed image of an unpacked image of the given length.
-std::size_t packedLengthBound(std::size_t unpackedLength, std::int16_t structureType);
+// The header bytes copied as they stand: 24 for formats 8 and 9, 12 for older ones.
+constexpr std::size_t copiedHeaderLength(std::int16_t structureType) {
+  return structureType <= -8 ? 24 : 12;
+}
+
+// The largest packed image of an unpacked image of the given length, and so the packed area that
+// whoever packs (the runtime, the copybook generator) must give: the copied header H, the body B,
+// one code byte for every 127 body bytes, and one more, since a literal that stops at three zeros
+// in the last four body bytes is followed by the literal of the last three: H + B + ceil(B/127) + 1.
+constexpr std::size_t packedLengthBound(std::size_t unpackedLength, std::int16_t structureType) {
+  const std::size_t h = copiedHeaderLength(structureType);
+  const std::size_t body = unpackedLength > h ? unpackedLength - h : 0;
+  return h + body + (body + kLongestPackedItem - 1) / kLongestPackedItem + 1;
+}
 
 // Packs the image at the start of `unpacked` (2-LENGTH bytes) into `packed`.
 PackingOutcome packDefinition(std::span<const std::uint8_t> unpacked, std::span<std::uint8_t> packed);

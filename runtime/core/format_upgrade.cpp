@@ -96,8 +96,7 @@ int countOf(std::int64_t offset, std::int64_t count) {
   return offset > 0 && count > 0 ? static_cast<int>(count) : 0;
 }
 
-bool shiftMaskPointers(std::vector<std::uint8_t>& image, std::uint32_t g) {
-  const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(image.data());
+bool shiftMaskPointers(std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h, std::uint32_t g) {
   const int n = countOf(h.OFFSET_2_MASK_POINTER_TABLE, h.P2_MASK_COUNT);
   if (!tableInside<MaskPointerEntry>(image, h.OFFSET_2_MASK_POINTER_TABLE, n)) return false;
   for (int k = 0; k < n; ++k) {
@@ -108,8 +107,8 @@ bool shiftMaskPointers(std::vector<std::uint8_t>& image, std::uint32_t g) {
 }
 
 // 1-LENGTH: the time-out block is the last item of panel-1; else panel-1 ends with its last string.
-bool panel1Length(const std::vector<std::uint8_t>& image, std::uint32_t& length) {
-  const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(image.data());
+bool panel1Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
+                  std::uint32_t& length) {
   if (h.OFFSET_1_TIMEOUTS > 0) {
     length = static_cast<std::uint32_t>(h.OFFSET_1_TIMEOUTS) + kTimeoutBlockLength;
     return true;
@@ -131,8 +130,8 @@ bool panel1Length(const std::vector<std::uint8_t>& image, std::uint32_t& length)
 }
 
 // 4-LENGTH: where the last field of panel-4 ends, at least 1.
-bool panel4Length(const std::vector<std::uint8_t>& image, std::uint32_t& length) {
-  const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(image.data());
+bool panel4Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
+                  std::uint32_t& length) {
   const int n = countOf(h.OFFSET_2_CONTROL_OFFSET_TABLE, h.P2_CONTROL_COUNT);
   if (!tableInside<ControlOffsetEntry>(image, h.OFFSET_2_CONTROL_OFFSET_TABLE, n)) return false;
   std::int64_t running = 0;
@@ -147,9 +146,10 @@ bool panel4Length(const std::vector<std::uint8_t>& image, std::uint32_t& length)
 // 3-LENGTH: where the last list block of panel-3 ends, at least 1. List offsets count from 0, so
 // a block that begins right where the one before it ends still extends panel-3. Type 21 is
 // carried as the older generators wrote it.
-bool panel3Length(const std::vector<std::uint8_t>& image, std::uint32_t& length) {
-  const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(image.data());
+bool panel3Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
+                  std::uint32_t& length) {
   const int n = countOf(h.OFFSET_2_CONTROL_OFFSET_TABLE, h.P2_CONTROL_COUNT);
+  if (!tableInside<ControlOffsetEntry>(image, h.OFFSET_2_CONTROL_OFFSET_TABLE, n)) return false;
   std::int64_t running = 0;
   for (int i = 0; i < n; ++i) {
     const ControlOffsetEntry& c = controlEntries(image, h)[i];
@@ -170,10 +170,14 @@ bool recompute(std::vector<std::uint8_t>& image, std::uint32_t g) {
     const auto v = at<std::int32_t>(image, field);
     if (v > 0) put<std::uint32_t>(image, field, static_cast<std::uint32_t>(v) + g);
   }
-  std::uint32_t p1 = at<std::uint32_t>(image, offsetof(PanelDefinitionHeader, P1_LENGTH));
+  // The tables' places and counts are read once, before any entry is adjusted: a hostile image may
+  // put a table over the header, where adjusting its entries would move the table itself.
+  PanelDefinitionHeader h;
+  std::memcpy(&h, image.data(), sizeof h);
+  std::uint32_t p1 = h.P1_LENGTH;
   std::uint32_t p3 = 0, p4 = 0;
-  if (!shiftMaskPointers(image, g) || !panel1Length(image, p1) || !panel4Length(image, p4) ||
-      !panel3Length(image, p3)) {
+  if (!shiftMaskPointers(image, h, g) || !panel1Length(image, h, p1) || !panel4Length(image, h, p4) ||
+      !panel3Length(image, h, p3)) {
     return false;
   }
   put(image, offsetof(PanelDefinitionHeader, P1_LENGTH), p1);
@@ -196,8 +200,8 @@ std::optional<std::uint32_t> upgradedLength(std::span<const std::uint8_t, 6> sta
   const int format = definitionFormat(type);
   if (format > kNewestFormat) return std::nullopt;
   const std::uint32_t g = growthFrom(format);
-  if (g == 0) return length;
-  // An older image must hold its own header, and grown it must still fit the largest image.
+  // An image must hold its own header, and grown it must still fit the largest image: callers
+  // size their areas by the answer, and an area shorter than a header is read past.
   if (length < headerLengthOf(format) || length > kLargestImage - g) return std::nullopt;
   return length + g;
 }

@@ -17,7 +17,8 @@ constexpr std::int32_t kUpgradeRefused = 20;  // a format above 9, or an image t
 int definitionFormat(std::int16_t structureType);
 
 // The size the image will have after the upgrade, from its first 6 bytes (packed or not);
-// nothing when it cannot be upgraded.
+// nothing when it cannot be upgraded, or its 2-LENGTH is shorter than its header or longer than
+// the largest image.
 std::optional<std::uint32_t> upgradedLength(std::span<const std::uint8_t, 6> start);
 
 // Upgrades the unpacked image at the start of `area` in place. The area must hold the upgraded

@@ -13,9 +13,11 @@ extern "C" {
 using qv::DebugBlock;
 using qv::LogRecord;
 
-// Packs the image in unpackedArea (2-LENGTH bytes) into packedArea, which must hold the packed
-// bound (the editor gives 2-LENGTH + 2000). An image whose 2-LENGTH is below its copied header or
-// above the largest image leaves packedArea untouched.
+// Packs the image in unpackedArea (2-LENGTH bytes) into packedArea, which must hold H + B +
+// ceil(B / 127) + 1 bytes for a copied header of H bytes (24 for formats 8 and 9, else 12) and a
+// body of B = 2-LENGTH - H bytes: qv::packedLengthBound (the editor gives 2-LENGTH + 2000). Nothing
+// is written past that bound. An image whose 2-LENGTH is below its copied header or above the
+// largest image leaves packedArea untouched.
 void QK_PACK(void* packedArea, const void* unpackedArea);
 // Unpacks into a zero-filled unpackedArea of at least 2-LENGTH bytes. A packed image whose lengths
 // are out of range, whose items run past 2-PACKED-LENGTH or claim more than 2-LENGTH leaves

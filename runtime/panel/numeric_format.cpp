@@ -42,6 +42,12 @@ bool allDigits(const char* p, int n) {
   return true;
 }
 
+// In digits grouped by threes from the left, every fourth place holds the separator. Places, not
+// values, tell separators from digits: a mask may give a digit as its thousands separator.
+bool separatorPlace(int k) {
+  return k % 4 == 3;
+}
+
 bool allZero(const char* p, int n) {
   for (int k = 0; k < n; ++k) {
     if (p[k] != '0') return false;
@@ -56,7 +62,8 @@ std::string_view integerText(const char* integerDigits, int integers, const Nume
   char field[kDigits];
   std::memset(field, '0', kDigits);
   std::memcpy(field + kDigits - integers, integerDigits, integers);
-  const auto isSeparator = [&](char c) { return s.hasThousands && c == s.thousands; };
+  // A leading position: a separator, or a digit that is '0'.
+  const auto leading = [&](int k) { return (s.hasThousands && separatorPlace(k)) || grouped[k] == '0'; };
   if (s.hasThousands) {
     for (int group = 0, out = 0; group < 6; ++group) {
       if (group > 0) grouped[out++] = s.thousands;
@@ -76,14 +83,14 @@ std::string_view integerText(const char* integerDigits, int integers, const Nume
     case numeric::kZeroShowsNothing: {
       if (allZero(integerDigits, integers)) return zeroHandling == numeric::kZeroShowsZero ? "0" : "";
       int first = 0;
-      while (grouped[first] == '0' || isSeparator(grouped[first])) ++first;
+      while (first < kGroupedWidth - 1 && leading(first)) ++first;
       return all.substr(first);
     }
     case numeric::kLeadingZeros:
       return lastPositions;
     default:
       // A fill character replaces the leading zeros and separators, never the last position.
-      for (int k = 0; k < kGroupedWidth - 1 && (grouped[k] == '0' || isSeparator(grouped[k])); ++k) {
+      for (int k = 0; k < kGroupedWidth - 1 && leading(k); ++k) {
         grouped[k] = zeroHandling;
       }
       return lastPositions;
@@ -94,15 +101,15 @@ std::string_view integerText(const char* integerDigits, int integers, const Nume
 std::string_view decimalText(const char* decimalDigits, int decimals, const NumericSymbols& s,
                              std::uint8_t options1, std::uint8_t options2, char (&text)[kDigits + 6]) {
   const bool grouping = (options1 & numeric::kGroupDecimals) != 0;
+  const bool separators = grouping && s.hasThousands;
   int n = 0;
   for (int k = 0; k < decimals; ++k) {
     text[n++] = decimalDigits[k];
-    if (grouping && s.hasThousands && (k + 1) % 3 == 0) text[n++] = s.thousands;
+    if (separators && (k + 1) % 3 == 0) text[n++] = s.thousands;
   }
   const bool dropZeros = (options2 & numeric::kDropTrailingZeros) != 0;
   if (dropZeros || grouping) {
-    while (n > 0 && ((s.hasThousands && text[n - 1] == s.thousands) || (dropZeros && text[n - 1] == '0')))
-      --n;
+    while (n > 0 && ((separators && separatorPlace(n - 1)) || (dropZeros && text[n - 1] == '0'))) --n;
   }
   return std::string_view(text, n);
 }

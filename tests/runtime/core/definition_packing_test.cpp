@@ -1,5 +1,7 @@
 // QK_PACK and QK_UNPACK through the DLL: the packer's output byte for byte on hand-checked bodies,
 // round trips on built and random images, and clean refusals of corrupted packed images.
+#include "runtime/core/definition_packing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                              join({{0xFC}, repeat(124, 0x11), {0x05, 0x81, c}})},
                     PackCase{"RunAfterFullLiteral", join({repeat(127, 0x33), repeat(5, 0), {a}}),
                              join({{0xFF}, repeat(127, 0x33), {0x05, 0x81, a}})},
+                    // The literal stops at three zeros that the last-bytes literal then takes:
+                    // one byte more than the body and one code byte for every 127 bytes.
+                    PackCase{"LiteralBeforeTheLastThreeZeros", {a, 0, 0, 0}, {0x81, a, 0x83, 0, 0, 0}},
                     PackCase{"RunLongerThanTheRest",
                              join({{a}, repeat(130, 0), {b, c}}),
                              {0x81, a, 0x7F, 0x03, 0x82, b, c}}),
@@ -197,6 +202,22 @@ TEST(PackingRoundTrip, RestoresRandomImagesWithinThePackedBound) {
     const std::size_t h = copiedHeader(type), bodyLength = image.size() - h;
     ASSERT_LE(packed.size(), h + bodyLength + (bodyLength + 126) / 127) << round;
     ASSERT_EQ(unpack(packed, image.size()), image) << round;
+  }
+}
+
+// Bodies of k full literals and then a, 0, 0, 0 pack to H + B + ceil(B / 127) + 1 bytes, the most
+// any body of B bytes needs: the packer fills an area of exactly that size and writes nothing past it.
+TEST(PackedBound, IsReachedAndKept) {
+  for (const std::size_t fullLiterals : {0u, 1u, 3u}) {
+    const Bytes body = join({repeat(127 * fullLiterals, 0x22), {a, 0, 0, 0}});
+    const Bytes image = imageWithBody(body);
+    const std::size_t bound = qv::packedLengthBound(image.size(), -9);
+    EXPECT_EQ(bound, 24 + 128 * fullLiterals + 6);
+    qv::test::GuardedPage page;
+    auto* area = reinterpret_cast<std::uint8_t*>(page.data()) + qv::test::GuardedPage::kSize - bound;
+    QK_PACK(area, image.data());
+    EXPECT_EQ(word32(Bytes(area, area + 12), 6), bound) << fullLiterals;
+    EXPECT_EQ(unpack(Bytes(area, area + bound), image.size()), image) << fullLiterals;
   }
 }
 

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "tests/support/byte_fields.h"
 #include "tests/support/image_dump.h"
+#include "tests/support/older_layout.h"
+#include "tests/support/panel_areas.h"
 #include "tests/support/panel_builder.h"
 
 namespace {
@@ -19,55 +23,18 @@ using qv::builder::BuiltPanel;
 using qv::builder::PanelBuilder;
 namespace ControlType = qv::ControlType;
 
-template <class T>
-T at(const Bytes& b, std::size_t offset) {
-  T v;
-  std::memcpy(&v, b.data() + offset, sizeof v);
-  return v;
-}
-
-template <class T>
-void put(Bytes& b, std::size_t offset, T v) {
-  std::memcpy(b.data() + offset, &v, sizeof v);
-}
+using qv::test::at;
+using qv::test::put;
 
 const PanelDefinitionHeader& header(const Bytes& b) {
   return *reinterpret_cast<const PanelDefinitionHeader*>(b.data());
 }
 
-constexpr std::size_t kOffsets2 = offsetof(PanelDefinitionHeader, OFFSET_2_MASK_POINTER_TABLE);
-constexpr std::size_t kOffsets2End = offsetof(PanelDefinitionHeader, P2_VERSION);
-
-// The image a generator of an older format wrote for the same panel: the header without the
-// fields that format lacked, and every offset into the body and mask pointer that much lower.
-// The fields it lacked must be zero in the current image (the lengths at +12 excepted).
+// The image a generator of an older format wrote for the same panel.
 Bytes olderLayout(const Bytes& current, int format, std::int16_t firstWord = 0) {
-  struct Cut {
-    std::size_t from, to;
-  };
-  const std::vector<Cut> cuts =
-      format == 7 ? std::vector<Cut>{{12, 24}} : std::vector<Cut>{{264, 306}, {144, 188}, {52, 76}, {12, 24}};
-  const std::uint32_t g = format == 7 ? 12 : 122;
-  Bytes old = current;
-  for (std::size_t f = kOffsets2; f < kOffsets2End; f += 4) {
-    if (at<std::int32_t>(old, f) > 0)
-      put<std::int32_t>(old, f, at<std::int32_t>(old, f) - static_cast<std::int32_t>(g));
-  }
-  const auto& h = header(current);
-  for (int k = 0; k < h.P2_MASK_COUNT; ++k) {
-    const std::size_t field = h.OFFSET_2_MASK_POINTER_TABLE + std::size_t(k) * 6;
-    put<std::int32_t>(old, field, at<std::int32_t>(old, field) - static_cast<std::int32_t>(g));
-  }
-  put<std::uint32_t>(old, 2, h.P2_LENGTH - g);
-  for (const Cut& c : cuts) {
-    if (c.from != 12) {
-      EXPECT_TRUE(
-          std::all_of(old.begin() + c.from, old.begin() + c.to, [](std::uint8_t x) { return x == 0; }))
-          << "the fixture uses +" << c.from << "..+" << c.to;
-    }
-    old.erase(old.begin() + c.from, old.begin() + c.to);
-  }
-  put<std::int16_t>(old, 0, format == 7 ? std::int16_t{-7} : firstWord);
+  std::string problem;
+  Bytes old = qv::builder::olderLayout(current, format, firstWord, &problem);
+  EXPECT_EQ(problem, "") << "the fixture cannot have an older layout";
   return old;
 }
 
@@ -262,14 +229,70 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"TypeRecordOutsideTheImage", [](Bytes& b) { put<std::int32_t>(b, 120 - 12, 0x10000); }}),
     [](const testing::TestParamInfo<BadImage>& i) { return i.param.name; });
 
-TEST(FormatUpgrade, SizeRefusesLengthsNoOlderImageCanHave) {
-  for (const std::uint32_t length : {0u, 183u, 32185u, 0xFFFFFFF0u}) {
-    Bytes image(6, 0);
-    put<std::int16_t>(image, 0, 400);  // format 6
-    put(image, 2, length);
+struct OverlappingTable {
+  std::int32_t table;  // OFFSET-2-MASK-POINTER-TABLE as the format-7 image has it
+  std::int16_t count;
+};
+
+class MaskTableInTheHeader : public testing::TestWithParam<OverlappingTable> {};
+
+// A 294-byte format-7 image, zeros but for its type, its length, a mask pointer table that lies in
+// its own header and the mask count. Adjusting the table's entries rewrites the header fields that
+// locate the table, so the upgrade takes the table's place and count once, before it adjusts them.
+TEST_P(MaskTableInTheHeader, IsUpgradedInsideItsArea) {
+  const OverlappingTable t = GetParam();
+  qv::test::GuardedPage page;
+  constexpr std::size_t kOld = 294, kGrown = 306;
+  auto* area = reinterpret_cast<std::uint8_t*>(page.data()) + qv::test::GuardedPage::kSize - kGrown;
+  std::fill(area, area + kGrown, std::uint8_t{0});
+  const std::int16_t type = -7;
+  const std::uint32_t length = kOld;
+  std::memcpy(area, &type, 2);
+  std::memcpy(area + 2, &length, 4);
+  std::memcpy(area + 64, &t.table, 4);
+  std::memcpy(area + 192, &t.count, 2);
+  std::int32_t size = 0;
+  ASSERT_EQ(QV_REFMT_SIZE(area, &size), 0);
+  ASSERT_EQ(size, static_cast<std::int32_t>(kGrown));
+  EXPECT_EQ(QV_REFMT(area), 0);
+  const Bytes now(area, area + kGrown);
+  EXPECT_EQ(header(now).P2_STRUCTURE_TYPE, -9);
+  // The last entry lies at the table's place after the header grew, past every header field that
+  // the entries before it changed; it held zeros.
+  const std::size_t last = std::size_t(t.table) + 12 + 6 * std::size_t(t.count - 1);
+  EXPECT_EQ(at<std::int32_t>(now, last), 12) << qv::builder::dumpImage(now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaskTableInTheHeader,
+                         testing::Values(OverlappingTable{25, 9}, OverlappingTable{25, 10},
+                                         OverlappingTable{25, 44}, OverlappingTable{1, 44},
+                                         OverlappingTable{13, 10}, OverlappingTable{19, 44}),
+                         [](const testing::TestParamInfo<OverlappingTable>& i) {
+                           return "At" + std::to_string(i.param.table) + "Count" +
+                                  std::to_string(i.param.count);
+                         });
+
+struct ImpossibleLength {
+  std::int16_t structureType;
+  std::uint32_t length;
+};
+
+// Lengths shorter than the format's header or, grown, longer than the largest image: the caller
+// would size its area by the answer. The image's first 6 bytes are all either entry reads.
+TEST(FormatUpgrade, SizeRefusesLengthsNoImageCanHave) {
+  const ImpossibleLength cases[] = {
+      {400, 0}, {400, 183}, {400, 32185}, {400, 0xFFFFFFF0u}, {-7, 293},         {-7, 32295},
+      {-9, 3},  {-9, 305},  {-8, 32307},  {-9, 745591342},    {-9, 0x87089322u},
+  };
+  for (const ImpossibleLength& c : cases) {
+    qv::test::GuardedPage page;
+    auto* image = reinterpret_cast<std::uint8_t*>(page.data()) + qv::test::GuardedPage::kSize - 6;
+    std::memcpy(image, &c.structureType, 2);
+    std::memcpy(image + 2, &c.length, 4);
     std::int32_t size = 77;
-    EXPECT_EQ(QV_REFMT_SIZE(image.data(), &size), 20) << length;
+    EXPECT_EQ(QV_REFMT_SIZE(image, &size), 20) << c.structureType << " " << c.length;
     EXPECT_EQ(size, 77);
+    EXPECT_EQ(QV_REFMT(image), 20) << c.structureType << " " << c.length;
   }
 }
 

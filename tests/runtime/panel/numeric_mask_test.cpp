@@ -119,6 +119,12 @@ const FormatCase kFormatCases[] = {
     {"AlternatePlainDigitIsUnsigned", "00129", 0, 5, numericMask(numeric::kShowPlus), "129",
      alternateSigns()},
     {"LongerThanTheWorkFieldShowsTheLast18", "99123456789012345678", 0, 20, {}, "123,456,789,012,345,678"},
+    // A digit as thousands separator: separator and digit positions are told apart by their place.
+    {"DigitAsThousandsSeparator", "400", 2, 3, numericMask().at(3, '4'), "4.00"},
+    {"FillStopsAtTheFirstDigitBesideADigitSeparator", "4000", 0, 4, numericMask().at(3, '4').at(4, '*'),
+     "44000"},
+    {"GroupedDecimalsKeepADigitLikeTheSeparator", "0125", 3, 4,
+     numericMask(numeric::kGroupDecimals).at(3, '5'), "0.125"},
 };
 
 class NumericFormat : public testing::TestWithParam<FormatCase> {};
