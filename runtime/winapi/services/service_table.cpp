@@ -4,14 +4,23 @@
 
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
+#include "runtime/winapi/services/registry_services.h"
 #include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
 namespace {
 
-constexpr std::array<std::pair<std::int16_t, Service>, 2> kServices = {{
+constexpr std::array<std::pair<std::int16_t, Service>, 10> kServices = {{
     {kFunctionMessageBox, messageBoxService},
+    {kFunctionRegistryPut, registryPutService},
+    {kFunctionRegistryGet, registryGetService},
+    {kFunctionRegistryDeleteValue, registryDeleteValueService},
+    {kFunctionRegistryDeleteKey, registryDeleteKeyService},
     {kFunctionLaunch, launchService},
+    {kFunctionExRegistryPut, exRegistryPutService},
+    {kFunctionExRegistryGet, exRegistryGetService},
+    {kFunctionExRegistryDeleteValue, exRegistryDeleteValueService},
+    {kFunctionExRegistryDeleteKey, exRegistryDeleteKeyService},
 }};
 
 }  // namespace
