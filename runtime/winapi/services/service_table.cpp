@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "runtime/winapi/services/ini_file_services.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/services/registry_services.h"
@@ -10,7 +11,10 @@
 namespace qv::services {
 namespace {
 
-constexpr std::array<std::pair<std::int16_t, Service>, 10> kServices = {{
+constexpr std::array<std::pair<std::int16_t, Service>, 13> kServices = {{
+    {kFunctionIniGet, iniGetService},
+    {kFunctionIniPut, iniPutService},
+    {kFunctionIniPutSection, iniPutSectionService},
     {kFunctionMessageBox, messageBoxService},
     {kFunctionRegistryPut, registryPutService},
     {kFunctionRegistryGet, registryGetService},
