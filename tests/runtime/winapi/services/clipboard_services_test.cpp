@@ -20,6 +20,7 @@
 namespace {
 
 using qv::services::ClipboardRecord;
+using qv::test::expectDone;
 using qv::test::ServiceCallAreas;
 
 constexpr std::int32_t kCallersCode = 4444;
@@ -49,19 +50,6 @@ struct ClipboardCall : ServiceCallAreas {
   }
   ClipboardRecord& clip() { return as<ClipboardRecord>(0); }
 };
-
-void expectDone(ClipboardCall& c) {
-  EXPECT_EQ(c.record.STATUS, 1) << c.message();
-  EXPECT_EQ(c.record.ERROR_CODE, 0);
-  EXPECT_TRUE(c.messageIsClear());
-}
-
-void expectOwnFailure(ClipboardCall& c, const std::string& message) {
-  EXPECT_EQ(c.record.STATUS, 0);
-  EXPECT_EQ(c.record.ERROR_CODE, 0);
-  EXPECT_EQ(c.message(), message);
-  EXPECT_TRUE(c.messageIsPadded());
-}
 
 // What the clipboard holds under a format name, read directly.
 std::string onClipboard(const char* name) {
@@ -102,7 +90,7 @@ TEST(ClipboardServices, PutTestAndGetABlockUnderAPrivateFormat) {
 
   ClipboardCall absent(1003, "QVSVCA2\x01", 0);
   absent.run();
-  expectOwnFailure(absent, kTestMessage);
+  expectOwnFailure(absent, kTestMessage, 0);
 }
 
 TEST(ClipboardServices, MoveBlocksLargerThanABufferInPieces) {
@@ -132,7 +120,7 @@ TEST(ClipboardServices, KeepToTheRoomTheCallerStates) {
   // Too little room: the size found comes back, the area stays as it was.
   ClipboardCall small(1002, "QVSVCC1", 100);
   small.run();
-  expectOwnFailure(small, kGetMessage);
+  expectOwnFailure(small, kGetMessage, 0);
   EXPECT_EQ(small.clip().CLIPBOARD_DATA_SIZE, 120);
   EXPECT_EQ(small.buffers[1], std::vector<char>(qv::test::kWinapiBufferSize, '#'));
 
@@ -184,12 +172,12 @@ TEST(ClipboardServices, CatchAreasSmallerThanStated) {
   GuardedArea area;
   ClipboardCall putCall(1001, "QVSVCD2", 101, area.last(100));
   putCall.run();
-  expectOwnFailure(putCall, kPutMessage);
+  expectOwnFailure(putCall, kPutMessage, 0);
   EXPECT_EQ(onClipboard("QVSVCD1"), data) << "the clipboard was not emptied";
 
   ClipboardCall get(1002, "QVSVCD1", 150, area.last(100));
   get.run();
-  expectOwnFailure(get, kGetMessage);
+  expectOwnFailure(get, kGetMessage, 0);
   EXPECT_EQ(get.clip().CLIPBOARD_DATA_SIZE, -7);
   EXPECT_EQ(std::string(area.last(100), 100), std::string(100, '#'));
 
@@ -197,7 +185,7 @@ TEST(ClipboardServices, CatchAreasSmallerThanStated) {
   area.readOnly();
   ClipboardCall readOnlyGet(1002, "QVSVCD1", 150, area.last(150));
   readOnlyGet.run();
-  expectOwnFailure(readOnlyGet, kGetMessage);
+  expectOwnFailure(readOnlyGet, kGetMessage, 0);
   ClipboardCall readOnlyPut(1001, "QVSVCD2", 100, area.last(100));
   readOnlyPut.run();
   expectDone(readOnlyPut);

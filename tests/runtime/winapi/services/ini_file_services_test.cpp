@@ -15,6 +15,7 @@
 namespace {
 
 using qv::services::IniFileRecord;
+using qv::test::expectDone;
 using qv::test::ServiceCallAreas;
 
 constexpr std::int32_t kCallersCode = 4343;
@@ -74,19 +75,6 @@ std::string padded(const std::string& text, char fill = ' ') {
   std::string field = text;
   field.resize(1023, fill);
   return field;
-}
-
-void expectDone(IniCall& c) {
-  EXPECT_EQ(c.record.STATUS, 1) << c.message();
-  EXPECT_EQ(c.record.ERROR_CODE, 0);
-  EXPECT_TRUE(c.messageIsClear());
-}
-
-void expectOwnFailure(IniCall& c, const std::string& message) {
-  EXPECT_EQ(c.record.STATUS, 0);
-  EXPECT_EQ(c.message(), message);
-  EXPECT_TRUE(c.messageIsPadded());
-  EXPECT_EQ(c.record.ERROR_CODE, kCallersCode);
 }
 
 TEST_F(IniFileServices, ReadAValueOrItsDefault) {
@@ -176,7 +164,7 @@ TEST_F(IniFileServices, ReportWhatWindowsDoesWithoutASectionName) {
   IniCall c(7, file_, std::string(1, '\0'));
   c.value("A=1").run();
   EXPECT_EQ(c.record.STATUS, windows ? 1 : 0);
-  if (!windows) expectOwnFailure(c, "WritePrivateProfileSection: Unknown error.");
+  if (!windows) expectOwnFailure(c, "WritePrivateProfileSection: Unknown error.", kCallersCode);
   EXPECT_EQ(readDirectly("Order", "X"), "9");
 }
 
@@ -194,7 +182,7 @@ TEST_F(IniFileServices, RefuseAMissingFileName) {
       SCOPED_TRACE(k.code);
       IniCall c(k.code, name, "Order", "Customer");
       c.value("Smith").run();
-      expectOwnFailure(c, k.message);
+      expectOwnFailure(c, k.message, kCallersCode);
       EXPECT_EQ(c.ini().INI_FILE_COUNT, 0);
       EXPECT_EQ(c.valueField(), padded("Smith"));
     }
@@ -205,12 +193,12 @@ TEST_F(IniFileServices, LeaveTheValueAloneWhenAWriteFails) {
   const std::string missing = folder_ + "\\no-such-folder\\orders.ini";
   IniCall put(6, missing, "Order", "Customer");
   put.value("Smith").run();
-  expectOwnFailure(put, "WritePrivateProfileString: Unknown error.");
+  expectOwnFailure(put, "WritePrivateProfileString: Unknown error.", kCallersCode);
   EXPECT_EQ(put.valueField(), padded("Smith"));
 
   IniCall section(7, missing, "Order");
   section.value("A=1").run();
-  expectOwnFailure(section, "WritePrivateProfileSection: Unknown error.");
+  expectOwnFailure(section, "WritePrivateProfileSection: Unknown error.", kCallersCode);
   EXPECT_EQ(section.valueField(), padded("A=1"));
   EXPECT_EQ(GetFileAttributesA((folder_ + "\\no-such-folder").c_str()), INVALID_FILE_ATTRIBUTES);
 }

@@ -21,6 +21,7 @@
 namespace {
 
 using qv::services::RegistryRecord;
+using qv::test::expectDone;
 using qv::test::ServiceCallAreas;
 using qv::test::TestPanel;
 namespace DO = qv::DisplayOption;
@@ -105,19 +106,6 @@ void storeDirectly(HKEY root, const std::string& key, const char* name, DWORD ty
                            static_cast<DWORD>(bytes.size())),
             ERROR_SUCCESS);
   RegCloseKey(k);
-}
-
-void expectOwnFailure(RegistryCall& c, const std::string& message) {
-  EXPECT_EQ(c.record.STATUS, 0);
-  EXPECT_EQ(c.message(), message);
-  EXPECT_TRUE(c.messageIsPadded());
-  EXPECT_EQ(c.record.ERROR_CODE, kCallersCode);
-}
-
-void expectDone(RegistryCall& c) {
-  EXPECT_EQ(c.record.STATUS, 1) << c.message();
-  EXPECT_EQ(c.record.ERROR_CODE, 0);
-  EXPECT_TRUE(c.messageIsClear());
 }
 
 // The runtime runs on one main panel with keys for all cases of the process.
@@ -316,7 +304,7 @@ TEST_F(RegistryServices, FailWithTheirOwnMessagesAndLeaveTheCodeField) {
     k.change(c);
     const char formatBefore = c.reg().REGISTRY_DATA_FORMAT;
     c.run();
-    expectOwnFailure(c, k.message);
+    expectOwnFailure(c, k.message, kCallersCode);
     if (k.code == 1005) {
       // The application's get blanks its value before it looks for it.
       EXPECT_EQ(c.dataField(), std::string(1023, ' '));
@@ -412,7 +400,7 @@ TEST_F(RegistryServices, RefuseATreeDeleteOfAKeyRightBelowTheRoot) {
     SCOPED_TRACE(path);
     RegistryCall c(1107, path, "", '1');
     c.run();
-    expectOwnFailure(c, "Key path must name at least two keys below the root key.");
+    expectOwnFailure(c, "Key path must name at least two keys below the root key.", kCallersCode);
     EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, top + "\\Inner"));
   }
   RegistryCall inner(1107, top + "\\Inner", "", '1');

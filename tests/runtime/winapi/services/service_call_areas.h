@@ -3,6 +3,8 @@
 // any buffer may be replaced by an area of the case's own.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -48,5 +50,20 @@ struct ServiceCallAreas {
     return std::string(record.MESSAGE + m.size(), 255 - m.size()) == std::string(255 - m.size(), ' ');
   }
 };
+
+// The common end after a success: status 1, code 0 and a message of X'00'.
+inline void expectDone(const ServiceCallAreas& c) {
+  EXPECT_EQ(c.record.STATUS, 1) << c.message();
+  EXPECT_EQ(c.record.ERROR_CODE, 0);
+  EXPECT_TRUE(c.messageIsClear());
+}
+
+// A failure with the service's own message, blank-padded, and the code the service leaves.
+inline void expectOwnFailure(const ServiceCallAreas& c, const std::string& message, std::int32_t code) {
+  EXPECT_EQ(c.record.STATUS, 0);
+  EXPECT_EQ(c.message(), message);
+  EXPECT_TRUE(c.messageIsPadded());
+  EXPECT_EQ(c.record.ERROR_CODE, code);
+}
 
 }  // namespace qv::test
