@@ -234,7 +234,7 @@ Outcome put(Request& q) {
 // Brings a value read into the record by its registry type.
 Outcome takeValue(Request& q, std::int32_t type, const char* work, std::int32_t length) {
   RegistryRecord& r = q.r;
-  const std::size_t count = static_cast<std::size_t>(std::clamp<std::int32_t>(length, 0, static_cast<std::int32_t>(kDataWidth)));
+  const std::size_t count = std::min(static_cast<std::size_t>(std::max(length, 0)), kDataWidth);
   r.REGISTRY_DATA_BYTES = static_cast<std::int32_t>(count);
   fillText(r.REGISTRY_DATA, '\0');
   const FormatRow* row = formatOfType(type);

@@ -225,12 +225,13 @@ TEST(ClipboardServices, FailWithTheWindowsErrorWhileAnotherProcessHoldsTheClipbo
 
   const HGLOBAL before = nextBlock();
   std::string source = bytes(5000);
+  const std::string denied = qv::test::systemText(ERROR_ACCESS_DENIED);
   for (int i = 0; i < 3; ++i) {
     ClipboardCall putCall(1001, "QVSVCE2", 5000, source.data());
     putCall.run();
     EXPECT_EQ(putCall.record.STATUS, 0);
     EXPECT_EQ(putCall.record.ERROR_CODE, ERROR_ACCESS_DENIED);
-    EXPECT_EQ(putCall.message().substr(0, qv::test::systemText(ERROR_ACCESS_DENIED).size()), qv::test::systemText(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(putCall.message().substr(0, denied.size()), denied);
   }
   EXPECT_EQ(nextBlock(), before) << "a put that failed frees its block";
 
