@@ -39,12 +39,6 @@ bool allNul(const char* field, std::size_t width) {
   return std::all_of(field, field + width, [](char c) { return c == '\0'; });
 }
 
-Outcome fail(ServiceCall& call, std::string_view message) {
-  call.record.STATUS = 0;
-  setText(call.record.MESSAGE, message);
-  return Outcome::OwnResult;
-}
-
 // The texts of one default-value read that fails.
 struct ValueMessages {
   std::string_view missing;

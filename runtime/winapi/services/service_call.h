@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "common/fixed_text.h"
 #include "runtime/core/trace_line.h"
 #include "runtime/winapi/winapi_record.h"
 
@@ -28,6 +30,14 @@ struct ServiceCall {
 };
 
 using Service = Outcome (*)(ServiceCall& call);
+
+// Ends a service with a failure text of its own: status 0 and the text, blank-padded; the code
+// field keeps what it holds.
+inline Outcome fail(ServiceCall& call, std::string_view message) {
+  call.record.STATUS = 0;
+  setText(call.record.MESSAGE, message);
+  return Outcome::OwnResult;
+}
 
 // The service of a function code; nullptr for a code that names no service.
 Service serviceFor(std::int16_t functionCode);

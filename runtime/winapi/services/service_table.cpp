@@ -2,16 +2,33 @@
 #include <array>
 #include <utility>
 
+#include "runtime/winapi/services/clipboard_services.h"
+#include "runtime/winapi/services/ini_file_services.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
+#include "runtime/winapi/services/registry_services.h"
 #include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
 namespace {
 
-constexpr std::array<std::pair<std::int16_t, Service>, 2> kServices = {{
+constexpr std::array<std::pair<std::int16_t, Service>, 16> kServices = {{
+    {kFunctionIniGet, iniGetService},
+    {kFunctionIniPut, iniPutService},
+    {kFunctionIniPutSection, iniPutSectionService},
     {kFunctionMessageBox, messageBoxService},
+    {kFunctionClipboardPut, clipboardPutService},
+    {kFunctionClipboardGet, clipboardGetService},
+    {kFunctionClipboardTest, clipboardTestService},
+    {kFunctionRegistryPut, registryPutService},
+    {kFunctionRegistryGet, registryGetService},
+    {kFunctionRegistryDeleteValue, registryDeleteValueService},
+    {kFunctionRegistryDeleteKey, registryDeleteKeyService},
     {kFunctionLaunch, launchService},
+    {kFunctionExRegistryPut, exRegistryPutService},
+    {kFunctionExRegistryGet, exRegistryGetService},
+    {kFunctionExRegistryDeleteValue, exRegistryDeleteValueService},
+    {kFunctionExRegistryDeleteKey, exRegistryDeleteKeyService},
 }};
 
 }  // namespace
