@@ -97,7 +97,8 @@ void BoxInspector::inspect(HWND box) {
   layout.threadWindowsDisabled = others.disabled;
   seen_.push_back(layout);
 
-  const bool offered = std::find(layout.buttons.begin(), layout.buttons.end(), button_) != layout.buttons.end();
+  const bool offered =
+      std::find(layout.buttons.begin(), layout.buttons.end(), button_) != layout.buttons.end();
   const int id = offered ? button_ : (layout.buttons.empty() ? IDCANCEL : layout.buttons.front());
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
 }

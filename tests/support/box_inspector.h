@@ -16,8 +16,8 @@ enum class BoxIcon { None, Information, Exclamation, Question, Stop, Other };
 struct BoxLayout {
   std::string caption;
   std::string text;
-  std::vector<int> buttons;    // the ids of the visible buttons, left to right
-  int defaultButton = 0;       // the id of the button that first takes the keyboard, 0 for none
+  std::vector<int> buttons;  // the ids of the visible buttons, left to right
+  int defaultButton = 0;     // the id of the button that first takes the keyboard, 0 for none
   BoxIcon icon = BoxIcon::None;
   bool topmost = false;
   bool threadWindowsDisabled = false;  // another visible window of the thread is disabled

@@ -35,8 +35,8 @@ constexpr std::array<ComResult, 14> kComResults = {{
 }};
 
 std::string_view formatted(DWORD code, char (&text)[512]) {
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                      text, sizeof text, nullptr);
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                      code, 0, text, sizeof text, nullptr);
   return std::string_view(text, length);
 }
 

@@ -41,7 +41,7 @@ struct WindowPositionRecord {
   std::int32_t WINDOW;        // 0 stands for the main window
   std::int32_t INSERT_AFTER;  // a window, or a placement value such as top or bottom
   std::int32_t X;
-  std::int32_t Y;             // X and Y both 0: the window keeps its place on the screen
+  std::int32_t Y;  // X and Y both 0: the window keeps its place on the screen
 };
 #pragma pack(pop)
 QV_RECORD_SIZE(SoundRecord, 1032);

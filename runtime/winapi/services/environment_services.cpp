@@ -22,7 +22,8 @@ Outcome getEnvironmentService(ServiceCall& call) {
   const std::int32_t room = call.buffer<std::int32_t>(0);
   if (lengthRefused(call, room, kLargestValueRoom)) return Outcome::OwnResult;
   const std::string name = variableName(call);
-  QX_GETENVIRONMENTVARIABLE(&call.trace.block(), name.c_str(), &call.buffer<char>(2), &room, &call.record.STATUS);
+  QX_GETENVIRONMENTVARIABLE(&call.trace.block(), name.c_str(), &call.buffer<char>(2), &room,
+                            &call.record.STATUS);
   return Outcome::Done;
 }
 

@@ -29,10 +29,14 @@ bool staysDown(unsigned char key) {
 
 std::uint8_t releasedBy(unsigned char code) {
   switch (code) {
-    case kReleaseShift: return VK_SHIFT;
-    case kReleaseControl: return VK_CONTROL;
-    case kReleaseAlt: return VK_MENU;
-    default: return 0;
+    case kReleaseShift:
+      return VK_SHIFT;
+    case kReleaseControl:
+      return VK_CONTROL;
+    case kReleaseAlt:
+      return VK_MENU;
+    default:
+      return 0;
   }
 }
 

@@ -161,7 +161,9 @@ Outcome shortcutService(ServiceCall& call) {
   // The name becomes part of a path: one that could lead out of the folder or name a device is
   // refused before anything is made.
   const std::string name = closedName(r);
-  if (!isPlainFileName(name)) return ownResult(call, 0, ERROR_INVALID_NAME, "Shortcut name not allowed: " + name);
+  if (!isPlainFileName(name)) {
+    return ownResult(call, 0, ERROR_INVALID_NAME, "Shortcut name not allowed: " + name);
+  }
 
   Apartment apartment(block);
   if (!apartment.entered()) {

@@ -20,8 +20,8 @@ struct ShortcutRecord {
   char WORKING_DIRECTORY[250];
   char TARGET[250];
   char ARGUMENTS[250];
-  char ICON_FILE[250];        // all X'00': the target's own icon
-  std::int32_t ICON_INDEX;    // 0 becomes 1
+  char ICON_FILE[250];      // all X'00': the target's own icon
+  std::int32_t ICON_INDEX;  // 0 becomes 1
 };
 #pragma pack(pop)
 QV_RECORD_SIZE(ShortcutRecord, 1308);

@@ -28,7 +28,8 @@ Outcome windowPositionService(ServiceCall& call) {
   if (place.X == 0 && place.Y == 0) QX_OR(block, &keepPlace, &flags);
   const std::int32_t window = windowUsed(call, place.WINDOW);
   call.trace.line("API-WINDOWS-POSITION HWND/HOTHE/X/Y)", TraceValue::number(window),
-                  TraceValue::number(place.INSERT_AFTER), TraceValue::number(place.X), TraceValue::number(place.Y));
+                  TraceValue::number(place.INSERT_AFTER), TraceValue::number(place.X),
+                  TraceValue::number(place.Y));
   const std::int32_t noSize = 0;
   QX_SETWINDOWPOS(block, &window, &place.INSERT_AFTER, &place.X, &place.Y, &noSize, &noSize, &flags,
                   &call.record.STATUS);

@@ -99,8 +99,8 @@ class TypingTarget : public testing::Test {
  protected:
   void SetUp() override {
     received.clear();
-    edit_ = CreateWindowExA(0, "EDIT", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_AUTOHSCROLL, 100, 100, 400, 80,
-                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    edit_ = CreateWindowExA(0, "EDIT", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_AUTOHSCROLL, 100, 100, 400,
+                            80, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(edit_, nullptr);
     editProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&noteKeys)));
@@ -156,13 +156,15 @@ class TypingTarget : public testing::Test {
 constexpr int kScan = 0x45;
 
 TEST_F(TypingTarget, AKeyBetweenAHeldControlAndItsReleaseArrivesDownDownUpUp) {
-  type("\x11" "C" "\xD9", 4);
+  const std::string controlC = {'\x11', 'C', '\xD9'};
+  type(controlC, 4);
   const std::vector<KeyMessage> expected = {{WM_KEYDOWN, VK_CONTROL, kScan},
                                             {WM_KEYDOWN, 'C', kScan},
                                             {WM_KEYUP, 'C', kScan},
                                             {WM_KEYUP, VK_CONTROL, kScan}};
   EXPECT_EQ(received, expected);
-  type("\x10" "A" "\xD8" "B", 6);
+  const std::string shiftedA = {'\x10', 'A', '\xD8', 'B'};
+  type(shiftedA, 6);
   EXPECT_EQ(text(), "Ab") << "SHIFT held for the key between";
 }
 
@@ -199,8 +201,8 @@ class TwoWindows : public testing::Test {
     DestroyWindow(b_);
   }
   static HWND make(int x, int y) {
-    return CreateWindowExA(0, "STATIC", "place", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 200, 150, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(0, "STATIC", "place", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 200, 150, nullptr,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
   }
   static bool above(HWND upper, HWND lower) {
     for (HWND w = GetWindow(upper, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
@@ -276,7 +278,8 @@ QV_CHILD_CASE(traced_window_position) {
 // The services program traces from debug state 1, while the wrappers stay quiet below 2.
 TEST(WindowPositionService, WritesItsTraceLineFromDebugStateOne) {
   qv::test::EventLogCursor cursor;
-  const auto result = qv::test::runChild("traced_window_position", qv::test::withEnvironment({{"QVWAPI", "1F"}}));
+  const auto result =
+      qv::test::runChild("traced_window_position", qv::test::withEnvironment({{"QVWAPI", "1F"}}));
   ASSERT_TRUE(result.finished);
   EXPECT_EQ(result.exitCode, 0u);
   const auto lines = cursor.newLines();

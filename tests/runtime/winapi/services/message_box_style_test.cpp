@@ -118,8 +118,8 @@ TEST(MessageBoxStyle, TheDefaultButtonIsTheOneChosen) {
 // A task-modal box without owner disables the thread's other windows; a system-modal one stays on
 // top of all windows.
 TEST(MessageBoxStyle, TheModalityDecidesHowTheBoxStandsToOtherWindows) {
-  HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100, nullptr,
-                               nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   struct {
     std::int16_t modality;
     bool disables;

@@ -173,7 +173,8 @@ TEST(ShortcutService, AnEmptyFolderIsTheDesktopAndABlankNameIsTheReminder) {
   c.run();
   expectCompleted(c);
   const auto& r = c.as<ShortcutRecord>(0);
-  EXPECT_EQ(std::string(r.FOLDER, desktop.size() + 1), desktop + '\0') << "the desktop's path is written back";
+  EXPECT_EQ(std::string(r.FOLDER, desktop.size() + 1), desktop + '\0')
+      << "the desktop's path is written back";
   EXPECT_EQ(std::string(r.NAME, 20), std::string("YOU FORGOT THE NAME\0", 20));
   const std::string file = desktop + "\\YOU FORGOT THE NAME.lnk";
   EXPECT_TRUE(readShortcut(file).loaded);
@@ -183,8 +184,8 @@ TEST(ShortcutService, AnEmptyFolderIsTheDesktopAndABlankNameIsTheReminder) {
 TEST(ShortcutService, ANameThatIsNoPlainFileNameIsRefusedBeforeAnythingIsMade) {
   ScratchDirectory dir("qv-shortcut-names");
   CreateDirectoryA(dir.file("inner").c_str(), nullptr);
-  for (const char* name : {"..\\evil", "inner\\x", "a/b", "C:evil", "x:stream", "..", "a..b", "CON", "con.txt",
-                           "Aux", "NUL.", "LPT1", "com9.lnk", "CONOUT$"}) {
+  for (const char* name : {"..\\evil", "inner\\x", "a/b", "C:evil", "x:stream", "..", "a..b", "CON",
+                           "con.txt", "Aux", "NUL.", "LPT1", "com9.lnk", "CONOUT$"}) {
     Request q = inFolder(dir.file("inner"));
     q.name = name;
     ServicesCallArea c = shortcutCall(q);
@@ -257,11 +258,13 @@ class MovedDesktop {
       data.assign(d, present ? n : 0);
     }
     void set(const std::string& value) const {
-      RegSetKeyValueA(HKEY_CURRENT_USER, key, "Desktop", REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+      RegSetKeyValueA(HKEY_CURRENT_USER, key, "Desktop", REG_SZ, value.c_str(),
+                      static_cast<DWORD>(value.size() + 1));
     }
     void restore() const {
       if (present) {
-        RegSetKeyValueA(HKEY_CURRENT_USER, key, "Desktop", type, data.data(), static_cast<DWORD>(data.size()));
+        RegSetKeyValueA(HKEY_CURRENT_USER, key, "Desktop", type, data.data(),
+                        static_cast<DWORD>(data.size()));
       } else {
         RegDeleteKeyValueA(HKEY_CURRENT_USER, key, "Desktop");
       }
@@ -292,7 +295,8 @@ TEST(ShortcutService, ADesktopPathLongerThanTheFolderFieldIsRefusedNotCut) {
   EXPECT_EQ(c.record.ERROR_CODE, ERROR_FILENAME_EXCED_RANGE);
   EXPECT_EQ(c.messageText(), "Desktop folder path is longer than 249 characters.");
   const auto& r = c.as<ShortcutRecord>(0);
-  EXPECT_EQ(std::string(r.FOLDER, 250), std::string(1, '\0') + std::string(249, ' ')) << "the field is not touched";
+  EXPECT_EQ(std::string(r.FOLDER, 250), std::string(1, '\0') + std::string(249, ' '))
+      << "the field is not touched";
   EXPECT_EQ(std::string(r.WORKING_DIRECTORY, 15), "C:\\windows\\temp") << "nor what follows it";
   EXPECT_FALSE(ScratchDirectory::exists(tooLong + "\\a.lnk"));
 }

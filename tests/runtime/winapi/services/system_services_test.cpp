@@ -72,8 +72,8 @@ TEST(SystemServices, TheWindowsDirectoryFitsItsRoomOrTellsTheRoomNeeded) {
 
 // Each folder id gives what SHGetFolderPath gives it, put through the COM result table.
 TEST(SystemServices, AFolderPathIsReportedByItsComResult) {
-  const int ids[] = {CSIDL_WINDOWS, CSIDL_DESKTOPDIRECTORY, CSIDL_PERSONAL, CSIDL_CDBURN_AREA,
-                     CSIDL_COMMON_OEM_LINKS, CSIDL_RESOURCES_LOCALIZED, 0x7E, 0xFF};
+  const int ids[] = {CSIDL_WINDOWS,          CSIDL_DESKTOPDIRECTORY,    CSIDL_PERSONAL, CSIDL_CDBURN_AREA,
+                     CSIDL_COMMON_OEM_LINKS, CSIDL_RESOURCES_LOCALIZED, 0x7E,           0xFF};
   bool sawFound = false, sawRefused = false;
   for (int id : ids) {
     char expected[MAX_PATH] = {};
@@ -127,7 +127,9 @@ bool environmentHolds(std::string_view name) {
   char* block = GetEnvironmentStringsA();
   const std::string prefix = std::string(name) + "=";
   bool found = false;
-  for (const char* p = block; *p; p += std::strlen(p) + 1) found = found || std::string_view(p).starts_with(prefix);
+  for (const char* p = block; *p; p += std::strlen(p) + 1) {
+    found = found || std::string_view(p).starts_with(prefix);
+  }
   FreeEnvironmentStringsA(block);
   return found;
 }
@@ -138,7 +140,8 @@ TEST(EnvironmentServices, AValueIsSetWithoutItsTrailingBlanksAndReadBack) {
   set.run();
   EXPECT_NE(set.record.STATUS, 0);
   EXPECT_EQ(set.message(), noMessage());
-  EXPECT_EQ(std::string(set.bytes(2), 21), "ABC" + std::string(17, '\0') + "#") << "closed in the caller's area";
+  EXPECT_EQ(std::string(set.bytes(2), 21), "ABC" + std::string(17, '\0') + "#")
+      << "closed in the caller's area";
   EXPECT_EQ(environmentValue(kVariable), "ABC");
 
   ServicesCallArea get = environmentCall(kFunctionGetEnvironmentVariable, 100);
