@@ -4,20 +4,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "tests/support/window_names.h"
+
 namespace qv::test {
 namespace {
-
-std::string windowText(HWND w) {
-  char text[2048];
-  const int n = GetWindowTextA(w, text, sizeof text);
-  return std::string(text, n > 0 ? n : 0);
-}
-
-std::string className(HWND w) {
-  char name[64];
-  const int n = GetClassNameA(w, name, sizeof name);
-  return std::string(name, n > 0 ? n : 0);
-}
 
 struct Search {
   DWORD processId;

@@ -26,19 +26,6 @@ constexpr std::size_t kVariableValueWidth = 121;
 constexpr std::size_t kLaunchShown = 247;   // after "LAUNCH: ", to fill the message
 constexpr std::int32_t kFirstStarted = 32;  // WinExec gives an error number below 32
 
-bool isControlOrBlank(char c) {
-  return static_cast<unsigned char>(c) <= 0x20;
-}
-
-// Turns the trailing bytes of X'20' or less into X'00', from the field's end back to `first`.
-void endField(char* field, std::size_t width, std::size_t first) {
-  for (std::size_t i = width; i > first && isControlOrBlank(field[i - 1]); --i) field[i - 1] = '\0';
-}
-
-bool allNul(const char* field, std::size_t width) {
-  return std::all_of(field, field + width, [](char c) { return c == '\0'; });
-}
-
 // The texts of one default-value read that fails.
 struct ValueMessages {
   std::string_view missing;
@@ -249,7 +236,7 @@ Outcome launchService(ServiceCall& call) {
   const auto& parameters = call.buffer<LaunchParameters>(4);
 
   std::string documentField(&call.buffer<char>(3), kDocumentWidth);
-  endField(documentField.data(), kDocumentWidth, 1);
+  closeInPlace(documentField.data(), kDocumentWidth, 1);
   const std::string_view document = untilNul(documentField.data(), kDocumentWidth);
   if (hasLooseQuote(document)) {
     return fail(call, "Double quote inside document not allowed: " + std::string(document));
@@ -259,8 +246,8 @@ Outcome launchService(ServiceCall& call) {
     const std::string failure = findApplicationType(block, document, type);
     if (!failure.empty()) return fail(call, failure);
   }
-  endField(type, kApplicationTypeWidth, 0);
-  endField(verb, kVerbWidth, 0);
+  closeInPlace(type, kApplicationTypeWidth, 0);
+  closeInPlace(verb, kVerbWidth, 0);
   const std::string typeText(untilNul(type, kApplicationTypeWidth));
   const std::string verbText(untilNul(verb, kVerbWidth));
   if (typeText.empty()) return fail(call, "APP COMMAND entry is not present in registry.");

@@ -10,6 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/winapi/services/own_result.h"
 
 namespace qv::services {
 namespace {
@@ -45,13 +46,6 @@ std::int32_t handleItem(HANDLE h) {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(h));
 }
 
-Outcome result(ServiceCall& call, std::int32_t status, std::int32_t code, std::string_view message) {
-  call.record.STATUS = status;
-  call.record.ERROR_CODE = code;
-  setText(call.record.MESSAGE, message);
-  return Outcome::OwnResult;
-}
-
 }  // namespace
 
 ProgramSplit splitCommand(const char* command) {
@@ -84,7 +78,7 @@ Outcome startAndWait(ServiceCall& call, const char* command) {
   if (started == 0) {
     std::int32_t startCode = 0;
     QX_GETLASTERROR(block, &startCode);
-    return result(call, 0, startCode != 0 ? startCode : -1, "Program Launch failed");
+    return ownResult(call, 0, startCode != 0 ? startCode : -1, "Program Launch failed");
   }
   std::int32_t closed = 0;
   const std::int32_t thread = handleItem(info.hThread);
@@ -98,10 +92,10 @@ Outcome startAndWait(ServiceCall& call, const char* command) {
   QX_CLOSEHANDLE(block, &process, &closed);
 
   if (waitCode != WAIT_OBJECT_0) {
-    return result(call, 0, static_cast<std::int32_t>(waitCode), "Program terminated instantly");
+    return ownResult(call, 0, static_cast<std::int32_t>(waitCode), "Program terminated instantly");
   }
-  if (exitCode != 0) return result(call, 0, exitCode, "Task had non-zero return code");
-  return result(call, 100, 0, "Ok");
+  if (exitCode != 0) return ownResult(call, 0, exitCode, "Task had non-zero return code");
+  return ownResult(call, 100, 0, "Ok");
 }
 
 }  // namespace qv::services

@@ -1,18 +1,20 @@
 // The function codes of the services call and the service behind each built one.
-#include <array>
 #include <utility>
 
 #include "runtime/winapi/services/clipboard_services.h"
+#include "runtime/winapi/services/desktop_services.h"
 #include "runtime/winapi/services/ini_file_services.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/services/registry_services.h"
 #include "runtime/winapi/services/service_call.h"
+#include "runtime/winapi/services/shortcut_service.h"
+#include "runtime/winapi/services/system_services.h"
 
 namespace qv::services {
 namespace {
 
-constexpr std::array<std::pair<std::int16_t, Service>, 16> kServices = {{
+constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionIniGet, iniGetService},
     {kFunctionIniPut, iniPutService},
     {kFunctionIniPutSection, iniPutSectionService},
@@ -29,7 +31,27 @@ constexpr std::array<std::pair<std::int16_t, Service>, 16> kServices = {{
     {kFunctionExRegistryGet, exRegistryGetService},
     {kFunctionExRegistryDeleteValue, exRegistryDeleteValueService},
     {kFunctionExRegistryDeleteKey, exRegistryDeleteKeyService},
-}};
+    // Desktop, system information, environment, text, bits and shortcuts.
+    {kFunctionAppendMenu, appendMenuService},
+    {kFunctionPlaySound, playSoundService},
+    {kFunctionKeyboardEvent, keyboardEventService},
+    {kFunctionGetKeyState, keyStateService},
+    {kFunctionSetWindowPos, windowPositionService},
+    {kFunctionGetVersion, versionService},
+    {kFunctionGetWindowsDirectory, windowsDirectoryService},
+    {kFunctionGetFolderPath, folderPathService},
+    {kFunctionGetEnvironmentVariable, getEnvironmentService},
+    {kFunctionSetEnvironmentVariable, setEnvironmentService},
+    {kFunctionGetComputerName, computerNameService},
+    {kFunctionGetUserName, userNameService},
+    {kFunctionUpperCase, upperCaseService},
+    {kFunctionLowerCase, lowerCaseService},
+    {kFunctionGetSystemTime, systemTimeService},
+    {kFunctionGetCommandLine, commandLineService},
+    {kFunctionBitPack, bitPackService},
+    {kFunctionBitUnpack, bitUnpackService},
+    {kFunctionCreateShortcut, shortcutService},
+};
 
 }  // namespace
 

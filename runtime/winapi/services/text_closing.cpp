@@ -15,4 +15,15 @@ std::string closedText(const char* field, std::size_t width) {
   return text;
 }
 
+void closeInPlace(char* field, std::size_t width, std::size_t first, Closing rule) {
+  auto closes = [rule](char c) {
+    return static_cast<unsigned char>(c) <= 0x20 || (rule == Closing::Name && c == '\\');
+  };
+  for (std::size_t i = width; i > first && closes(field[i - 1]); --i) field[i - 1] = '\0';
+}
+
+bool allNul(const char* field, std::size_t width) {
+  return std::all_of(field, field + width, [](char c) { return c == '\0'; });
+}
+
 }  // namespace qv::services

@@ -2,11 +2,20 @@
 // that Windows sees the text without its padding; the first character always stays.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace qv::services {
 
 // The field's text as Windows is to see it, at most 1023 characters and at least one.
 std::string closedText(const char* field, std::size_t width);
+
+// Closing in the caller's field itself: from its last byte back to position `first` (0-based),
+// every byte of X'20' or less becomes X'00' until the first other byte. A name loses its trailing
+// backslashes the same way.
+enum class Closing { Value, Name };
+void closeInPlace(char* field, std::size_t width, std::size_t first, Closing rule = Closing::Value);
+
+bool allNul(const char* field, std::size_t width);
 
 }  // namespace qv::services

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/runtime/winapi/services/services_test_support.h"
+#include "tests/runtime/winapi/services/shell_link_reader.h"
 
 namespace {
 
@@ -87,30 +88,8 @@ bool saveShortcut(const DebugBlock& caller, const Shortcut& s, const std::string
 
 // Reads the shortcut back with the shell's own interfaces.
 Shortcut readShortcut(const std::string& file) {
-  Shortcut s{"", "", "", "", -1, -1};
-  IShellLinkA* link = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                              reinterpret_cast<void**>(&link)))) {
-    return s;
-  }
-  IPersistFile* persist = nullptr;
-  link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist));
-  WideItem<1024> wideFile(file);
-  if (persist && SUCCEEDED(persist->Load(wideFile, STGM_READ))) {
-    char text[MAX_PATH] = {};
-    link->GetPath(text, MAX_PATH, nullptr, 0);
-    s.path = text;
-    link->GetArguments(text, MAX_PATH);
-    s.arguments = text;
-    link->GetWorkingDirectory(text, MAX_PATH);
-    s.folder = text;
-    link->GetIconLocation(text, MAX_PATH, &s.iconIndex);
-    s.icon = text;
-    link->GetShowCmd(&s.show);
-  }
-  if (persist) persist->Release();
-  link->Release();
-  return s;
+  const qv::test::ShellLinkContents c = qv::test::readShellLink(file);
+  return {c.path, c.arguments, c.workingDirectory, c.iconFile, c.iconIndex, c.show};
 }
 
 std::string shortcutFile() {
