@@ -5,22 +5,15 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
+#include "editor/model/current_panel.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
 
 namespace qv::model {
 namespace {
 
-struct CurrentPanel {
-  PanelHeaderRecord* header = nullptr;
-  StringPointerTable* cells = nullptr;
-  StringTextPool* pool = nullptr;
-  ControlTable* controls = nullptr;
-  ControlDefinitionArea* definitions = nullptr;
-};
-
-CurrentPanel& current() {
-  static CurrentPanel c;
+PanelRecords& current() {
+  static PanelRecords c;
   return c;
 }
 
@@ -30,23 +23,23 @@ StringKey extraKey(const ExtraStringRequest& r) {
 
 }  // namespace
 
-void QVE_ESTG_POINT(PanelFileBlock&, PanelHeaderRecord& header, StringPointerTable& cells,
+void QVE_ESTG_POINT(PanelFileBlock& file, PanelHeaderRecord& header, StringPointerTable& cells,
                     StringTextPool& pool, ControlTable& controls, ControlDefinitionArea& definitions,
-                    ControlHeap&, PropertySheetPageTable&, MenuTable&) {
-  current() = CurrentPanel{&header, &cells, &pool, &controls, &definitions};
+                    ControlHeap& heap, PropertySheetPageTable& pages, MenuTable& menus) {
+  current() = panelRecords(file, header, cells, pool, controls, definitions, heap, pages, menus);
 }
 
 std::int16_t QVE_EXTRA_STRING_GET(ExtraStringRequest& request) {
-  const CurrentPanel& p = current();
-  if (p.header == nullptr) return kOutOfRange;
+  const PanelRecords& p = current();
+  if (!p.pointed()) return kOutOfRange;
   std::memset(request.TEXT, 0, sizeof request.TEXT);
   StringKey key = extraKey(request);
   return QVE_STRING_GET(*p.header, *p.cells, *p.pool, key, request.TEXT);
 }
 
 std::int16_t QVE_EXTRA_STRING_PUT(ExtraStringRequest& request) {
-  const CurrentPanel& p = current();
-  if (p.header == nullptr) return kOutOfRange;
+  const PanelRecords& p = current();
+  if (!p.pointed()) return kOutOfRange;
   StringKey key = extraKey(request);
   if (key.NUMBER == 0) key.NUMBER = static_cast<std::uint16_t>(p.header->P2_EXTRA_STRING_COUNT + 1);
   const std::int16_t rc =
@@ -56,8 +49,8 @@ std::int16_t QVE_EXTRA_STRING_PUT(ExtraStringRequest& request) {
 }
 
 std::int16_t QVE_EXTRA_STRING_DEL(ExtraStringRequest& request) {
-  const CurrentPanel& p = current();
-  if (p.header == nullptr) return kOutOfRange;
+  const PanelRecords& p = current();
+  if (!p.pointed()) return kOutOfRange;
   StringKey key = extraKey(request);
   return QVE_STRING_DEL(*p.header, *p.cells, *p.pool, *p.controls, *p.definitions, key);
 }

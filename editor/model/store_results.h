@@ -6,6 +6,7 @@
 namespace qv::model {
 
 constexpr std::int16_t kDone = 0;
+constexpr std::int16_t kNotAvailable = 10;    // a key already taken on the panel
 constexpr std::int16_t kNoLists = 16;         // the control's type keeps no list data
 constexpr std::int16_t kOutOfRange = 20;      // a number or language out of range, nothing changed
 constexpr std::int16_t kLanguageKept = 23;    // a language that cannot be deleted

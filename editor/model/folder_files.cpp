@@ -1,0 +1,75 @@
+// Folder creation through the runtime's QK_CREATEDIRECTORYERR, climbing to the first folder that
+// can be made and descending again; the companion file's path from the panel file block.
+#include "editor/model/folder_files.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "editor/model/panel_name.h"
+#include "runtime/entries.h"
+
+namespace qv::model {
+namespace {
+
+constexpr std::size_t kDriveLength = 2;  // "C:" is never cut
+
+std::int32_t createFolder(const std::string& path) {
+  std::int32_t result = 0, error = 0;
+  QK_CREATEDIRECTORYERR(path.c_str(), nullptr, &result, &error);
+  return error;
+}
+
+bool done(std::int32_t error) {
+  return error == 0 || error == kFolderExists;
+}
+
+// The path without trailing blanks, control characters, NULs and backslashes.
+std::string trimmedFolder(const char (&path)[kFolderPathLength]) {
+  std::size_t end = kFolderPathLength;
+  while (end > kDriveLength) {
+    const auto c = static_cast<unsigned char>(path[end - 1]);
+    if (c > ' ' && c != '\\') break;
+    --end;
+  }
+  return std::string(untilNul(path, end));
+}
+
+}  // namespace
+
+void QVE_DIRM(const char (&path)[kFolderPathLength], std::int32_t& result) {
+  const std::string full = trimmedFolder(path);
+  result = createFolder(full);
+  if (done(result)) return;
+  std::string climbed = full;
+  for (;;) {
+    const std::size_t slash = climbed.find_last_of('\\');
+    if (slash == std::string::npos || slash < kDriveLength) break;
+    climbed.resize(slash);
+    result = createFolder(climbed);
+    if (done(result)) break;
+  }
+  while (climbed.size() < full.size()) {
+    const std::size_t next = full.find('\\', climbed.size() + 1);
+    climbed = full.substr(0, next == std::string::npos ? full.size() : next);
+    result = createFolder(climbed);
+  }
+}
+
+void QVE_FKIL(PanelFileBlock& file, PanelHeaderRecord& header) {
+  char(&field)[sizeof file.PFB_SOURCE_DIRECTORY] = file.PFB_SOURCE_DIRECTORY;
+  const std::string_view given = untilNul(field, sizeof field);
+  std::string folder(given);
+  if (given.size() == sizeof field) folder = std::string(trimmed(folder.substr(0, folder.find("  "))));
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+  if (folder.size() < sizeof field) {
+    std::memcpy(field, folder.c_str(), folder.size() + 1);
+  }
+  const std::string_view panel = trimmed(header.PHR_PANEL_NAME);
+  if (!isPanelName(panel)) return;
+  const std::string companion = folder + std::string(panel) + ".TXT";
+  if (std::remove(companion.c_str()) == 0) file.PFB_SAVE_STATUS = 0;
+}
+
+}  // namespace qv::model

@@ -1,0 +1,24 @@
+// QVE-DIRM and QVE-FKIL: the two small file services of the editor, creating a folder with the
+// folders above it, and deleting the companion file of a panel.
+#pragma once
+
+#include <cstdint>
+
+#include "editor/model/panel_records.h"
+
+namespace qv::model {
+
+constexpr int kFolderPathLength = 255;
+constexpr std::int32_t kFolderExists = 183;
+
+// Creates the folder (255 characters, space- or NUL-padded; trailing backslashes are dropped)
+// and the missing folders above it. The result is the Windows error code of the last creation:
+// 0 created, 183 already there, anything else failed.
+void QVE_DIRM(const char (&path)[kFolderPathLength], std::int32_t& result);
+
+// Deletes the panel's companion file "<panel name>.TXT" in the panel directory, which it ends
+// with a backslash and a NUL in the caller's block; a deleted file clears the block's save status.
+// A panel name that is not one to eight of A-Z, 0-9 and "-" deletes nothing.
+void QVE_FKIL(PanelFileBlock& file, PanelHeaderRecord& header);
+
+}  // namespace qv::model
