@@ -1,7 +1,7 @@
 // The function codes of the services call and the service behind each built one.
-#include <array>
 #include <utility>
 
+#include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/services/service_call.h"
@@ -9,10 +9,18 @@
 namespace qv::services {
 namespace {
 
-constexpr std::array<std::pair<std::int16_t, Service>, 2> kServices = {{
+constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionMessageBox, messageBoxService},
     {kFunctionLaunch, launchService},
-}};
+    {kFunctionCopyFile, copyFileService},
+    {kFunctionCreateDirectory, createDirectoryService},
+    {kFunctionGetFileTime, fileTimeService},
+    {kFunctionGetLogicalDrives, logicalDrivesService},
+    {kFunctionQueryDosDevice, dosDeviceService},
+    {kFunctionGetUniversalName, universalNameService},
+    {kFunctionTransferFile, transferFileService},
+    {kFunctionDirectoryList, directoryListService},
+};
 
 }  // namespace
 
