@@ -1,6 +1,7 @@
 // The function codes of the services call and the service behind each built one.
 #include <utility>
 
+#include "runtime/winapi/services/dialog_services.h"
 #include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
@@ -20,6 +21,11 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionGetUniversalName, universalNameService},
     {kFunctionTransferFile, transferFileService},
     {kFunctionDirectoryList, directoryListService},
+    {kFunctionOpenFileDialog, openFileDialogService},
+    {kFunctionSaveFileDialog, saveFileDialogService},
+    {kFunctionChooseFont, chooseFontService},
+    {kFunctionChooseColor, chooseColourService},
+    {kFunctionBrowseFolder, browseFolderService},
 };
 
 }  // namespace
