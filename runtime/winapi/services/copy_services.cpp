@@ -1,7 +1,6 @@
 // Services 3, FUNC-COPY-FILE, and 1012, FUNC-TRANSFER-FILE: copy file A to file B. Where the source
 // lies on the other machine of a remote session, it is fetched into the local cache first and the
 // fetched copy is deleted again unless the caller keeps it.
-#include <cstdlib>
 #include <string>
 
 #include "runtime/entries.h"
@@ -16,8 +15,7 @@ namespace {
 // The sign does not count, and an unknown option overwrites; "keep the fetched copy" is decided
 // from the caller's value, not from this one.
 std::int32_t normalisedOption(std::int32_t option) {
-  const std::int32_t magnitude = std::abs(option);
-  return magnitude == kFailIfExists ? kFailIfExists : kOverwrite;
+  return option == kFailIfExists || option == -kFailIfExists ? kFailIfExists : kOverwrite;
 }
 
 // The status item is the copy's result: non-zero when the file was copied.

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/core/debug_records.h"
 #include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -55,6 +56,7 @@ TEST(CopyServices, OverwriteOrFailByTheOption) {
       {kFunctionCopyFile, 0, true},      {kFunctionCopyFile, 1, false}, {kFunctionCopyFile, -1, false},
       {kFunctionCopyFile, 5, true},      {kFunctionCopyFile, 2, true},  {kFunctionTransferFile, 0, true},
       {kFunctionTransferFile, 1, false}, {kFunctionTransferFile, 2, false},
+      {kFunctionCopyFile, INT32_MIN, true},  // no magnitude of 1, whatever its sign
   };
   ScratchDirectory dir("qv-copy");
   dir.write("from.txt", "new text");
