@@ -48,6 +48,12 @@ BOOL CALLBACK collectChild(HWND w, LPARAM param) {
 
 }  // namespace
 
+std::vector<HWND> findBoxes(DWORD processId) {
+  Search search{processId, {}};
+  EnumWindows(collectBox, reinterpret_cast<LPARAM>(&search));
+  return search.boxes;
+}
+
 BoxWatcher::BoxWatcher(DWORD processId, int button)
     : processId_(processId ? processId : GetCurrentProcessId()), button_(button), thread_([this] { run(); }) {}
 
@@ -85,9 +91,7 @@ void BoxWatcher::answer(HWND box) {
 
 void BoxWatcher::run() {
   while (!stop_) {
-    Search search{processId_, {}};
-    EnumWindows(collectBox, reinterpret_cast<LPARAM>(&search));
-    for (HWND box : search.boxes) {
+    for (HWND box : findBoxes(processId_)) {
       bool known;
       {
         std::lock_guard<std::mutex> lock(mutex_);

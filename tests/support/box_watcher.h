@@ -18,6 +18,9 @@ struct SeenBox {
   std::string text;  // the texts of its static controls, joined by '\n'
 };
 
+// The visible message boxes and dialogs of a process, its panel dialogs left out.
+std::vector<HWND> findBoxes(DWORD processId);
+
 class BoxWatcher {
  public:
   // Watches the windows of the process (this process when 0) and answers each box with `button`.

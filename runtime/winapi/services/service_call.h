@@ -31,6 +31,11 @@ struct ServiceCall {
 
 using Service = Outcome (*)(ServiceCall& call);
 
+// Each WINAPI-BUFFER as the services program declares it; no size from a record may reach past it.
+constexpr std::int32_t kServiceBufferSize = 32004;
+// A path item of the services (67, 126, 151, and the source and target of 3 and 1012).
+constexpr std::size_t kPathWidth = 1024;
+
 // Ends a service with a failure text of its own: status 0 and the text, blank-padded; the code
 // field keeps what it holds.
 inline Outcome fail(ServiceCall& call, std::string_view message) {

@@ -4,6 +4,8 @@
 #include "runtime/winapi/services/clipboard_services.h"
 #include "runtime/winapi/services/desktop_services.h"
 #include "runtime/winapi/services/ini_file_services.h"
+#include "runtime/winapi/services/dialog_services.h"
+#include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/services/registry_services.h"
@@ -51,6 +53,19 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionBitPack, bitPackService},
     {kFunctionBitUnpack, bitUnpackService},
     {kFunctionCreateShortcut, shortcutService},
+    {kFunctionCopyFile, copyFileService},
+    {kFunctionCreateDirectory, createDirectoryService},
+    {kFunctionGetFileTime, fileTimeService},
+    {kFunctionGetLogicalDrives, logicalDrivesService},
+    {kFunctionQueryDosDevice, dosDeviceService},
+    {kFunctionGetUniversalName, universalNameService},
+    {kFunctionTransferFile, transferFileService},
+    {kFunctionDirectoryList, directoryListService},
+    {kFunctionOpenFileDialog, openFileDialogService},
+    {kFunctionSaveFileDialog, saveFileDialogService},
+    {kFunctionChooseFont, chooseFontService},
+    {kFunctionChooseColor, chooseColourService},
+    {kFunctionBrowseFolder, browseFolderService},
 };
 
 }  // namespace

@@ -25,12 +25,11 @@ constexpr std::int16_t kFunctionBitUnpack = 1017;
 
 // The widths of the records' fields.
 constexpr std::size_t kVersionRecordWidth = 148;  // OSVERSIONINFOA, its size set by the service
-constexpr std::size_t kPathWidth = 1024;          // 67, 126 and 151: buffer A
 constexpr std::size_t kVariableNameWidth = 512;   // 137 and 138: buffer B
 constexpr std::size_t kComputerNameRoom = 32;
 constexpr std::size_t kUserNameRoom = 260;
 constexpr std::int32_t kLargestCaseText = 32000;   // 141 and 142: buffer B
-constexpr std::int32_t kLargestValueRoom = 32004;  // 137 and 138: buffer C, a whole buffer
+constexpr std::int32_t kLargestValueRoom = kServiceBufferSize;  // 137 and 138: buffer C, whole
 constexpr std::int16_t kLargestBitCount = 40;      // 1016 and 1017: 40 flags, 5 bytes of bits
 
 Outcome versionService(ServiceCall& call);

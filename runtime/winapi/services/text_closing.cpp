@@ -4,9 +4,13 @@
 #include <algorithm>
 
 namespace qv::services {
+namespace {
+
+constexpr std::size_t kWork = 1023;  // characters; the work text has one byte more for its X'00'
+
+}  // namespace
 
 std::string closedText(const char* field, std::size_t width) {
-  constexpr std::size_t kWork = 1023;
   std::string text(field, std::min(width, kWork));
   text.resize(kWork, ' ');
   std::size_t keep = kWork;
@@ -24,6 +28,12 @@ void closeInPlace(char* field, std::size_t width, std::size_t first, Closing rul
 
 bool allNul(const char* field, std::size_t width) {
   return std::all_of(field, field + width, [](char c) { return c == '\0'; });
+}
+
+std::string closedWorkText(const char* field, std::size_t width) {
+  std::string text = closedText(field, width);
+  text.resize(kWork + 1, '\0');
+  return text;
 }
 
 }  // namespace qv::services

@@ -18,4 +18,8 @@ void closeInPlace(char* field, std::size_t width, std::size_t first, Closing rul
 
 bool allNul(const char* field, std::size_t width);
 
+// The closed text in a work text of the full 1024 bytes, X'00' from its end on: the form for the
+// wrappers that look at positions of their item beyond the text.
+std::string closedWorkText(const char* field, std::size_t width);
+
 }  // namespace qv::services

@@ -14,7 +14,7 @@
 
 #include "runtime/core/runtime_globals.h"
 #include "runtime/winapi/services/desktop_services.h"
-#include "tests/runtime/winapi/services/services_call_area.h"
+#include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/scratch_directory.h"
@@ -22,7 +22,7 @@
 namespace {
 
 using namespace qv::services;
-using qv::test::ServicesCallArea;
+using qv::test::ServiceCallAreas;
 
 std::int32_t item(HANDLE h) {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(h));
@@ -53,14 +53,14 @@ TEST(MenuService, AppendsAnItemWithTheCallersFlagsIdAndText) {
     const char* text;
   } items[] = {{MF_STRING, 42, "&Orders"}, {MF_POPUP, item(popup), "&Window"}};
   for (const auto& k : items) {
-    ServicesCallArea c(kFunctionAppendMenu);
+    ServiceCallAreas c(kFunctionAppendMenu);
     c.as<std::int32_t>(0) = item(bar);
     c.as<std::int32_t>(1) = k.flags;
     c.as<std::int32_t>(2) = k.id;
     c.put(3, std::string(k.text) + '\0');
     c.run();
     EXPECT_NE(c.record.STATUS, 0) << k.text;
-    EXPECT_EQ(c.message(), qv::test::noMessage());
+    EXPECT_EQ(c.rawMessage(), qv::test::nulBytes(255));
   }
   ASSERT_EQ(GetMenuItemCount(bar), 2);
   char text[32] = {};
@@ -69,7 +69,7 @@ TEST(MenuService, AppendsAnItemWithTheCallersFlagsIdAndText) {
   EXPECT_EQ(GetMenuItemID(bar, 0), 42u);
   EXPECT_EQ(GetSubMenu(bar, 1), popup);
 
-  ServicesCallArea bad(kFunctionAppendMenu);
+  ServiceCallAreas bad(kFunctionAppendMenu);
   bad.as<std::int32_t>(0) = 0x7FFF0000;
   bad.as<std::int32_t>(1) = MF_STRING;
   bad.put(3, std::string("x") + '\0');
@@ -128,11 +128,12 @@ class TypingTarget : public testing::Test {
 
   // Types the bytes through the service and waits until `messages` key messages arrived.
   void type(const std::string& keys, std::size_t messages, char after = '\0') {
-    ServicesCallArea c(kFunctionKeyboardEvent, after);
+    ServiceCallAreas c(kFunctionKeyboardEvent);
+    c.refill(after);
     c.put(0, keys);
     c.run();
     EXPECT_EQ(c.record.STATUS, 1);
-    EXPECT_EQ(c.message(), qv::test::noMessage());
+    EXPECT_EQ(c.rawMessage(), qv::test::nulBytes(255));
     const std::size_t expected = received.size() + messages;
     EXPECT_TRUE(pumpUntil([&] { return received.size() >= expected; })) << "keys never arrived";
   }
@@ -142,11 +143,11 @@ class TypingTarget : public testing::Test {
     return t;
   }
   std::uint16_t keyState(unsigned char key) {
-    ServicesCallArea c(kFunctionGetKeyState);
+    ServiceCallAreas c(kFunctionGetKeyState);
     c.as<KeyStateRecord>(0).VIRTUAL_KEY = key;
     c.run();
     EXPECT_EQ(c.record.STATUS, 1);
-    EXPECT_EQ(c.bytes(0)[3], '#') << "the record is 3 bytes";
+    EXPECT_EQ(c.buffer(0)[3], '#') << "the record is 3 bytes";
     return c.as<KeyStateRecord>(0).KEY_STATE;
   }
 
@@ -216,7 +217,7 @@ class TwoWindows : public testing::Test {
     return r;
   }
   static std::int32_t place(std::int32_t window, HWND after, std::int32_t x, std::int32_t y) {
-    ServicesCallArea c(kFunctionSetWindowPos);
+    ServiceCallAreas c(kFunctionSetWindowPos);
     c.as<WindowPositionRecord>(0) = {window, item(after), x, y};
     c.run();
     pumpUntil([] { return true; });
@@ -267,7 +268,7 @@ QV_CHILD_CASE(traced_window_position) {
   qv::test::BoxWatcher watcher;
   HWND w = CreateWindowExA(0, "STATIC", "traced", WS_OVERLAPPEDWINDOW, 10, 10, 100, 100, nullptr, nullptr,
                            GetModuleHandleA(nullptr), nullptr);
-  ServicesCallArea c(kFunctionSetWindowPos);
+  ServiceCallAreas c(kFunctionSetWindowPos);
   c.as<WindowPositionRecord>(0) = {item(w), item(HWND_BOTTOM), 30, -40};
   c.run();
   const int status = c.record.STATUS;
@@ -296,7 +297,7 @@ TEST(WindowPositionService, WritesItsTraceLineFromDebugStateOne) {
 // Plays the named file through the service with a play mode and a default-sound choice; runs in a
 // child that traces every program, so the wrapper's line shows the flags passed.
 std::int32_t playSound(const std::string& file, char mode, char noDefault) {
-  ServicesCallArea c(kFunctionPlaySound);
+  ServiceCallAreas c(kFunctionPlaySound);
   auto& sound = c.as<SoundRecord>(0);
   std::memset(sound.SOUND_FILE, ' ', sizeof sound.SOUND_FILE);
   std::memcpy(sound.SOUND_FILE, file.data(), file.size());

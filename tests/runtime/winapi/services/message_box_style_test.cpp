@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/winapi/services/message_box_service.h"
-#include "tests/runtime/winapi/services/services_call_area.h"
+#include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/box_inspector.h"
 #include "tests/support/box_watcher.h"
 
@@ -19,7 +19,7 @@ namespace {
 using qv::services::MessageBoxRecord;
 using qv::test::BoxIcon;
 using qv::test::BoxLayout;
-using qv::test::ServicesCallArea;
+using qv::test::ServiceCallAreas;
 
 struct Style {
   std::int16_t buttons = 0;
@@ -36,7 +36,7 @@ struct Shown {
   std::int32_t status;
 };
 Shown show(const Style& style, int press) {
-  ServicesCallArea c(qv::services::kFunctionMessageBox);
+  ServiceCallAreas c(qv::services::kFunctionMessageBox);
   auto& b = c.as<MessageBoxRecord>(0);
   std::memset(&b, ' ', sizeof b);
   qv::setText(b.CAPTION, "Orders");

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "runtime/winapi/services/shortcut_service.h"
-#include "tests/runtime/winapi/services/services_call_area.h"
+#include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
 #include "tests/runtime/winapi/services/shell_link_reader.h"
 #include "tests/support/scratch_directory.h"
@@ -22,7 +22,7 @@ namespace {
 
 using qv::services::ShortcutRecord;
 using qv::test::ScratchDirectory;
-using qv::test::ServicesCallArea;
+using qv::test::ServiceCallAreas;
 
 constexpr const char* kTarget = "C:\\windows\\notepad.exe";
 constexpr const char* kIconFile = "C:\\windows\\system32\\shell32.dll";
@@ -57,8 +57,8 @@ Request named(const std::string& name) {
   return q;
 }
 
-ServicesCallArea shortcutCall(const Request& q) {
-  ServicesCallArea c(qv::services::kFunctionCreateShortcut);
+ServiceCallAreas shortcutCall(const Request& q) {
+  ServiceCallAreas c(qv::services::kFunctionCreateShortcut);
   auto& r = c.as<ShortcutRecord>(0);
   r.SHOW_COMMAND = q.show;
   field(r.NAME, q.name);
@@ -98,17 +98,17 @@ std::vector<std::string> listed(const std::string& folder) {
   return names;
 }
 
-void expectCompleted(const ServicesCallArea& c) {
+void expectCompleted(const ServiceCallAreas& c) {
   EXPECT_EQ(c.record.STATUS, 1);
   EXPECT_EQ(c.record.ERROR_CODE, 0);
-  EXPECT_EQ(c.messageText(), "Operation completed ok");
+  EXPECT_EQ(c.message(), "Operation completed ok");
 }
 
 TEST(ShortcutService, AShortcutReadsBackWithItsTargetArgumentsFolderIconAndShowCommand) {
   ScratchDirectory dir("qv-shortcut-made");
   Request q = inFolder(dir.path() + "\\");
   q.iconIndex = 0;
-  ServicesCallArea c = shortcutCall(q);
+  ServiceCallAreas c = shortcutCall(q);
   c.run();
   expectCompleted(c);
   const auto& r = c.as<ShortcutRecord>(0);
@@ -144,7 +144,7 @@ TEST(ShortcutService, FieldsAreClosedAndOutOfRangeValuesReplaced) {
       {showBelowZero, SW_SHOWNORMAL, "/p readme.txt", " ", 3},
   };
   for (const auto& k : cases) {
-    ServicesCallArea c = shortcutCall(k.request);
+    ServiceCallAreas c = shortcutCall(k.request);
     c.run();
     expectCompleted(c);
     const auto& r = c.as<ShortcutRecord>(0);
@@ -169,7 +169,7 @@ TEST(ShortcutService, AnEmptyFolderIsTheDesktopAndABlankNameIsTheReminder) {
   ASSERT_FALSE(desktop.empty());
   Request q;
   q.name = "   ";
-  ServicesCallArea c = shortcutCall(q);
+  ServiceCallAreas c = shortcutCall(q);
   c.run();
   expectCompleted(c);
   const auto& r = c.as<ShortcutRecord>(0);
@@ -188,11 +188,11 @@ TEST(ShortcutService, ANameThatIsNoPlainFileNameIsRefusedBeforeAnythingIsMade) {
                            "con.txt", "Aux", "NUL.", "LPT1", "com9.lnk", "CONOUT$"}) {
     Request q = inFolder(dir.file("inner"));
     q.name = name;
-    ServicesCallArea c = shortcutCall(q);
+    ServiceCallAreas c = shortcutCall(q);
     c.run();
     EXPECT_EQ(c.record.STATUS, 0) << name;
     EXPECT_EQ(c.record.ERROR_CODE, ERROR_INVALID_NAME) << name;
-    EXPECT_EQ(c.messageText(), std::string("Shortcut name not allowed: ") + name);
+    EXPECT_EQ(c.message(), std::string("Shortcut name not allowed: ") + name);
   }
   EXPECT_EQ(listed(dir.path()), std::vector<std::string>{"inner"});
   EXPECT_TRUE(listed(dir.file("inner")).empty());
@@ -200,7 +200,7 @@ TEST(ShortcutService, ANameThatIsNoPlainFileNameIsRefusedBeforeAnythingIsMade) {
   for (const char* name : {"Orders.v2", "COM10", "Console"}) {
     Request q = inFolder(dir.path());
     q.name = name;
-    ServicesCallArea c = shortcutCall(q);
+    ServiceCallAreas c = shortcutCall(q);
     c.run();
     expectCompleted(c);
     EXPECT_TRUE(ScratchDirectory::exists(dir.file(std::string(name) + ".lnk"))) << name;
@@ -208,17 +208,17 @@ TEST(ShortcutService, ANameThatIsNoPlainFileNameIsRefusedBeforeAnythingIsMade) {
 }
 
 TEST(ShortcutService, AFailedSaveIsAFailureWithTheSystemsText) {
-  ServicesCallArea c = shortcutCall(inFolder("C:\\qv-no-such-folder\\below"));
+  ServiceCallAreas c = shortcutCall(inFolder("C:\\qv-no-such-folder\\below"));
   c.run();
   EXPECT_EQ(c.record.STATUS, 0);
   EXPECT_EQ(c.record.ERROR_CODE, static_cast<std::int32_t>(0x80070003)) << "the path is not found";
-  EXPECT_EQ(c.messageText(), qv::test::systemText(0x80070003));
-  EXPECT_NE(c.messageText(), "Operation completed ok");
+  EXPECT_EQ(c.message(), qv::test::systemText(0x80070003));
+  EXPECT_NE(c.message(), "Operation completed ok");
 }
 
 TEST(ShortcutService, COMThatCannotBeEnteredIsAFailureAndMakesNothing) {
   ScratchDirectory dir("qv-shortcut-com");
-  ServicesCallArea c = shortcutCall(inFolder(dir.path()));
+  ServiceCallAreas c = shortcutCall(inFolder(dir.path()));
   std::thread([&] {
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     c.run();
@@ -226,8 +226,8 @@ TEST(ShortcutService, COMThatCannotBeEnteredIsAFailureAndMakesNothing) {
   }).join();
   EXPECT_EQ(c.record.STATUS, 0);
   EXPECT_EQ(c.record.ERROR_CODE, RPC_E_CHANGED_MODE);
-  EXPECT_FALSE(qv::isBlank(c.message()));
-  EXPECT_NE(c.messageText(), "Operation completed ok");
+  EXPECT_FALSE(qv::isBlank(c.rawMessage()));
+  EXPECT_NE(c.message(), "Operation completed ok");
   EXPECT_TRUE(listed(dir.path()).empty());
 }
 
@@ -280,7 +280,7 @@ TEST(ShortcutService, ADesktopPathLongerThanTheFolderFieldIsRefusedNotCut) {
   {
     MovedDesktop moved(longest);
     ASSERT_EQ(desktopDirectory(), longest);
-    ServicesCallArea c = shortcutCall(named("a"));
+    ServiceCallAreas c = shortcutCall(named("a"));
     c.run();
     expectCompleted(c);
     EXPECT_EQ(std::string(c.as<ShortcutRecord>(0).FOLDER, 250), longest + '\0');
@@ -289,11 +289,11 @@ TEST(ShortcutService, ADesktopPathLongerThanTheFolderFieldIsRefusedNotCut) {
   const std::string tooLong = longest + "d";
   MovedDesktop moved(tooLong);
   ASSERT_EQ(desktopDirectory(), tooLong);
-  ServicesCallArea c = shortcutCall(named("a"));
+  ServiceCallAreas c = shortcutCall(named("a"));
   c.run();
   EXPECT_EQ(c.record.STATUS, 0);
   EXPECT_EQ(c.record.ERROR_CODE, ERROR_FILENAME_EXCED_RANGE);
-  EXPECT_EQ(c.messageText(), "Desktop folder path is longer than 249 characters.");
+  EXPECT_EQ(c.message(), "Desktop folder path is longer than 249 characters.");
   const auto& r = c.as<ShortcutRecord>(0);
   EXPECT_EQ(std::string(r.FOLDER, 250), std::string(1, '\0') + std::string(249, ' '))
       << "the field is not touched";
