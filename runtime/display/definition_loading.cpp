@@ -1,6 +1,6 @@
 // Loading a panel's definition for its window and keeping the window's copies of the
 // application's areas; the blocks are global memory, counted in ALLOCATION-COUNT.
-#include "runtime/core/definition_loading.h"
+#include "runtime/display/definition_loading.h"
 
 #include <windows.h>
 
@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/core/format_upgrade.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/runtime_boxes.h"
-#include "runtime/core/string_request.h"
+#include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
+#include "runtime/records/format_upgrade.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
 
 namespace qv {
 namespace {

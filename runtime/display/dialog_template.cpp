@@ -1,5 +1,5 @@
 // Building the dialog template of a panel window.
-#include "runtime/core/dialog_template.h"
+#include "runtime/display/dialog_template.h"
 
 #include <windows.h>
 

@@ -4,17 +4,17 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/display_requests.h"
-#include "runtime/core/display_shutdown.h"
-#include "runtime/core/display_startup.h"
-#include "runtime/core/display_state.h"
-#include "runtime/core/drawing_objects.h"
-#include "runtime/core/message_loop.h"
-#include "runtime/core/queue_clearing.h"
-#include "runtime/core/runtime_boxes.h"
-#include "runtime/core/system_metrics.h"
-#include "runtime/core/window_table.h"
-#include "runtime/core/window_teardown.h"
+#include "runtime/display/display_requests.h"
+#include "runtime/display/display_shutdown.h"
+#include "runtime/display/display_startup.h"
+#include "runtime/display/display_state.h"
+#include "runtime/display/drawing_objects.h"
+#include "runtime/display/message_loop.h"
+#include "runtime/display/queue_clearing.h"
+#include "runtime/display/runtime_boxes.h"
+#include "runtime/display/system_metrics.h"
+#include "runtime/display/window_table.h"
+#include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
 
 namespace qv {

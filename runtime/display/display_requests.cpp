@@ -1,21 +1,21 @@
 // The actions of the display manager, one function per DISPLAY-OPTION.
-#include "runtime/core/display_requests.h"
+#include "runtime/display/display_requests.h"
 
 #include <windows.h>
 
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_loading.h"
-#include "runtime/core/message_loop.h"
-#include "runtime/core/panel_timeout.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/queue_clearing.h"
-#include "runtime/core/window_creation.h"
-#include "runtime/core/window_table.h"
-#include "runtime/core/window_teardown.h"
+#include "runtime/display/definition_loading.h"
+#include "runtime/display/message_loop.h"
+#include "runtime/display/panel_timeout.h"
+#include "runtime/display/queue_clearing.h"
+#include "runtime/display/window_creation.h"
+#include "runtime/display/window_table.h"
+#include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 // Shut-down of the display manager.
-#include "runtime/core/display_shutdown.h"
+#include "runtime/display/display_shutdown.h"
 
-#include "runtime/core/drawing_objects.h"
-#include "runtime/core/single_instance.h"
-#include "runtime/core/window_classes.h"
-#include "runtime/panel/pictures/gdiplus_session.h"
+#include "runtime/display/drawing_objects.h"
+#include "runtime/display/single_instance.h"
+#include "runtime/display/window_classes.h"
+#include "runtime/winapi/gdiplus_session.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // objects deleted, the single-instance atom and mutex released; the next call starts anew.
 #pragma once
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 // Start-up of the display manager and the creation of the main window.
-#include "runtime/core/display_startup.h"
+#include "runtime/display/display_startup.h"
 
 #include <windows.h>
 // The common controls need the definitions of windows.h first.
@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_loading.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/runtime_boxes.h"
-#include "runtime/core/single_instance.h"
-#include "runtime/core/window_classes.h"
-#include "runtime/core/window_table.h"
+#include "runtime/display/definition_loading.h"
+#include "runtime/display/runtime_boxes.h"
+#include "runtime/display/single_instance.h"
+#include "runtime/display/window_classes.h"
+#include "runtime/display/window_table.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {

@@ -1,6 +1,6 @@
 // The display manager's storage for the whole process, and the small conversions between cell
 // numbers, addresses and the wrappers' 4-byte items.
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 #include <cstring>
 

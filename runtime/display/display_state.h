@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "runtime/core/panel_areas.h"
-#include "runtime/core/runtime_globals.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_cell.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/records/window_cell.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

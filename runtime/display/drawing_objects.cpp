@@ -1,5 +1,5 @@
 // Creation and deletion of the shared brushes and of the runtime font.
-#include "runtime/core/drawing_objects.h"
+#include "runtime/display/drawing_objects.h"
 
 #include <windows.h>
 

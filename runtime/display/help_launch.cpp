@@ -1,7 +1,7 @@
 // Help launch. The file names follow the help generator: the main panel's name, the two-digit
 // language number (from "01") and the extension; a topic is a panel's page, "FT" and a control's
 // number marks the page or anchor of one control.
-#include "runtime/core/help_launch.h"
+#include "runtime/display/help_launch.h"
 
 #include <windows.h>
 // The HTML Help header needs the definitions of windows.h first.
@@ -12,7 +12,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/core/runtime_boxes.h"
+#include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/winapi_record.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

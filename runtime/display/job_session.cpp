@@ -1,7 +1,7 @@
 // The job side of a remote session, entered by the panel call in modes 'R' and 'D'. Until the
 // transport exists, a call answers at once with event 0 and names the session it would serve.
-#include "runtime/core/panel_areas.h"
-#include "runtime/core/panel_route.h"
+#include "runtime/display/panel_route.h"
+#include "runtime/records/panel_areas.h"
 
 namespace qv {
 

@@ -1,18 +1,18 @@
 // One turn of the message loop: the event slot first, then GetMessage; which messages the
 // runtime looks at, the Ctrl+Shift+Alt keys, and the dialog manager of the panel a message is for.
-#include "runtime/core/message_loop.h"
+#include "runtime/display/message_loop.h"
 
 #include <commctrl.h>
 
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/message_routing.h"
-#include "runtime/core/panel_timeout.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/runtime_boxes.h"
-#include "runtime/core/window_teardown.h"
+#include "runtime/display/message_routing.h"
+#include "runtime/display/panel_timeout.h"
+#include "runtime/display/runtime_boxes.h"
+#include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

@@ -1,16 +1,16 @@
 // Classification of reported events.
-#include "runtime/core/message_routing.h"
+#include "runtime/display/message_routing.h"
 
 #include <windows.h>
 
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/help_launch.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/window_teardown.h"
+#include "runtime/display/help_launch.h"
+#include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 // EVENT-ID of the current call, passed over, or turned into a switch of working sets.
 #pragma once
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

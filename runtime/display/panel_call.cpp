@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_areas.h"
-#include "runtime/core/panel_route.h"
-#include "runtime/core/run_mode.h"
-#include "runtime/core/trace_line.h"
+#include "runtime/display/panel_route.h"
+#include "runtime/display/run_mode.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 namespace {

@@ -2,9 +2,9 @@
 // a remote session.
 #pragma once
 
-#include "runtime/core/run_mode.h"
-#include "runtime/core/trace_line.h"
+#include "runtime/display/run_mode.h"
 #include "runtime/entries.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

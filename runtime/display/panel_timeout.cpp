@@ -1,12 +1,12 @@
 // Time-out and keep-alive timers of the display manager.
-#include "runtime/core/panel_timeout.h"
+#include "runtime/display/panel_timeout.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/core/definition_loading.h"
+#include "runtime/display/definition_loading.h"
 #include "runtime/entries.h"
 
 namespace qv {

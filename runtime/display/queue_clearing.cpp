@@ -1,17 +1,17 @@
 // Queue clearing and the return path of the display manager.
-#include "runtime/core/queue_clearing.h"
+#include "runtime/display/queue_clearing.h"
 
 #include <windows.h>
 
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_loading.h"
-#include "runtime/core/display_shutdown.h"
-#include "runtime/core/message_routing.h"
-#include "runtime/core/panel_timeout.h"
-#include "runtime/core/private_messages.h"
+#include "runtime/display/definition_loading.h"
+#include "runtime/display/display_shutdown.h"
+#include "runtime/display/message_routing.h"
+#include "runtime/display/panel_timeout.h"
 #include "runtime/entries.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 // behind (and return an event reported meanwhile), and the common return path.
 #pragma once
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 // Run-mode choice from the command line.
-#include "runtime/core/run_mode.h"
+#include "runtime/display/run_mode.h"
 
 #include <algorithm>
 #include <cstring>

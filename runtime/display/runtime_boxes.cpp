@@ -1,6 +1,6 @@
 // The display manager's own boxes. Each goes through services function 80, system-modal and
 // without an owner, so that it shows even while the application's windows are disabled.
-#include "runtime/core/runtime_boxes.h"
+#include "runtime/display/runtime_boxes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,8 +8,8 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/winapi_record.h"
 

@@ -1,6 +1,6 @@
 // The mutex is named after the main panel, the atom after the panel and the executable; the
 // atom is the question the first instance's main window answers with its handle.
-#include "runtime/core/single_instance.h"
+#include "runtime/display/single_instance.h"
 
 #include <windows.h>
 

@@ -1,12 +1,12 @@
 // Locale and system metrics of RUNTIME-GLOBAL-DATA.
-#include "runtime/core/system_metrics.h"
+#include "runtime/display/system_metrics.h"
 
 #include <windows.h>
 
 #include <string_view>
 
-#include "runtime/core/locale_info.h"
 #include "runtime/entries.h"
+#include "runtime/records/locale_info.h"
 
 namespace qv {
 namespace {

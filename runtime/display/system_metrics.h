@@ -2,7 +2,7 @@
 // sizing needs; both are taken at every start of the display manager.
 #pragma once
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "runtime/core/utility_program.h"
-#include "runtime/core/utility_records.h"
+#include "runtime/display/utility_program.h"
 #include "runtime/entries.h"
+#include "runtime/records/utility_records.h"
 
 namespace {
 

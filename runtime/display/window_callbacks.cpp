@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "runtime/core/private_messages.h"
-#include "runtime/core/trace_line.h"
 #include "runtime/entries.h"
+#include "runtime/trace/private_messages.h"
+#include "runtime/trace/trace_line.h"
 
 namespace {
 

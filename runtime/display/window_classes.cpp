@@ -1,11 +1,11 @@
 // The class table of the display manager and the registration of its classes.
-#include "runtime/core/window_classes.h"
+#include "runtime/display/window_classes.h"
 
 #include <windows.h>
 
 #include <cstring>
 
-#include "runtime/core/runtime_boxes.h"
+#include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // first window that needs it is created and unregistered at shut-down.
 #pragma once
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 // Window creation for every panel type after the main panel.
-#include "runtime/core/window_creation.h"
+#include "runtime/display/window_creation.h"
 
 #include <windows.h>
 
@@ -7,14 +7,14 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_loading.h"
-#include "runtime/core/dialog_template.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/runtime_boxes.h"
-#include "runtime/core/window_classes.h"
-#include "runtime/core/window_table.h"
+#include "runtime/display/definition_loading.h"
+#include "runtime/display/dialog_template.h"
+#include "runtime/display/runtime_boxes.h"
+#include "runtime/display/window_classes.h"
+#include "runtime/display/window_table.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 // panel windows, an MDI child in an MDI application; and disabling the windows it stands over.
 #pragma once
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

@@ -1,13 +1,13 @@
 // Bookkeeping of the 200-cell open-window table around the creation and closing of windows.
-#include "runtime/core/window_table.h"
+#include "runtime/display/window_table.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/runtime_boxes.h"
+#include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {

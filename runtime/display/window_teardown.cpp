@@ -1,15 +1,15 @@
 // Teardown of one window cell.
-#include "runtime/core/window_teardown.h"
+#include "runtime/display/window_teardown.h"
 
 #include <windows.h>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_loading.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/queue_clearing.h"
-#include "runtime/core/window_table.h"
+#include "runtime/display/definition_loading.h"
+#include "runtime/display/queue_clearing.h"
+#include "runtime/display/window_table.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

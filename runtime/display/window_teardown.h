@@ -2,7 +2,7 @@
 // it came from is activated again, the window is destroyed and what its cell holds is freed.
 #pragma once
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 
 namespace qv {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "runtime/core/debug_records.h"
-#include "runtime/core/string_request.h"
-#include "runtime/core/utility_records.h"
+#include "runtime/records/debug_records.h"
+#include "runtime/records/string_request.h"
+#include "runtime/records/utility_records.h"
 
 extern "C" {
 

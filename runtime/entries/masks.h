@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "runtime/core/debug_records.h"
-#include "runtime/core/locale_info.h"
+#include "runtime/records/debug_records.h"
+#include "runtime/records/locale_info.h"
 
 extern "C" {
 

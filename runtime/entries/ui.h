@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/core/debug_records.h"
+#include "runtime/records/debug_records.h"
 
 extern "C" {
 

@@ -1,5 +1,5 @@
 // The MDI frame's menu bar and status bar.
-#include "runtime/core/frame_bars.h"
+#include "runtime/frames/frame_bars.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
 
 namespace qv {
 namespace {

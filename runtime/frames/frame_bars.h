@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

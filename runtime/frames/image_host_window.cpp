@@ -8,11 +8,11 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/window_context.h"
 #include "runtime/entries.h"
 #include "runtime/panel/pictures/image_record.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

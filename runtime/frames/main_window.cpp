@@ -2,7 +2,7 @@
 // bar, the status bar and the scrolling client in which base panels are shown, reports its close
 // box, menu commands, accelerators and help key, keeps its placement, and answers the
 // single-instance question of a second copy of the application.
-#include "runtime/core/main_window.h"
+#include "runtime/frames/main_window.h"
 
 #include <windows.h>
 // The common controls need the definitions of windows.h first.
@@ -11,13 +11,13 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/help_launch.h"
-#include "runtime/core/main_window_menu.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/window_context.h"
+#include "runtime/display/help_launch.h"
 #include "runtime/entries.h"
-#include "runtime/panel/pictures/gdiplus_session.h"
+#include "runtime/frames/main_window_menu.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/trace/private_messages.h"
+#include "runtime/winapi/gdiplus_session.h"
 
 namespace qv::main_window {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv::main_window {
 

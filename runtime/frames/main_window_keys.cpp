@@ -2,11 +2,11 @@
 // main panel, and everything else forwarded to the panel window that takes the keys.
 #include <windows.h>
 
-#include "runtime/core/definition_view.h"
-#include "runtime/core/main_window.h"
 #include "runtime/entries.h"
+#include "runtime/frames/main_window.h"
 #include "runtime/panel/menus/accelerator_keys.h"
 #include "runtime/panel/menus/menu_elements.h"
+#include "runtime/records/definition_view.h"
 
 namespace qv::main_window {
 namespace {

@@ -1,6 +1,6 @@
 // The main window's menu bar from its panel's menu table. The items are built by the menu code
 // that builds every panel window's menus; a main window over an MDI client adds "&Window".
-#include "runtime/core/main_window_menu.h"
+#include "runtime/frames/main_window_menu.h"
 
 #include <windows.h>
 

@@ -2,8 +2,8 @@
 // code, and the "&Window" popup that a main window with an MDI client adds.
 #pragma once
 
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/main_window.h"
 #include "runtime/entries.h"
+#include "runtime/frames/main_window.h"
 
 namespace qv::main_window {
 namespace {

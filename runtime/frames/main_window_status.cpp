@@ -4,8 +4,8 @@
 // The common controls need the definitions of windows.h first.
 #include <commctrl.h>
 
-#include "runtime/core/main_window.h"
 #include "runtime/entries.h"
+#include "runtime/frames/main_window.h"
 #include "runtime/panel/bars/panel_bars.h"
 
 namespace qv::main_window {

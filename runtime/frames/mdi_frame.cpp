@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/core/frame_bars.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/saved_placement.h"
-#include "runtime/core/string_request.h"
-#include "runtime/core/window_context.h"
 #include "runtime/entries.h"
-#include "runtime/panel/pictures/gdiplus_session.h"
+#include "runtime/frames/frame_bars.h"
+#include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
+#include "runtime/trace/private_messages.h"
+#include "runtime/winapi/gdiplus_session.h"
 
 namespace qv {
 namespace {

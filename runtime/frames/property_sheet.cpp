@@ -1,7 +1,7 @@
 // QV_PS and its entries: a type-5 panel shown as a modeless property sheet or wizard whose pages
 // are panel dialogs driven by QV_20P, with the table of page cells through which they find the
 // sheet's panel areas.
-#include "runtime/core/property_sheet.h"
+#include "runtime/frames/property_sheet.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/core/control_entries.h"
-#include "runtime/core/panel_areas.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/saved_placement.h"
-#include "runtime/core/string_request.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
 #include "runtime/entries.h"
+#include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/records/string_request.h"
+#include "runtime/trace/private_messages.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/runtime_globals.h"
-#include "runtime/core/window_cell.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/records/window_cell.h"
 
 namespace qv {
 

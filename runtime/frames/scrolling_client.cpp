@@ -3,10 +3,10 @@
 // moves the content when the user scrolls or when the window or the content changes size.
 #include <windows.h>
 
-#include "runtime/core/private_messages.h"
-#include "runtime/core/scroll_state.h"
-#include "runtime/core/window_context.h"
 #include "runtime/entries.h"
+#include "runtime/panel/bars/scroll_state.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

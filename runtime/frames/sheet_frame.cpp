@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_areas.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/property_sheet.h"
-#include "runtime/core/saved_placement.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
 #include "runtime/entries.h"
+#include "runtime/frames/property_sheet.h"
+#include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/trace/private_messages.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "runtime/entries.h"
-#include "runtime/panel/date_time_fields.h"
-#include "runtime/panel/mask_call.h"
+#include "runtime/masks/date_time_fields.h"
+#include "runtime/masks/mask_call.h"
 
 namespace qv::mask {
 namespace {

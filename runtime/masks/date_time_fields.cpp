@@ -1,9 +1,9 @@
 // Date value layouts and the digit groups that typed dates and times are read in.
-#include "runtime/panel/date_time_fields.h"
+#include "runtime/masks/date_time_fields.h"
 
 #include <algorithm>
 
-#include "runtime/panel/field_mask.h"
+#include "runtime/masks/field_mask.h"
 
 namespace qv::mask {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/panel/mask_call.h"
+#include "runtime/masks/mask_call.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/winapi_record.h"
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/core/locale_info.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/panel/field_mask.h"
-#include "runtime/panel/sign_tables.h"
+#include "runtime/masks/field_mask.h"
+#include "runtime/masks/sign_tables.h"
+#include "runtime/records/locale_info.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv::mask {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "runtime/panel/mask_call.h"
+#include "runtime/masks/mask_call.h"
 
 namespace qv::mask {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/panel/mask_call.h"
-#include "runtime/panel/numeric_symbols.h"
+#include "runtime/masks/mask_call.h"
+#include "runtime/masks/numeric_symbols.h"
 
 namespace qv::mask {
 namespace {

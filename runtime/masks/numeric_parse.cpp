@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/panel/mask_call.h"
-#include "runtime/panel/numeric_symbols.h"
+#include "runtime/masks/mask_call.h"
+#include "runtime/masks/numeric_symbols.h"
 
 namespace qv::mask {
 namespace {

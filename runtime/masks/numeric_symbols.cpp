@@ -1,6 +1,6 @@
 // Resolving the symbols of a numeric mask. A custom text's length byte counts characters of the
 // symbol pool, which the positive sign, the negative sign and the currency symbol take in turn.
-#include "runtime/panel/numeric_symbols.h"
+#include "runtime/masks/numeric_symbols.h"
 
 #include <algorithm>
 

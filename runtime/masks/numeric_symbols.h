@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "runtime/core/locale_info.h"
-#include "runtime/panel/field_mask.h"
+#include "runtime/masks/field_mask.h"
+#include "runtime/records/locale_info.h"
 
 namespace qv::mask {
 

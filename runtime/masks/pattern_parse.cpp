@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/panel/mask_call.h"
+#include "runtime/masks/mask_call.h"
 
 namespace qv::mask {
 namespace {

@@ -1,5 +1,5 @@
 // The sign tables: classifying the last character of a numeric value and writing a signed digit.
-#include "runtime/panel/sign_tables.h"
+#include "runtime/masks/sign_tables.h"
 
 namespace qv::mask {
 

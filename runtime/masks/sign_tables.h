@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/core/locale_info.h"
+#include "runtime/records/locale_info.h"
 
 namespace qv::mask {
 

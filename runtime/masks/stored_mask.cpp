@@ -1,5 +1,5 @@
 // Copying a stored field mask into the work mask, bounded by the work mask and by the image.
-#include "runtime/panel/stored_mask.h"
+#include "runtime/masks/stored_mask.h"
 
 #include <algorithm>
 #include <cstring>

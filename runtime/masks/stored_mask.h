@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/panel/field_mask.h"
+#include "runtime/masks/field_mask.h"
 
 namespace qv::mask {
 

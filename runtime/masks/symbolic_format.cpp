@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/panel/mask_call.h"
+#include "runtime/masks/mask_call.h"
 
 namespace qv::mask {
 namespace {

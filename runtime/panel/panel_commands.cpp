@@ -6,11 +6,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/panel/sheets/page_notifications.h"
+#include "runtime/records/panel_areas.h"
 
 namespace qv {
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/property_sheet.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
+#include "runtime/frames/property_sheet.h"
 #include "runtime/panel/appearance/panel_fonts.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/string_request.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

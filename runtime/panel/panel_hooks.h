@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/appearance/colours.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 

@@ -1,12 +1,12 @@
 // The entry checks shared by the runtime's frame window procedures.
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

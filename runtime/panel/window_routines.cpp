@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
 
 namespace qv {
 namespace {

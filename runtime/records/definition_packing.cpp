@@ -1,12 +1,12 @@
 // QK_PACK and QK_UNPACK: the packed form of the definition image that copybooks keep and the
 // network carries. Code bytes 3..127 stand for zero runs, 129..255 for 1..127 literal bytes.
-#include "runtime/core/definition_packing.h"
+#include "runtime/records/definition_packing.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {

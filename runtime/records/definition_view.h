@@ -8,8 +8,8 @@
 #include <span>
 #include <type_traits>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/panel_definition.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 

@@ -1,15 +1,15 @@
 // QV_REFMT and QV_REFMT_SIZE: the format upgrade of older definition images. The editor and the
 // converter link this same file for the copybooks they read.
-#include "runtime/core/format_upgrade.h"
+#include "runtime/records/format_upgrade.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/core/debug_records.h"
+#include "runtime/records/debug_records.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/core/panel_definition.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/core/locale_info.h"
+#include "runtime/records/locale_info.h"
 
 namespace qv {
 

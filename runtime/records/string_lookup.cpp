@@ -1,12 +1,12 @@
 // QV_GETSTRING: fetches one display text of a panel. Requests and images come from applications
 // and from the network, so an entry or a text outside its table or area gives the empty text.
-#include "runtime/core/string_lookup.h"
+#include "runtime/records/string_lookup.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "runtime/core/utility_program.h"
+#include "runtime/display/utility_program.h"
 #include "runtime/entries.h"
 
 namespace qv {

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/core/definition_view.h"
-#include "runtime/core/string_request.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/string_request.h"
 
 namespace qv {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/log_switch.h"
 #include "runtime/entries.h"
+#include "runtime/trace/log_switch.h"
 
 namespace qv::debuglog {
 namespace {

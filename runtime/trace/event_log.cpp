@@ -9,9 +9,9 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/core/log_switch.h"
-#include "runtime/core/trace_line.h"
 #include "runtime/entries.h"
+#include "runtime/trace/log_switch.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv::debuglog {
 namespace {

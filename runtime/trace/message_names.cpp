@@ -1,5 +1,5 @@
 // The message-name table: 572 rows in ascending order of message number.
-#include "runtime/core/message_names.h"
+#include "runtime/trace/message_names.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/core/message_names.h"
 #include "runtime/entries.h"
+#include "runtime/trace/message_names.h"
 
 namespace {
 

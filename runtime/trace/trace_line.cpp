@@ -1,5 +1,5 @@
 // Trace line building shared by the runtime's programs.
-#include "runtime/core/trace_line.h"
+#include "runtime/trace/trace_line.h"
 
 #include <cstring>
 

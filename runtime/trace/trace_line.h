@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/core/debug_records.h"
+#include "runtime/records/debug_records.h"
 
 namespace qv {
 

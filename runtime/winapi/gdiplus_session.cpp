@@ -1,7 +1,7 @@
 // The process's one GDI+ session. Its token lives in GDIPLUS-TOKEN for every part of the runtime
 // to see, and here as well: a restart of the display manager clears the global records, and the
 // session that still runs must then be found again rather than started a second time.
-#include "runtime/panel/pictures/gdiplus_session.h"
+#include "runtime/winapi/gdiplus_session.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // the runtime shuts down, so that no update ends a session that another part still uses.
 #pragma once
 
-#include "runtime/core/runtime_globals.h"
-#include "runtime/core/trace_line.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 // The memory canvas and the image files of the graphics wrapper tests.
-#include "tests/runtime/winapi/graphics/canvas.h"
+#include "tests/support/canvas.h"
 
 #include <fstream>
 

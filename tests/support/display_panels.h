@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_areas.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/panel_builder.h"
 

@@ -1,5 +1,5 @@
 // The panel window, the picture files and the message recorder of the picture tests.
-#include "tests/runtime/panel/pictures/picture_window.h"
+#include "tests/support/picture_window.h"
 
 #include <windows.h>
 
@@ -18,9 +18,9 @@ using std::min;
 #include <map>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
-#include "tests/runtime/winapi/graphics/canvas.h"
+#include "runtime/records/panel_definition.h"
+#include "tests/support/canvas.h"
 
 namespace qv::test {
 namespace {

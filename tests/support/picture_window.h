@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/core/runtime_globals.h"
-#include "runtime/core/window_cell.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/pictures/image_record.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/records/window_cell.h"
 #include "tests/support/panel_builder.h"
 
 namespace qv::test {

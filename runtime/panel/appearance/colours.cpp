@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/core/drawing_objects.h"
-#include "runtime/core/panel_definition.h"
+#include "runtime/display/drawing_objects.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
 // Reading and writing the "Saved State" placements of panels.
-#include "runtime/core/saved_placement.h"
+#include "runtime/panel/appearance/saved_placement.h"
 
 #include <cstring>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/core/debug_records.h"
-#include "runtime/core/runtime_globals.h"
+#include "runtime/records/debug_records.h"
+#include "runtime/records/runtime_globals.h"
 
 namespace qv {
 

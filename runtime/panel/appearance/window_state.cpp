@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/saved_placement.h"
 #include "runtime/entries.h"
+#include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {

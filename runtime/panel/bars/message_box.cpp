@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
+#include "runtime/records/string_request.h"
 
 namespace qv::bars {
 namespace {

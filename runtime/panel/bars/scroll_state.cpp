@@ -1,5 +1,5 @@
 // The scroll arithmetic shared by the scrolling client of the main window and the panel windows.
-#include "runtime/core/scroll_state.h"
+#include "runtime/panel/bars/scroll_state.h"
 
 #include "runtime/entries.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/listview/listview.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv::listview {
 

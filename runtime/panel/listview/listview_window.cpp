@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/saved_placement.h"
 #include "runtime/entries.h"
 #include "runtime/panel/appearance/colours.h"
+#include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/listview/listview.h"
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/definition_view.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
 #include "runtime/panel/menus/accelerator_keys.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

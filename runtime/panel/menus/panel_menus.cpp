@@ -5,13 +5,13 @@
 #include <commctrl.h>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_commands.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {

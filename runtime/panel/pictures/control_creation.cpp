@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <string>
 
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
 #include "runtime/panel/pictures/picture_parts.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
 
 namespace qv {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/pictures/image_loading.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/pictures/picture_parts.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {

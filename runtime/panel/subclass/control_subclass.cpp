@@ -7,12 +7,12 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
 #include "runtime/panel/subclass/subclass_nesting.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv::subclass {
 namespace {

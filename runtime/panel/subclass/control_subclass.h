@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv::subclass {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/runtime/core/display_panels.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/panel_areas.h"
 
 namespace {

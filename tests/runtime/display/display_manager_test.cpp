@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "tests/runtime/core/display_panels.h"
-#include "tests/runtime/core/user_actions.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/user_actions.h"
 
 namespace {
 

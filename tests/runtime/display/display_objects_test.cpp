@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/core/display_state.h"
-#include "runtime/core/drawing_objects.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/single_instance.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/display/display_state.h"
+#include "runtime/display/drawing_objects.h"
+#include "runtime/display/single_instance.h"
+#include "runtime/trace/private_messages.h"
+#include "tests/support/display_panels.h"
 
 namespace {
 

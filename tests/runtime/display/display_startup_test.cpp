@@ -1,7 +1,7 @@
 // The pieces of the display manager's start-up that follow from their inputs alone: the registry
 // base key, the help folder, the main window's show command, the palette, the single-instance
 // atom's name, the request names and the panel details of the runtime's boxes.
-#include "runtime/core/display_startup.h"
+#include "runtime/display/display_startup.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,10 +10,10 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/display_requests.h"
-#include "runtime/core/drawing_objects.h"
-#include "runtime/core/runtime_boxes.h"
-#include "runtime/core/single_instance.h"
+#include "runtime/display/display_requests.h"
+#include "runtime/display/drawing_objects.h"
+#include "runtime/display/runtime_boxes.h"
+#include "runtime/display/single_instance.h"
 #include "tests/support/panel_builder.h"
 
 namespace {

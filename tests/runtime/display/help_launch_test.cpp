@@ -1,7 +1,7 @@
 // Help for the help commands: the files, topics and commands of each help type, a small HTML Help
 // file made for the test that opens at the panel's topic, HTML pages launched through the
 // "htmlfile" file type, and the error box that names a help file that is missing.
-#include "runtime/core/help_launch.h"
+#include "runtime/display/help_launch.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -13,10 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/core/display_state.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/display/display_state.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/core/run_mode.h"
+#include "runtime/display/run_mode.h"
 
 namespace {
 

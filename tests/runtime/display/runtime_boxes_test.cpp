@@ -1,6 +1,6 @@
 // The display manager's version box and event-log prompt, each shown in a child process whose
 // box a watcher answers.
-#include "runtime/core/runtime_boxes.h"
+#include "runtime/display/runtime_boxes.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
+#include "runtime/trace/private_messages.h"
 
 namespace {
 

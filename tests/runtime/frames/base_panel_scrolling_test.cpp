@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "runtime/core/display_state.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/display/display_state.h"
+#include "tests/support/display_panels.h"
 
 namespace {
 

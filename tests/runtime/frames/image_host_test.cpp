@@ -9,12 +9,12 @@
 
 #include <string>
 
-#include "runtime/core/private_messages.h"
-#include "tests/runtime/core/display_panels.h"
-#include "tests/runtime/panel/pictures/picture_window.h"
+#include "runtime/trace/private_messages.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/picture_window.h"
 #include "tests/support/trace_values.h"
 
 namespace {

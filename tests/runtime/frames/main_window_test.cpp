@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/display_state.h"
-#include "runtime/core/private_messages.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/display/display_state.h"
+#include "runtime/trace/private_messages.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 
-#include "runtime/core/display_state.h"
-#include "runtime/core/private_messages.h"
+#include "runtime/display/display_state.h"
 #include "runtime/entries.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/trace/private_messages.h"
 #include "tests/runtime/frames/frame_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Property sheets and wizards through the panel call: the sheet QV_PS makes of a type-5 panel, its
 // start page, its kind, the frame procedure QV_20M and the page cells behind it.
-#include "runtime/core/property_sheet.h"
+#include "runtime/frames/property_sheet.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,11 +11,11 @@
 #include <string>
 #include <thread>
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 #include "runtime/entries.h"
-#include "tests/runtime/core/display_panels.h"
 #include "tests/runtime/frames/frame_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "runtime/core/display_state.h"
-#include "runtime/core/private_messages.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/display/display_state.h"
+#include "runtime/trace/private_messages.h"
+#include "tests/support/display_panels.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/runtime/panel/mask_test_support.h"
+#include "tests/runtime/masks/mask_test_support.h"
 #include "tests/support/records.h"
 
 namespace {

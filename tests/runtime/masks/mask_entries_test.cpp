@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "tests/runtime/panel/mask_test_support.h"
+#include "tests/runtime/masks/mask_test_support.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "runtime/panel/mask_call.h"
-#include "runtime/panel/stored_mask.h"
+#include "runtime/masks/mask_call.h"
+#include "runtime/masks/stored_mask.h"
 #include "runtime/winapi/winapi_record.h"
-#include "tests/runtime/panel/mask_test_support.h"
+#include "tests/runtime/masks/mask_test_support.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/core/locale_info.h"
 #include "runtime/entries.h"
-#include "runtime/panel/field_mask.h"
-#include "runtime/panel/mask_call.h"
+#include "runtime/masks/field_mask.h"
+#include "runtime/masks/mask_call.h"
+#include "runtime/records/locale_info.h"
 
 namespace qv::test {
 

@@ -2,7 +2,7 @@
 // parsing typed numbers back with their return codes; overpunched signs in both sign modes.
 #include <gtest/gtest.h>
 
-#include "tests/runtime/panel/mask_test_support.h"
+#include "tests/runtime/masks/mask_test_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // bits, parsing the insertion characters out again, and round trips.
 #include <gtest/gtest.h>
 
-#include "tests/runtime/panel/mask_test_support.h"
+#include "tests/runtime/masks/mask_test_support.h"
 
 namespace {
 

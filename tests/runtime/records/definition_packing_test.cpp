@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 #include "tests/support/image_dump.h"
 #include "tests/support/panel_areas.h"
 #include "tests/support/panel_builder.h"

@@ -7,9 +7,9 @@
 #include <regex>
 #include <vector>
 
-#include "runtime/core/definition_packing.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/string_lookup.h"
+#include "runtime/records/definition_packing.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/string_lookup.h"
 #include "tests/support/image_dump.h"
 #include "tests/support/panel_builder.h"
 

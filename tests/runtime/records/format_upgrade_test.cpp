@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 #include "tests/support/image_dump.h"
 #include "tests/support/panel_builder.h"
 

@@ -1,6 +1,6 @@
 // The locale read of the display manager's start-up: what each locale item gives, the defaults of
 // items that Windows does not give, and the user's own settings as Windows reports them.
-#include "runtime/core/locale_info.h"
+#include "runtime/records/locale_info.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/runtime/panel/mask_test_support.h"
+#include "tests/runtime/masks/mask_test_support.h"
 #include "tests/support/records.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
 #include "runtime/panel/listview/listview_record.h"
+#include "runtime/records/panel_areas.h"
 #include "tests/support/panel_builder.h"
 
 namespace qv::test::lv {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/panel/pictures/gdiplus_session.h"
-#include "tests/runtime/panel/pictures/picture_window.h"
+#include "runtime/winapi/gdiplus_session.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/picture_window.h"
 #include "tests/support/trace_values.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "tests/runtime/panel/pictures/picture_window.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/picture_window.h"
 #include "tests/support/trace_values.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/runtime/core/display_panels.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
 
 namespace {

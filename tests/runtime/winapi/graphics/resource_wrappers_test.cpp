@@ -9,8 +9,8 @@
 #include <iterator>
 
 #include "runtime/entries.h"
-#include "tests/runtime/winapi/graphics/canvas.h"
 #include "tests/runtime/winapi/graphics/wrapper_cases.h"
+#include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/debug_records.h"
+#include "runtime/records/debug_records.h"
 
 namespace qv::test::graphics {
 
