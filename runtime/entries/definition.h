@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/records/debug_records.h"
-#include "runtime/records/string_request.h"
-#include "runtime/records/utility_records.h"
+#include "runtime/entries/records.h"
 
 extern "C" {
 

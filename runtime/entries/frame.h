@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/records/debug_records.h"
-#include "runtime/records/window_cell.h"
-#include "runtime/winapi/rc_info_record.h"
+#include "runtime/entries/records.h"
 
 extern "C" {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/records/debug_records.h"
+#include "runtime/entries/records.h"
 
 extern "C" {
 

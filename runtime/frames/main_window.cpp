@@ -16,6 +16,7 @@
 #include "runtime/frames/main_window_menu.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
 #include "runtime/trace/private_messages.h"
 #include "runtime/winapi/gdiplus_session.h"
 

@@ -10,6 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/records/debug_records.h"
 #include "runtime/trace/log_switch.h"
 
 namespace qv::debuglog {

@@ -5,6 +5,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/records/debug_records.h"
 #include "runtime/trace/message_names.h"
 
 namespace {

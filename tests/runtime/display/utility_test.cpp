@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/entries.h"
+#include "runtime/records/utility_records.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 

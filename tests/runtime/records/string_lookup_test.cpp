@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/entries.h"
+#include "runtime/records/string_request.h"
 #include "tests/support/panel_areas.h"
 #include "tests/support/panel_builder.h"
 

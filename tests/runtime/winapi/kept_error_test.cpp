@@ -6,6 +6,7 @@
 
 #include "common/display_number.h"
 #include "runtime/entries.h"
+#include "runtime/winapi/rc_info_record.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/entries.h"
+#include "runtime/records/window_cell.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/entries.h"
+#include "runtime/winapi/rc_info_record.h"
 #include "runtime/winapi/wrapper_frame.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/winapi/rc_info_record.h"
 #include "tests/runtime/winapi/graphics/wrapper_cases.h"
 #include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
