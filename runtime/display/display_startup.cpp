@@ -20,8 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr std::int16_t kRememberPlacement = 0x20;
-constexpr std::int16_t kDeferredMain = 0x1000;
 constexpr std::int32_t kToolTipExtent = 32768;
 
 MainPanelGlobals& mainGlobals(DisplayState& s) {
@@ -281,8 +279,8 @@ bool showFirstPanel(DisplayState& s) {
   registerClass(s, mainSlot);
 
   const std::int16_t styles = s.header().P2_PRIVATE_STYLES;
-  if (g.SAVE_STATE_SWITCH == 'K' && (styles & kRememberPlacement) != 0) g.SAVE_STATE_SWITCH = 'Y';
-  if ((styles & kDeferredMain) != 0) {
+  if (g.SAVE_STATE_SWITCH == 'K' && (styles & PrivateStyle::kSavesState) != 0) g.SAVE_STATE_SWITCH = 'Y';
+  if ((styles & PrivateStyle::kDeferredMain) != 0) {
     g.MAIN_DEFERRED = 'D';
     s.trace.line("Main is DEFERRED.");
   } else {

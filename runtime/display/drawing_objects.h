@@ -5,13 +5,9 @@
 #include <cstdint>
 
 #include "runtime/display/display_state.h"
+#include "runtime/records/palette.h"
 
 namespace qv {
-
-constexpr int kPaletteColours = 216;
-
-// Colour n (0-based) of the runtime's palette as a COLORREF (0x00bbggrr).
-std::uint32_t paletteColour(int n);
 
 // Creates them once the main window exists (its device context measures the font).
 void createSharedObjects(DisplayState& s);

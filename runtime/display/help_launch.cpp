@@ -21,7 +21,6 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kPathRoom = 1023;  // the work areas hold 1024 bytes with their X'00'
-constexpr std::int16_t kFirstHelpEvent = 9020;
 constexpr std::size_t kHtmlHelpLineRoom = 177;
 constexpr std::size_t kWinHelpLineRoom = 179;
 
@@ -103,7 +102,7 @@ void launch(DisplayState& s, std::string_view type, const std::string& document)
 
 HelpRequest helpRequest(const RuntimeGlobalData& g, std::int16_t eventId) {
   HelpRequest r;
-  const int index = eventId - kFirstHelpEvent;
+  const int index = eventId - EventId::kHelpContents;
   if (index < 0 || index >= static_cast<int>(std::size(kCommands))) return r;
   const HelpCommand& command = kCommands[index];
   r.kind = kindOf(g);
@@ -170,21 +169,6 @@ void showHelp(DisplayState& s, std::int16_t eventId) {
       break;
     case HelpKind::None:
       break;
-  }
-}
-
-void closeHelp(const DebugBlock& b, RuntimeGlobalData& g, std::int32_t mainWindow) {
-  std::int32_t result = 0;
-  if (g.HTMLHELP_COOKIE != 0) {
-    const std::int32_t none = 0, closeAll = HH_CLOSE_ALL, uninitialize = HH_UNINITIALIZE;
-    QX_HTMLHELP(&b, &none, nullptr, &closeAll, nullptr, &result);
-    QX_HTMLHELP(&b, &none, nullptr, &uninitialize, &g.HTMLHELP_COOKIE, &result);
-    g.HTMLHELP_COOKIE = 0;
-  }
-  if (g.WINHELP_USED == 'A') {
-    const std::int32_t quit = HELP_QUIT;
-    QX_WINHELP(&b, &mainWindow, nullptr, &quit, nullptr, &result);
-    g.WINHELP_USED = '\0';
   }
 }
 

@@ -1,5 +1,5 @@
 // Help for the help commands of a panel (events 9020 to 9024): WinHelp, HTML Help, HTML pages or a
-// web site, as the main panel's help type says; and the closing of help with the main window.
+// web site, as the main panel's help type says. The main window closes help itself when it goes.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,5 @@ HelpRequest helpRequest(const RuntimeGlobalData& globals, std::int16_t eventId);
 
 // Shows the help; a missing help file shows the help error box. The panel call goes on waiting.
 void showHelp(DisplayState& s, std::int16_t eventId);
-
-// The main window is going: HTML Help and WinHelp are closed when they were used.
-void closeHelp(const DebugBlock& caller, RuntimeGlobalData& globals, std::int32_t mainWindow);
 
 }  // namespace qv

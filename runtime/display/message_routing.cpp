@@ -15,9 +15,6 @@
 namespace qv {
 namespace {
 
-constexpr std::int16_t kFinishedWithOk = 8025;
-constexpr std::int16_t kFirstHelpEvent = 9020;
-constexpr std::int16_t kLastHelpEvent = 9024;
 
 const char* kindLabel(std::int16_t kind) {
   static const char* const kLabels[] = {"Sysmenu",       "Menu",        "Toolbar",
@@ -101,7 +98,7 @@ bool switchSets(DisplayState& s, Event& e) {
 // The decision for one event: true when it goes back to the application.
 bool classify(DisplayState& s, Event& e) {
   RuntimeGlobalData& g = s.globals;
-  if (e.id >= kFirstHelpEvent && e.id <= kLastHelpEvent) {
+  if (isHelpEvent(e.id)) {
     showHelp(s, e.id);
     return false;
   }
@@ -117,7 +114,7 @@ bool classify(DisplayState& s, Event& e) {
     forgetActivatingPanel(g);
     return returned;
   }
-  if (e.id == kFinishedWithOk) {
+  if (e.id == EventId::kWizardFinished) {
     closeWindow(s, s.active.cell);
     e.id = EventId::kPropertySheetOk;
     return true;

@@ -7,6 +7,7 @@
 
 #include "runtime/entries.h"
 #include "runtime/records/locale_info.h"
+#include "runtime/winapi/locale_read.h"
 
 namespace qv {
 namespace {

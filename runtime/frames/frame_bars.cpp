@@ -11,13 +11,13 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/string_request.h"
 
 namespace qv {
 namespace {
 
-constexpr std::int32_t kCommandBase = 10000;
 constexpr int kMenuLevels = 9;
 
 const PanelDefinitionHeader& header(const WindowContext& c) {
@@ -111,7 +111,7 @@ void buildFrameMenuBar(ProgramTrace& trace, WindowContext& c) {
       continue;
     }
     if (isBlank(text)) continue;
-    const std::int32_t id = e.P2_ME_ID + kCommandBase;
+    const std::int32_t id = menuCommandOf(e.P2_ME_ID);
     append(b, open.back().handle, flags & ~static_cast<std::uint32_t>(MF_SEPARATOR), id, text);
     if ((flags & MF_SEPARATOR) != 0) append(b, open.back().handle, MF_SEPARATOR, id, text);
   }

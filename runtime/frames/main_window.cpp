@@ -11,10 +11,11 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/display/help_launch.h"
 #include "runtime/entries.h"
+#include "runtime/frames/help_closing.h"
 #include "runtime/frames/main_window_menu.h"
 #include "runtime/panel/window_context.h"
+#include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/string_request.h"
 #include "runtime/trace/private_messages.h"
@@ -48,11 +49,7 @@ ProgramTrace& mainTrace() {
   return main_window::trace();
 }
 
-constexpr std::int16_t kCentred = 0x1;
 constexpr std::int32_t kScrollingClientId = 9990;
-constexpr std::int32_t kCommandBase = 10000;
-constexpr std::int32_t kFirstArrangeCommand = 9027;
-constexpr std::int32_t kLastArrangeCommand = 9030;
 constexpr std::int32_t kEditCommit = 0x201;  // asks the panel window to take the control's text
 
 std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
@@ -67,7 +64,7 @@ void createDefaultMenu(WindowCell& cell) {
   std::int32_t bar = 0, popup = 0, result = 0;
   QX_CREATEMENU(&b, &bar);
   QX_CREATEMENU(&b, &popup);
-  const std::int32_t itemFlags = MF_STRING, exit = EventId::kCloseAndStop + kCommandBase,
+  const std::int32_t itemFlags = MF_STRING, exit = menuCommandOf(EventId::kCloseAndStop),
                      popupFlags = MF_POPUP;
   QX_APPENDMENU(&b, &popup, &itemFlags, &exit, "&Exit", &result);
   QX_APPENDMENU(&b, &bar, &popupFlags, &popup, "&File", &result);
@@ -165,7 +162,7 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   placement.length = sizeof placement;
   QX_GETWINDOWPLACEMENT(&b, &window, &placement, &result);
   std::memcpy(g.DEFERRED_PLACEMENT, &placement, sizeof g.DEFERRED_PLACEMENT);
-  if ((header(c).P2_PRIVATE_STYLES & kCentred) != 0) centre(c);
+  if ((header(c).P2_PRIVATE_STYLES & PrivateStyle::kCentred) != 0) centre(c);
   main_window::restoreSavedState(c);
   if (g.MAIN_DEFERRED == 'D') {
     mainTrace().line("Main is deferred; hide it.");
@@ -249,17 +246,15 @@ LRESULT onCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
       const bool toolbar = lparam != 0 && (static_cast<std::int32_t>(lparam) ==
                                                static_cast<std::int32_t>(c.cell->WC_TOOLBAR_HWND) ||
                                            static_cast<std::int32_t>(lparam) == g.MAIN_TOOLBAR_HWND);
-      if (command >= kFirstArrangeCommand && command <= kLastArrangeCommand) {
-        static const char* const kNames[] = {"QVID-CASCADE", "QVID-TILEHORIZONTAL", "QVID-TILEVERT",
-                                             "QVID-ICONARRANGE"};
-        trace.line(kNames[command - kFirstArrangeCommand]);
+      if (isArrangeCommand(command)) {
+        trace.line(eventTraceName(command));
         return 0;  // no MDI children here
       }
       trace.line("WM_COMMAND   (Menu/Toolbar item)   ", TraceValue::number(command));
       trace.line("HWNDACTIVEDIALOG/ACTIVECONTROL )   ", TraceValue::hex(g.ACTIVE_DIALOG_HWND),
                  TraceValue::hex(g.ACTIVE_CONTROL_HWND));
       commitFocusedInput(g);
-      const std::int32_t id = command > kCommandBase ? command - kCommandBase : command;
+      const std::int32_t id = eventOfCommand(command);
       reportFrameEvent(trace, c, static_cast<std::int16_t>(id),
                        toolbar ? EventKind::kToolbar : EventKind::kMenu);
       return 0;
@@ -389,10 +384,9 @@ LRESULT onHelp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const RuntimeGlobalData& g = *c.globals;
   const bool configured = g.HELP_SETTINGS[0] != 0 || g.HELP_SETTINGS[1] != 0 || g.HELP_SETTINGS[2] != 0;
   if (!configured) return byDefault(c, message, wparam, lparam);
-  constexpr std::int16_t kHelpKey = 9023;
   mainTrace().line("Posting QVID-HELPKEY (Panel/Event) ", TraceValue::text(textOf(c.cell->WC_PANEL_NAME)),
-                   TraceValue::number(kHelpKey));
-  reportFrameEvent(mainTrace(), c, kHelpKey, EventKind::kInternal);
+                   TraceValue::number(EventId::kHelpKey));
+  reportFrameEvent(mainTrace(), c, EventId::kHelpKey, EventKind::kInternal);
   return TRUE;
 }
 

@@ -6,28 +6,18 @@
 
 #include "runtime/entries.h"
 #include "runtime/panel/panel_hooks.h"
+#include "runtime/records/menu_commands.h"
 
 namespace qv {
 namespace {
-
-constexpr std::int32_t kCommandBase = 10000;
-
-struct ArrangeItem {
-  std::int32_t event;
-  const char* text;
-};
-constexpr ArrangeItem kWindowItems[] = {
-    {9027, "&Cascade"},       {9028, "Tile &Horizontally"}, {9029, "Tile &Vertically"},
-    {9030, "Arrange &Icons"}, {9031, "Close &All"},
-};
 
 void appendWindowPopup(ProgramTrace& trace, WindowCell& cell) {
   const DebugBlock& b = trace.block();
   std::int32_t popup = 0, result = 0;
   QX_CREATEMENU(&b, &popup);
   const std::int32_t noFlags = 0, popupFlags = MF_POPUP;
-  for (const ArrangeItem& item : kWindowItems) {
-    const std::int32_t command = item.event + kCommandBase;
+  for (const WindowMenuItem& item : kWindowMenu) {
+    const std::int32_t command = menuCommandOf(item.event);
     QX_APPENDMENU(&b, &popup, &noFlags, &command, item.text, &result);
   }
   const std::int32_t bar = static_cast<std::int32_t>(cell.WC_MENU);

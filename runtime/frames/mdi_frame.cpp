@@ -15,6 +15,7 @@
 #include "runtime/frames/frame_bars.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/window_context.h"
+#include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/string_request.h"
 #include "runtime/trace/private_messages.h"
@@ -23,15 +24,6 @@
 namespace qv {
 namespace {
 
-constexpr std::int32_t kCommandBase = 10000;
-constexpr std::int32_t kCascade = 9027;
-constexpr std::int32_t kTileHorizontal = 9028;
-constexpr std::int32_t kTileVertical = 9029;
-constexpr std::int32_t kArrangeIcons = 9030;
-constexpr std::int32_t kCloseAll = 9031;
-constexpr std::int32_t kNewCommand = 8201;
-constexpr std::int32_t kOpenCommand = 8202;
-constexpr std::int16_t kHelpKeyEvent = 9023;
 constexpr std::int32_t kToolbarId = 1;
 constexpr std::int32_t kFirstChildId = 100;
 constexpr int kPostAttempts = 50;
@@ -109,8 +101,8 @@ void reportEvent(WindowContext& c, std::int16_t id, std::int16_t kind) {
 
 void addButtons(std::int32_t toolbar, std::int32_t frame) {
   send(toolbar, TB_SETPARENT, frame);
-  const TBBUTTON buttons[2] = {{STD_FILENEW, kNewCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
-                               {STD_FILEOPEN, kOpenCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
+  const TBBUTTON buttons[2] = {{STD_FILENEW, EventId::kNewWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
+                               {STD_FILEOPEN, EventId::kOpenWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
   for (const TBBUTTON& b : buttons) {
     const std::int32_t message = TB_ADDBUTTONSA, one = 1;
     std::int32_t result = 0;
@@ -316,8 +308,8 @@ LRESULT onNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   info.hinst = nullptr;
   info.szText[sizeof info.szText - 1] = '\0';
   const UINT_PTR tool = header->idFrom;
-  const char* text = tool == 1 || tool == kOpenCommand  ? "Open a window"
-                     : tool == 2 || tool == kNewCommand ? "New window"
+  const char* text = tool == 1 || tool == EventId::kOpenWindowCommand  ? "Open a window"
+                     : tool == 2 || tool == EventId::kNewWindowCommand ? "New window"
                                                         : "";
   copyTerminated(info.szText, text);
   info.lpszText = info.szText;
@@ -399,8 +391,8 @@ LRESULT onHelp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const bool configured = g.HELP_SETTINGS[0] != 0 || g.HELP_SETTINGS[1] != 0 || g.HELP_SETTINGS[2] != 0;
   if (!c.usable() || !configured) return byDefault(c, message, wparam, lparam);
   frameTrace().line("Posting QVID-HELPKEY (Panel/Event) ", TraceValue::text(textOf(c.cell->WC_PANEL_NAME)),
-                    TraceValue::number(kHelpKeyEvent), TraceValue::text("(Help)"));
-  reportEvent(c, kHelpKeyEvent, EventKind::kInternal);
+                    TraceValue::number(EventId::kHelpKey), TraceValue::text("(Help)"));
+  reportEvent(c, EventId::kHelpKey, EventKind::kInternal);
   return 0;
 }
 
@@ -408,20 +400,20 @@ LRESULT onHelp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 bool arrange(WindowContext& c, std::int32_t id) {
   const std::int32_t client = clientOf(c);
   switch (id) {
-    case kCascade:
-      frameTrace().line("QVID-CASCADE");
+    case EventId::kCascade:
+      frameTrace().line(eventTraceName(id));
       send(client, WM_MDICASCADE);
       return true;
-    case kTileHorizontal:
-      frameTrace().line("QVID-TILEHORIZONTAL");
+    case EventId::kTileHorizontally:
+      frameTrace().line(eventTraceName(id));
       send(client, WM_MDITILE, MDITILE_HORIZONTAL);
       return true;
-    case kTileVertical:
-      frameTrace().line("QVID-TILEVERT");
+    case EventId::kTileVertically:
+      frameTrace().line(eventTraceName(id));
       send(client, WM_MDITILE, MDITILE_VERTICAL);
       return true;
-    case kArrangeIcons:
-      frameTrace().line("QVID-ICONARRANGE");
+    case EventId::kArrangeIcons:
+      frameTrace().line(eventTraceName(id));
       send(client, WM_MDIICONARRANGE);
       return true;
     default:
@@ -437,7 +429,7 @@ LRESULT menuCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   const std::int32_t command = LOWORD(wparam);
   // Menu items carry their event id + 10000; the window menu's ids are events of their own.
   const std::int32_t id =
-      command > kCommandBase && command < 2 * kCommandBase ? command - kCommandBase : command;
+      command > kMenuCommandBase && command < 2 * kMenuCommandBase ? command - kMenuCommandBase : command;
   std::int32_t event = id;
   LRESULT result = 0;
   bool viaDefault = false;
@@ -475,11 +467,11 @@ LRESULT onCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
       if (!toolbar) return menuCommand(c, message, wparam, lparam);
       const std::int32_t command = LOWORD(wparam);
       std::int16_t event = static_cast<std::int16_t>(command);
-      if (command == kOpenCommand) {
-        frameTrace().line("QVID-OPEN");
+      if (command == EventId::kOpenWindowCommand) {
+        frameTrace().line(eventTraceName(command));
         event = 2;
-      } else if (command == kNewCommand) {
-        frameTrace().line("QVID-NEW");
+      } else if (command == EventId::kNewWindowCommand) {
+        frameTrace().line(eventTraceName(command));
         event = 3;
       } else {
         frameTrace().line("WM_COMMAND   (Menu/Toolbar item)   ", TraceValue::number(command));
@@ -501,7 +493,7 @@ LRESULT onCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
 
 // Closing the frame first asks for every child to be closed; the frame goes only when none is left.
 LRESULT onClose(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  send(c.item(), WM_COMMAND, kCloseAll);
+  send(c.item(), WM_COMMAND, EventId::kCloseAll);
   if (firstChild(c) != 0) return 0;
   return byDefault(c, message, wparam, lparam);
 }

@@ -111,7 +111,7 @@ LRESULT handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case DM_GETDEFID: {
       SheetContext s = findSheet(window);
       if (!s.usable()) break;
-      if ((s.header->P2_PRIVATE_STYLES & (kNoDefaultButtonA | kNoDefaultButtonB)) != 0) {
+      if ((s.header->P2_PRIVATE_STYLES & PrivateStyle::kEnterMovesFocus) != 0) {
         frameTrace().line(">DM_GETDEFID send none: (wp-return)",
                           TraceValue::number(static_cast<std::int32_t>(wparam)));
         return 0;

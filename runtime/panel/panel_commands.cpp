@@ -15,7 +15,6 @@
 namespace qv {
 namespace {
 
-constexpr std::int16_t kNoDefaultButtonSwitches = 0x4000 | 0x800;
 constexpr std::int32_t kFirstControlId = 100;
 constexpr std::uint32_t kEnterKey = 13;
 constexpr std::uint32_t kEscapeKey = 27;
@@ -23,7 +22,7 @@ constexpr LPARAM kAltHeld = 1 << 29;
 
 MessageAnswer dialogKey(const PanelMessage& m, std::int32_t id) {
   if (id == IDOK) {
-    if ((m.header().P2_PRIVATE_STYLES & kNoDefaultButtonSwitches) != 0) return {0, false};
+    if ((m.header().P2_PRIVATE_STYLES & PrivateStyle::kEnterMovesFocus) != 0) return {0, false};
     return lookUpAccelerator(m.trace(), m.c, kEnterKey, false);
   }
   return lookUpAccelerator(m.trace(), m.c, kEscapeKey, false);

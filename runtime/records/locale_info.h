@@ -1,11 +1,10 @@
 // LOCALE-INFO: the separators, signs and formats of the user's locale that the edit masks format and
-// parse with, and the read that fills it from Windows at start-up.
+// parse with; runtime/winapi/locale_read.h fills it from Windows at start-up.
 #pragma once
 
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/records/debug_records.h"
 
 namespace qv {
 
@@ -38,12 +37,5 @@ QV_FIELD_AT(LocaleInfo, CURRENCY_SYMBOL, 38);
 QV_FIELD_AT(LocaleInfo, PANEL3_BYTE_1, 54);
 QV_FIELD_AT(LocaleInfo, MINUS_ZERO, 55);
 QV_FIELD_AT(LocaleInfo, PLUS_NINE, 59);
-
-// Fills bytes +0 to +53 from the user's default locale; an item that Windows does not give keeps
-// its default. The sign bytes +54 to +59 are left as they are. `caller` names the reading program in
-// the wrappers' trace lines.
-void readLocaleInfo(LocaleInfo& info, const DebugBlock& caller);
-// The same for a given locale id.
-void readLocaleInfoOf(LocaleInfo& info, std::int32_t locale, const DebugBlock& caller);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/record_layout.h"
 #include "runtime/records/panel_definition.h"
@@ -98,29 +99,34 @@ constexpr std::int16_t kJobStart = 41;
 constexpr std::int16_t kClientDisplay = 42;
 }  // namespace DisplayOption
 
-// EVENT-ID: what a returning panel call reports.
+// EVENT-ID: what a returning panel call reports, and the runtime's own command ids.
 namespace EventId {
-constexpr std::int16_t kAutoReturn = 0;
-constexpr std::int16_t kCloseWindow = 8003;
-constexpr std::int16_t kCloseAndStop = 8010;
-constexpr std::int16_t kPropertySheetOk = 8020;
-constexpr std::int16_t kPropertySheetCancel = 8021;
-constexpr std::int16_t kPropertySheetApply = 8022;
-constexpr std::int16_t kPropertySheetHelp = 8023;
-constexpr std::int16_t kMessageBoxAbort = 8050;
-constexpr std::int16_t kMessageBoxCancel = 8051;
-constexpr std::int16_t kMessageBoxContinue = 8052;
-constexpr std::int16_t kMessageBoxIgnore = 8053;
-constexpr std::int16_t kMessageBoxNo = 8054;
-constexpr std::int16_t kMessageBoxOk = 8055;
-constexpr std::int16_t kMessageBoxRetry = 8056;
-constexpr std::int16_t kMessageBoxTryAgain = 8057;
-constexpr std::int16_t kMessageBoxYes = 8058;
-constexpr std::int16_t kActivated = 8900;
-constexpr std::int16_t kInactivated = 8901;
-constexpr std::int16_t kTimeout = 8902;
-constexpr std::int16_t kMinimized = 8903;
+#define QV_EVENT(name, id, traceName) constexpr std::int16_t name = id;
+#include "runtime/records/event_list.inc"
+#undef QV_EVENT
 }  // namespace EventId
+
+// The name trace lines give an event or command id; empty for one they name by its number.
+constexpr std::string_view eventTraceName(std::int32_t id) {
+  struct Row {
+    std::int16_t id;
+    std::string_view traceName;
+  };
+  constexpr Row kRows[] = {
+#define QV_EVENT(name, id, traceName) {id, traceName},
+#include "runtime/records/event_list.inc"
+#undef QV_EVENT
+  };
+  for (const Row& r : kRows) {
+    if (r.id == id) return r.traceName;
+  }
+  return {};
+}
+
+// Events 9020 to 9024: the help commands.
+constexpr bool isHelpEvent(std::int32_t id) {
+  return id >= EventId::kHelpContents && id <= EventId::kHelpOnHelp;
+}
 
 // 2-TYPE of the definition image (PanelType), packed or not: the packed image copies the header.
 std::int16_t panelTypeOf(const void* panel2);

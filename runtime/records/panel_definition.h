@@ -251,6 +251,19 @@ constexpr std::int16_t kMain = 6;
 constexpr std::int16_t kMdiMain = 7;
 }  // namespace PanelType
 
+// The option bits of 2-PRIVATE-STYLES.
+namespace PrivateStyle {
+constexpr std::int16_t kCentred = 0x1;              // the main window opens in the middle of the screen
+constexpr std::int16_t kSavesState = 0x20;          // placement and column widths kept under "Saved State"
+constexpr std::int16_t kOwnStatusBar = 0x400;       // the panel window has a status bar of its own
+constexpr std::int16_t kEnterAsTabInEdits = 0x800;  // Enter in an edit field moves on as Tab does
+constexpr std::int16_t kDeferredMain = 0x1000;      // the main window shows only with a base panel
+constexpr std::int16_t kArrowsAsTab = 0x2000;       // Up and Down move between the fields
+constexpr std::int16_t kEnterAsTab = 0x4000;        // Enter in any field moves on as Tab does
+// While Enter moves the focus, the panel has no default push button.
+constexpr std::int16_t kEnterMovesFocus = kEnterAsTab | kEnterAsTabInEdits;
+}  // namespace PrivateStyle
+
 // A main panel's panel-4 begins with its 388-byte block of global items, its panel-3 with the 6
 // sign characters of numeric values.
 constexpr bool isMainPanelType(std::int16_t type) {

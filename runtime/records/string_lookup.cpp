@@ -1,13 +1,10 @@
-// QV_GETSTRING: fetches one display text of a panel. Requests and images come from applications
-// and from the network, so an entry or a text outside its table or area gives the empty text.
+// The string lookup through the image's string pointer tables. Images come from applications and
+// from the network, so an entry or a text outside its table or area gives nothing.
 #include "runtime/records/string_lookup.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-
-#include "runtime/display/utility_program.h"
-#include "runtime/entries.h"
 
 namespace qv {
 namespace {
@@ -36,12 +33,6 @@ std::int64_t tableEnd(const PanelDefinitionHeader& h, std::int32_t start) {
 }
 
 }  // namespace
-
-ProgramTrace& utilityProgram() {
-  static ProgramTrace trace("QV_UTIL", "101", QV_BUILD_STAMP);
-  trace.registerOnce();
-  return trace;
-}
 
 std::optional<StringPointerEntry> stringPointer(const DefinitionView& image, int language, int kind,
                                                 int index) {
@@ -73,17 +64,3 @@ std::string_view stringText(const DefinitionView& image, const char* panel1,
 }
 
 }  // namespace qv
-
-extern "C" void QV_GETSTRING(const qv::StringRequest* request, char* buffer, const void* panel1,
-                             const void* panel2) {
-  qv::utilityProgram();
-  if (request->STRING_KIND < qv::StringKind::kTitle || request->STRING_KIND > qv::StringKind::kStatusBar)
-    return;
-  const auto image = qv::DefinitionView::ofImage(static_cast<const std::uint8_t*>(panel2));
-  const auto entry = qv::stringPointer(image, request->LANGUAGE, request->STRING_KIND, request->STRING_INDEX);
-  const std::string_view text =
-      entry ? qv::stringText(image, static_cast<const char*>(panel1), *entry) : std::string_view{};
-  if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
-  // A text that fills the whole buffer has no room for its terminator.
-  if (text.size() < qv::kStringBufferLength) buffer[text.size()] = '\0';
-}

@@ -1,6 +1,6 @@
 // The locale read of the display manager's start-up: one GetLocaleInfo call per LOCALE-INFO item,
 // with the system's own default for an item the locale does not give.
-#include "runtime/records/locale_info.h"
+#include "runtime/winapi/locale_read.h"
 
 #include <windows.h>
 

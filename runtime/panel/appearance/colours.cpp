@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/display/drawing_objects.h"
 #include "runtime/entries.h"
+#include "runtime/records/palette.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv {

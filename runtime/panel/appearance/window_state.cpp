@@ -13,16 +13,15 @@
 namespace qv {
 namespace {
 
-constexpr std::int32_t kRememberPlacement = 0x20;
-
 bool placementKept(ProgramTrace& trace, const WindowContext& c) {
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
   if (c.globals->SAVE_STATE_SWITCH != 'Y') return false;
   if (h.P2_TYPE == PanelType::kBase || h.P2_TYPE == PanelType::kEmbedded) return false;
   if (c.cell->WC_WINDOW_KIND == WindowKind::kSheetPage) return false;
   const std::int32_t styles = static_cast<std::uint16_t>(h.P2_PRIVATE_STYLES);
+  const std::int32_t savesState = PrivateStyle::kSavesState;
   std::int32_t set = 0;
-  QX_ANDT(&trace.block(), &kRememberPlacement, &styles, &set);
+  QX_ANDT(&trace.block(), &savesState, &styles, &set);
   return set != 0;
 }
 

@@ -51,7 +51,7 @@ void raiseLoopTrap(const ListView& lv, Request request) {
   const std::string caption =
       "GUI Quorvel detected an error in how your program handles events from panel " + panel;
   bars::showMessageBox(lv.trace, lv.context, trapText(request), caption, MB_OK | MB_ICONWARNING);
-  if (request != Request::kStartAt) postEvent(lv.trace, lv.context, 8003, EventKind::kOtherField);
+  if (request != Request::kStartAt) postEvent(lv.trace, lv.context, EventId::kCloseWindow, EventKind::kOtherField);
 }
 
 bool slotFull(const ListView& lv) {

@@ -20,7 +20,7 @@ constexpr int kSavedWidthsLength = 53;
 // The saved widths of the list view's columns; false when none are saved for this column count.
 bool savedWidths(const ListView& lv, std::uint8_t (&value)[kSavedWidthsLength]) {
   const RuntimeGlobalData* g = lv.context.globals;
-  if (g == nullptr || !(lv.parts.image.header().P2_PRIVATE_STYLES & 0x20)) return false;
+  if (g == nullptr || !(lv.parts.image.header().P2_PRIVATE_STYLES & PrivateStyle::kSavesState)) return false;
   const std::string key = savedStateKey(*g);
   const std::int32_t root = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HKEY_CURRENT_USER));
   const std::int32_t options = 0, access = KEY_QUERY_VALUE;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "runtime/winapi/locale_read.h"
 #include "tests/runtime/masks/mask_test_support.h"
 #include "tests/support/records.h"
 

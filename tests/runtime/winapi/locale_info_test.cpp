@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/winapi/locale_read.h"
 #include "tests/runtime/masks/mask_test_support.h"
 #include "tests/support/records.h"
 
