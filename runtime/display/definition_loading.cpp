@@ -148,7 +148,7 @@ void freeAllDefinitionBlocks(DisplayState& s) {
 
 std::string windowTitle(DisplayState& s) {
   static std::vector<char> buffer(kStringBufferLength + 1, '\0');
-  const StringRequest request{s.globals.LANGUAGE_INDEX, StringKind::kTitle, 1};
+  const StringRequest request = stringRequest(s.globals.LANGUAGE_INDEX, StringKind::kTitle, 1);
   std::fill(buffer.begin(), buffer.end(), '\0');
   QV_GETSTRING(&request, buffer.data(), s.panel1, s.image);
   return std::string(untilNul(buffer.data(), kStringBufferLength));

@@ -32,7 +32,7 @@ std::int32_t send(DisplayState& s, std::int32_t window, std::int32_t message, st
                   std::int32_t lparam = 0) {
   // A sheet takes the runtime's own messages on its pages.
   const WindowCell* c = cellNumbered(s, s.active.cell);
-  if (message > 0x600 && c != nullptr && window == static_cast<std::int32_t>(c->WC_HWND) &&
+  if (message >= PrivateMessage::kFirst && c != nullptr && window == static_cast<std::int32_t>(c->WC_HWND) &&
       (c->WC_WINDOW_KIND == WindowKind::kPropertySheet ||
        c->WC_WINDOW_KIND == WindowKind::kMdiPropertySheet)) {
     MSG m{};

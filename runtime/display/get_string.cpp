@@ -9,10 +9,10 @@
 extern "C" void QV_GETSTRING(const qv::StringRequest* request, char* buffer, const void* panel1,
                              const void* panel2) {
   qv::utilityProgram();
-  if (request->STRING_KIND < qv::StringKind::kTitle || request->STRING_KIND > qv::StringKind::kStatusBar)
-    return;
+  if (!qv::isStringKind(request->STRING_KIND)) return;
   const auto image = qv::DefinitionView::ofImage(static_cast<const std::uint8_t*>(panel2));
-  const auto entry = qv::stringPointer(image, request->LANGUAGE, request->STRING_KIND, request->STRING_INDEX);
+  const auto entry = qv::stringPointer(image, request->LANGUAGE, static_cast<qv::StringKind>(request->STRING_KIND),
+                                      request->STRING_INDEX);
   const std::string_view text =
       entry ? qv::stringText(image, static_cast<const char*>(panel1), *entry) : std::string_view{};
   if (!text.empty()) std::memcpy(buffer, text.data(), text.size());

@@ -21,7 +21,6 @@ constexpr UINT kFirstKeyMessage = 0x100;
 constexpr UINT kLastKeyMessage = 0x108;
 constexpr UINT kFirstMouseMessage = 0x200;
 constexpr UINT kLastMouseMessage = 0x209;
-constexpr UINT kFirstPrivateMessage = 0x601;
 constexpr std::int32_t kClassNameSize = 1024;
 
 std::int32_t item(HWND w) {
@@ -57,7 +56,7 @@ PendingEvent toEvent(const MSG& m) {
 }
 
 bool concernsRuntime(const DisplayState& s, const MSG& m) {
-  if (m.message >= kFirstPrivateMessage) return true;
+  if (m.message >= static_cast<UINT>(PrivateMessage::kFirst)) return true;
   if (m.message == WM_TIMER && m.wParam != 0 && static_cast<std::int32_t>(m.wParam) == s.timeoutTimer)
     return true;
   return isKey(m.message) || (m.message >= kFirstMouseMessage && m.message <= kLastMouseMessage);

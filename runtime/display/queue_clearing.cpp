@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::int32_t kLastKeyboardMessage = 0x108;
 constexpr std::int32_t kSecondPassFirst = 0x310;
-constexpr std::int32_t kSecondPassLast = 0x600;
+constexpr std::int32_t kSecondPassLast = PrivateMessage::kFirst - 1;
 
 bool isWaitingOption(std::int16_t option) {
   return option == DisplayOption::kDisplay || option == DisplayOption::kClientDisplay ||

@@ -11,6 +11,8 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/panel/panel_hooks.h"
+#include "runtime/records/definition_view.h"
 #include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/string_request.h"
@@ -24,20 +26,10 @@ const PanelDefinitionHeader& header(const WindowContext& c) {
   return *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
 }
 
-// The menu-bar elements of the image, bounded by the image's own length.
+// The menu-bar elements of the image, when their table lies inside it.
 std::vector<MenuElement> menuElements(const WindowContext& c) {
-  const PanelDefinitionHeader& h = header(c);
-  std::vector<MenuElement> elements;
-  if (h.OFFSET_2_MENU_DEFINITIONS <= 0 || h.P2_MENU_ITEM_COUNT <= 0) return elements;
-  const std::uint32_t start = static_cast<std::uint32_t>(h.OFFSET_2_MENU_DEFINITIONS);
-  for (std::int16_t i = 0; i < h.P2_MENU_ITEM_COUNT; ++i) {
-    const std::uint32_t at = start + static_cast<std::uint32_t>(i) * sizeof(MenuElement);
-    if (at + sizeof(MenuElement) > h.P2_LENGTH) break;
-    MenuElement e;
-    std::memcpy(&e, c.image + at, sizeof e);
-    elements.push_back(e);
-  }
-  return elements;
+  const auto elements = DefinitionView::ofImage(c.image).menuElements();
+  return {elements.begin(), elements.end()};
 }
 
 // MF_GRAYED and MF_CHECKED from the element's two switches in panel-1.
@@ -79,14 +71,6 @@ void closeTo(const DebugBlock& b, std::vector<OpenMenu>& open, std::size_t depth
 
 }  // namespace
 
-std::string frameText(const WindowContext& c, std::int16_t kind, std::int16_t number) {
-  static std::vector<char> buffer(kStringBufferLength + 1, '\0');
-  std::fill(buffer.begin(), buffer.end(), '\0');
-  const StringRequest request{c.globals->LANGUAGE_INDEX, kind, number};
-  QV_GETSTRING(&request, buffer.data(), c.p1, c.image);
-  return std::string(untilNul(buffer.data(), kStringBufferLength));
-}
-
 void buildFrameMenuBar(ProgramTrace& trace, WindowContext& c) {
   const DebugBlock& b = trace.block();
   WindowCell& cell = *c.cell;
@@ -105,7 +89,7 @@ void buildFrameMenuBar(ProgramTrace& trace, WindowContext& c) {
         std::clamp<std::size_t>(static_cast<std::size_t>(e.P2_ME_LEVEL & 0x0F), 1, kMenuLevels);
     if (level < open.size()) closeTo(b, open, level);
     const std::uint32_t flags = e.P2_ME_FLAGS | switchFlags(c, e);
-    const std::string text = frameText(c, StringKind::kMenu, static_cast<std::int16_t>(i + 1));
+    const std::string text = panelString(trace, c, StringKind::kMenu, static_cast<std::int16_t>(i + 1));
     if (e.P2_ME_ID == 0) {
       if (open.size() < kMenuLevels) open.push_back({newMenu(c, b), flags, text});
       continue;

@@ -4,19 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "runtime/panel/window_context.h"
 #include "runtime/trace/trace_line.h"
 
 namespace qv {
 
-// A display text of the window's panel in the current language; empty when there is none.
-std::string frameText(const WindowContext& c, std::int16_t kind, std::int16_t number);
-
-// Builds WC-MENU (and MAIN-MENU) afresh from the menu-bar elements: command id = event id + the menu-command base,
-// the two menu switches of an element adding MF_GRAYED and MF_CHECKED, a flagged MF_SEPARATOR
-// giving a separator after the item. A panel without menu-bar elements gets an empty bar.
+// Builds WC-MENU (and MAIN-MENU) afresh from the menu-bar elements: command id = event id + the
+// menu-command base, the two menu switches of an element adding MF_GRAYED and MF_CHECKED, a
+// flagged MF_SEPARATOR giving a separator after the item. A panel without menu-bar elements gets an empty bar.
 void buildFrameMenuBar(ProgramTrace& trace, WindowContext& c);
 
 // The frame's status bar: created at WM_CREATE, laid along the bottom at WM_SIZE, and showing

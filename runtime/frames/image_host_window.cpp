@@ -11,6 +11,7 @@
 #include "runtime/entries.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/window_context.h"
+#include "runtime/records/definition_view.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/trace/private_messages.h"
 
@@ -133,7 +134,7 @@ void invalidIdentifier(const WindowContext& c, std::int32_t identifier) {
 
 enum class Lookup { Found, NotAnImage, Invalid };
 
-// The image record of the control whose identifier the host carries (100 + entry number).
+// The image record of the control whose identifier the host carries (entryIdentifier of its entry).
 Lookup findRecord(const WindowContext& c, ImageRuntimeRecord*& record, std::int32_t& identifier) {
   const std::int32_t host = c.item();
   identifier = 0;
@@ -141,19 +142,11 @@ Lookup findRecord(const WindowContext& c, ImageRuntimeRecord*& record, std::int3
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
   const int number = entryOfIdentifier(identifier, h.P2_CONTROL_COUNT);
   if (number == 0) return Lookup::Invalid;
-  const std::uint32_t imageEnd = std::min(h.P2_LENGTH, kLargestImage);
-  const std::uint32_t entryAt =
-      static_cast<std::uint32_t>(h.OFFSET_2_CONTROL_OFFSET_TABLE) + (number - 1) * sizeof(ControlOffsetEntry);
-  if (h.OFFSET_2_CONTROL_OFFSET_TABLE <= 0 || entryAt + sizeof(ControlOffsetEntry) > imageEnd)
-    return Lookup::NotAnImage;
-  const auto& entry = *reinterpret_cast<const ControlOffsetEntry*>(c.image + entryAt);
-  if (entry.P2_C_CONTROL_TYPE != ControlType::kStaticImage || h.OFFSET_2_CONTROL_DEFINITIONS <= 0)
-    return Lookup::NotAnImage;
-  const std::uint64_t recordAtOffset =
-      static_cast<std::uint64_t>(h.OFFSET_2_CONTROL_DEFINITIONS) + entry.P2_C_CTRL_OFFSET;
-  if (recordAtOffset + sizeof(ImageRuntimeRecord) > imageEnd) return Lookup::NotAnImage;
-  record = reinterpret_cast<ImageRuntimeRecord*>(const_cast<std::uint8_t*>(c.image) + recordAtOffset);
-  return Lookup::Found;
+  const MutableDefinitionView image = MutableDefinitionView::ofImage(const_cast<std::uint8_t*>(c.image));
+  const ControlOffsetEntry* entry = image.control(number);
+  if (entry == nullptr || entry->P2_C_CONTROL_TYPE != ControlType::kStaticImage) return Lookup::NotAnImage;
+  record = image.typeRecord<ImageRuntimeRecord>(*entry);
+  return record != nullptr ? Lookup::Found : Lookup::NotAnImage;
 }
 
 // One bar of the host: its range and position in the record and the way it scrolls.

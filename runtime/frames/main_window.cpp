@@ -324,7 +324,7 @@ LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
   const RuntimeGlobalData& g = *c.globals;
   if (g.LANGUAGE_INDEX != cell.WC_LANGUAGE_SHOWN && cell.WC_LANGUAGE_SHOWN <= header(c).P2_LANGUAGE_COUNT) {
     static char title[32001];
-    const StringRequest request{g.LANGUAGE_INDEX, StringKind::kTitle, 1};
+    const StringRequest request = stringRequest(g.LANGUAGE_INDEX, StringKind::kTitle, 1);
     title[0] = '\0';
     QV_GETSTRING(&request, title, c.p1, c.image);
     title[sizeof title - 1] = '\0';

@@ -14,6 +14,7 @@
 #include "runtime/entries.h"
 #include "runtime/frames/frame_bars.h"
 #include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
@@ -25,7 +26,8 @@ namespace qv {
 namespace {
 
 constexpr std::int32_t kToolbarId = 1;
-constexpr std::int32_t kFirstChildId = 100;
+// The MDI client numbers its children from here on; the window menu lists them by these.
+constexpr std::int32_t kFirstMdiChildIdentifier = 100;
 constexpr int kPostAttempts = 50;
 
 // The toolbar is described to the control in its own 20-byte button records.
@@ -166,7 +168,7 @@ void resetToolbar(WindowContext& c) {
 
 void createClient(WindowContext& c) {
   RuntimeGlobalData& g = *c.globals;
-  CLIENTCREATESTRUCT ccs{nullptr, kFirstChildId};
+  CLIENTCREATESTRUCT ccs{nullptr, kFirstMdiChildIdentifier};
   const std::int32_t exStyle = WS_EX_CLIENTEDGE, frame = c.item(), zero = 0;
   const std::int32_t style =
       static_cast<std::int32_t>(WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE);
@@ -521,7 +523,7 @@ LRESULT onMdiClosed(WindowContext& c, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
-  const std::string title = frameText(c, StringKind::kTitle, 1);
+  const std::string title = panelString(frameTrace(), c, StringKind::kTitle, 1);
   std::int32_t result = 0;
   QX_SETWINDOWTEXT(&block(), &c.globals->MAIN_HWND, title.c_str(), &result);
   showFrameMessage(frameTrace(), c);

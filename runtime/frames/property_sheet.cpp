@@ -16,8 +16,10 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/control_entries.h"
+#include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/string_request.h"
 #include "runtime/trace/private_messages.h"
@@ -61,15 +63,6 @@ std::int32_t item(const void* address) {
   return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(address));
 }
 
-std::string panelText(const void* panel1, const void* panel2, std::int16_t language, std::int16_t kind,
-                      std::int16_t number) {
-  static std::vector<char> buffer(kStringBufferLength + 1, '\0');
-  std::fill(buffer.begin(), buffer.end(), '\0');
-  const StringRequest request{language, kind, number};
-  QV_GETSTRING(&request, buffer.data(), panel1, panel2);
-  return std::string(untilNul(buffer.data(), kStringBufferLength));
-}
-
 // ---- Start page ------------------------------------------------------------------------------
 
 struct SheetAreas {
@@ -77,15 +70,6 @@ struct SheetAreas {
   const PanelDefinitionHeader* header;
   const std::uint8_t* image;
 };
-
-const ControlOffsetEntry* controlEntry(const SheetAreas& a, int i) {
-  const PanelDefinitionHeader& h = *a.header;
-  if (h.OFFSET_2_CONTROL_OFFSET_TABLE <= 0) return nullptr;
-  const std::uint32_t at = static_cast<std::uint32_t>(h.OFFSET_2_CONTROL_OFFSET_TABLE) +
-                           static_cast<std::uint32_t>(i) * sizeof(ControlOffsetEntry);
-  if (at + sizeof(ControlOffsetEntry) > h.P2_LENGTH) return nullptr;
-  return reinterpret_cast<const ControlOffsetEntry*>(a.image + at);
-}
 
 // The 5 attribute bytes of field n (1-based) in panel-1, when they lie inside it.
 char* attributes(const SheetAreas& a, int field) {
@@ -107,31 +91,36 @@ bool marked(char c) {
   return c == 'C' || c == 'I' || c == 'X';
 }
 
+// The flags page k (1-based) keeps in the image's page table; the runtime's default without them.
+std::uint32_t storedPageFlags(const SheetAreas& a, int k) {
+  const auto entries = DefinitionView::ofImage(a.image).pages();
+  const std::uint32_t stored =
+      static_cast<std::size_t>(k) <= entries.size() ? entries[static_cast<std::size_t>(k - 1)].P2_PSPT_FLAGS : 0;
+  return stored != 0 ? stored : kDefaultPageFlags;
+}
+
 // Sums the fields' data lengths (the panel-4 copy length) and finds the page to open on.
 int startPage(const SheetAreas& a, std::int32_t& panel4Length) {
   const PanelDefinitionHeader& h = *a.header;
   auto& p1 = *reinterpret_cast<Panel1Fixed*>(a.panel1);
   panel4Length = 0;
   bool anyMarked = false;
-  for (int i = 0; i < h.P2_CONTROL_COUNT; ++i) {
-    const ControlOffsetEntry* e = controlEntry(a, i);
-    if (e == nullptr) break;
-    if (e->P2_C_ATTRIB_NUMB == 0) continue;
-    panel4Length += e->P2_C_DATA_LENGTH;
-    if (const char* at = attributes(a, e->P2_C_ATTRIB_NUMB); at != nullptr && marked(at[0])) anyMarked = true;
+  const auto controls = DefinitionView::ofImage(a.image).controls();
+  for (const ControlOffsetEntry& e : controls) {
+    if (e.P2_C_ATTRIB_NUMB == 0) continue;
+    panel4Length += e.P2_C_DATA_LENGTH;
+    if (const char* at = attributes(a, e.P2_C_ATTRIB_NUMB); at != nullptr && marked(at[0])) anyMarked = true;
   }
   if (!anyMarked && p1.ACTIVE_FIELD_ID >= 1 && p1.ACTIVE_FIELD_ID <= h.P2_FIELD_COUNT) {
     if (char* at = attributes(a, p1.ACTIVE_FIELD_ID)) at[0] = 'C';
   }
   int errorPage = 0, cursorPage = 0;
-  for (int i = 0; i < h.P2_CONTROL_COUNT; ++i) {
-    const ControlOffsetEntry* e = controlEntry(a, i);
-    if (e == nullptr) break;
-    if (e->P2_C_ATTRIB_NUMB == 0) continue;
-    const char* at = attributes(a, e->P2_C_ATTRIB_NUMB);
-    if (at == nullptr || pageFlag(a, e->P2_C_PSPAGEID) == 'L' || at[3] == 'P' || at[3] == 'I') continue;
-    if (at[0] == 'E' && errorPage == 0) errorPage = e->P2_C_PSPAGEID;
-    if (marked(at[0]) && cursorPage == 0) cursorPage = e->P2_C_PSPAGEID;
+  for (const ControlOffsetEntry& e : controls) {
+    if (e.P2_C_ATTRIB_NUMB == 0) continue;
+    const char* at = attributes(a, e.P2_C_ATTRIB_NUMB);
+    if (at == nullptr || pageFlag(a, e.P2_C_PSPAGEID) == 'L' || at[3] == 'P' || at[3] == 'I') continue;
+    if (at[0] == 'E' && errorPage == 0) errorPage = e.P2_C_PSPAGEID;
+    if (marked(at[0]) && cursorPage == 0) cursorPage = e.P2_C_PSPAGEID;
   }
   const int page = errorPage != 0 ? errorPage : cursorPage != 0 ? cursorPage : 1;
   return std::clamp(page, 1, std::max<int>(1, h.P2_PAGE_COUNT));
@@ -254,7 +243,7 @@ std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, Ru
   const std::int32_t parent = h.P2_TYPE == 10 ? g.MDI_CLIENT_HWND : g.MAIN_HWND;
   trace.line("PropSheet Parent:     (hWndParent)", TraceValue::hex(parent));
   const std::string caption =
-      panelText(panel1, image, g.LANGUAGE_INDEX, StringKind::kTitle, 1).substr(0, kLongestCaption);
+      displayText(panel1, image, g.LANGUAGE_INDEX, StringKind::kTitle, 1).substr(0, kLongestCaption);
   const int pages = std::clamp<int>(h.P2_PAGE_COUNT, 1, kPageCells);
 
   std::int32_t panel4Length = 0;
@@ -288,18 +277,10 @@ std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, Ru
     pc.WC_PAGE_NUMBER = k;
     pc.WC_PAGE_RECORD = static_cast<std::uint32_t>(item(&st.handles[static_cast<std::size_t>(i)]));
     record = PageRecord{static_cast<std::uint32_t>(item(&pc)), k, {}};
-    copyTerminated(record.PAGE_TITLE, panelText(panel1, image, g.LANGUAGE_INDEX, StringKind::kPageTitle,
+    copyTerminated(record.PAGE_TITLE, displayText(panel1, image, g.LANGUAGE_INDEX, StringKind::kPageTitle,
                                                 static_cast<std::int16_t>(k))
                                           .substr(0, sizeof record.PAGE_TITLE - 1));
-    std::uint32_t pageFlags = kDefaultPageFlags;
-    if (h.OFFSET_2_PSPAGE_TABLE > 0) {
-      const std::uint32_t at =
-          static_cast<std::uint32_t>(h.OFFSET_2_PSPAGE_TABLE) + static_cast<std::uint32_t>(k - 1) * 4;
-      std::uint32_t stored = 0;
-      if (at + 4 <= h.P2_LENGTH) std::memcpy(&stored, image + at, 4);
-      if (stored != 0) pageFlags = stored;
-    }
-    page.dwFlags = pageFlags | PSP_PREMATURE | ((flags & PSH_HASHELP) != 0 ? PSP_HASHELP : 0u);
+    page.dwFlags = storedPageFlags(areas, k) | PSP_PREMATURE | ((flags & PSH_HASHELP) != 0 ? PSP_HASHELP : 0u);
     page.hInstance = reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(g.INSTANCE_HANDLE));
     page.pszTitle = record.PAGE_TITLE;
     page.pfnDlgProc = reinterpret_cast<DLGPROC>(&QV_20P);

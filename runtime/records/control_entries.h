@@ -123,7 +123,7 @@ QV_RECORD_SIZE(TreeItemHead, 3);
 constexpr std::uint32_t kListviewRecordSize = 358;  // begins with a ListHeader
 constexpr std::uint32_t kImageRecordSize = 40;      // no list header
 
-// -2-C-CONTROL-TYPE. There is no code 21.
+// -2-C-CONTROL-TYPE. No control is made of code 21.
 namespace ControlType {
 constexpr std::uint16_t kEdit = 1;
 constexpr std::uint16_t kCheckBox = 2;
@@ -147,46 +147,97 @@ constexpr std::uint16_t kVerticalLine = 19;
 constexpr std::uint16_t kValidatedEdit = 20;
 constexpr std::uint16_t kSelector = 22;
 constexpr std::uint16_t kProgress = 23;
+// Carried as the older generators wrote it; a list block may follow it.
+constexpr std::uint16_t kOlderList = 21;
 }  // namespace ControlType
+
+// The facts of each control type, one row per -2-C-CONTROL-TYPE: wherever the runtime treats types
+// apart, it reads them here.
+struct ControlTypeFacts {
+  std::uint16_t type;
+  const char* name;          // the name trace lines give it
+  std::uint32_t recordSize;  // the type record it carries in the control heap; 0 none
+  bool listBlock;            // the record begins with a ListHeader and the items live in panel-3
+  bool labelled;             // it shows its label (string kind 3) as its text
+  bool attributesApply;      // its field's attributes are applied when the window is made
+  bool subclassed;           // the control subclass QV_20S takes its messages first
+  bool fieldHelp;            // its tool tip shows its field's help (string kind 4)
+  bool refilled;             // a panel update fills it again from panel-4
+};
+
+namespace ControlTypeTable {
+using T = ControlTypeFacts;
+constexpr bool Y = true, N = false;
+//         type                        name               record size                   list label attr sub help refill
+constexpr T kRows[] = {
+    {ControlType::kEdit,           "Edit Control",    0,                              N, N, Y, Y, Y, Y},
+    {ControlType::kCheckBox,       "Checkbox",        0,                              N, Y, Y, Y, Y, Y},
+    {ControlType::kMultiLineEdit,  "Multiline edit",  0,                              N, N, Y, Y, Y, Y},
+    {ControlType::kRadioButton,    "Radiobutton",     0,                              N, Y, Y, Y, Y, Y},
+    {ControlType::kListBox,        "Listbox",         sizeof(ListboxRuntimeRecord),   Y, N, Y, Y, Y, Y},
+    {ControlType::kComboBox,       "Combobox",        sizeof(ComboboxRuntimeRecord),  Y, N, Y, Y, Y, Y},
+    {ControlType::kStaticText,     "Static",          0,                              N, Y, N, N, N, Y},
+    {ControlType::kPushButton,     "Pushbutton",      0,                              N, Y, N, Y, N, Y},
+    {ControlType::kStaticImage,    "Static image",    kImageRecordSize,               N, N, Y, Y, N, Y},
+    {ControlType::kGroupBox,       "Groupbox",        0,                              N, Y, N, N, N, Y},
+    {ControlType::kMultiSelectList, "Unknown",        0,                              N, N, N, N, N, N},
+    {ControlType::kRichEdit,       "Unknown",         0,                              N, N, N, N, N, N},
+    {ControlType::kScrollBar,      "Unknown",         0,                              N, N, N, N, N, N},
+    {ControlType::kDateTime,       "Unknown",         0,                              N, N, N, N, Y, N},
+    {ControlType::kDragList,       "Unknown",         0,                              N, N, N, N, N, N},
+    {ControlType::kListView,       "Listview",        kListviewRecordSize,            Y, N, Y, Y, Y, N},
+    {ControlType::kTreeView,       "Treeview",        sizeof(TreeviewRuntimeRecord),  Y, N, Y, Y, Y, Y},
+    {ControlType::kHorizontalLine, "Horizontal line", 0,                              N, N, N, N, N, N},
+    {ControlType::kVerticalLine,   "Vertical line",   0,                              N, N, N, N, N, N},
+    {ControlType::kValidatedEdit,  "V-Edit Control",  sizeof(ValidationRuntimeRecord), Y, N, Y, Y, Y, Y},
+    {ControlType::kSelector,       "Selector",        0,                              N, N, Y, Y, Y, Y},
+    {ControlType::kProgress,       "Unknown",         0,                              N, N, Y, N, N, Y},
+};
+// A code without a row: nothing treats it apart, and the refill of a panel update passes it to the
+// fill, which has nothing to fill in it.
+constexpr T kUnknown = {0, "Unknown", 0, N, N, N, N, N, Y};
+}  // namespace ControlTypeTable
+
+constexpr const ControlTypeFacts& controlTypeFacts(std::uint16_t controlType) {
+  for (const ControlTypeFacts& row : ControlTypeTable::kRows) {
+    if (row.type == controlType) return row;
+  }
+  return ControlTypeTable::kUnknown;
+}
 
 // The size of the type record a control of this type carries in the control heap; 0 for types
 // without one.
 constexpr std::uint32_t typeRecordSize(std::uint16_t controlType) {
-  switch (controlType) {
-    case ControlType::kListBox:
-      return sizeof(ListboxRuntimeRecord);
-    case ControlType::kComboBox:
-      return sizeof(ComboboxRuntimeRecord);
-    case ControlType::kStaticImage:
-      return kImageRecordSize;
-    case ControlType::kListView:
-      return kListviewRecordSize;
-    case ControlType::kTreeView:
-      return sizeof(TreeviewRuntimeRecord);
-    case ControlType::kValidatedEdit:
-      return sizeof(ValidationRuntimeRecord);
-    default:
-      return 0;
-  }
+  return controlTypeFacts(controlType).recordSize;
 }
 
 // Types whose record begins with a ListHeader and whose contents live in a panel-3 list block.
 constexpr bool hasListBlock(std::uint16_t controlType) {
-  return controlType == ControlType::kListBox || controlType == ControlType::kComboBox ||
-         controlType == ControlType::kListView || controlType == ControlType::kTreeView ||
+  return controlTypeFacts(controlType).listBlock;
+}
+
+// The edit fields: single-line, multi-line and validated.
+constexpr bool isEditType(std::uint16_t controlType) {
+  return controlType == ControlType::kEdit || controlType == ControlType::kMultiLineEdit ||
          controlType == ControlType::kValidatedEdit;
 }
 
-// Window identifiers: control n has 100 + n; lines have 0.
-constexpr int kFirstControlIdentifier = 101;
+// Window identifiers: control n has the base + n, so the first control has the base + 1 and an
+// identifier at or below the base is none of the panel's controls; lines have 0.
+constexpr int kControlIdentifierBase = 100;
+constexpr int kFirstControlIdentifier = kControlIdentifierBase + 1;
+// The identifier that entry n stands for, whatever its type.
+constexpr int entryIdentifier(int entryNumber) {
+  return kControlIdentifierBase + entryNumber;
+}
 constexpr int controlIdentifier(int entryNumber, std::uint16_t controlType) {
   return controlType == ControlType::kHorizontalLine || controlType == ControlType::kVerticalLine
              ? 0
-             : 100 + entryNumber;
+             : entryIdentifier(entryNumber);
 }
 // The entry an identifier stands for, 0 when it stands for none.
 constexpr int entryOfIdentifier(int identifier, int controlCount) {
-  const int n = identifier - 100;
+  const int n = identifier - kControlIdentifierBase;
   return n >= 1 && n <= controlCount ? n : 0;
 }
 

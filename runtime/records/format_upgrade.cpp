@@ -154,7 +154,7 @@ bool panel3Length(const std::vector<std::uint8_t>& image, std::uint32_t& length)
   for (int i = 0; i < n; ++i) {
     const ControlOffsetEntry& c = controlEntries(image, h)[i];
     const auto t = c.P2_C_CONTROL_TYPE;
-    if (!hasListBlock(t) && t != 21) continue;
+    if (!hasListBlock(t) && t != ControlType::kOlderList) continue;
     const std::int64_t record = std::int64_t{h.OFFSET_2_CONTROL_DEFINITIONS} + c.P2_C_CTRL_OFFSET;
     if (h.OFFSET_2_CONTROL_DEFINITIONS <= 0 || record + 8 > std::int64_t(image.size())) return false;
     const auto listOffset = at<std::int32_t>(image, std::size_t(record));

@@ -34,11 +34,11 @@ std::int64_t tableEnd(const PanelDefinitionHeader& h, std::int32_t start) {
 
 }  // namespace
 
-std::optional<StringPointerEntry> stringPointer(const DefinitionView& image, int language, int kind,
+std::optional<StringPointerEntry> stringPointer(const DefinitionView& image, int language, StringKind kind,
                                                 int index) {
   if (!image.valid() || kind < StringKind::kTitle || kind > StringKind::kStatusBar) return std::nullopt;
   const PanelDefinitionHeader& h = image.header();
-  const std::int32_t table = kindTables(h)[static_cast<std::size_t>(kind - 1)];
+  const std::int32_t table = kindTables(h)[static_cast<std::size_t>(kind) - 1];
   if (kind == StringKind::kTitle) index = 1;
   if (table <= 0 || index < 1) return std::nullopt;
   const std::int64_t entry = kEntry * (index - 1);

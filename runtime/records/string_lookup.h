@@ -12,9 +12,9 @@
 
 namespace qv {
 
-// The pointer entry of string `index` of a kind (1 to 8) in a language; a language the panel does
+// The pointer entry of string `index` of a kind in a language; a language the panel does
 // not have means language 0. Nothing when the entry lies outside its kind's table or the image.
-std::optional<StringPointerEntry> stringPointer(const DefinitionView& image, int language, int kind,
+std::optional<StringPointerEntry> stringPointer(const DefinitionView& image, int language, StringKind kind,
                                                 int index);
 
 // The text of a string in panel-1 (at most the buffer's length); empty when the string is empty or

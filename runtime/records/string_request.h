@@ -21,16 +21,29 @@ QV_RECORD_SIZE(StringRequest, 6);
 
 #pragma pack(pop)
 
-namespace StringKind {
-constexpr std::int16_t kTitle = 1;
-constexpr std::int16_t kMenu = 2;
-constexpr std::int16_t kControlLabel = 3;
-constexpr std::int16_t kFieldHelp = 4;
-constexpr std::int16_t kPageTitle = 5;
-constexpr std::int16_t kExtraString = 6;
-constexpr std::int16_t kToolTip = 7;
-constexpr std::int16_t kStatusBar = 8;
-}  // namespace StringKind
+// The kinds of display text. The request item carries the kind as the number an application
+// gives; inside the runtime a kind is always one of these, never a bare number.
+enum class StringKind : std::int16_t {
+  kTitle = 1,
+  kMenu = 2,
+  kControlLabel = 3,
+  kFieldHelp = 4,
+  kPageTitle = 5,
+  kExtraString = 6,
+  kToolTip = 7,
+  kStatusBar = 8,
+};
+
+// Whether a request's STRING-KIND names one of the kinds.
+constexpr bool isStringKind(std::int16_t number) {
+  return number >= static_cast<std::int16_t>(StringKind::kTitle) &&
+         number <= static_cast<std::int16_t>(StringKind::kStatusBar);
+}
+
+// The request for string `index` of a kind in a language.
+constexpr StringRequest stringRequest(std::int16_t language, StringKind kind, std::int16_t index) {
+  return {language, static_cast<std::int16_t>(kind), index};
+}
 
 constexpr std::size_t kStringBufferLength = 32000;
 

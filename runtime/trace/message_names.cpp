@@ -1,12 +1,15 @@
-// The message-name table: 572 rows in ascending order of message number.
+// The message-name table: 572 rows in ascending order of message number, the runtime's private
+// messages among them taken from their own list.
 #include "runtime/trace/message_names.h"
 
 #include <array>
+#include <iterator>
 
 namespace qv {
 namespace {
 
-constexpr std::array<MessageName, 572> kNames = {{
+// The messages of Windows below the runtime's private ones, and those above them.
+constexpr MessageName kWindowsBelow[] = {
     {'0', "WM_NULL", 0x0000},
     {'0', "WM_CREATE", 0x0001},
     {'0', "WM_DESTROY", 0x0002},
@@ -402,40 +405,9 @@ constexpr std::array<MessageName, 572> kNames = {{
     {'0', "PSM_INSERTPAGE", 0x0477},
     {'0', "PSM_SETTITLEW", 0x0478},
     {'0', "PSM_SETFINISHTEXTW", 0x0479},
-    {'0', "WM_USER_QUIT", 0x0601},
-    {'0', "WM_USER_GETCLIENTREC", 0x0602},
-    {'0', "WM_USER_LANGUAGE", 0x0603},
-    {'0', "WM_USER_MSG_UPDATE", 0x0604},
-    {'0', "WM_USER_NEWFONT", 0x0610},
-    {'0', "WM_USER_GETLOGFONT", 0x0611},
-    {'0', "WM_USER_APPLYFONT", 0x0612},
-    {'0', "WM_USER_SETLOGFONT", 0x0613},
-    {'0', "WM_USER_SETFONTFLAGS", 0x0614},
-    {'0', "WM_USER_COPY", 0x0615},
-    {'0', "WM_USER_MDICLOSED", 0x0616},
-    {'0', "WM_USER_PANEL_UPDATE", 0x0617},
-    {'0', "WM_USER_MENU_UPDATE", 0x0618},
-    {'0', "WM_USER_CONTROL_CMD", 0x0619},
-    {'0', "WM_USER_SIZE", 0x0621},
-    {'0', "WM_USER_SIZE_INIT", 0x0622},
-    {'0', "WM_USER_DISABLE_HOT", 0x0623},
-    {'0', "WM_USER_ENABLE_HOT", 0x0624},
-    {'0', "WM_USER_GETMUTEXHWND", 0x0625},
-    {'0', "WM_USER_CONTROL_UPD", 0x0630},
-    {'0', "WM_USER_CONTROL_PROP", 0x0631},
-    {'0', "WM_USER_CONTROL_ADD", 0x0632},
-    {'0', "WM_USER_MOVE", 0x0640},
-    {'0', "WM_USER_SELECT", 0x0641},
-    {'0', "WM_USER_CTRL_SELECT", 0x0642},
-    {'0', "WM_USER_EDITTEXT", 0x0643},
-    {'0', "WM_USER_UPDT_POSITIN", 0x0644},
-    {'0', "WM_USER_RETURN_EVENT", 0x0660},
-    {'0', "WM_USER_FORCE_POST", 0x0661},
-    {'0', "WM_USER_MAIN_MENU_EV", 0x0662},
-    {'0', "WM_USER_LBUTTONQUERY", 0x0663},
-    {'0', "WM_USER_SETFOCUS", 0x0664},
-    {'0', "WM_USER_TESTCBFULL", 0x0665},
-    {'0', "WM_USER_SOCKET-EVENT", 0x0670},
+};
+
+constexpr MessageName kWindowsAbove[] = {
     {'0', "LVM_GETBKCOLOR", 0x1000},
     {'0', "LVM_SETBKCOLOR", 0x1001},
     {'0', "LVM_GETIMAGELIST", 0x1002},
@@ -579,7 +551,36 @@ constexpr std::array<MessageName, 572> kNames = {{
     {'0', "CCM_SETVERSION", 0x2007},
     {'0', "CCM_GETVERSION", 0x2008},
     {'0', "CCM_SETNOTIFYWINDOW", 0x2009},
-}};
+};
+
+// The private messages that have a name, from their list.
+constexpr MessageName kPrivate[] = {
+#define QV_PRIVATE_MESSAGE(constant, number, name) {'0', name, number},
+#include "runtime/trace/private_message_list.inc"
+#undef QV_PRIVATE_MESSAGE
+};
+
+constexpr std::size_t namedPrivate() {
+  std::size_t n = 0;
+  for (const MessageName& m : kPrivate) n += m.name.empty() ? 0 : 1;
+  return n;
+}
+
+constexpr std::size_t kRows = std::size(kWindowsBelow) + namedPrivate() + std::size(kWindowsAbove);
+
+constexpr std::array<MessageName, kRows> joined() {
+  std::array<MessageName, kRows> rows{};
+  std::size_t at = 0;
+  for (const MessageName& m : kWindowsBelow) rows[at++] = m;
+  for (const MessageName& m : kPrivate) {
+    if (!m.name.empty()) rows[at++] = m;
+  }
+  for (const MessageName& m : kWindowsAbove) rows[at++] = m;
+  return rows;
+}
+
+constexpr std::array<MessageName, kRows> kNames = joined();
+static_assert(kRows == 572, "the table names 572 messages");
 
 constexpr bool sortedByNumber() {
   for (std::size_t i = 1; i < kNames.size(); ++i) {

@@ -24,9 +24,6 @@ inline std::int32_t characterWidth(const RuntimeGlobalData& g) {
   return width;
 }
 
-// A display text of the panel in the current language; empty when the panel has none.
-std::string panelText(const WindowContext& context, std::int16_t kind, std::int16_t number);
-
 inline const PanelDefinitionHeader& headerOf(const WindowContext& context) {
   return *reinterpret_cast<const PanelDefinitionHeader*>(context.image);
 }

@@ -76,7 +76,7 @@ void createColumns(const ListView& lv) {
   const bool widths = savedWidths(lv, saved);
   for (int c = 1; c <= columnCount(lv); ++c) {
     const ListviewColumn& col = lv.r().LVEW_COLUMN[c - 1];
-    std::string heading = panelString(lv.trace, lv.context, 6, col.LVEW_COL_STRNG);
+    std::string heading = panelString(lv.trace, lv.context, StringKind::kExtraString, col.LVEW_COL_STRNG);
     std::int16_t width = col.LVEW_COL_WIDTH;
     if (widths) std::memcpy(&width, saved + 23 + 2 * (c - 1), 2);
     LVCOLUMNA column{};
@@ -96,7 +96,8 @@ void createColumns(const ListView& lv) {
 
 void resetColumnHeadings(const ListView& lv) {
   for (int c = 1; c <= columnCount(lv); ++c) {
-    std::string heading = panelString(lv.trace, lv.context, 6, lv.r().LVEW_COLUMN[c - 1].LVEW_COL_STRNG);
+    std::string heading = panelString(lv.trace, lv.context, StringKind::kExtraString,
+                                      lv.r().LVEW_COLUMN[c - 1].LVEW_COL_STRNG);
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT;
     column.pszText = heading.data();

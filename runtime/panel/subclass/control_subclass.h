@@ -96,11 +96,6 @@ int searchAccelerator(ControlContext& c, std::uint32_t key, bool posting);
 // Puts WC-PERSISTENT-TEXT back into the message cells.
 void restorePersistentText(ControlContext& c);
 
-// The private messages the panel window sends its controls' subclass.
-constexpr UINT kButtonQuery = 0x663;   // WM_USER_LBUTTONQUERY
-constexpr UINT kFocusRequest = 0x664;  // WM_USER_SETFOCUS
-constexpr UINT kTestFull = 0x665;      // WM_USER_TESTCBFULL
-
 // List-view runtime record fields the subclass reads and writes.
 namespace ListviewField {
 constexpr std::size_t kColumns = 20;         // -LVEW-COLUMNS, 2 bytes

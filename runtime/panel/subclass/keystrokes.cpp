@@ -276,7 +276,7 @@ void restorePersistentText(ControlContext& c) {
 }
 
 void testFullField(ControlContext& c) {
-  const std::int32_t panel = c.panelItem(), identifier = kFirstControlIdentifier - 1 + c.number;
+  const std::int32_t panel = c.panelItem(), identifier = entryIdentifier(c.number);
   // One buffer for every keystroke: the test runs after each accepted character.
   thread_local char buffer[kTextLimit + 1];
   std::int32_t copied = 0;

@@ -319,7 +319,7 @@ TEST(StringPointers, AreFoundPerLanguageKindAndIndex) {
   EXPECT_EQ(e->STRING_LENGTH, 2);
   EXPECT_EQ(qv::stringText(v, p.panel1.data(), *e), "yy");
   EXPECT_FALSE(qv::stringPointer(v, 0, qv::StringKind::kExtraString, 2).has_value());
-  EXPECT_FALSE(qv::stringPointer(v, 0, 9, 1).has_value());
+  EXPECT_FALSE(qv::stringPointer(v, 0, static_cast<qv::StringKind>(9), 1).has_value());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 using qv::StringRequest;
 using qv::builder::BuiltPanel;
 using qv::builder::PanelBuilder;
-namespace Kind = qv::StringKind;
+using Kind = qv::StringKind;
 namespace ControlType = qv::ControlType;
 
 constexpr std::size_t kBuffer = 32000;
@@ -52,9 +52,13 @@ std::string lookUp(const BuiltPanel& p, int language, int kind, int index,
   const auto end = std::find(buffer.begin(), buffer.end(), '\0');
   return end == buffer.end() ? "(no terminator)" : std::string(buffer.begin(), end);
 }
+std::string lookUp(const BuiltPanel& p, int language, Kind kind, int index, std::vector<char>* whole = nullptr) {
+  return lookUp(p, language, static_cast<int>(kind), index, whole);
+}
 
 struct Lookup {
-  int kind, index;
+  Kind kind;
+  int index;
   const char* language0;
   const char* language1;
 };
@@ -77,8 +81,8 @@ TEST(StringLookup, GivesEachKindInEachLanguage) {
       {Kind::kStatusBar, 1, "Ready", "Klaar"},
   };
   for (const Lookup& c : cases) {
-    EXPECT_EQ(lookUp(p, 0, c.kind, c.index), c.language0) << c.kind << "/" << c.index;
-    EXPECT_EQ(lookUp(p, 1, c.kind, c.index), c.language1) << c.kind << "/" << c.index;
+    EXPECT_EQ(lookUp(p, 0, c.kind, c.index), c.language0) << static_cast<int>(c.kind) << "/" << c.index;
+    EXPECT_EQ(lookUp(p, 1, c.kind, c.index), c.language1) << static_cast<int>(c.kind) << "/" << c.index;
   }
 }
 
@@ -164,6 +168,7 @@ struct GuardedAreas {
     QV_GETSTRING(&r, buffer.data(), panel1, image);
     return std::string(buffer.data(), std::strlen(buffer.data()));
   }
+  std::string lookUp(int language, Kind kind, int index) { return lookUp(language, static_cast<int>(kind), index); }
   void setPointer(std::size_t at, std::int32_t position, std::int16_t length) {
     std::memcpy(image + at, &position, 4);
     std::memcpy(image + at + 4, &length, 2);
@@ -188,7 +193,8 @@ TEST(StringLookup, AnAbsentTableGivesTheEmptyText) {
   const BuiltPanel p = b.build();
   ASSERT_EQ(p.header().OFFSET_2_SPT_EXTRA_STRINGS, 0);
   GuardedAreas g(p);
-  for (int kind = Kind::kMenu; kind <= Kind::kStatusBar; ++kind) EXPECT_EQ(g.lookUp(0, kind, 1), "") << kind;
+  for (int kind = static_cast<int>(Kind::kMenu); kind <= static_cast<int>(Kind::kStatusBar); ++kind)
+    EXPECT_EQ(g.lookUp(0, kind, 1), "") << kind;
   EXPECT_EQ(g.lookUp(0, Kind::kTitle, 1), "Only a title");
 }
 
