@@ -2,19 +2,18 @@
 // where they are while their windows are open, and called as an application calls QV32.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
-#include <atomic>
-#include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/panel_builder.h"
+#include "tests/support/user_actions.h"
 
 namespace qv::test {
 
@@ -74,37 +73,14 @@ inline bool windowEnabled(HWND w) {
   return IsWindowEnabled(w) != FALSE;
 }
 
-// For cases that make windows in the test process itself: any box the runtime shows there is
-// answered and written to stderr, so that a case that runs into one by mistake ends at once with
-// the reason instead of hanging. The panel dialogs the cases open ("Panel ...") are not reported.
-class BoxReporter {
- public:
-  BoxReporter() : thread_([this] { run(); }) {}
-  ~BoxReporter() {
-    stop_ = true;
-    thread_.join();
-  }
-  BoxReporter(const BoxReporter&) = delete;
-  BoxReporter& operator=(const BoxReporter&) = delete;
-
- private:
-  void run() {
-    std::size_t reported = 0;
-    while (!stop_) {
-      const std::vector<SeenBox> seen = watcher_.seen();
-      for (; reported < seen.size(); ++reported) {
-        if (seen[reported].title.rfind("Panel ", 0) == 0) continue;
-        std::fprintf(stderr, "unexpected box \"%s\": %s\n", seen[reported].title.c_str(),
-                     seen[reported].text.c_str());
-        std::fflush(stderr);
-      }
-      Sleep(30);
-    }
-  }
-
-  BoxWatcher watcher_{0, IDOK};
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
+// One panel call that waits while the steps act; fails the case when the watchdog had to end it.
+template <class Panel>
+std::int16_t callWhileActing(Panel& panel, std::int16_t option, std::vector<UserStep> steps,
+                             DWORD limitMs = 10000) {
+  UserActions user(std::move(steps), limitMs);
+  const std::int16_t event = panel.call(option);
+  EXPECT_TRUE(user.finish()) << "the panel call did not return within " << limitMs << " ms";
+  return event;
+}
 
 }  // namespace qv::test

@@ -4,7 +4,6 @@
 // instead of hanging it.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <atomic>
@@ -57,6 +56,19 @@ class UserActions {
   UserActions(const UserActions&) = delete;
   UserActions& operator=(const UserActions&) = delete;
 
+  // How many steps have run to their end.
+  int stepsRun() const { return stepsRun_; }
+
+  // The call returned, but the steps may still be sending to its windows: this thread answers
+  // them until every step has run.
+  void answerUntilStepsRan(int steps) {
+    while (stepsRun_ < steps) {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+      Sleep(10);
+    }
+  }
+
   // The call returned: stops the steps and the watchdog. True when the call returned in time.
   bool finish() {
     if (thread_.joinable()) {
@@ -73,6 +85,7 @@ class UserActions {
     for (const UserStep& s : steps) {
       if (WaitForSingleObject(finished_, s.delayMs) == WAIT_OBJECT_0) return;
       s.action();
+      ++stepsRun_;
     }
     const DWORD spent = GetTickCount() - start;
     if (WaitForSingleObject(finished_, spent < limitMs ? limitMs - spent : 0) == WAIT_OBJECT_0) return;
@@ -83,17 +96,8 @@ class UserActions {
   DWORD waiting_;
   HANDLE finished_;
   std::atomic<bool> timedOut_{false};
+  std::atomic<int> stepsRun_{0};
   std::thread thread_;
 };
-
-// One panel call that waits while the steps act; fails the case when the watchdog had to end it.
-template <class Panel>
-std::int16_t callWhileActing(Panel& panel, std::int16_t option, std::vector<UserStep> steps,
-                             DWORD limitMs = 10000) {
-  UserActions user(std::move(steps), limitMs);
-  const std::int16_t event = panel.call(option);
-  EXPECT_TRUE(user.finish()) << "the panel call did not return within " << limitMs << " ms";
-  return event;
-}
 
 }  // namespace qv::test

@@ -13,6 +13,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
 #include "tests/support/user_actions.h"
 
 namespace {
@@ -447,10 +448,10 @@ QV_CHILD_CASE(traced_run) {
 }
 
 TEST(Trace, NamesEveryStepOfTheDisplayManager) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("traced_run", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_run");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   auto values = [&](const std::string& label) {
     std::vector<std::string> v;
     for (const auto& l : qv::test::withLabel(lines, label)) v.push_back(l.values.substr(0, 65));

@@ -18,6 +18,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -139,11 +140,11 @@ QV_CHILD_CASE(html_help) {
 TEST(HelpFile, OpensTheHelpFileAtThePanelsTopic) {
   std::ifstream chm(selfFolder() + "help_test\\PHELP01.CHM");
   ASSERT_TRUE(chm.good()) << "the test's help file is made with the tests";
-  qv::test::EventLogCursor cursor;
-  const qv::test::ChildResult r = qv::test::runChild("html_help", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("html_help");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   const auto launches = qv::test::withLabel(lines, "Launch HtmlHelp:             (URL)");
   ASSERT_EQ(launches.size(), 2u);
   const auto shown = qv::test::withLabel(lines, "HtmlHelp (HelpFile/Buf/Flags/hWnd)");

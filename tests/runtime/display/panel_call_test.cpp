@@ -10,6 +10,7 @@
 #include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/panel_areas.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -150,9 +151,9 @@ QV_CHILD_CASE(read_only_panel4) {
 }
 
 TEST(PanelCall, TracesTheRefusedArea) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_TRUE(qv::test::runChild("read_only_panel4", qv::test::withEnvironment({{"QV", "9F"}})).finished);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("read_only_panel4");
+  ASSERT_TRUE(traced.result.finished);
+  const auto lines = traced.lines;
   const auto refused = qv::test::withLabel(lines, "Can't write to P4 buffer.");
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].value(1), "aborting..          ");

@@ -10,6 +10,7 @@
 #include "runtime/records/utility_records.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ QV_CHILD_CASE(traced_heap_walk) {
 }
 
 TEST(HeapWalker, TracesNewBlocksAndTheChange) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_TRUE(qv::test::runChild("traced_heap_walk", qv::test::withEnvironment({{"QV", "9F"}})).finished);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_heap_walk");
+  ASSERT_TRUE(traced.result.finished);
+  const auto lines = traced.lines;
   const auto snapshot = qv::test::withLabel(lines, "Memory snapshot:   (Initial Total) ");
   ASSERT_EQ(snapshot.size(), 1u);
   EXPECT_EQ(snapshot[0].routine, "QV_UTIL ");

@@ -16,6 +16,7 @@
 #include "tests/support/event_log_reader.h"
 #include "tests/support/picture_window.h"
 #include "tests/support/trace_values.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -333,11 +334,11 @@ QV_CHILD_CASE(tracedHost) {
 }
 
 TEST(ImageHost, TracesTheBarsItComputes) {
-  const qv::test::EventLogCursor cursor;
-  const qv::test::ChildResult r = qv::test::runChild("tracedHost", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("tracedHost");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   ASSERT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   const auto reset = qv::test::withLabel(lines, "Reset IMAGE scroll state");
   ASSERT_EQ(reset.size(), 1u);
   EXPECT_EQ(reset[0].routine.substr(0, 6), "QV_04P");

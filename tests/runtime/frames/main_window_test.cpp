@@ -17,6 +17,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -151,12 +152,11 @@ QV_CHILD_CASE(traced_status) {
 }
 
 TEST(MainWindowTrace, NamesTheStepsOfTheStatusBar) {
-  qv::test::EventLogCursor cursor;
-  const qv::test::ChildResult r =
-      qv::test::runChild("traced_status", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_status");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   auto one = [&](const std::string& label) {
     const auto found = qv::test::withLabel(lines, label);
     EXPECT_FALSE(found.empty()) << label;

@@ -10,6 +10,7 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -58,11 +59,11 @@ std::string hexValue(std::uint32_t v) {
 }
 
 TEST(MaskEntries, TraceLines) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("traced_masks", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_masks");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   ASSERT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
 
   const auto out = qv::test::withLabel(lines, "Masker OutBound (FldLng)           ");
   ASSERT_EQ(out.size(), 3u);

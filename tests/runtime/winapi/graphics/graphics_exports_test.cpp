@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "runtime/winapi/rc_info_record.h"
 #include "tests/runtime/winapi/graphics/wrapper_cases.h"
 #include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
+#include "tests/support/kept_error.h"
 
 namespace {
 
@@ -633,14 +633,10 @@ TEST(GraphicsExports, LoadImageKeepsItsCodeWithoutTracing) {
   std::int32_t result = 0;
   QX_POSTMESSAGE(&tracingCaller(), &noWindow, &message, &zero, &zero, &result);
   EXPECT_EQ(loadImage(tracingCaller(), kMissingImage), 0);
-  qv::RcInfoRecord r;
-  std::memset(&r, '#', sizeof r);
-  QK_GET_RC_INFO(&r);
-  EXPECT_EQ(r.ERROR_CODE, ERROR_PATH_NOT_FOUND);
-  EXPECT_EQ(std::string(r.ERROR_TEXT, sizeof r.ERROR_TEXT), std::string(255, ' '));
-  std::int32_t last = 0;
-  QX_GETLASTERROR(&tracingCaller(), &last);
-  EXPECT_EQ(last, kSeedError);
+  const qv::test::KeptError kept = qv::test::keptError();
+  EXPECT_EQ(kept.code, ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(kept.wholeText, std::string(255, ' '));
+  EXPECT_EQ(qv::test::lastErrorCode(tracingCaller()), kSeedError);
 }
 
 }  // namespace

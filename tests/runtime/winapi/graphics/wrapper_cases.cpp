@@ -10,9 +10,9 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/rc_info_record.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/kept_error.h"
 #include "tests/support/records.h"
 #include "tests/support/trace_values.h"
 
@@ -44,12 +44,7 @@ struct KeptNow {
 };
 
 KeptNow keptNow() {
-  RcInfoRecord r;
-  std::memset(&r, ' ', sizeof r);
-  QK_GET_RC_INFO(&r);
-  std::int32_t last = 0;
-  QX_GETLASTERROR(&tracingCaller(), &last);
-  return {r.ERROR_CODE, last};
+  return {keptError().code, lastErrorCode(tracingCaller())};
 }
 
 // An entry that keeps every failure leaves the seed code in both kept codes.

@@ -9,9 +9,9 @@
 
 #include "common/display_number.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/rc_info_record.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/kept_error.h"
 #include "tests/support/records.h"
 #include "tests/support/trace_values.h"
 
@@ -140,13 +140,9 @@ std::vector<std::string> runCase(const Case& c, bool traced) {
     }
   }
 
-  RcInfoRecord r;
-  std::memset(&r, ' ', sizeof r);
-  QK_GET_RC_INFO(&r);
-  std::int32_t last = 0;
-  QX_GETLASTERROR(&caller, &last);
+  const std::int32_t kept = keptError().code, last = lastErrorCode(caller);
   const std::int32_t seedKept = seedCode(c.seed);
-  run.equal(r.ERROR_CODE, run.expectedRcInfo().value_or(seedKept), "code kept for QK_GET_RC_INFO");
+  run.equal(kept, run.expectedRcInfo().value_or(seedKept), "code kept for QK_GET_RC_INFO");
   run.equal(last, run.expectedLastError().value_or(seedKept), "code kept for QX_GETLASTERROR");
   return run.failures();
 }

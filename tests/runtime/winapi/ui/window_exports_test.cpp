@@ -11,6 +11,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -623,9 +624,9 @@ QV_CHILD_CASE(move_window_first) {
 }
 
 TEST(WindowGeometryExports, MoveWindowWithoutBlockFirstLeavesTheWrapperUnregistered) {
-  qv::test::EventLogCursor cursor;
-  EXPECT_EQ(qv::test::runChild("move_window_first", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  EXPECT_TRUE(qv::test::withLabel(cursor.newLines(), "MoveWindow").empty());
+  const qv::test::TracedRun traced = qv::test::runTraced("move_window_first");
+  EXPECT_EQ(traced.result.exitCode, 0u);
+  EXPECT_TRUE(qv::test::withLabel(traced.lines, "MoveWindow").empty());
 }
 
 }  // namespace

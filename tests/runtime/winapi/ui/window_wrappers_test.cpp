@@ -14,6 +14,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -568,10 +569,9 @@ QV_CHILD_CASE(default_procedure_first) {
 }
 
 TEST(WindowProcedure, DefWindowProcFirstRegistersTheWrapperWithoutALine) {
-  qv::test::EventLogCursor cursor;
-  EXPECT_EQ(qv::test::runChild("default_procedure_first", qv::test::withEnvironment({{"QV", "9F"}})).exitCode,
-            0u);
-  for (const auto& l : cursor.newLines()) EXPECT_NE(l.routine, "QV_API  ") << l.raw;
+  const qv::test::TracedRun traced = qv::test::runTraced("default_procedure_first");
+  EXPECT_EQ(traced.result.exitCode, 0u);
+  for (const auto& l : traced.lines) EXPECT_NE(l.routine, "QV_API  ") << l.raw;
 }
 
 }  // namespace
