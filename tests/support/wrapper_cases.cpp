@@ -1,6 +1,6 @@
-// Running the user-interface wrapper cases: the seed error, the log lines each case wrote, the kept
-// error after it, and the report of the traced child.
-#include "tests/runtime/winapi/ui/ui_cases.h"
+// Running the wrapper cases: the seed error, the log lines each case wrote, the kept error after
+// it, and the report of the traced child.
+#include "tests/support/wrapper_cases.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -15,11 +15,11 @@
 #include "tests/support/records.h"
 #include "tests/support/trace_values.h"
 
-namespace qv::test::ui {
+namespace qv::test::cases {
 namespace {
 
-constexpr const char* kReportVariable = "QV_UI_CASE_REPORT";
-constexpr const char* kSeedClass = "QvUiCaseSeed";
+constexpr const char* kReportVariable = "QV_WRAPPER_CASE_REPORT";
+constexpr const char* kSeedClass = "QvWrapperCaseSeed";
 constexpr std::int32_t kNoWindow = 0x7FFF0000;
 
 std::string expectedValues(const Line& l) {
@@ -29,76 +29,33 @@ std::string expectedValues(const Line& l) {
   return v;
 }
 
+bool matchesPattern(const std::string& pattern, const std::string& text) {
+  if (pattern.size() != text.size()) return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '?' && pattern[i] != text[i]) return false;
+  }
+  return true;
+}
+
 bool matches(const Line& expected, const LogLine& actual) {
-  if (actual.label != padded(expected.label, 35) || actual.routine != "QV_API  ") return false;
+  if (actual.label != padded(expected.label, 35)) return false;
+  if (!expected.anyRoutine && actual.routine != "QV_API  ") return false;
+  if (expected.anyValues) return true;
   if (expected.errorCode) return actual.value(5) == padded(dec(*expected.errorCode) + "(Rc)", 15);
+  if (expected.pattern) return matchesPattern(padded(*expected.pattern, 80), actual.values);
   return actual.values == expectedValues(expected);
 }
 
 std::string shown(const Line& l) {
+  if (l.anyValues) return "[" + padded(l.label, 35) + "] <any values>";
   if (l.errorCode) return "[" + padded(l.label, 35) + "] <system text> " + dec(*l.errorCode) + "(Rc)";
+  if (l.pattern) return "[" + padded(l.label, 35) + "][" + padded(*l.pattern, 80) + "]";
   return "[" + padded(l.label, 35) + "][" + expectedValues(l) + "]";
 }
 
 std::string shown(const LogLine& l) {
   return "[" + l.label + "][" + l.values + "] by " + l.routine;
 }
-
-// The lines appended to the event log since the mark, read from the mark on.
-class LogTail {
- public:
-  LogTail() : mark_(size()) {}
-  std::vector<LogLine> lines() const {
-    std::vector<LogLine> found;
-    HANDLE f = open();
-    if (f == INVALID_HANDLE_VALUE) return found;
-    LARGE_INTEGER at;
-    at.QuadPart = static_cast<LONGLONG>(mark_);
-    SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
-    std::string data;
-    char buffer[65536];
-    DWORD n = 0;
-    while (ReadFile(f, buffer, sizeof buffer, &n, nullptr) && n > 0) data.append(buffer, n);
-    CloseHandle(f);
-    for (std::size_t start = 0; start < data.size();) {
-      std::size_t end = data.find("\r\n", start);
-      if (end == std::string::npos) end = data.size();
-      found.push_back(split(data.substr(start, end - start)));
-      start = end + 2;
-    }
-    return found;
-  }
-
- private:
-  static HANDLE open() {
-    return CreateFileA(eventLogPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                       OPEN_EXISTING, 0, nullptr);
-  }
-  static unsigned long long size() {
-    HANDLE f = open();
-    if (f == INVALID_HANDLE_VALUE) return 0;
-    LARGE_INTEGER s{};
-    GetFileSizeEx(f, &s);
-    CloseHandle(f);
-    return static_cast<unsigned long long>(s.QuadPart);
-  }
-  // The columns as the event log's reader splits them.
-  static LogLine split(const std::string& raw) {
-    auto column = [&](std::size_t from, std::size_t width) {
-      return from < raw.size() ? raw.substr(from, width) : std::string();
-    };
-    LogLine l;
-    l.raw = raw;
-    l.number = column(0, 5);
-    l.caller = column(6, 8);
-    l.routine = column(15, 8);
-    l.label = column(24, 35);
-    l.values = column(59, 80);
-    l.version = column(139, 27);
-    return l;
-  }
-  unsigned long long mark_;
-};
 
 void plantSeed(Seed seed, const DebugBlock& caller) {
   if (seed == Seed::NoWindow) {
@@ -117,15 +74,14 @@ void plantSeed(Seed seed, const DebugBlock& caller) {
   QX_REGISTERCLASSEX(&caller, &wc, &atom);
 }
 
-std::vector<std::string> runCase(const Case& c, bool traced) {
-  const DebugBlock& caller = caseCaller();
+std::vector<std::string> runCase(const Case& c, bool traced, const DebugBlock& caller) {
   plantSeed(c.seed, caller);
-  const LogTail tail;
+  const EventLogCursor tail;
   Run run(traced, caller);
   c.body(run);
 
   if (traced) {
-    const std::vector<LogLine> actual = tail.lines();
+    const std::vector<LogLine> actual = tail.newLines();
     const std::vector<Line>& expected = run.expectedLines();
     bool same = actual.size() == expected.size();
     for (std::size_t i = 0; same && i < actual.size(); ++i) {
@@ -162,7 +118,10 @@ std::string dec(std::int64_t value) {
 std::string hex(std::int64_t value) { return hexShown(value, 11); }
 
 Line line(std::string label, std::vector<std::string> values) {
-  return Line{std::move(label), std::move(values), {}, {}};
+  Line l;
+  l.label = std::move(label);
+  l.values = std::move(values);
+  return l;
 }
 
 Line pre(std::string label, std::vector<std::string> moreValues) {
@@ -171,11 +130,17 @@ Line pre(std::string label, std::vector<std::string> moreValues) {
 }
 
 Line errorLine(std::string label, std::int32_t code) {
-  return Line{std::move(label), {}, code, {}};
+  Line l;
+  l.label = std::move(label);
+  l.errorCode = code;
+  return l;
 }
 
 Line areaLine(std::string label, std::string text) {
-  return Line{std::move(label), {}, {}, std::move(text)};
+  Line l;
+  l.label = std::move(label);
+  l.area = std::move(text);
+  return l;
 }
 
 std::string failed(const std::string& successLabel) {
@@ -211,20 +176,20 @@ const DebugBlock& caseCaller() {
   return caller;
 }
 
-void runUntraced(const std::vector<Case>& cases) {
+void runUntraced(const std::vector<Case>& cases, const DebugBlock& caller) {
   for (const Case& c : cases) {
-    const std::vector<std::string> failures = runCase(c, false);
+    const std::vector<std::string> failures = runCase(c, false, caller);
     EXPECT_TRUE(failures.empty()) << report(c.name, failures);
   }
 }
 
-int runTracedChild(const std::vector<Case>& cases) {
+int runTracedChild(const std::vector<Case>& cases, const DebugBlock& caller) {
   char path[MAX_PATH] = {};
   GetEnvironmentVariableA(kReportVariable, path, sizeof path);
   std::string text;
   int failing = 0;
   for (const Case& c : cases) {
-    const std::vector<std::string> failures = runCase(c, true);
+    const std::vector<std::string> failures = runCase(c, true, caller);
     if (failures.empty()) continue;
     ++failing;
     text += report(c.name, failures);
@@ -259,4 +224,4 @@ void runTraced(const std::string& childCase) {
   EXPECT_EQ(r.exitCode, 0u) << text;
 }
 
-}  // namespace qv::test::ui
+}  // namespace qv::test::cases

@@ -1,4 +1,4 @@
-// Tables of cases for the user-interface wrappers. A case calls entries with the caller's block and
+// The runner of the wrapper entries' case tables. A case calls entries with the caller's block and
 // says what it expects: results (checked at once), the lines written while tracing and the error
 // kept afterwards (both checked when the case is done). A table runs untraced in the test process
 // and traced in a child started with QV=9F, which reports what went wrong in a file.
@@ -13,7 +13,7 @@
 
 #include "runtime/records/debug_records.h"
 
-namespace qv::test::ui {
+namespace qv::test::cases {
 
 // A value field as the log shows it: a sign and ten digits, or a value flagged "H".
 std::string dec(std::int64_t value);
@@ -28,6 +28,9 @@ struct Line {
   std::vector<std::string> values;        // fields 1 to 5; fields not given are blank
   std::optional<std::int32_t> errorCode;  // a line with the system text: only its code is compared
   std::optional<std::string> area;        // the five fields as one 80-character text
+  std::optional<std::string> pattern;     // the 80 characters, '?' matching any character
+  bool anyValues = false;                 // only the label is compared
+  bool anyRoutine = false;                // written by any routine, not only the wrapper program's
 };
 Line line(std::string label, std::vector<std::string> values = {});
 Line pre(std::string label, std::vector<std::string> moreValues = {});  // "Pre-Call" in value 1
@@ -88,21 +91,22 @@ struct Case {
 // write the line with the system text.
 const DebugBlock& caseCaller();
 
-void runUntraced(const std::vector<Case>& cases);
-int runTracedChild(const std::vector<Case>& cases);
+// `caller` calls the entries of every case of the table.
+void runUntraced(const std::vector<Case>& cases, const DebugBlock& caller = caseCaller());
+int runTracedChild(const std::vector<Case>& cases, const DebugBlock& caller = caseCaller());
 void runTraced(const std::string& childCase);
 
-}  // namespace qv::test::ui
+}  // namespace qv::test::cases
 
 // A table's two tests, and the child case that runs it traced. `table` is a function that
 // returns the cases.
-#define QV_UI_CASE_TABLE(Suite, table)              \
-  QV_CHILD_CASE(Suite##_traced) {                   \
-    return ::qv::test::ui::runTracedChild(table()); \
-  }                                                 \
-  TEST(Suite, Untraced) {                           \
-    ::qv::test::ui::runUntraced(table());           \
-  }                                                 \
-  TEST(Suite, Traced) {                             \
-    ::qv::test::ui::runTraced(#Suite "_traced");    \
+#define QV_WRAPPER_CASE_TABLE(Suite, table)            \
+  QV_CHILD_CASE(Suite##_traced) {                      \
+    return ::qv::test::cases::runTracedChild(table()); \
+  }                                                    \
+  TEST(Suite, Untraced) {                              \
+    ::qv::test::cases::runUntraced(table());           \
+  }                                                    \
+  TEST(Suite, Traced) {                                \
+    ::qv::test::cases::runTraced(#Suite "_traced");    \
   }

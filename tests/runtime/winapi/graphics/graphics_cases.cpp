@@ -1,20 +1,11 @@
-// Running tables of graphics wrapper cases untraced and traced, and comparing the traced lines.
-#include "tests/runtime/winapi/graphics/wrapper_cases.h"
-
-#include <gtest/gtest.h>
-#include <windows.h>
-
-#include <cstdio>
-#include <cstring>
+// The graphics tables in the terms of the wrapper-case runner: each golden line becomes a pattern
+// of its value fields, each case a body that judges the result and names what stays kept.
+#include "tests/runtime/winapi/graphics/graphics_cases.h"
 
 #include "common/display_number.h"
-#include "common/fixed_text.h"
-#include "runtime/entries.h"
-#include "tests/support/child_process.h"
-#include "tests/support/event_log_reader.h"
-#include "tests/support/kept_error.h"
 #include "tests/support/records.h"
 #include "tests/support/trace_values.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace qv::test::graphics {
 namespace {
@@ -30,51 +21,27 @@ std::string valuePattern(const GoldenLine& l) {
   return pattern;
 }
 
-bool matches(const std::string& pattern, const std::string& text) {
-  if (pattern.size() != text.size()) return false;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != '?' && pattern[i] != text[i]) return false;
+std::vector<cases::Case> runnerCases(const std::vector<WrapperCase>& table) {
+  std::vector<cases::Case> converted;
+  for (const WrapperCase& c : table) {
+    std::vector<cases::Line> lines;
+    for (const GoldenLine& g : c.traced) {
+      cases::Line l = cases::line(g.label);
+      l.pattern = valuePattern(g);
+      l.anyValues = g.anyValues;
+      l.anyRoutine = true;
+      lines.push_back(std::move(l));
+    }
+    converted.push_back({c.name,
+                         [c, lines](cases::Run& r) {
+                           r.check(c.run(*r.caller()), "result");
+                           r.lines(lines);
+                           const Kept& kept = r.traced() ? c.tracedKeeps : c.untracedKeeps;
+                           r.keeps(kept.rcInfo, kept.lastError);
+                         },
+                         cases::Seed::NoWindow});
   }
-  return true;
-}
-
-struct KeptNow {
-  std::int32_t rcInfo;
-  std::int32_t lastError;
-};
-
-KeptNow keptNow() {
-  return {keptError().code, lastErrorCode(tracingCaller())};
-}
-
-// An entry that keeps every failure leaves the seed code in both kept codes.
-void seedKeptError() {
-  const std::int32_t noWindow = 0x7FFF0000, message = WM_USER, zero = 0;
-  std::int32_t result = 0;
-  QX_POSTMESSAGE(&tracingCaller(), &noWindow, &message, &zero, &zero, &result);
-}
-
-void expectKept(const std::string& name, const Kept& expected, const KeptNow& now, const char* how) {
-  EXPECT_EQ(now.rcInfo, expected.rcInfo.value_or(kSeedError)) << name << " " << how << ": QK_GET_RC_INFO";
-  EXPECT_EQ(now.lastError, expected.lastError.value_or(kSeedError))
-      << name << " " << how << ": QX_GETLASTERROR";
-}
-
-// A line of the harness in the log: the case's name, and at its end the result and the kept codes.
-void writeMarker(const std::string& label, const std::string& result = {}, const KeptNow* kept = nullptr) {
-  LogRecord r = blankLogRecord();
-  setText(r.CALLER_ID, "MARKER");
-  setText(r.LABEL, label);
-  setText(r.VALUE_1, result);
-  if (kept) {
-    setText(r.VALUE_2, signedDisplay(kept->rcInfo));
-    setText(r.VALUE_3, signedDisplay(kept->lastError));
-  }
-  QX_DB_LOG(&r);
-}
-
-std::string describe(const LogLine& l) {
-  return "[" + l.label + "|" + l.values + "]";
+  return converted;
 }
 
 }  // namespace
@@ -116,66 +83,16 @@ GoldenLine preCall(std::string label, std::vector<std::string> moreValues) {
   return line(std::move(label), std::move(values));
 }
 
-void runUntraced(const std::vector<WrapperCase>& cases) {
-  for (const WrapperCase& c : cases) {
-    seedKeptError();
-    EXPECT_TRUE(c.run(tracingCaller())) << c.name << " untraced: result";
-    expectKept(c.name, c.untracedKeeps, keptNow(), "untraced");
-  }
+void runUntraced(const std::vector<WrapperCase>& table) {
+  cases::runUntraced(runnerCases(table), tracingCaller());
 }
 
-int runMarked(const std::vector<WrapperCase>& cases) {
-  for (const WrapperCase& c : cases) {
-    seedKeptError();
-    writeMarker("BEGIN " + c.name);
-    const bool ok = c.run(tracingCaller());
-    const KeptNow now = keptNow();
-    writeMarker("END " + c.name, ok ? "ok" : "bad", &now);
-  }
-  return 0;
+int runTracedChild(const std::vector<WrapperCase>& table) {
+  return cases::runTracedChild(runnerCases(table), tracingCaller());
 }
 
-void checkTraced(const std::vector<WrapperCase>& cases, const std::string& childCase) {
-  EventLogCursor cursor;
-  const ChildResult r = runChild(childCase, withEnvironment({{"QV", "9F"}}));
-  ASSERT_TRUE(r.finished) << childCase << " did not end in time";
-  ASSERT_EQ(r.exitCode, 0u) << childCase;
-  const std::vector<LogLine> lines = cursor.newLines();
-
-  for (const WrapperCase& c : cases) {
-    const std::string begin = padded("BEGIN " + c.name, 35), end = padded("END " + c.name, 35);
-    std::size_t at = 0;
-    while (at < lines.size() && lines[at].label != begin) ++at;
-    ASSERT_LT(at, lines.size()) << c.name << ": no marker in the log";
-    std::vector<LogLine> caseLines;
-    for (++at; at < lines.size() && lines[at].label != end; ++at) {
-      // The kept-error reads of the harness trace too; they are not the case's.
-      if (lines[at].label.rfind("GetLastError", 0) == 0) continue;
-      caseLines.push_back(lines[at]);
-    }
-    ASSERT_LT(at, lines.size()) << c.name << ": no end marker";
-    const LogLine& marker = lines[at];
-    EXPECT_EQ(marker.value(1), padded("ok", 20)) << c.name << " traced: result";
-    expectKept(c.name, c.tracedKeeps,
-               {static_cast<std::int32_t>(signedDisplayValue(marker.value(2)).value_or(-1)),
-                static_cast<std::int32_t>(signedDisplayValue(marker.value(3)).value_or(-1))},
-               "traced");
-
-    std::string written;
-    for (const LogLine& l : caseLines) written += "\n  " + describe(l);
-    EXPECT_EQ(caseLines.size(), c.traced.size()) << c.name << ": lines written:" << written;
-    for (std::size_t i = 0; i < std::min(caseLines.size(), c.traced.size()); ++i) {
-      const GoldenLine& g = c.traced[i];
-      const LogLine& l = caseLines[i];
-      EXPECT_EQ(l.label, g.label) << c.name << " line " << i + 1 << written;
-      if (!g.anyValues) {
-        EXPECT_TRUE(matches(valuePattern(g), l.values))
-            << c.name << " line " << i + 1 << "\n  expected [" << valuePattern(g) << "]\n  written  ["
-            << l.values << "]";
-      }
-      EXPECT_EQ(l.caller, "GFXTEST ") << c.name << " line " << i + 1;
-    }
-  }
+void checkTraced(const std::string& childCase) {
+  cases::runTraced(childCase);
 }
 
 }  // namespace qv::test::graphics

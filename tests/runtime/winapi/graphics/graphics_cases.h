@@ -1,7 +1,5 @@
-// Tables of wrapper cases for the graphics wrappers: each case makes one entry call and judges its
-// result. A table runs untraced in the test process and traced in a child process (QV=9F); the
-// child marks each case in the event log, so the parent compares every case's lines with its
-// golden lines and the error it kept with what the case expects.
+// Tables of cases for the graphics wrappers in their own terms (one entry call, its result, golden
+// lines and kept errors), run by the wrapper-case runner of tests/support untraced and traced.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +42,7 @@ struct Kept {
 };
 
 struct WrapperCase {
-  std::string name;                            // at most 29 characters
+  std::string name;
   std::function<bool(const DebugBlock&)> run;  // true when the entry's result is right
   std::vector<GoldenLine> traced;              // every line the case writes while tracing
   Kept untracedKeeps = Kept::nothing();
@@ -56,9 +54,9 @@ constexpr std::int32_t kSeedError = 1400;  // ERROR_INVALID_WINDOW_HANDLE
 
 // Runs every case in this (untraced) process and checks results and kept errors.
 void runUntraced(const std::vector<WrapperCase>& cases);
-// The body of the traced child case: runs every case between marker lines; returns 0.
-int runMarked(const std::vector<WrapperCase>& cases);
-// Starts the child case with QV=9F and checks each case's lines, result and kept error.
-void checkTraced(const std::vector<WrapperCase>& cases, const std::string& childCase);
+// The body of the traced child case: runs every case and checks its lines, result and kept error.
+int runTracedChild(const std::vector<WrapperCase>& cases);
+// Starts the child case with QV=9F and reports what its cases found wrong.
+void checkTraced(const std::string& childCase);
 
 }  // namespace qv::test::graphics

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "tests/runtime/winapi/graphics/wrapper_cases.h"
+#include "tests/runtime/winapi/graphics/graphics_cases.h"
 #include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
 #include "tests/support/kept_error.h"
@@ -529,40 +529,40 @@ TEST(GraphicsExports, FontAndTextUntraced) {
   runUntraced(fontAndTextCases());
 }
 QV_CHILD_CASE(traced_font_text) {
-  return runMarked(fontAndTextCases());
+  return runTracedChild(fontAndTextCases());
 }
 TEST(GraphicsExports, FontAndTextTraced) {
-  checkTraced(fontAndTextCases(), "traced_font_text");
+  checkTraced("traced_font_text");
 }
 
 TEST(GraphicsExports, ObjectsUntraced) {
   runUntraced(objectCases());
 }
 QV_CHILD_CASE(traced_objects) {
-  return runMarked(objectCases());
+  return runTracedChild(objectCases());
 }
 TEST(GraphicsExports, ObjectsTraced) {
-  checkTraced(objectCases(), "traced_objects");
+  checkTraced("traced_objects");
 }
 
 TEST(GraphicsExports, DrawingAndColoursUntraced) {
   runUntraced(drawingAndColourCases());
 }
 QV_CHILD_CASE(traced_drawing_colours) {
-  return runMarked(drawingAndColourCases());
+  return runTracedChild(drawingAndColourCases());
 }
 TEST(GraphicsExports, DrawingAndColoursTraced) {
-  checkTraced(drawingAndColourCases(), "traced_drawing_colours");
+  checkTraced("traced_drawing_colours");
 }
 
 TEST(GraphicsExports, CursorsIconsImagesUntraced) {
   runUntraced(cursorIconImageCases());
 }
 QV_CHILD_CASE(traced_cursors_icons_images) {
-  return runMarked(cursorIconImageCases());
+  return runTracedChild(cursorIconImageCases());
 }
 TEST(GraphicsExports, CursorsIconsImagesTraced) {
-  checkTraced(cursorIconImageCases(), "traced_cursors_icons_images");
+  checkTraced("traced_cursors_icons_images");
 }
 
 // A brush made and a rectangle filled through the DLL give the brush's colour in those pixels only.
