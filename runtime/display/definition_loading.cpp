@@ -29,13 +29,6 @@ constexpr int kFirstCurrentFormat = 8;
            {"This application requires a newer version of QV32.DLL.", where});
 }
 
-template <class T>
-T fieldAt(const std::uint8_t* image, std::size_t offset) {
-  T v;
-  std::memcpy(&v, image + offset, sizeof v);
-  return v;
-}
-
 // Copies n bytes into a memory block, as far as the block goes; the rest of the block is blanked.
 void copyIntoBlock(DisplayState& s, std::int32_t handle, const char* source, std::size_t n) {
   void* address = nullptr;
@@ -57,7 +50,7 @@ std::uint8_t* loadIntoBlock(DisplayState& s) {
   const std::uint8_t* app = s.applicationImage;
   std::int32_t size = 0;
   if (QV_REFMT_SIZE(app, &size) != kUpgradeDone || size <= 0) {
-    if (definitionFormat(fieldAt<std::int16_t>(app, 0)) > kNewestFormat) newerVersionNeeded(s);
+    if (definitionFormat(headerFieldAt<std::int16_t>(app, 0)) > kNewestFormat) newerVersionNeeded(s);
     invalidDefinition(s);
   }
   const std::int32_t flags = GMEM_FIXED | GMEM_ZEROINIT;
@@ -71,10 +64,10 @@ std::uint8_t* loadIntoBlock(DisplayState& s) {
   }
   ++s.globals.ALLOCATION_COUNT;
   auto* block = addressIn<std::uint8_t>(static_cast<std::uint32_t>(handle));
-  if (fieldAt<std::uint32_t>(app, offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH)) != 0) {
+  if (headerFieldAt<std::uint32_t>(app, offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH)) != 0) {
     QK_UNPACK(app, block);  // the block is all zeros, which the unpacker relies on
   } else {
-    const auto length = fieldAt<std::uint32_t>(app, offsetof(PanelDefinitionHeader, P2_LENGTH));
+    const auto length = headerFieldAt<std::uint32_t>(app, offsetof(PanelDefinitionHeader, P2_LENGTH));
     std::memcpy(block, app, std::min<std::size_t>(length, static_cast<std::size_t>(size)));
   }
   QV_REFMT(block);
@@ -84,14 +77,14 @@ std::uint8_t* loadIntoBlock(DisplayState& s) {
 }  // namespace
 
 int formatLevel(const std::uint8_t* image) {
-  return std::abs(static_cast<int>(fieldAt<std::int16_t>(image, 0)));
+  return std::abs(static_cast<int>(headerFieldAt<std::int16_t>(image, 0)));
 }
 
 void loadDefinition(DisplayState& s, int cellNumber) {
   WindowCell& c = s.cell(cellNumber);
   const std::uint8_t* app = s.applicationImage;
-  const bool packed = fieldAt<std::uint32_t>(app, offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH)) != 0;
-  const int format = definitionFormat(fieldAt<std::int16_t>(app, 0));
+  const bool packed = headerFieldAt<std::uint32_t>(app, offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH)) != 0;
+  const int format = definitionFormat(headerFieldAt<std::int16_t>(app, 0));
   std::uint8_t* image = nullptr;
   // An unpacked image of the current layout is used where the application keeps it; one of an
   // older layout needs the upgrade, so it gets a block of its own like a packed one.

@@ -64,13 +64,6 @@ bool closedWithBasePanel(const PanelCallState& s, const Panel1Fixed& p1, std::in
 
 }  // namespace
 
-std::int16_t panelTypeOf(const void* panel2) {
-  std::int16_t type;
-  std::memcpy(&type, static_cast<const char*>(panel2) + offsetof(PanelDefinitionHeader, P2_TYPE),
-              sizeof type);
-  return type;
-}
-
 }  // namespace qv
 
 using namespace qv;

@@ -62,9 +62,8 @@ struct ImageFacts {
 ImageFacts imageFacts(DisplayState& s) {
   ImageFacts facts;
   if (s.image == nullptr) return facts;
-  std::int16_t structureType;
-  std::memcpy(&structureType, s.image, sizeof structureType);
-  std::memcpy(&facts.type, s.image + offsetof(PanelDefinitionHeader, P2_TYPE), sizeof facts.type);
+  const auto structureType = headerFieldAt<std::int16_t>(s.image, 0);
+  facts.type = headerFieldAt<std::int16_t>(s.image, offsetof(PanelDefinitionHeader, P2_TYPE));
   facts.level = std::abs(static_cast<int>(structureType));
   const std::int32_t headerLength = sizeof(PanelDefinitionHeader);
   std::int32_t bad = 1;

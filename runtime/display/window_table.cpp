@@ -15,13 +15,6 @@ namespace {
 constexpr std::uint32_t kShortestImage = 164;
 constexpr std::size_t kCheckedHeader = 24;
 
-template <class T>
-T headerField(const std::uint8_t* image, std::size_t offset) {
-  T v;
-  std::memcpy(&v, image + offset, sizeof v);
-  return v;
-}
-
 bool knownPanelType(std::int16_t type) {
   return (type >= 0 && type <= 7) || type == 10;
 }
@@ -76,9 +69,9 @@ void freeClosedCells(DisplayState& s) {
 }
 
 bool imageUsable(DisplayState& s, const std::uint8_t* image) {
-  const auto type = headerField<std::int16_t>(image, offsetof(PanelDefinitionHeader, P2_TYPE));
-  const auto length = headerField<std::uint32_t>(image, offsetof(PanelDefinitionHeader, P2_LENGTH));
-  const auto packed = headerField<std::uint32_t>(image, offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH));
+  const auto type = headerFieldAt<std::int16_t>(image, offsetof(PanelDefinitionHeader, P2_TYPE));
+  const auto length = headerFieldAt<std::uint32_t>(image, offsetof(PanelDefinitionHeader, P2_LENGTH));
+  const auto packed = headerFieldAt<std::uint32_t>(image, offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH));
   if (!knownPanelType(type) || length <= kShortestImage || length <= packed) return false;
   if (allBytes(image, kCheckedHeader, ' ') || allBytes(image, kCheckedHeader, 0)) return false;
   if (length > kLargestImage) return false;
@@ -97,7 +90,7 @@ void findWindow(DisplayState& s) {
   // A box shown while the window is looked for names the panel of this call.
   std::memcpy(s.active.name, s.p1->PANEL_NAME, 8);
   s.active.workingSet = s.p1->WORKING_SET;
-  const auto type = headerField<std::int16_t>(s.applicationImage, offsetof(PanelDefinitionHeader, P2_TYPE));
+  const auto type = headerFieldAt<std::int16_t>(s.applicationImage, offsetof(PanelDefinitionHeader, P2_TYPE));
   if (type == PanelType::kBase) forceBasePanelSet(s);
 
   s.found = false;

@@ -2,6 +2,7 @@
 // global items that begins a main panel's panel-4, and the vocabularies DISPLAY-OPTION and EVENT-ID.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -129,6 +130,8 @@ constexpr bool isHelpEvent(std::int32_t id) {
 }
 
 // 2-TYPE of the definition image (PanelType), packed or not: the packed image copies the header.
-std::int16_t panelTypeOf(const void* panel2);
+inline std::int16_t panelTypeOf(const void* panel2) {
+  return headerFieldAt<std::int16_t>(panel2, offsetof(PanelDefinitionHeader, P2_TYPE));
+}
 
 }  // namespace qv

@@ -2,7 +2,9 @@
 // tables, as the editor's generator writes them and every layer of the runtime reads them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "common/record_layout.h"
 
@@ -263,6 +265,15 @@ constexpr std::int16_t kEnterAsTab = 0x4000;        // Enter in any field moves 
 // While Enter moves the focus, the panel has no default push button.
 constexpr std::int16_t kEnterMovesFocus = kEnterAsTab | kEnterAsTabInEdits;
 }  // namespace PrivateStyle
+
+// A field of an image's header read byte by byte at its offset, for an image not yet known to be
+// whole or of the current layout (a packed image copies the header).
+template <class T>
+T headerFieldAt(const void* image, std::size_t offset) {
+  T v;
+  std::memcpy(&v, static_cast<const std::uint8_t*>(image) + offset, sizeof v);
+  return v;
+}
 
 // A main panel's panel-4 begins with its 388-byte block of global items, its panel-3 with the 6
 // sign characters of numeric values.
