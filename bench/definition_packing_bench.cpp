@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace {
 

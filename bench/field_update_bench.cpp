@@ -9,8 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/trace/private_messages.h"
 #include "tests/support/panel_builder.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 constexpr int kControls = 200;
 constexpr int kFieldLength = 10;
 constexpr int kRuns = 31;
-constexpr UINT kPanelUpdate = 0x617;
+constexpr UINT kPanelUpdate = qv::PrivateMessage::kPanelUpdate;
 
 struct Areas {
   std::vector<char> panel1, panel3, panel4;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/entries.h"
+#include "runtime/records/locale_info.h"
 
 namespace {
 

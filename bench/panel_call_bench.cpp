@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_areas.h"
 #include "tests/support/panel_builder.h"
 
 namespace {

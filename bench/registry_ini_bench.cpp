@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_areas.h"
+#include "runtime/records/panel_areas.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/services/ini_file_services.h"
 #include "runtime/winapi/services/registry_services.h"

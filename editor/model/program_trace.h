@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/entries.h"
+#include "runtime/records/debug_records.h"
 
 namespace qv::model {
 

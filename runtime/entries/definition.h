@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/core/debug_records.h"
-#include "runtime/core/string_request.h"
-#include "runtime/core/utility_records.h"
+#include "runtime/entries/records.h"
 
 extern "C" {
 

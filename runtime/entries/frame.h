@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/core/debug_records.h"
-#include "runtime/core/window_cell.h"
-#include "runtime/winapi/rc_info_record.h"
+#include "runtime/entries/records.h"
 
 extern "C" {
 

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/core/debug_records.h"
-#include "runtime/core/locale_info.h"
+#include "runtime/entries/records.h"
 
 extern "C" {
 

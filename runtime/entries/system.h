@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/core/debug_records.h"
+#include "runtime/entries/records.h"
 
 extern "C" {
 

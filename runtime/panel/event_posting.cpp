@@ -2,9 +2,9 @@
 // where the waiting panel call finds it. The first event wins; a message-box answer replaces it.
 #include <cstring>
 
-#include "runtime/core/panel_areas.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 

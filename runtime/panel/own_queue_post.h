@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/core/trace_line.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

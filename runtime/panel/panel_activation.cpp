@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
 #include "runtime/panel/own_queue_post.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/records/panel_areas.h"
 
 namespace qv {
 namespace {

@@ -6,24 +6,22 @@
 #include <cstring>
 #include <iterator>
 
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/panel/sheets/page_notifications.h"
+#include "runtime/records/panel_areas.h"
 
 namespace qv {
 namespace {
 
-constexpr std::int16_t kNoDefaultButtonSwitches = 0x4000 | 0x800;
-constexpr std::int32_t kFirstControlId = 100;
 constexpr std::uint32_t kEnterKey = 13;
 constexpr std::uint32_t kEscapeKey = 27;
 constexpr LPARAM kAltHeld = 1 << 29;
 
 MessageAnswer dialogKey(const PanelMessage& m, std::int32_t id) {
   if (id == IDOK) {
-    if ((m.header().P2_PRIVATE_STYLES & kNoDefaultButtonSwitches) != 0) return {0, false};
+    if ((m.header().P2_PRIVATE_STYLES & PrivateStyle::kEnterMovesFocus) != 0) return {0, false};
     return lookUpAccelerator(m.trace(), m.c, kEnterKey, false);
   }
   return lookUpAccelerator(m.trace(), m.c, kEscapeKey, false);
@@ -69,7 +67,7 @@ void forgetMouseDown(const PanelMessage& m) {
 }
 
 MessageAnswer notifyControl(const PanelMessage& m, NMHDR& header, const SYSTEMTIME* dateTime) {
-  const std::int32_t number = static_cast<std::int32_t>(header.idFrom) - kFirstControlId;
+  const std::int32_t number = static_cast<std::int32_t>(header.idFrom) - kControlIdentifierBase;
   if (number < 1 || number > m.header().P2_CONTROL_COUNT) return toDefault();
   return controlNotify(m.trace(), m.c, number, header, dateTime);
 }
@@ -80,14 +78,14 @@ MessageAnswer onCommand(const PanelMessage& m) {
   const std::int32_t id = static_cast<std::int16_t>(LOWORD(m.wparam));
   const char kind = m.cell().WC_WINDOW_KIND;
   if (m.lparam != 0) {
-    if (id > kFirstControlId) return controlCommand(m.trace(), m.c, m.wparam, m.lparam);
+    if (id >= kFirstControlIdentifier) return controlCommand(m.trace(), m.c, m.wparam, m.lparam);
     if (id == IDOK || id == IDCANCEL) return dialogKey(m, id);
     return toDefault();
   }
-  if (id > kFirstControlId) return menuCommand(m.trace(), m.c, id);
+  if (id >= kFirstControlIdentifier) return menuCommand(m.trace(), m.c, id);
   if (id == IDOK || id == IDCANCEL) return dialogKey(m, id);
   if (kind != WindowKind::kPropertySheet && kind != WindowKind::kSheetPage && id >= 3 &&
-      id <= kFirstControlId) {
+      id <= kControlIdentifierBase) {
     menuCommand(m.trace(), m.c, id);
   }
   return toDefault();

@@ -7,22 +7,21 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/property_sheet.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
 #include "runtime/panel/appearance/panel_fonts.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/sheet_pages.h"
+#include "runtime/records/string_request.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {
 
 constexpr std::int32_t kDialogUserValue = 8;  // DWL_USER: where a dialog keeps its cell
 constexpr std::int32_t kDialogResultIndex = 0;
-constexpr std::int16_t kOwnStatusBar = 0x400;
 constexpr std::int32_t kMdiCreateLength = 36;
 constexpr std::int32_t kPropSheetPageLength = 40;
 
@@ -284,7 +283,7 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   cell.WC_TOOLBAR_OWNER = 'M';
   cell.WC_STATUSBAR_OWNER = 'M';
   cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(g.MAIN_STATUSBAR_HWND);
-  if ((m.header().P2_PRIVATE_STYLES & kOwnStatusBar) != 0) bars::createOwnStatusBar(trace, m.c);
+  if ((m.header().P2_PRIVATE_STYLES & PrivateStyle::kOwnStatusBar) != 0) bars::createOwnStatusBar(trace, m.c);
 
   cell.WC_HWND = static_cast<std::uint32_t>(window);
   cell.WC_OWNER_HWND = static_cast<std::uint32_t>(parentOf(window));

@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/string_request.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 
@@ -21,20 +22,6 @@ struct MessageAnswer {
 };
 
 // ---- Panel window routines (shared by every control paragraph) -------------------------------
-
-// Addresses of the tables inside the panel areas of the window whose message is handled.
-struct PanelTables {
-  std::uint8_t* attributes = nullptr;    // panel-1: 5 bytes per field
-  ControlOffsetEntry* controls = nullptr;
-  std::uint8_t* maskPointers = nullptr;
-  std::uint8_t* colours = nullptr;
-  std::uint8_t* colourTail = nullptr;    // the table behind the colour table
-  std::uint8_t* menuElements = nullptr;  // 20 bytes each
-  std::uint8_t* menuStrings = nullptr;
-  std::uint8_t* panel3 = nullptr;
-  std::uint8_t* panel4 = nullptr;
-};
-PanelTables panelTables(const WindowContext& context);
 
 // Writes an event of the window into the PENDING-EVENT slot by the slot's rules.
 void postEvent(ProgramTrace& trace, WindowContext& context, std::int16_t eventId, std::int16_t kind);
@@ -47,9 +34,12 @@ MessageAnswer answerValue(WindowContext& context, LRESULT value);
 void redrawOff(ProgramTrace& trace, HWND control);
 void redrawOn(ProgramTrace& trace, HWND control);
 
-// A display text of the panel in the current language (kind and number as the string tables key
-// them); empty when the panel has none.
-std::string panelString(ProgramTrace& trace, const WindowContext& context, std::int16_t kind,
+// A display text of any panel's areas in a language (kind and number as the string tables key
+// them), through QV_GETSTRING; empty when the panel has none.
+std::string displayText(const void* panel1, const void* panel2, std::int16_t language, StringKind kind,
+                        std::int16_t number);
+// The same for the window's own panel in the current language.
+std::string panelString(ProgramTrace& trace, const WindowContext& context, StringKind kind,
                         std::int16_t number);
 
 // ---- Controls: set-up, field update, notifications, data move ---------------------------------
@@ -63,7 +53,7 @@ void updateFields(ProgramTrace& trace, WindowContext& context);
 // WM_USER_CONTROL_CMD: wParam is the control number.
 MessageAnswer controlCommandMessage(ProgramTrace& trace, WindowContext& context, WPARAM wparam, LPARAM lparam);
 
-// WM_COMMAND from a control whose identifier is above 100.
+// WM_COMMAND from a control: its identifier is above the control identifier base.
 MessageAnswer controlCommand(ProgramTrace& trace, WindowContext& context, WPARAM wparam, LPARAM lparam);
 
 // WM_NOTIFY of control number controlNumber (1 up to the control count); dateTime is set for
@@ -73,7 +63,7 @@ MessageAnswer controlNotify(ProgramTrace& trace, WindowContext& context, std::in
 
 // Where a control of one of the types created elsewhere (pictures, progress bars) is placed.
 struct ControlSite {
-  std::int32_t number = 0;               // 1-based entry number; the identifier is 100 + number
+  std::int32_t number = 0;               // 1-based entry number; the identifier is entryIdentifier(number)
   ControlOffsetEntry* entry = nullptr;
   std::uint8_t* typeRecord = nullptr;    // the entry's type record in the definition copy, if any
   RECT pixels{};                         // client pixels: left, top, and the width and height

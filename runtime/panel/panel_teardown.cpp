@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "runtime/core/definition_view.h"
 #include "runtime/entries.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/records/definition_view.h"
 
 namespace qv {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/records/string_request.h"
 
 namespace qv {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/appearance/colours.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 
@@ -44,11 +44,9 @@ LRESULT defaultProcessing(const PanelMessage& m, LRESULT handlerResult) {
 
 namespace {
 
-constexpr std::int16_t kNoDefaultButtonSwitches = 0x4000 | 0x800;
-constexpr std::int16_t kHelpEvent = 9023;
 
 MessageAnswer onGetDefId(const PanelMessage& m) {
-  if ((m.header().P2_PRIVATE_STYLES & kNoDefaultButtonSwitches) != 0)
+  if ((m.header().P2_PRIVATE_STYLES & PrivateStyle::kEnterMovesFocus) != 0)
     m.trace().line(">DM_GETDEFID send none: (wp-return)",
                    TraceValue::hex(static_cast<std::int32_t>(m.wparam)));
   return {0, false};
@@ -86,7 +84,7 @@ MessageAnswer onSetFont(const PanelMessage& m) {
 MessageAnswer onHelp(const PanelMessage& m) {
   const char* settings = m.globals().HELP_SETTINGS;
   if (settings[0] == 0 && settings[1] == 0 && settings[2] == 0) return toDefault();
-  postEvent(m.trace(), m.c, kHelpEvent, EventKind::kInternal);
+  postEvent(m.trace(), m.c, EventId::kHelpKey, EventKind::kInternal);
   return handledByKind(m.c);
 }
 

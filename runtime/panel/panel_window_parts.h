@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "runtime/core/panel_definition.h"
 #include "runtime/panel/panel_hooks.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/message_names.h"
 #include "runtime/entries.h"
+#include "runtime/trace/message_names.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
 

@@ -7,6 +7,8 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/records/debug_records.h"
+#include "runtime/records/window_cell.h"
 #include "runtime/winapi/items.h"
 
 namespace {

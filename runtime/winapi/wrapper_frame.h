@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/core/debug_records.h"
-#include "runtime/core/trace_line.h"
 #include "runtime/entry_info.h"
+#include "runtime/records/debug_records.h"
+#include "runtime/trace/trace_line.h"
 #include "runtime/winapi/items.h"
 
 namespace qv::winapi {

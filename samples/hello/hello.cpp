@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "editor/shell/qv_stub.h"
-#include "runtime/core/control_entries.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/panel_areas.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/panel_areas.h"
 #include "tests/support/panel_builder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/shell/qv_stub.h"
-#include "runtime/core/panel_areas.h"
+#include "runtime/records/panel_areas.h"
 #include "tests/support/panel_builder.h"
 
 namespace {

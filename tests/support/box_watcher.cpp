@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "tests/support/window_names.h"
 
@@ -15,9 +16,10 @@ struct Search {
 };
 
 // The runtime's panel dialogs are dialogs too, but no box: each keeps its window cell's address in
-// its dialog user value, which message boxes and the common dialogs leave at 0.
+// its dialog user value, which message boxes and the common dialogs leave at 0. A property sheet is
+// a dialog around a tab control.
 bool panelDialog(HWND w) {
-  return GetWindowLongA(w, DWL_USER) != 0;
+  return GetWindowLongA(w, DWL_USER) != 0 || FindWindowExA(w, nullptr, "SysTabControl32", nullptr) != nullptr;
 }
 
 BOOL CALLBACK collectBox(HWND w, LPARAM param) {
@@ -54,8 +56,11 @@ std::vector<HWND> findBoxes(DWORD processId) {
   return search.boxes;
 }
 
-BoxWatcher::BoxWatcher(DWORD processId, int button)
-    : processId_(processId ? processId : GetCurrentProcessId()), button_(button), thread_([this] { run(); }) {}
+BoxWatcher::BoxWatcher(DWORD processId, int button, bool report)
+    : processId_(processId ? processId : GetCurrentProcessId()),
+      button_(button),
+      report_(report),
+      thread_([this] { run(); }) {}
 
 BoxWatcher::~BoxWatcher() {
   stop_ = true;
@@ -79,10 +84,16 @@ bool BoxWatcher::waitFor(std::size_t count, DWORD timeoutMs) const {
 void BoxWatcher::answer(HWND box) {
   Children children;
   EnumChildWindows(box, collectChild, reinterpret_cast<LPARAM>(&children));
+  const std::string title = windowText(box);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    seen_.push_back({windowText(box), children.text});
+    seen_.push_back({title, children.text});
     answered_.push_back(box);
+  }
+  // The cases' own panels are named "Panel ...".
+  if (report_ && title.rfind("Panel ", 0) != 0) {
+    std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), children.text.c_str());
+    std::fflush(stderr);
   }
   HWND target = GetDlgItem(box, button_);
   const int id = target ? button_ : (children.firstButton ? GetDlgCtrlID(children.firstButton) : IDCANCEL);

@@ -1,6 +1,6 @@
 // A watcher that finds the modal message boxes and dialogs of a process under test (not its panel
-// dialogs), notes their title and text, and presses a given button, so that no test can hang on a
-// box.
+// dialogs nor its property sheets), notes their title and text, and presses a given button, so
+// that no test can hang on a box.
 #pragma once
 
 #include <windows.h>
@@ -23,8 +23,9 @@ std::vector<HWND> findBoxes(DWORD processId);
 
 class BoxWatcher {
  public:
-  // Watches the windows of the process (this process when 0) and answers each box with `button`.
-  explicit BoxWatcher(DWORD processId = 0, int button = IDOK);
+  // Watches the windows of the process (this process when 0) and answers each box with `button`;
+  // `report` also writes each box to stderr as unexpected.
+  explicit BoxWatcher(DWORD processId = 0, int button = IDOK, bool report = false);
   ~BoxWatcher();
   BoxWatcher(const BoxWatcher&) = delete;
   BoxWatcher& operator=(const BoxWatcher&) = delete;
@@ -39,11 +40,20 @@ class BoxWatcher {
 
   DWORD processId_;
   int button_;
+  bool report_;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::vector<SeenBox> seen_;
   std::vector<HWND> answered_;
   std::thread thread_;
+};
+
+// For cases that make windows in the test process itself: a box the runtime shows there is
+// answered and written to stderr, so that a case that runs into one by mistake ends at once with
+// the reason instead of hanging.
+class BoxReporter : public BoxWatcher {
+ public:
+  BoxReporter() : BoxWatcher(0, IDOK, true) {}
 };
 
 }  // namespace qv::test

@@ -79,4 +79,14 @@ std::vector<LogLine> withLabel(const std::vector<LogLine>& lines, const std::str
   return found;
 }
 
+std::vector<LogLine> labelled(const std::vector<LogLine>& lines, std::string_view label) {
+  std::string padded(label);
+  padded.resize(35, ' ');
+  std::vector<LogLine> found;
+  for (const LogLine& l : lines) {
+    if (l.label == padded) found.push_back(l);
+  }
+  return found;
+}
+
 }  // namespace qv::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv::test {
@@ -37,5 +38,7 @@ std::string labelWithTail(const std::string& text, const std::string& tail);
 
 // Lines whose label begins with the given text.
 std::vector<LogLine> withLabel(const std::vector<LogLine>& lines, const std::string& label);
+// Lines whose label is exactly the given text (blank-padded to 35).
+std::vector<LogLine> labelled(const std::vector<LogLine>& lines, std::string_view label);
 
 }  // namespace qv::test

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "runtime/core/definition_view.h"
 #include "runtime/entries.h"
+#include "runtime/records/definition_view.h"
 
 namespace qv::builder {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "runtime/core/panel_definition.h"
+#include "runtime/records/panel_definition.h"
 #include "tests/support/byte_fields.h"
 
 namespace qv::builder {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_areas.h"
+#include "runtime/records/panel_areas.h"
 
 namespace qv::test {
 

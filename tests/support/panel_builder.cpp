@@ -7,9 +7,9 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/panel_areas.h"
 
 namespace qv::builder {
 namespace {

@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/panel_definition.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv::builder {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "runtime/core/debug_records.h"
+#include "runtime/records/debug_records.h"
 
 namespace qv::test {
 

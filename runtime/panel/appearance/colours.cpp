@@ -4,9 +4,10 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/core/drawing_objects.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/palette.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {
@@ -22,31 +23,25 @@ const PanelDefinitionHeader& header(const WindowContext& c) {
 // The panel's colour table: the background offset, the RGB entries and the brush slots, each
 // looked up only inside the image.
 struct ColourTable {
-  const std::uint8_t* start = nullptr;
-  int count = 0;
+  std::span<const ColorRgb> colours;
+  std::span<const std::uint32_t> brushes;
   std::int16_t backgroundOffset = 0;
 
   explicit ColourTable(const WindowContext& c) {
-    const PanelDefinitionHeader& h = header(c);
-    if (h.OFFSET_2_COLOR_TABLE <= 0 || h.P2_24BIT_COLOR_COUNT <= 0) return;
-    const auto at = static_cast<std::uint32_t>(h.OFFSET_2_COLOR_TABLE);
-    const std::uint32_t length = 2 + static_cast<std::uint32_t>(h.P2_24BIT_COLOR_COUNT) * 7;
-    if (at + length > h.P2_LENGTH) return;
-    start = c.image + at;
-    count = h.P2_24BIT_COLOR_COUNT;
-    std::memcpy(&backgroundOffset, start, 2);
+    const DefinitionView image = DefinitionView::ofImage(c.image);
+    const ColorTableHead* head = image.colorTableHead();
+    if (head == nullptr || image.colors().empty() || image.brushSlots().empty()) return;
+    colours = image.colors();
+    brushes = image.brushSlots();
+    backgroundOffset = head->BG_OFFSET;
   }
-  bool present() const { return start != nullptr; }
-  bool holds(int n) const { return n >= 1 && n <= count; }
+  bool present() const { return !colours.empty(); }
+  bool holds(int n) const { return n >= 1 && static_cast<std::size_t>(n) <= colours.size(); }
   std::uint32_t colour(int n) const {
-    const std::uint8_t* rgb = start + 2 + (n - 1) * 3;
-    return RGB(rgb[0], rgb[1], rgb[2]);
+    const ColorRgb& rgb = colours[static_cast<std::size_t>(n - 1)];
+    return RGB(rgb.RED, rgb.GREEN, rgb.BLUE);
   }
-  std::int32_t brush(int n) const {
-    std::int32_t b = 0;
-    std::memcpy(&b, start + 2 + count * 3 + (n - 1) * 4, 4);
-    return b;
-  }
+  std::int32_t brush(int n) const { return static_cast<std::int32_t>(brushes[static_cast<std::size_t>(n - 1)]); }
 };
 
 std::int32_t paletteBrush(const WindowContext& c, int number) {
@@ -67,11 +62,6 @@ std::int32_t stockObject(ProgramTrace& trace, std::int32_t index) {
   std::int32_t object = 0;
   QX_GETSTOCKOBJECT(&trace.block(), &index, &object);
   return object;
-}
-
-bool isEdit(std::uint16_t type) {
-  return type == ControlType::kEdit || type == ControlType::kMultiLineEdit ||
-         type == ControlType::kValidatedEdit;
 }
 
 }  // namespace
@@ -170,12 +160,10 @@ MessageAnswer controlColours(ProgramTrace& trace, WindowContext& c, WPARAM wpara
   const auto dc = static_cast<std::int32_t>(wparam);
   std::int32_t id = 0, result = 0;
   QX_GETDLGCTRLID(&b, &control, &id);
-  if (id < 101 || id > 100 + h.P2_CONTROL_COUNT || h.OFFSET_2_CONTROL_OFFSET_TABLE <= 0) return {0, true};
-  const std::uint32_t at = static_cast<std::uint32_t>(h.OFFSET_2_CONTROL_OFFSET_TABLE) +
-                           static_cast<std::uint32_t>(id - 101) * sizeof(ControlOffsetEntry);
-  if (at + sizeof(ControlOffsetEntry) > h.P2_LENGTH) return {0, true};
-  ControlOffsetEntry entry;
-  std::memcpy(&entry, c.image + at, sizeof entry);
+  const ControlOffsetEntry* found =
+      DefinitionView::ofImage(c.image).control(entryOfIdentifier(id, h.P2_CONTROL_COUNT));
+  if (found == nullptr) return {0, true};
+  const ControlOffsetEntry entry = *found;
   const std::uint8_t* attributes = nullptr;
   if (entry.P2_C_ATTRIB_NUMB > 0 && h.OFFSET_1_FIELD_ATTRIBUTES > 0) {
     const std::uint32_t a = static_cast<std::uint32_t>(h.OFFSET_1_FIELD_ATTRIBUTES) +
@@ -207,7 +195,7 @@ MessageAnswer controlColours(ProgramTrace& trace, WindowContext& c, WPARAM wpara
   LRESULT answer = 0;
   if (r.markB) {
     QX_SETBKCOLOR(&b, &dc, &r.background, &previous);
-    if (!isEdit(type)) QX_SETBKMODE(&b, &dc, &transparent, &result);
+    if (!isEditType(type)) QX_SETBKMODE(&b, &dc, &transparent, &result);
     answer = r.brush;
   } else if (type == ControlType::kGroupBox) {
     if (!hasBase) {
@@ -229,7 +217,7 @@ MessageAnswer controlColours(ProgramTrace& trace, WindowContext& c, WPARAM wpara
     answer = defaultBrush;
   }
   if (r.markF) {
-    if (type != ControlType::kGroupBox && !isEdit(type)) QX_SETBKMODE(&b, &dc, &transparent, &result);
+    if (type != ControlType::kGroupBox && !isEditType(type)) QX_SETBKMODE(&b, &dc, &transparent, &result);
     QX_SETTEXTCOLOR(&b, &dc, &r.foreground, &previous);
   }
   return {answer, false};

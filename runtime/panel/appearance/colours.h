@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
 #include "runtime/panel/panel_hooks.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

@@ -5,20 +5,14 @@
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/records/definition_view.h"
 
 namespace qv {
 namespace {
 
-// The font entries of the window's copy, bounded by the image's length.
-FontEntry* fontEntries(const WindowContext& c, int& count) {
-  const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
-  count = 0;
-  if (h.OFFSET_2_FONT_TABLE <= 0 || h.P2_FONT_COUNT <= 0) return nullptr;
-  const auto at = static_cast<std::uint32_t>(h.OFFSET_2_FONT_TABLE);
-  if (at >= h.P2_LENGTH) return nullptr;
-  const std::uint32_t room = (h.P2_LENGTH - at) / sizeof(FontEntry);
-  count = static_cast<int>(std::min<std::uint32_t>(room, static_cast<std::uint32_t>(h.P2_FONT_COUNT)));
-  return reinterpret_cast<FontEntry*>(const_cast<std::uint8_t*>(c.image) + at);
+// The font entries of the window's copy, which receive the handles of the fonts made from them.
+std::span<FontEntry> fontEntries(const WindowContext& c) {
+  return MutableDefinitionView::ofImage(const_cast<std::uint8_t*>(c.image)).fonts();
 }
 
 }  // namespace
@@ -48,11 +42,8 @@ LOGFONTA logFontOf(const FontEntry& e, const PanelDefinitionHeader& h, const Run
 }
 
 void createPanelFonts(ProgramTrace& trace, WindowContext& c) {
-  int count = 0;
-  FontEntry* entries = fontEntries(c, count);
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
-  for (int i = 0; i < count; ++i) {
-    FontEntry& e = entries[i];
+  for (FontEntry& e : fontEntries(c)) {
     const LOGFONTA f = logFontOf(e, h, *c.globals);
     std::int32_t font = 0;
     QX_CREATEFONTINDIRECT(&trace.block(), &f, &font);

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

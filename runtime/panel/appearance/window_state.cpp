@@ -6,14 +6,12 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/saved_placement.h"
 #include "runtime/entries.h"
+#include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {
-
-constexpr std::int32_t kRememberPlacement = 0x20;
 
 bool placementKept(ProgramTrace& trace, const WindowContext& c) {
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
@@ -21,8 +19,9 @@ bool placementKept(ProgramTrace& trace, const WindowContext& c) {
   if (h.P2_TYPE == PanelType::kBase || h.P2_TYPE == PanelType::kEmbedded) return false;
   if (c.cell->WC_WINDOW_KIND == WindowKind::kSheetPage) return false;
   const std::int32_t styles = static_cast<std::uint16_t>(h.P2_PRIVATE_STYLES);
+  const std::int32_t savesState = PrivateStyle::kSavesState;
   std::int32_t set = 0;
-  QX_ANDT(&trace.block(), &kRememberPlacement, &styles, &set);
+  QX_ANDT(&trace.block(), &savesState, &styles, &set);
   return set != 0;
 }
 

@@ -2,8 +2,8 @@
 // written at WM_DESTROY when the window moved since.
 #pragma once
 
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

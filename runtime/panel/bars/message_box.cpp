@@ -6,10 +6,11 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
+#include "runtime/panel/panel_hooks.h"
+#include "runtime/records/string_request.h"
 
 namespace qv::bars {
 namespace {
@@ -107,13 +108,6 @@ std::int32_t customBoxStyle(char icon, char buttons) {
   }
 }
 
-std::string panelText(const WindowContext& c, std::int16_t kind, std::int16_t number) {
-  std::string buffer(kStringBufferLength + 1, '\0');
-  const StringRequest request{c.globals->LANGUAGE_INDEX, kind, number};
-  QV_GETSTRING(&request, buffer.data(), c.p1, c.image);
-  return std::string(untilNul(buffer.data(), kStringBufferLength));
-}
-
 std::int32_t showMessageBox(ProgramTrace& trace, WindowContext& c, std::string_view text,
                             std::string_view caption, std::int32_t style) {
   trace.line("Displaying Message Box (internal)", TraceValue::text(caption.substr(0, 20)),
@@ -151,7 +145,7 @@ std::int16_t customMessageBox(ProgramTrace& trace, WindowContext& c, MessageOwne
   std::memcpy(choice, &c.p1->MESSAGE_DESTINATION, sizeof choice);
   const std::int32_t style = customBoxStyle(choice[0], choice[1]);
   const std::string text(trimmed(textOf(c.p1->MESSAGE_TEXT)));
-  const std::string caption = panelText(c, StringKind::kExtraString, headerOf(c).P2_MSGBOX_EXTRA_STRNG);
+  const std::string caption = panelString(trace, c, StringKind::kExtraString, headerOf(c).P2_MSGBOX_EXTRA_STRNG);
   std::int16_t event = 0;
   if (owner == MessageOwner::MainWindow) {
     event = answerEvent(plainBox(trace, c.item(), text, caption, style));

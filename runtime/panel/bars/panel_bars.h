@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
 #include "runtime/panel/panel_hooks.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv::bars {
 

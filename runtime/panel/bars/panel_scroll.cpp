@@ -1,8 +1,8 @@
 // Scroll bars of a panel window that is smaller than its panel, and the scrolling itself.
 #include <windows.h>
 
-#include "runtime/core/scroll_state.h"
 #include "runtime/panel/bars/panel_bars.h"
+#include "runtime/panel/bars/scroll_state.h"
 #include "runtime/panel/bars/status_cells.h"
 
 namespace qv::bars {

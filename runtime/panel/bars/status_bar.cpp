@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_view.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
+#include "runtime/records/definition_view.h"
 
 namespace qv::bars {
 namespace {

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv::bars {
 
@@ -23,9 +23,6 @@ inline std::int32_t characterWidth(const RuntimeGlobalData& g) {
   std::memcpy(&width, g.RUNTIME_FONT_METRICS + 20, sizeof width);
   return width;
 }
-
-// A display text of the panel in the current language; empty when the panel has none.
-std::string panelText(const WindowContext& context, std::int16_t kind, std::int16_t number);
 
 inline const PanelDefinitionHeader& headerOf(const WindowContext& context) {
   return *reinterpret_cast<const PanelDefinitionHeader*>(context.image);

@@ -8,35 +8,16 @@
 #include <array>
 
 #include "common/fixed_text.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
+#include "runtime/panel/panel_hooks.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/string_request.h"
 
 namespace qv::bars {
 namespace {
 
-constexpr std::int32_t kFirstControlId = 100;
-
-bool showsFieldHelp(std::uint16_t type) {
-  switch (type) {
-    case ControlType::kEdit:
-    case ControlType::kCheckBox:
-    case ControlType::kMultiLineEdit:
-    case ControlType::kRadioButton:
-    case ControlType::kListBox:
-    case ControlType::kComboBox:
-    case ControlType::kDateTime:
-    case ControlType::kListView:
-    case ControlType::kTreeView:
-    case ControlType::kValidatedEdit:
-    case ControlType::kSelector:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The image's value in panel-4, inside the area only.
 std::string imageValue(const WindowContext& c, const ControlOffsetEntry& entry) {
@@ -50,15 +31,15 @@ std::string imageValue(const WindowContext& c, const ControlOffsetEntry& entry) 
 
 }  // namespace
 
-std::string toolTipTextFor(ProgramTrace&, const WindowContext& c, std::int32_t controlNumber) {
+std::string toolTipTextFor(ProgramTrace& trace, const WindowContext& c, std::int32_t controlNumber) {
   const ControlOffsetEntry* entry = DefinitionView::ofImage(c.image).control(controlNumber);
   if (entry == nullptr) return {};
   const std::uint16_t type = entry->P2_C_CONTROL_TYPE;
   if (type == ControlType::kPushButton) {
-    return panelText(c, StringKind::kToolTip, static_cast<std::int16_t>(entry->P2_C_MENU_ELEMENT));
+    return panelString(trace, c, StringKind::kToolTip, static_cast<std::int16_t>(entry->P2_C_MENU_ELEMENT));
   }
-  if (!showsFieldHelp(type) && type != ControlType::kStaticImage) return {};
-  std::string help = panelText(c, StringKind::kFieldHelp, static_cast<std::int16_t>(entry->P2_C_ATTRIB_NUMB));
+  if (!controlTypeFacts(type).fieldHelp && type != ControlType::kStaticImage) return {};
+  std::string help = panelString(trace, c, StringKind::kFieldHelp, static_cast<std::int16_t>(entry->P2_C_ATTRIB_NUMB));
   if (type == ControlType::kStaticImage && help == ".") return imageValue(c, *entry);
   return help;
 }
@@ -68,7 +49,7 @@ MessageAnswer toolTipText(ProgramTrace& trace, WindowContext& c, NMTTDISPINFOA& 
   const std::int32_t from = static_cast<std::int32_t>(info.hdr.idFrom);
   std::int32_t id = 0;
   QX_GETDLGCTRLID(&trace.block(), &from, &id);
-  const std::int32_t number = id - kFirstControlId;
+  const std::int32_t number = id - kControlIdentifierBase;
   if (number >= 1 && number <= headerOf(c).P2_CONTROL_COUNT) {
     copyTerminated(text, toolTipTextFor(trace, c, number));
     info.lpszText = text.data();

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/trace_line.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv::controls {
 

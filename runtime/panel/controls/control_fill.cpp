@@ -92,7 +92,7 @@ void fillRadioButton(ProgramTrace& trace, WindowContext& context, const PanelPar
   int first = c.number, last = c.number;
   while (!groupStart(parts, first) && radioOf(parts, first - 1)) --first;
   while (radioOf(parts, last + 1) && !groupStart(parts, last + 1)) ++last;
-  const std::int32_t dialog = context.item(), a = 100 + first, b = 100 + last, id = c.identifier;
+  const std::int32_t dialog = context.item(), a = entryIdentifier(first), b = entryIdentifier(last), id = c.identifier;
   std::int32_t result = 0;
   QX_CHECKRADIOBUTTON(&trace.block(), &dialog, &a, &b, &id, &result);
 }
@@ -209,7 +209,7 @@ bool fieldChanged(ProgramTrace& trace, const WindowContext& context, const Contr
 }
 
 void refreshLabel(ProgramTrace& trace, WindowContext& context, const Control& c) {
-  const std::string label = panelString(trace, context, 3, static_cast<std::int16_t>(c.number));
+  const std::string label = panelString(trace, context, StringKind::kControlLabel, static_cast<std::int16_t>(c.number));
   if (dialogItemText(trace, context.window, c.identifier) != label)
     setDialogItemText(trace, context.window, c.identifier, label);
 }

@@ -72,7 +72,7 @@ Control controlOfEntry(ProgramTrace& trace, WindowContext& context, const PanelP
   c.entry = e;
   const int fieldNumber = e->P2_C_ATTRIB_NUMB;
   if (fieldNumber > 0) {
-    c.window = dialogItem(trace, context.window, 100 + n);
+    c.window = dialogItem(trace, context.window, entryIdentifier(n));
     const auto a = inside(parts.attributes, std::int64_t{fieldNumber - 1} * Attr::kLength, Attr::kLength);
     if (!a.empty()) c.attributes = a.data();
   }
@@ -108,45 +108,6 @@ Control lookUpControl(ProgramTrace& trace, WindowContext& context, const PanelPa
     return {};
   }
   return controlOfEntry(trace, context, parts, n);
-}
-
-const char* typeName(std::uint16_t type) {
-  switch (type) {
-    case ControlType::kEdit:
-      return "Edit Control";
-    case ControlType::kMultiLineEdit:
-      return "Multiline edit";
-    case ControlType::kValidatedEdit:
-      return "V-Edit Control";
-    case ControlType::kCheckBox:
-      return "Checkbox";
-    case ControlType::kRadioButton:
-      return "Radiobutton";
-    case ControlType::kListBox:
-      return "Listbox";
-    case ControlType::kComboBox:
-      return "Combobox";
-    case ControlType::kStaticText:
-      return "Static";
-    case ControlType::kPushButton:
-      return "Pushbutton";
-    case ControlType::kStaticImage:
-      return "Static image";
-    case ControlType::kGroupBox:
-      return "Groupbox";
-    case ControlType::kTreeView:
-      return "Treeview";
-    case ControlType::kListView:
-      return "Listview";
-    case ControlType::kHorizontalLine:
-      return "Horizontal line";
-    case ControlType::kVerticalLine:
-      return "Vertical line";
-    case ControlType::kSelector:
-      return "Selector";
-    default:
-      return "Unknown";
-  }
 }
 
 }  // namespace qv::controls

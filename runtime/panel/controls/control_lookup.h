@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv::controls {
 
@@ -57,10 +57,7 @@ struct Control {
   }
   bool outputOnly() const { return flag(FieldFlag::kOutputOnly); }
   bool picker() const { return dataType == 'D' || dataType == 'T'; }
-  bool editType() const {
-    const auto t = type();
-    return t == ControlType::kEdit || t == ControlType::kMultiLineEdit || t == ControlType::kValidatedEdit;
-  }
+  bool editType() const { return isEditType(type()); }
   template <class T>
   T* record() const {
     return typeRecord.size() >= sizeof(T) ? reinterpret_cast<T*>(typeRecord.data()) : nullptr;
@@ -72,8 +69,5 @@ struct Control {
 Control lookUpControl(ProgramTrace& trace, WindowContext& context, const PanelParts& parts, int identifier);
 // The same for entry n, without the box (loops over the entries).
 Control controlOfEntry(ProgramTrace& trace, WindowContext& context, const PanelParts& parts, int n);
-
-// The type name of the notification traces.
-const char* typeName(std::uint16_t type);
 
 }  // namespace qv::controls

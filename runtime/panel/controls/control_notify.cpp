@@ -66,7 +66,7 @@ void readFocusedField(ProgramTrace& trace, WindowContext& context, const PanelPa
     const std::int32_t f = itemOf(focus);
     QX_GETPARENT(&trace.block(), &f, &parent);
     n = entryOfIdentifier(controlId(trace, windowOf(parent)), parts.controlCount);
-    trace.line("Derivative control!     (hPar/ID)  ", TraceValue::hex(parent), TraceValue::number(n + 100));
+    trace.line("Derivative control!     (hPar/ID)  ", TraceValue::hex(parent), TraceValue::number(entryIdentifier(n)));
   }
   if (n == 0) return;
   const Control f = controlOfEntry(trace, context, parts, n);
@@ -137,7 +137,7 @@ MessageAnswer controlCommand(ProgramTrace& trace, WindowContext& context, WPARAM
   const HWND sender = reinterpret_cast<HWND>(lparam);
   if (c.window == nullptr) c.window = sender;
   trace.line("WM_COMMAND Control  (hWnd/ID/Code) ", TraceValue::hex(itemOf(sender)),
-             TraceValue::number(identifier), TraceValue::number(code), TraceValue::text(typeName(c.type())));
+             TraceValue::number(identifier), TraceValue::number(code), TraceValue::text(controlTypeFacts(c.type()).name));
   switch (c.type()) {
     case ControlType::kEdit:
     case ControlType::kMultiLineEdit:
@@ -170,11 +170,11 @@ MessageAnswer controlNotify(ProgramTrace& trace, WindowContext& context, std::in
                             NMHDR& header, const SYSTEMTIME*) {
   if (!context.usable()) return kDefault;
   const PanelParts parts = panelParts(context);
-  Control c = lookUpControl(trace, context, parts, controlNumber + 100);
+  Control c = lookUpControl(trace, context, parts, entryIdentifier(controlNumber));
   if (c.number == 0) return kDefault;
   if (c.window == nullptr) c.window = header.hwndFrom;
   trace.line("WM_NOTIFY  Control       (ID/Code) ", TraceValue::number(c.identifier),
-             TraceValue::number(static_cast<int>(header.code)), TraceValue::text(typeName(c.type())));
+             TraceValue::number(static_cast<int>(header.code)), TraceValue::text(controlTypeFacts(c.type()).name));
   switch (c.type()) {
     case ControlType::kEdit:
     case ControlType::kMultiLineEdit:

@@ -59,11 +59,6 @@ const char* classOf(const Control& c) {
   }
 }
 
-bool labelled(std::uint16_t t) {
-  return t == ControlType::kCheckBox || t == ControlType::kRadioButton || t == ControlType::kPushButton ||
-         t == ControlType::kGroupBox || t == ControlType::kStaticText;
-}
-
 // The picture of a time picker: HH's'mm['s'ss] or hh's'mm['s'ss]' 'tt.
 std::string timePicture(char separator, std::uint8_t options, int length) {
   const std::string s = std::string("'") + separator + "'";
@@ -138,8 +133,8 @@ void registerToolTip(ProgramTrace& trace, WindowContext& context, const Control&
     return;
   const std::string text =
       t == ControlType::kPushButton
-          ? panelString(trace, context, 7, static_cast<std::int16_t>(c.entry->P2_C_MENU_ELEMENT))
-          : panelString(trace, context, 4, static_cast<std::int16_t>(c.fieldNumber()));
+          ? panelString(trace, context, StringKind::kToolTip, static_cast<std::int16_t>(c.entry->P2_C_MENU_ELEMENT))
+          : panelString(trace, context, StringKind::kFieldHelp, static_cast<std::int16_t>(c.fieldNumber()));
   if (text.empty()) return;
   TTTOOLINFOA info{};
   info.cbSize = 44;
@@ -158,7 +153,8 @@ HWND createControl(ProgramTrace& trace, WindowContext& context, const PanelParts
   const char* cls = classOf(c);
   if (cls == nullptr) return nullptr;
   std::string text;
-  if (labelled(c.type())) text = panelString(trace, context, 3, static_cast<std::int16_t>(c.number));
+  if (controlTypeFacts(c.type()).labelled)
+    text = panelString(trace, context, StringKind::kControlLabel, static_cast<std::int16_t>(c.number));
   const std::int32_t ex = static_cast<std::int32_t>(exStyle), st = static_cast<std::int32_t>(style),
                      x = pixels.left, y = pixels.top, cx = pixels.right, cy = pixels.bottom,
                      parent = context.item(), id = c.identifier,
@@ -187,46 +183,6 @@ HWND createControl(ProgramTrace& trace, WindowContext& context, const PanelParts
     send(trace, context.window, DM_SETDEFID, c.identifier);
   }
   return w;
-}
-
-bool attributeApplies(std::uint16_t t) {
-  switch (t) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 9:
-    case 16:
-    case 17:
-    case 20:
-    case 22:
-    case 23:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool subclassed(std::uint16_t t) {
-  switch (t) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-    case 9:
-    case 16:
-    case 17:
-    case 20:
-    case 22:
-      return true;
-    default:
-      return false;
-  }
 }
 
 void allocateCopies(ProgramTrace& trace, WindowContext& context, const PanelParts& parts) {
@@ -338,14 +294,14 @@ void setUpControls(ProgramTrace& trace, WindowContext& context) {
         fillControl(trace, context, parts, c, notes);
     }
     if (w == nullptr) continue;
-    if (attributeApplies(t)) {
+    if (controlTypeFacts(t).attributesApply) {
       applyAttributes(trace, context, c);
       const char option = c.attribute(Attr::kOption);
       if (cell.WC_FIRST_ENTRY_CONTROL == 0 && option != 'P' && option != 'I' &&
           t != ControlType::kStaticImage && !(c.editType() && (e.P2_C_STYLE & ES_READONLY)))
         cell.WC_FIRST_ENTRY_CONTROL = static_cast<std::uint32_t>(itemOf(w));
     }
-    if (subclassed(t)) subclassControl(trace, context, w, site);
+    if (controlTypeFacts(t).subclassed) subclassControl(trace, context, w, site);
     if (c.fieldNumber() > 0 && !c.outputOnly()) {
       const char status = c.attribute(Attr::kStatus);
       trace.line("Current field:    (ID/Attrib)      ", TraceValue::number(c.identifier),

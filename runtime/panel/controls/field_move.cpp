@@ -12,12 +12,12 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/masks/field_mask.h"
+#include "runtime/masks/mask_call.h"
+#include "runtime/masks/stored_mask.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/validation.h"
-#include "runtime/panel/field_mask.h"
-#include "runtime/panel/mask_call.h"
-#include "runtime/panel/stored_mask.h"
 
 namespace qv::controls {
 

@@ -29,11 +29,6 @@ char statusOf(const PanelParts& parts, const ControlOffsetEntry& e) {
                                                                 : '\0';
 }
 
-bool refilled(std::uint16_t t) {
-  return !(t >= ControlType::kMultiSelectList && t <= ControlType::kListView) &&
-         t != ControlType::kHorizontalLine && t != ControlType::kVerticalLine;
-}
-
 void paintFieldTest(ProgramTrace& trace, const WindowContext& context, const PanelParts& parts,
                     const Control& c) {
   if (c.fieldNumber() <= 0 || c.window == nullptr) return;
@@ -65,12 +60,13 @@ char selectPage(ProgramTrace& trace, WindowContext& context, const PanelParts& p
     const auto& e = *parts.image.control(n);
     const char s = statusOf(parts, e);
     if (s == 'E') {
-      trace.line("Found attr=Error:   (ID/Attr/Page) ", TraceValue::number(100 + n), TraceValue::bytes(&s, 1),
+      trace.line("Found attr=Error:   (ID/Attr/Page) ", TraceValue::number(entryIdentifier(n)), TraceValue::bytes(&s, 1),
                  TraceValue::number(e.P2_C_PSPAGEID));
       if (errorPage == 0) errorPage = e.P2_C_PSPAGEID;
     } else if (cursorStatus(s)) {
       trace.line(s == 'I' ? "Found attr=Insert:  (ID/Attr/Page) " : "Found attr=Activate:(ID/Attr/Page) ",
-                 TraceValue::number(100 + n), TraceValue::bytes(&s, 1), TraceValue::number(e.P2_C_PSPAGEID));
+                 TraceValue::number(entryIdentifier(n)), TraceValue::bytes(&s, 1),
+                 TraceValue::number(e.P2_C_PSPAGEID));
       if (cursorPage == 0) cursorPage = e.P2_C_PSPAGEID;
     }
   }
@@ -141,7 +137,7 @@ void updateFields(ProgramTrace& trace, WindowContext& context) {
       const Control list = controlOfEntry(trace, context, parts, n);
       if (list.attribute(Attr::kModified) != 'N') updateListViewControl(trace, context, parts, list);
     }
-    if (static_cast<std::int32_t>(e.P2_C_PSPAGEID) != cell.WC_PAGE_NUMBER || !refilled(e.P2_C_CONTROL_TYPE))
+    if (static_cast<std::int32_t>(e.P2_C_PSPAGEID) != cell.WC_PAGE_NUMBER || !controlTypeFacts(e.P2_C_CONTROL_TYPE).refilled)
       continue;
     Control c = controlOfEntry(trace, context, parts, n);
     trace.line("Updating control:  (COTDEX/PAGEID) ", TraceValue::number(n),
@@ -229,8 +225,8 @@ void updateFields(ProgramTrace& trace, WindowContext& context) {
       if (nextTabItem(trace, context.window, nullptr) != nullptr)
         post(trace, context.window, WM_NEXTDLGCTL, 0, FALSE);
       trace.line("Let Windows set active fld         ");
-    } else if (controlId(trace, focus) > 100) {
-      const Control f = controlOfEntry(trace, context, parts, controlId(trace, focus) - 100);
+    } else if (controlId(trace, focus) > kControlIdentifierBase) {
+      const Control f = controlOfEntry(trace, context, parts, controlId(trace, focus) - kControlIdentifierBase);
       if (f.fieldNumber() == 0) {
         post(trace, context.window, WM_NEXTDLGCTL, itemOf(focus), TRUE);
         trace.line("Set active if button               ");

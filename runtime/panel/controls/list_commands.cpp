@@ -14,6 +14,7 @@
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/field_move.h"
 #include "runtime/panel/controls/notify_routines.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv::controls {
 
@@ -101,7 +102,7 @@ MessageAnswer comboBoxCommand(ProgramTrace& trace, WindowContext& context, const
       return kDefault;
     }
     case CBN_SETFOCUS:
-      send(trace, c.window, kSubclassSetFocus);
+      send(trace, c.window, PrivateMessage::kSetFocus);
       return kDefault;
     case CBN_KILLFOCUS:
       unloadComboBox(trace, context, parts, c);
@@ -113,7 +114,7 @@ MessageAnswer comboBoxCommand(ProgramTrace& trace, WindowContext& context, const
     case CBN_EDITCHANGE:
       clearSelections(c);
       trace.line("CBN_EDITCHANGE                     ");
-      send(trace, c.window, kSubclassTestFull);
+      send(trace, c.window, PrivateMessage::kTestComboFull);
       return kDefault;
     case CBN_EDITUPDATE:
       clearSelections(c);

@@ -14,8 +14,6 @@ namespace qv::controls {
 constexpr int kUserGetText = 0x201;  // EN_USER-GETTEXT: read the control's text now
 constexpr int kUserFull = 0x202;     // EN_USER-FULL: the field is full
 constexpr int kUserHot = 0x203;      // EN_USER-HOT: a hot keystroke
-constexpr std::int32_t kSubclassSetFocus = 0x664;
-constexpr std::int32_t kSubclassTestFull = 0x665;
 
 inline const MessageAnswer kDefault{0, true};
 inline const MessageAnswer kHandled{0, false};

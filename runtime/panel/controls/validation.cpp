@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "common/fixed_text.h"
+#include "runtime/masks/field_mask.h"
 #include "runtime/panel/controls/control_calls.h"
-#include "runtime/panel/field_mask.h"
 
 namespace qv::controls {
 

@@ -465,7 +465,7 @@ void updateListView(const ListView& lv) {
     if (!nothingMore) {
       if (r.CACHE_MODE == 'P') {
         r.HINT_TO = r.NEXT_CELL + 1000;
-        dropWaitingEvent(lv, 8901);
+        dropWaitingEvent(lv, EventId::kInactivated);
       }
       loading = true;
       requestItems(lv, r.FIRST_ITEM + r.NEXT_CELL - 1, r.HINT_TO);

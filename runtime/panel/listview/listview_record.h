@@ -7,7 +7,7 @@
 #include <span>
 
 #include "common/record_layout.h"
-#include "runtime/core/control_entries.h"
+#include "runtime/records/control_entries.h"
 
 namespace qv::listview {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/listview/listview.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv::listview {
 
@@ -51,7 +51,7 @@ void raiseLoopTrap(const ListView& lv, Request request) {
   const std::string caption =
       "GUI Quorvel detected an error in how your program handles events from panel " + panel;
   bars::showMessageBox(lv.trace, lv.context, trapText(request), caption, MB_OK | MB_ICONWARNING);
-  if (request != Request::kStartAt) postEvent(lv.trace, lv.context, 8003, EventKind::kOtherField);
+  if (request != Request::kStartAt) postEvent(lv.trace, lv.context, EventId::kCloseWindow, EventKind::kOtherField);
 }
 
 bool slotFull(const ListView& lv) {

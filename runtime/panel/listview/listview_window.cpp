@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/core/saved_placement.h"
 #include "runtime/entries.h"
 #include "runtime/panel/appearance/colours.h"
+#include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/listview/listview.h"
 
@@ -20,7 +20,7 @@ constexpr int kSavedWidthsLength = 53;
 // The saved widths of the list view's columns; false when none are saved for this column count.
 bool savedWidths(const ListView& lv, std::uint8_t (&value)[kSavedWidthsLength]) {
   const RuntimeGlobalData* g = lv.context.globals;
-  if (g == nullptr || !(lv.parts.image.header().P2_PRIVATE_STYLES & 0x20)) return false;
+  if (g == nullptr || !(lv.parts.image.header().P2_PRIVATE_STYLES & PrivateStyle::kSavesState)) return false;
   const std::string key = savedStateKey(*g);
   const std::int32_t root = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HKEY_CURRENT_USER));
   const std::int32_t options = 0, access = KEY_QUERY_VALUE;
@@ -76,7 +76,7 @@ void createColumns(const ListView& lv) {
   const bool widths = savedWidths(lv, saved);
   for (int c = 1; c <= columnCount(lv); ++c) {
     const ListviewColumn& col = lv.r().LVEW_COLUMN[c - 1];
-    std::string heading = panelString(lv.trace, lv.context, 6, col.LVEW_COL_STRNG);
+    std::string heading = panelString(lv.trace, lv.context, StringKind::kExtraString, col.LVEW_COL_STRNG);
     std::int16_t width = col.LVEW_COL_WIDTH;
     if (widths) std::memcpy(&width, saved + 23 + 2 * (c - 1), 2);
     LVCOLUMNA column{};
@@ -96,7 +96,8 @@ void createColumns(const ListView& lv) {
 
 void resetColumnHeadings(const ListView& lv) {
   for (int c = 1; c <= columnCount(lv); ++c) {
-    std::string heading = panelString(lv.trace, lv.context, 6, lv.r().LVEW_COLUMN[c - 1].LVEW_COL_STRNG);
+    std::string heading = panelString(lv.trace, lv.context, StringKind::kExtraString,
+                                      lv.r().LVEW_COLUMN[c - 1].LVEW_COL_STRNG);
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT;
     column.pszText = heading.data();

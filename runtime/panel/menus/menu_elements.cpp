@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/core/string_lookup.h"
 #include "runtime/entries.h"
+#include "runtime/records/string_lookup.h"
 
 namespace qv {
 namespace {

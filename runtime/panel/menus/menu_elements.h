@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/definition_view.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
 #include "runtime/panel/menus/accelerator_keys.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/menu_commands.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 
@@ -48,7 +49,7 @@ struct ItemBuild {
   std::int16_t owner = 0;        // kind '2': only the elements of this control
   bool popupSubmenus = false;    // submenus by CreatePopupMenu, else CreateMenu
   std::int32_t avoidHandle = 0;  // a handle a submenu must not have (the main toolbar's)
-  std::int32_t identifierBase = 10000;
+  std::int32_t identifierBase = kMenuCommandBase;
   bool panelAcceleratorText = true;  // level 1 "(Alt+X)"; else always five blanks and a TAB
 };
 

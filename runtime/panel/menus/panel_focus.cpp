@@ -2,8 +2,8 @@
 // readable cell naming it; telling the panel window what its control does.
 #include "runtime/panel/menus/panel_focus.h"
 
-#include "runtime/core/window_context.h"
 #include "runtime/entries.h"
+#include "runtime/panel/window_context.h"
 
 namespace qv {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "runtime/core/debug_records.h"
-#include "runtime/core/window_cell.h"
+#include "runtime/records/debug_records.h"
+#include "runtime/records/window_cell.h"
 
 namespace qv {
 

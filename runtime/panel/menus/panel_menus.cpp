@@ -5,18 +5,18 @@
 #include <commctrl.h>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_commands.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
+#include "runtime/records/menu_commands.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {
 
-constexpr std::int32_t kCommandBase = 10000;
 constexpr std::int32_t kDefaultMenuFlags =
     TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_NONOTIFY | TPM_RETURNCMD;
 
@@ -73,7 +73,7 @@ MessageAnswer defaultContextMenu(ProgramTrace& trace, WindowContext& c, LPARAM l
   std::int32_t command = 0;
   QX_TRACKPOPUPMENUEX(&b, &root, &kDefaultMenuFlags, &x, &y, &window, nullptr, &command);
   if (command != 0) {
-    const auto event = static_cast<std::int16_t>(command % kCommandBase);
+    const auto event = static_cast<std::int16_t>(command % kMenuCommandBase);
     trace.line("Posting event(15)", TraceValue::number(event));
     postEvent(trace, c, event, EventKind::kInternal);
   }
@@ -141,7 +141,7 @@ MessageAnswer menuCommandFrom(ProgramTrace& trace, WindowContext& c, std::int32_
                                      (c.globals != nullptr && from == c.globals->MAIN_TOOLBAR_HWND));
   c.cell->WC_FOCUS_ORIGIN = 'P';
   const auto event =
-      static_cast<std::int16_t>(identifier > kCommandBase ? identifier - kCommandBase : identifier);
+      static_cast<std::int16_t>(eventOfCommand(identifier));
   const FocusedControl focus = focusedPanelControl(b);
   if (focus.control != 0)
     notifyPanel(b, focus.panel, focus.control, focus.identifier, SubclassNotice::kGetText);

@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <string>
 
-#include "runtime/core/panel_definition.h"
-#include "runtime/core/string_request.h"
 #include "runtime/entries.h"
 #include "runtime/panel/pictures/picture_parts.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
 
 namespace qv {
 namespace {
@@ -19,12 +20,10 @@ namespace {
 // n the handle of font n of the panel's font table.
 std::int32_t entryFont(const WindowContext& c, const ControlOffsetEntry& entry) {
   const std::int32_t dialogFont = static_cast<std::int32_t>(c.cell->WC_DIALOG_FONT);
-  const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
-  const int n = entry.P2_C_FONT_NUMBER;
-  if (n == 0 || n > h.P2_FONT_COUNT || h.OFFSET_2_FONT_TABLE <= 0) return dialogFont;
-  const std::uint32_t at = static_cast<std::uint32_t>(h.OFFSET_2_FONT_TABLE) + (n - 1) * sizeof(FontEntry);
-  if (at + sizeof(FontEntry) > std::min(h.P2_LENGTH, kLargestImage)) return dialogFont;
-  const auto& font = *reinterpret_cast<const FontEntry*>(c.image + at);
+  const auto fonts = DefinitionView::ofImage(c.image).fonts();
+  const std::size_t n = entry.P2_C_FONT_NUMBER;
+  if (n == 0 || n > fonts.size()) return dialogFont;
+  const FontEntry& font = fonts[n - 1];
   return font.FNT_HFONT != 0 ? static_cast<std::int32_t>(font.FNT_HFONT) : dialogFont;
 }
 
@@ -51,7 +50,7 @@ HWND createPanelControl(ProgramTrace& trace, WindowContext& c, const ControlSite
   const DebugBlock& b = trace.block();
   const PixelBox box = pixelBox(site.pixels);
   const std::int32_t ex = static_cast<std::int32_t>(exStyle), st = static_cast<std::int32_t>(style);
-  const std::int32_t parent = c.item(), identifier = 100 + site.number;
+  const std::int32_t parent = c.item(), identifier = entryIdentifier(site.number);
   std::int32_t control = 0;
   QX_CREATEWINDOWEX(&b, &ex, className, "", &st, &box.x, &box.y, &box.width, &box.height, &parent,
                     &identifier, &c.globals->INSTANCE_HANDLE, nullptr, &control);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
 #include "runtime/panel/pictures/picture_parts.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 

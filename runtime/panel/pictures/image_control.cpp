@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/pictures/image_loading.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/pictures/picture_parts.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {
@@ -38,7 +38,7 @@ HWND createHostedPicture(ProgramTrace& trace, WindowContext& c, const ControlSit
                          ImageRuntimeRecord& record) {
   const DebugBlock& b = trace.block();
   const PixelBox box = pixelBox(site.pixels);
-  const std::int32_t parent = c.item(), identifier = 100 + site.number, origin = 0;
+  const std::int32_t parent = c.item(), identifier = entryIdentifier(site.number), origin = 0;
   const std::int32_t hostEx = static_cast<std::int32_t>(site.exStyle);
   const std::int32_t hostStyle = static_cast<std::int32_t>(site.style & kWindowStyles);
   QX_CREATEWINDOWEX(&b, &hostEx, "QV_04P", "", &hostStyle, &box.x, &box.y, &box.width, &box.height, &parent,

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "runtime/entries.h"
-#include "runtime/panel/pictures/gdiplus_session.h"
+#include "runtime/winapi/gdiplus_session.h"
 
 namespace qv {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/core/runtime_globals.h"
-#include "runtime/core/trace_line.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

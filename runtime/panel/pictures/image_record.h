@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/core/control_entries.h"
+#include "runtime/records/control_entries.h"
 
 namespace qv {
 

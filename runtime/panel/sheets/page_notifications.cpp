@@ -7,15 +7,13 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/core/panel_definition.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {
 
 constexpr std::size_t kPageFlagsAt = kPanel1FixedLength + 2;  // after the 2-byte page count
-constexpr std::int16_t kFinishEvent = 8025;
-constexpr std::int16_t kHelpKeyEvent = 9023;
 constexpr std::int32_t kEditCommit = 0x201;  // asks the page to take the control's text into panel-4
 constexpr int kPostAttempts = 50;
 
@@ -150,10 +148,10 @@ MessageAnswer pageNotification(ProgramTrace& trace, WindowContext& c, const NMHD
       return reset(trace, c, n);
     case PSN_WIZFINISH:
       trace.line("Wizard Finish Button               ");
-      report(trace, c, "Posting event(10)    (Panel/Event) ", kFinishEvent, "(Finish)");
+      report(trace, c, "Posting event(10)    (Panel/Event) ", EventId::kWizardFinished, "(Finish)");
       return {0, true};
     case PSN_HELP:
-      report(trace, c, "Posting QVID-HELPKEY (Panel/Event) ", kHelpKeyEvent, "(Help)", EventKind::kInternal);
+      report(trace, c, "Posting QVID-HELPKEY (Panel/Event) ", EventId::kHelpKey, "(Help)", EventKind::kInternal);
       return {0, true};
     default:
       return {0, true};

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/subclass/control_subclass.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv::subclass {
 namespace {

@@ -5,6 +5,7 @@
 #include "runtime/entries.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/panel/subclass/control_subclass.h"
+#include "runtime/records/menu_commands.h"
 
 namespace qv::subclass {
 namespace {
@@ -46,7 +47,7 @@ LRESULT onContextMenu(ControlContext& c, UINT message, WPARAM wparam, LPARAM lpa
   std::int32_t command = 0;
   QX_TRACKPOPUPMENUEX(&b, &root, &kTrackFlags, &x, &y, &owner, nullptr, &command);
   if (command != 0) {
-    const auto event = static_cast<std::int16_t>(command % 10000);
+    const auto event = static_cast<std::int16_t>(command % kMenuCommandBase);
     trace.line("Context menu event:        (Event)", TraceValue::number(event));
     postControlEvent(c, event, EventKind::kMenu);
   }

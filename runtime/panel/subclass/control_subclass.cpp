@@ -7,12 +7,12 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/entries.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
 #include "runtime/panel/subclass/subclass_nesting.h"
+#include "runtime/trace/private_messages.h"
 
 namespace qv::subclass {
 namespace {
@@ -39,13 +39,15 @@ const Route kRoutes[] = {
     {WM_SETFOCUS, onSetFocus},
     {WM_KILLFOCUS, onKillFocus},
     {WM_DESTROY, onDestroy},
-    {kButtonQuery, onButtonQuery},
-    {kFocusRequest, onFocusRequest},
-    {kTestFull, onTestFull},
+    {PrivateMessage::kButtonQuery, onButtonQuery},
+    {PrivateMessage::kSetFocus, onFocusRequest},
+    {PrivateMessage::kTestComboFull, onTestFull},
 };
 
 bool isPrivate(UINT message) {
-  return message == kButtonQuery || message == kFocusRequest || message == kTestFull;
+  return message == static_cast<UINT>(PrivateMessage::kButtonQuery) ||
+         message == static_cast<UINT>(PrivateMessage::kSetFocus) ||
+         message == static_cast<UINT>(PrivateMessage::kTestComboFull);
 }
 
 bool readable(const DebugBlock& b, const void* p, std::int32_t length) {
@@ -238,7 +240,7 @@ void postControlEvent(ControlContext& c, std::int16_t id, std::int16_t kind) {
 }
 
 void notify(ControlContext& c, std::int32_t code) {
-  notifyPanel(subclassTrace().block(), c.panelItem(), c.item(), kFirstControlIdentifier - 1 + c.number, code);
+  notifyPanel(subclassTrace().block(), c.panelItem(), c.item(), entryIdentifier(c.number), code);
 }
 
 void askForText(ControlContext& c) {

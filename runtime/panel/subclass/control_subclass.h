@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/core/control_entries.h"
-#include "runtime/core/definition_view.h"
-#include "runtime/core/trace_line.h"
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/control_entries.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv::subclass {
 
@@ -95,11 +95,6 @@ void gainFocus(ControlContext& c);
 int searchAccelerator(ControlContext& c, std::uint32_t key, bool posting);
 // Puts WC-PERSISTENT-TEXT back into the message cells.
 void restorePersistentText(ControlContext& c);
-
-// The private messages the panel window sends its controls' subclass.
-constexpr UINT kButtonQuery = 0x663;   // WM_USER_LBUTTONQUERY
-constexpr UINT kFocusRequest = 0x664;  // WM_USER_SETFOCUS
-constexpr UINT kTestFull = 0x665;      // WM_USER_TESTCBFULL
 
 // List-view runtime record fields the subclass reads and writes.
 namespace ListviewField {

@@ -16,7 +16,6 @@
 namespace qv::subclass {
 namespace {
 
-constexpr std::int16_t kSaveColumnWidths = 0x20;
 constexpr std::int32_t kWidthsValueLength = 53;
 constexpr std::size_t kFirstWidthByte = 23;
 
@@ -102,7 +101,7 @@ LRESULT onDestroy(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam)
     }
   }
   if (c.type == ControlType::kListView && record.size() >= kListviewRecordSize) {
-    if ((c.header().P2_PRIVATE_STYLES & kSaveColumnWidths) != 0 && (windowStyle(c) & LVS_REPORT) != 0)
+    if ((c.header().P2_PRIVATE_STYLES & PrivateStyle::kSavesState) != 0 && (windowStyle(c) & LVS_REPORT) != 0)
       saveColumnWidths(c, record);
     freeBlock(c, record, ListviewField::kCacheHandle, "Free listview cache:         (COT)");
     freeBlock(c, record, ListviewField::kSelectionHandle, "Free listview selections:    (COT)");

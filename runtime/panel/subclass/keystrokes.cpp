@@ -21,11 +21,7 @@ namespace {
 
 constexpr std::int32_t kTextLimit = 32767;
 constexpr std::uint8_t kTabScanCode = 0x45;
-constexpr std::int16_t kPanelEnterAsTab = 0x4000;
-constexpr std::int16_t kEditEnterAsTab = 0x800;
-constexpr std::int16_t kArrowsAsTab = 0x2000;
 constexpr std::int16_t kSelectorCharacterBase = 2048;
-constexpr std::int16_t kHelpEvent = 9023;
 
 const DebugBlock& block() {
   return subclassTrace().block();
@@ -200,11 +196,11 @@ LRESULT keyDialogCode(ControlContext& c, MSG& m, UINT message, WPARAM wparam, LP
                           c.type == ControlType::kSelector || c.type == ControlType::kListView ||
                           c.type == ControlType::kTreeView;
   const bool plainMultiLine = c.type == ControlType::kMultiLineEdit && !wantsReturn(c);
-  if (m.wParam == VK_RETURN && switchSet(c, kPanelEnterAsTab) && (enterTypes || plainMultiLine)) {
+  if (m.wParam == VK_RETURN && switchSet(c, PrivateStyle::kEnterAsTab) && (enterTypes || plainMultiLine)) {
     synthesiseTab(false);
     m.wParam = 0;
   }
-  if (m.wParam == VK_RETURN && switchSet(c, kEditEnterAsTab) &&
+  if (m.wParam == VK_RETURN && switchSet(c, PrivateStyle::kEnterAsTabInEdits) &&
       (c.type == ControlType::kEdit || c.type == ControlType::kValidatedEdit || plainMultiLine)) {
     synthesiseTab(false);
     m.wParam = 0;
@@ -212,7 +208,7 @@ LRESULT keyDialogCode(ControlContext& c, MSG& m, UINT message, WPARAM wparam, LP
   const bool arrowTypes = c.type != ControlType::kMultiLineEdit && c.type != ControlType::kListBox &&
                           c.type != ControlType::kComboBox && c.type != ControlType::kRichEdit &&
                           c.type != ControlType::kListView && c.type != ControlType::kTreeView;
-  if ((m.wParam == VK_DOWN || m.wParam == VK_UP) && switchSet(c, kArrowsAsTab) && arrowTypes) {
+  if ((m.wParam == VK_DOWN || m.wParam == VK_UP) && switchSet(c, PrivateStyle::kArrowsAsTab) && arrowTypes) {
     synthesiseTab(m.wParam == VK_UP);
     m.wParam = 0;
   }
@@ -280,7 +276,7 @@ void restorePersistentText(ControlContext& c) {
 }
 
 void testFullField(ControlContext& c) {
-  const std::int32_t panel = c.panelItem(), identifier = kFirstControlIdentifier - 1 + c.number;
+  const std::int32_t panel = c.panelItem(), identifier = entryIdentifier(c.number);
   // One buffer for every keystroke: the test runs after each accepted character.
   thread_local char buffer[kTextLimit + 1];
   std::int32_t copied = 0;
@@ -438,7 +434,7 @@ LRESULT onHelp(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const char(&help)[3] = c.panel.globals->HELP_SETTINGS;
   if (help[0] == 0 && help[1] == 0 && help[2] == 0) return forward(c, message, wparam, lparam);
   askForText(c);
-  postControlEvent(c, kHelpEvent, EventKind::kInternal);
+  postControlEvent(c, EventId::kHelpKey, EventKind::kInternal);
   return 0;
 }
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "runtime/core/window_context.h"
 #include "runtime/entries.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
 #include "runtime/panel/subclass/subclass_nesting.h"
+#include "runtime/panel/window_context.h"
 
 namespace qv::subclass {
 namespace {

@@ -2,7 +2,7 @@
 // shown as the last two characters of the procedure's name in its trace lines.
 #pragma once
 
-#include "runtime/core/trace_line.h"
+#include "runtime/trace/trace_line.h"
 
 namespace qv::subclass {
 

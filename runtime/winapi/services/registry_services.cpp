@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "runtime/core/runtime_globals.h"
+#include "runtime/records/runtime_globals.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/services/text_closing.h"
 

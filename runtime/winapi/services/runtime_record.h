@@ -2,7 +2,7 @@
 // machine the call runs on, and the application's main window and instance for the dialogs.
 #pragma once
 
-#include "runtime/core/runtime_globals.h"
+#include "runtime/records/runtime_globals.h"
 #include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "runtime/core/trace_line.h"
+#include "runtime/trace/trace_line.h"
 #include "runtime/winapi/winapi_record.h"
 
 namespace qv::services {

@@ -2,7 +2,7 @@
 // only given a new place in the z-order.
 #include <windows.h>
 
-#include "runtime/core/runtime_globals.h"
+#include "runtime/records/runtime_globals.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/services/desktop_services.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/core/window_context.h"
+#include "runtime/panel/window_context.h"
 #include "tests/support/panel_builder.h"
 
 namespace qv::test {

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "runtime/core/drawing_objects.h"
+#include "runtime/display/drawing_objects.h"
 #include "runtime/panel/appearance/colours.h"
 #include "runtime/panel/appearance/panel_fonts.h"
 #include "runtime/panel/appearance/window_state.h"

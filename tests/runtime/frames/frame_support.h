@@ -4,10 +4,7 @@
 
 #include <windows.h>
 
-#include <atomic>
-#include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace qv::test {
@@ -86,41 +83,5 @@ inline void deleteRegistryValue(const std::string& key, const std::string& name)
   RegDeleteValueA(k, name.c_str());
   RegCloseKey(k);
 }
-
-// For cases that open sheets in the test process: a box the runtime shows there by mistake is
-// answered and written to stderr, so the case ends with the reason instead of hanging. Sheets (a
-// tab control inside) and the panel dialogs ("Panel ...") are left alone.
-class SheetSafeBoxReporter {
- public:
-  SheetSafeBoxReporter() : thread_([this] { run(); }) {}
-  ~SheetSafeBoxReporter() {
-    stop_ = true;
-    thread_.join();
-  }
-  SheetSafeBoxReporter(const SheetSafeBoxReporter&) = delete;
-  SheetSafeBoxReporter& operator=(const SheetSafeBoxReporter&) = delete;
-
- private:
-  static BOOL CALLBACK visit(HWND w, LPARAM) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
-    if (pid != GetCurrentProcessId() || !IsWindowVisible(w) || className(w) != "#32770") return TRUE;
-    if (FindWindowExA(w, nullptr, "SysTabControl32", nullptr) != nullptr) return TRUE;
-    const std::string title = windowText(w);
-    if (title.rfind("Panel ", 0) == 0) return TRUE;
-    std::fprintf(stderr, "unexpected box \"%s\"\n", title.c_str());
-    std::fflush(stderr);
-    PostMessageA(w, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    return TRUE;
-  }
-  void run() {
-    while (!stop_) {
-      EnumWindows(visit, 0);
-      Sleep(50);
-    }
-  }
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 }  // namespace qv::test

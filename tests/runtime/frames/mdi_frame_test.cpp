@@ -7,15 +7,16 @@
 
 #include <cstring>
 #include <string>
-#include <thread>
 
-#include "runtime/core/display_state.h"
-#include "runtime/core/private_messages.h"
+#include "runtime/display/display_state.h"
 #include "runtime/entries.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/trace/private_messages.h"
 #include "tests/runtime/frames/frame_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
+#include "tests/support/user_actions.h"
 
 namespace {
 
@@ -303,12 +304,9 @@ QV_CHILD_CASE(mdi_events_through_the_loop) {
                         {WM_SYSCOMMAND, SC_CLOSE, 0, qv::EventId::kCloseAndStop}};
   int code = 20;
   for (const Step& step : steps) {
-    std::thread user([&] {
-      Sleep(200);
-      PostMessageA(frame, step.message, step.wparam, step.lparam);
-    });
+    qv::test::UserActions user({{200, [&] { PostMessageA(frame, step.message, step.wparam, step.lparam); }}});
     const std::int16_t event = child.call(DO::kDisplay);
-    user.join();
+    user.finish();
     if (event != step.event) return code;
     ++code;
   }
@@ -335,11 +333,11 @@ QV_CHILD_CASE(traced_frame) {
 }
 
 TEST(MdiFrameTrace, NamesTheMenuBuildTheCommandsAndTheSystemCommands) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("traced_frame", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_frame");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   const auto build = qv::test::withLabel(lines, "Creating SUB menu");
   ASSERT_EQ(build.size(), 1u);
   EXPECT_EQ(build[0].routine.substr(0, 6), "QV_01P");

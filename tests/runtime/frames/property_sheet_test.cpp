@@ -1,6 +1,6 @@
 // Property sheets and wizards through the panel call: the sheet QV_PS makes of a type-5 panel, its
 // start page, its kind, the frame procedure QV_20M and the page cells behind it.
-#include "runtime/core/property_sheet.h"
+#include "runtime/frames/property_sheet.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -9,14 +9,15 @@
 
 #include <cstring>
 #include <string>
-#include <thread>
 
-#include "runtime/core/display_state.h"
+#include "runtime/display/display_state.h"
 #include "runtime/entries.h"
-#include "tests/runtime/core/display_panels.h"
 #include "tests/runtime/frames/frame_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
+#include "tests/support/user_actions.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ int pageCellsOf(HWND sheet) {
 
 class SheetPanel : public testing::Test {
  protected:
-  qv::test::SheetSafeBoxReporter boxes;
+  qv::test::BoxReporter boxes;
   TestPanel main = mainPanel("PSMAIN");
   void SetUp() override { ASSERT_EQ(main.call(DO::kDisplayAndReturn), 0); }
   void TearDown() override {
@@ -305,7 +306,7 @@ TestPanel keyedMain() {
 }
 
 TEST(PropertySheetPosition, IsRestoredAndWrittenOncePerMove) {
-  qv::test::SheetSafeBoxReporter boxes;
+  qv::test::BoxReporter boxes;
   const std::string key = qv::test::savedStateKey(kCompany, kApplication);
   WINDOWPLACEMENT stored{};
   stored.length = sizeof stored;
@@ -346,7 +347,7 @@ TEST(PropertySheetPosition, IsRestoredAndWrittenOncePerMove) {
 // ---- Trace -----------------------------------------------------------------------------------
 
 QV_CHILD_CASE(traced_sheet) {
-  qv::test::SheetSafeBoxReporter boxes;
+  qv::test::BoxReporter boxes;
   TestPanel main = mainPanel("PSTMAIN");
   if (main.call(DO::kDisplayAndReturn) != 0) return 10;
   Sheet s(sheetPanel());
@@ -363,11 +364,11 @@ QV_CHILD_CASE(traced_sheet) {
 }
 
 TEST(PropertySheetTrace, NamesTheParentTheStartPageTheSizeTheForwardsAndTheFreedCells) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("traced_sheet", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_sheet");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   const auto parent = qv::test::withLabel(lines, "PropSheet Parent:     (hWndParent)");
   ASSERT_EQ(parent.size(), 1u);
   EXPECT_EQ(parent[0].routine.substr(0, 5), "QV_PS");
@@ -393,7 +394,7 @@ namespace {
 // The sheet's buttons through the waiting panel call: the page notifications report them, and the
 // sheet stays on its page after OK and Cancel.
 QV_CHILD_CASE(sheet_buttons_through_the_loop) {
-  qv::test::SheetSafeBoxReporter boxes;
+  qv::test::BoxReporter boxes;
   TestPanel main = mainPanel("PSLMAIN");
   if (main.call(DO::kDisplayAndReturn) != 0) return 10;
   struct Step {
@@ -411,12 +412,9 @@ QV_CHILD_CASE(sheet_buttons_through_the_loop) {
     if (s.p.call(DO::kDisplayAndReturn) != 0) return 11;
     const HWND w = s.p.window();
     SendMessageA(w, PSM_SETCURSEL, static_cast<WPARAM>(step.page), 0);
-    std::thread user([&] {
-      Sleep(300);
-      PostMessageA(w, PSM_PRESSBUTTON, static_cast<WPARAM>(step.button), 0);
-    });
+    qv::test::UserActions user({{300, [&] { PostMessageA(w, PSM_PRESSBUTTON, static_cast<WPARAM>(step.button), 0); }}});
     const std::int16_t event = s.p.call(DO::kDisplay);
-    user.join();
+    user.finish();
     if (event != step.event) return code;
     if (step.button != PSBTN_FINISH) {
       s.p.call(DO::kDisplayAndReturn);

@@ -6,8 +6,9 @@
 #include <optional>
 #include <span>
 
-#include "runtime/core/definition_packing.h"
-#include "runtime/core/panel_definition.h"
+#include "runtime/records/definition_packing.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
 #include "runtime/entries.h"
 #include "tests/runtime/hostile_inputs/trial.h"
 #include "tests/support/byte_fields.h"

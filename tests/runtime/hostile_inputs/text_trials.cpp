@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/core/locale_info.h"
+#include "runtime/records/locale_info.h"
 #include "runtime/entries.h"
-#include "runtime/panel/field_mask.h"
+#include "runtime/masks/field_mask.h"
 #include "tests/runtime/hostile_inputs/trial.h"
-#include "tests/runtime/panel/mask_test_support.h"
+#include "tests/runtime/masks/mask_test_support.h"
 
 namespace qv::hostile {
 namespace {

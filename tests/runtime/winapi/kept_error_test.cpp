@@ -8,31 +8,16 @@
 #include "runtime/entries.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/kept_error.h"
 #include "tests/support/records.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
 using qv::test::ChildOptions;
 
-struct RcInfo {
-  std::int32_t code;
-  std::string text;
-};
-
-RcInfo keptError() {
-  qv::RcInfoRecord r;
-  std::memset(&r, '#', sizeof r);
-  QK_GET_RC_INFO(&r);
-  EXPECT_EQ(std::string(r.CALLER_AREA, 4), "####") << "bytes 0 to 3 are the caller's";
-  EXPECT_EQ(std::string(r.CALLER_TAIL, 2), "##") << "bytes 263 and 264 are the caller's";
-  return {r.ERROR_CODE, std::string(r.ERROR_TEXT, sizeof r.ERROR_TEXT)};
-}
-
-std::int32_t lastError(const DebugBlock& caller) {
-  std::int32_t code = -1;
-  QX_GETLASTERROR(&caller, &code);
-  return code;
-}
+using qv::test::keptError;
+using qv::test::KeptError;
 
 std::int32_t postToNoWindow(const DebugBlock& caller) {
   const std::int32_t hwnd = 0x7FFF0000, message = WM_USER, wparam = 0, lparam = 0;
@@ -50,8 +35,8 @@ std::int32_t appendToNoMenu(const DebugBlock& caller) {
 
 QV_CHILD_CASE(nothing_kept_yet) {
   const DebugBlock caller = qv::test::programBlock("KEPTTEST");
-  const RcInfo kept = keptError();
-  return kept.code == 0 && kept.text == std::string(255, ' ') && lastError(caller) == 0 ? 0 : 1;
+  const KeptError kept = keptError();
+  return kept.code == 0 && kept.wholeText == std::string(255, ' ') && qv::test::lastErrorCode(caller) == 0 ? 0 : 1;
 }
 
 TEST(KeptError, IsEmptyBeforeAnyFailure) {
@@ -61,15 +46,15 @@ TEST(KeptError, IsEmptyBeforeAnyFailure) {
 TEST(KeptError, AnAlwaysKeepingEntryKeepsCodeAndTextWithoutTracing) {
   const DebugBlock caller = qv::test::programBlock("KEPTTEST");
   EXPECT_EQ(postToNoWindow(caller), 0);
-  const RcInfo kept = keptError();
+  const KeptError kept = keptError();
   EXPECT_EQ(kept.code, ERROR_INVALID_WINDOW_HANDLE);
-  EXPECT_EQ(qv::trimmed(kept.text), "Invalid window handle.\r\n") << "the system's line ends stay";
-  EXPECT_EQ(lastError(caller), ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(kept.text, "Invalid window handle.\r\n") << "the system's line ends stay";
+  EXPECT_EQ(qv::test::lastErrorCode(caller), ERROR_INVALID_WINDOW_HANDLE);
 
   // An entry that keeps its error only while tracing leaves the earlier one in place.
   EXPECT_EQ(appendToNoMenu(caller), 0);
   EXPECT_EQ(keptError().code, ERROR_INVALID_WINDOW_HANDLE);
-  EXPECT_EQ(lastError(caller), ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(qv::test::lastErrorCode(caller), ERROR_INVALID_WINDOW_HANDLE);
 }
 
 // What Windows itself reports for the failing AppendMenu.
@@ -89,11 +74,11 @@ QV_CHILD_CASE(traced_append_failure) {
 }
 
 TEST(KeptError, WhileTracingTheFailureIsKeptAndTraced) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("traced_append_failure", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_append_failure");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   const auto pre = qv::test::withLabel(lines, "AppendMenu                         ");
   ASSERT_EQ(pre.size(), 1u);
   EXPECT_EQ(pre[0].value(1), "Pre-Call            ");
@@ -113,10 +98,10 @@ QV_CHILD_CASE(traced_failure_quiet_caller) {
 }
 
 TEST(KeptError, TheSystemTextLineNeedsACallerThatTraces) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("traced_failure_quiet_caller", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_failure_quiet_caller");
+  const qv::test::ChildResult& r = traced.result;
   EXPECT_EQ(r.exitCode, 0u) << "the error is kept all the same";
-  const auto failure = qv::test::withLabel(cursor.newLines(), ">AppendMenu");
+  const auto failure = qv::test::withLabel(traced.lines, ">AppendMenu");
   ASSERT_EQ(failure.size(), 1u) << "only the wrapper's own values line";
   EXPECT_EQ(failure[0].value(1), "&Open               ");
 }

@@ -407,15 +407,6 @@ QV_CHILD_CASE(traced_launch) {
   return c.record.STATUS == 0 ? 0 : 1;
 }
 
-std::vector<qv::test::LogLine> labelled(const std::vector<qv::test::LogLine>& lines,
-                                        const std::string& text) {
-  std::vector<qv::test::LogLine> found;
-  for (const auto& l : lines) {
-    if (l.label == padded(text, 35)) found.push_back(l);
-  }
-  return found;
-}
-
 // The trace of a traced child shows each key that the service opens closed again, whichever way
 // the call ends, and every Windows call made with the services program's own block.
 TEST(LaunchService, ClosesEveryKeyItOpens) {

@@ -9,10 +9,11 @@
 
 #include "common/display_number.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/rc_info_record.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/kept_error.h"
 #include "tests/support/records.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ Call timeFormat(std::int32_t locale, std::int32_t flags, const SYSTEMTIME& st, c
 }
 
 std::int32_t keptCode() {
-  qv::RcInfoRecord r;
-  QK_GET_RC_INFO(&r);
-  return r.ERROR_CODE;
+  return qv::test::keptError().code;
 }
 
 // A failure kept by an entry that always keeps: ERROR_INVALID_WINDOW_HANDLE.
@@ -98,9 +97,7 @@ TEST(LocaleWrappers, AFailureKeepsNoErrorWithoutTracing) {
   EXPECT_EQ(localeInfo(kEnglishUs, kNoSuchType).result, 0);
   EXPECT_EQ(dateFormat(kEnglishUs, 0, SYSTEMTIME{}, nullptr).result, 0);
   EXPECT_EQ(keptCode(), ERROR_INVALID_WINDOW_HANDLE);
-  std::int32_t code = 0;
-  QX_GETLASTERROR(&kCaller, &code);
-  EXPECT_EQ(code, ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(qv::test::lastErrorCode(kCaller), ERROR_INVALID_WINDOW_HANDLE);
 }
 
 TEST(LocaleWrappers, DatesAndTimes) {
@@ -142,11 +139,11 @@ std::string padded(const std::string& text, std::size_t width) {
 }
 
 TEST(LocaleWrappers, TraceLines) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("traced_locale_calls", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_locale_calls");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   ASSERT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
 
   for (const char* name : {"GetUserDefaultLCID", "GetLocaleInfo", "GetDateFormat", "GetTimeFormat"}) {
     const auto pre = qv::test::withLabel(lines, padded(name, 35));
@@ -187,8 +184,7 @@ QV_CHILD_CASE(traced_failure_is_kept) {
   char none[8];
   GetLocaleInfoA(kEnglishUs, kNoSuchType, none, sizeof none);
   const auto expected = static_cast<std::int32_t>(GetLastError());
-  std::int32_t code = 0;
-  QX_GETLASTERROR(&kCaller, &code);
+  const std::int32_t code = qv::test::lastErrorCode(kCaller);
   return keptCode() == expected && code == expected && expected != ERROR_INVALID_WINDOW_HANDLE ? 0 : 1;
 }
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "runtime/entries.h"
+#include "runtime/records/window_cell.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -155,9 +157,9 @@ QV_CHILD_CASE(traced_utilities) {
 }
 
 TEST(Logic, TracingShowsPatternBeforeAndAfterInHexadecimal) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_TRUE(qv::test::runChild("traced_utilities", qv::test::withEnvironment({{"QV", "9F"}})).finished);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_utilities");
+  ASSERT_TRUE(traced.result.finished);
+  const auto lines = traced.lines;
   const auto pre = qv::test::withLabel(lines, "QX_AND ");
   ASSERT_EQ(pre.size(), 1u);
   EXPECT_EQ(pre[0].value(1), "Pre-Call            ");

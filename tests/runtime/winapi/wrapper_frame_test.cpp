@@ -9,7 +9,9 @@
 #include "runtime/winapi/wrapper_frame.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/kept_error.h"
 #include "tests/support/records.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -36,9 +38,7 @@ LRESULT CALLBACK nestedProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     const std::int32_t hwnd = 0x7FFF0000, message = WM_USER, zero = 0;
     std::int32_t result = 0;
     QX_POSTMESSAGE(&kCaller, &hwnd, &message, &zero, &zero, &result);
-    qv::RcInfoRecord r;
-    QK_GET_RC_INFO(&r);
-    seen.innerCode = r.ERROR_CODE;
+    seen.innerCode = qv::test::keptError().code;
     return 7;
   }
   return DefWindowProcA(w, m, wp, lp);
@@ -68,25 +68,19 @@ TEST(WrapperFrame, ANestedWindowProcedureLeavesNoKeptErrorBehind) {
 
   EXPECT_EQ(sendNested(w), 7);
   EXPECT_EQ(seen.innerCode, ERROR_INVALID_WINDOW_HANDLE) << "the procedure reads its own error while it runs";
-  qv::RcInfoRecord r;
-  QK_GET_RC_INFO(&r);
-  EXPECT_EQ(r.ERROR_CODE, 4242);
-  EXPECT_EQ(qv::trimmed(r.ERROR_TEXT), "earlier failure");
-  std::int32_t newest = 0;
-  QX_GETLASTERROR(&kCaller, &newest);
-  EXPECT_EQ(newest, ERROR_INVALID_WINDOW_HANDLE) << "QX_GETLASTERROR gives the newest code";
+  const qv::test::KeptError kept = qv::test::keptError();
+  EXPECT_EQ(kept.code, 4242);
+  EXPECT_EQ(kept.text, "earlier failure");
+  EXPECT_EQ(qv::test::lastErrorCode(kCaller), ERROR_INVALID_WINDOW_HANDLE) << "QX_GETLASTERROR gives the newest code";
   DestroyWindow(w);
 }
 
 TEST(WrapperFrame, RcInfoCutsTheTextAt255) {
   const std::string longText(300, 't');
   qv::copyTerminated(wrapperState().keptText, longText);
-  qv::RcInfoRecord r;
-  QK_GET_RC_INFO(&r);
-  EXPECT_EQ(std::string(r.ERROR_TEXT, 255), std::string(255, 't'));
+  EXPECT_EQ(qv::test::keptError().wholeText, std::string(255, 't'));
   wrapperState().keptText[0] = '\0';
-  QK_GET_RC_INFO(&r);
-  EXPECT_EQ(std::string(r.ERROR_TEXT, 255), std::string(255, ' '));
+  EXPECT_EQ(qv::test::keptError().wholeText, std::string(255, ' '));
 }
 
 // A failure whose GetLastError is the given code, captured by the frame of an always-keeping entry.
@@ -102,10 +96,9 @@ void failWith(DWORD code) {
 
 TEST(WrapperFrame, ACodeWithoutSystemTextKeepsAnEmptyText) {
   failWith(0x2FFFFFFF);
-  qv::RcInfoRecord r;
-  QK_GET_RC_INFO(&r);
-  EXPECT_EQ(r.ERROR_CODE, 0x2FFFFFFF);
-  EXPECT_EQ(std::string(r.ERROR_TEXT, 255), std::string(255, ' '));
+  const qv::test::KeptError kept = qv::test::keptError();
+  EXPECT_EQ(kept.code, 0x2FFFFFFF);
+  EXPECT_EQ(kept.wholeText, std::string(255, ' '));
 }
 
 QV_CHILD_CASE(traced_failures) {
@@ -117,9 +110,9 @@ QV_CHILD_CASE(traced_failures) {
 }
 
 TEST(WrapperFrame, FailureLinesShowTheSystemTextAndTheCode) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_TRUE(qv::test::runChild("traced_failures", qv::test::withEnvironment({{"QV", "9F"}})).finished);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_failures");
+  ASSERT_TRUE(traced.result.finished);
+  const auto lines = traced.lines;
   const auto failures = qv::test::withLabel(lines, ">FrameTest");
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_EQ(failures[0].values, "FormatMessage: Unspecified Windows error." + std::string(24, ' ') +

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/display_state.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/display/display_state.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 
 namespace {
 

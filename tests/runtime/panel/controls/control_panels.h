@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/definition_view.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/records/definition_view.h"
+#include "tests/support/display_panels.h"
 
 namespace qv::test {
 

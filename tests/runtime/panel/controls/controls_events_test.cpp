@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <atomic>
 #include <cstring>
-#include <thread>
 
 #include "tests/runtime/panel/controls/control_panels.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/user_actions.h"
 
 namespace {
 
@@ -47,20 +46,11 @@ PanelBuilder timedPopup() {
 template <class User>
 std::int16_t waitForEvent(Popup& p, User user) {
   p.show();
-  std::atomic<bool> done{false};
-  std::thread acting([&] {
-    Sleep(300);
-    user();
-    done = true;
-  });
+  qv::test::UserActions acting({{300, [&] { user(); }}});
   const std::int16_t event = p.panel().call(DO::kDisplay);
   // The user's messages may still be on their way: the window answers them until they are done.
-  while (!done) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    Sleep(10);
-  }
-  acting.join();
+  acting.answerUntilStepsRan(1);
+  acting.finish();
   return event;
 }
 

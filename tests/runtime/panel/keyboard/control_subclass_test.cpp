@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/core/private_messages.h"
 #include "runtime/panel/menus/menu_elements.h"
+#include "runtime/trace/private_messages.h"
 #include "tests/runtime/panel/keyboard/subclass_fixture.h"
 
 namespace {

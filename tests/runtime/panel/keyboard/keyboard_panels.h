@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/core/definition_view.h"
-#include "runtime/core/runtime_globals.h"
-#include "runtime/core/window_cell.h"
 #include "runtime/panel/panel_hooks.h"
-#include "tests/runtime/core/display_panels.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/records/window_cell.h"
+#include "tests/support/display_panels.h"
 
 namespace qv::test {
 

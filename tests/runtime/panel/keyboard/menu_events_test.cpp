@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include <string>
-#include <thread>
 
 #include "tests/runtime/panel/keyboard/keyboard_panels.h"
+#include "tests/support/user_actions.h"
 
 namespace {
 
@@ -76,18 +76,10 @@ TEST(MenuEventsInFields, AnAcceleratorWorksFromInsideAField) {
   SendMessageA(edit, WM_CHAR, '7', 1);
   EXPECT_EQ(GetWindowTextLengthA(edit), 0) << "an alphabetic field refuses the digit";
   SendMessageA(edit, WM_CHAR, 'x', 1);
-  // The key comes while the call waits; a fallback command ends the wait should it do nothing.
-  const HWND window = popup.window();
-  const HANDLE returned = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  std::thread user([edit, window, returned] {
-    Sleep(300);
-    PostMessageA(edit, WM_KEYDOWN, VK_F5, 0x003F0001);
-    if (WaitForSingleObject(returned, 5000) == WAIT_TIMEOUT) PostMessageA(window, WM_COMMAND, 10999, 0);
-  });
+  // The key comes while the call waits; the watchdog ends the wait should it do nothing.
+  qv::test::UserActions user({{300, [edit] { PostMessageA(edit, WM_KEYDOWN, VK_F5, 0x003F0001); }}}, 5300);
   const std::int16_t event = popup.call(DO::kDisplay);
-  SetEvent(returned);
-  user.join();
-  CloseHandle(returned);
+  user.finish();
   EXPECT_EQ(event, 260);
   EXPECT_EQ(std::string(popup.panel4.data(), 1), "x") << "the field's text went to panel-4 first";
   popup.call(DO::kClose);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/definition_view.h"
 #include "runtime/panel/panel_hooks.h"
+#include "runtime/records/definition_view.h"
 #include "tests/runtime/panel/keyboard/keyboard_panels.h"
 
 namespace qv::test {

@@ -6,6 +6,7 @@
 #include "tests/runtime/panel/keyboard/keyboard_panels.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ QV_CHILD_CASE(accelerator_in_edit) {
 }
 
 TEST(SubclassTrace, NamesTheAcceleratorAndTheEventOfAControl) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("accelerator_in_edit", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("accelerator_in_edit");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   const auto found = qv::test::withLabel(lines, "Found menu event...      (EventId)");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].value(1).substr(0, 11), "+0000000300");

@@ -13,13 +13,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
 #include "runtime/panel/listview/listview_record.h"
+#include "runtime/records/panel_areas.h"
 #include "tests/support/panel_builder.h"
+#include "tests/support/user_actions.h"
 
 namespace qv::test::lv {
 
@@ -326,20 +326,21 @@ inline void key(HWND w, WPARAM vk) {
 template <class User>
 std::int16_t withUser(ListApp& app, User user, DWORD limitMs = 90000) {
   const HWND w = app.listView(), popup = app.popup.window();
-  std::atomic<bool> ended{false};
-  std::thread acting([&, w, popup] {
-    SetForegroundWindow(popup);
-    user(w);
-    ended = true;
-    PostMessageA(popup, WM_SYSCOMMAND, SC_CLOSE, 0);
-  });
+  // The user's part, then the close of the popup once it has ended.
+  UserActions acting({{0,
+                       [&, w, popup] {
+                         SetForegroundWindow(popup);
+                         user(w);
+                       }},
+                      {0, [popup] { PostMessageA(popup, WM_SYSCOMMAND, SC_CLOSE, 0); }}},
+                     limitMs);
   std::int16_t event = 0;
   const DWORD start = GetTickCount();
   do {
     event = app.run();
     if (event != 0 && event != 8003 && event != 8902) app.others.push_back(event);
-  } while (!(ended && event == 8003) && GetTickCount() - start < limitMs);
-  acting.join();
+  } while (!(acting.stepsRun() >= 1 && event == 8003) && GetTickCount() - start < limitMs);
+  acting.finish();
   return event;
 }
 

@@ -181,7 +181,7 @@ TEST_F(ListViewFeatures, DoubleClickReturnsTheRecordsKeyAndFirstColumn) {
   app.showFirst(10);
   std::string sel1, rec1;
   HWND w = app.listView();
-  std::thread user([&] {
+  qv::test::UserActions user({{0, [&] {
     settledPage(app, w);
     RECT item{LVIR_BOUNDS, 0, 0, 0};
     ask(w, LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&item));
@@ -191,9 +191,9 @@ TEST_F(ListViewFeatures, DoubleClickReturnsTheRecordsKeyAndFirstColumn) {
     Sleep(300);
     PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
-  });
+  }}}, 90000);
   const std::int16_t event = app.run();
-  user.join();
+  user.finish();
   EXPECT_EQ(event, -kSelect);
   EXPECT_EQ(app.list.sel1(), "K0000003");
   EXPECT_EQ(app.list.sel2(), "K0000003");
@@ -208,7 +208,7 @@ TEST_F(ListViewFeatures, AnEditedFirstColumnReturnsItsEventAndACancelledEditNone
   ListApp app(o, 10);
   app.showFirst(10);
   HWND w = app.listView();
-  std::thread user([&] {
+  qv::test::UserActions user({{0, [&] {
     settledPage(app, w);
     clickFirstLine(w);
     const HWND escaped = reinterpret_cast<HWND>(ask(w, LVM_EDITLABELA, 1, 0));
@@ -217,9 +217,9 @@ TEST_F(ListViewFeatures, AnEditedFirstColumnReturnsItsEventAndACancelledEditNone
     const HWND edit = reinterpret_cast<HWND>(ask(w, LVM_EDITLABELA, 2, 0));
     ask(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Changed"));
     ask(edit, WM_KEYDOWN, VK_RETURN, 1);
-  });
+  }}}, 90000);
   const std::int16_t event = app.run();
-  user.join();
+  user.finish();
   EXPECT_EQ(event, kEdited);
   EXPECT_EQ(app.list.sel1(), "K0000002");
   EXPECT_EQ(app.list.rec1(), "Changed             ");
@@ -232,12 +232,12 @@ TEST_F(ListViewFeatures, TheSeventhIdenticalGetNextShowsTheLoopTrapAndClosesTheW
   app.showFirst();
   app.silent = true;
   HWND w = app.listView();
-  std::thread user([&] {
+  qv::test::UserActions user({{0, [&] {
     settledPage(app, w);
     pageDown(w);
-  });
+  }}}, 90000);
   const std::int16_t event = app.run(50);
-  user.join();
+  user.finish();
   EXPECT_EQ(event, 8003);
   int getNext = 0;
   for (const auto& r : app.log) getNext += r.event == kGet && r.what == "K0000039";
@@ -257,14 +257,14 @@ TEST_F(ListViewFeatures, LargeIconsPreloadTheWholeFileWithGetNext) {
   app.popup.call(DO::kDisplayAndReturn);
   EXPECT_EQ(GetWindowLongA(w, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
   app.list.view() = '1';
-  std::thread user([&] {
+  qv::test::UserActions user({{0, [&] {
     for (int waited = 0; waited < 20000 && SendMessageA(w, LVM_GETITEMCOUNT, 0, 0) != 1000; waited += 50)
       Sleep(50);
     Sleep(200);
     PostMessageA(app.popup.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-  });
+  }}}, 90000);
   const std::int16_t event = app.run(200);
-  user.join();
+  user.finish();
   std::string asked;
   for (const auto& r : app.log) asked += std::to_string(r.event) + ":" + r.what + " ";
   EXPECT_EQ(event, 8003) << asked;

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/panel/pictures/gdiplus_session.h"
-#include "tests/runtime/panel/pictures/picture_window.h"
+#include "runtime/winapi/gdiplus_session.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/picture_window.h"
 #include "tests/support/trace_values.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -207,12 +208,11 @@ QV_CHILD_CASE(gdiplusSession) {
 }
 
 TEST(ImageControl, StartsGdiplusOnceAndLeavesItRunningUntilTheRuntimeEnds) {
-  const qv::test::EventLogCursor cursor;
-  const qv::test::ChildResult r =
-      qv::test::runChild("gdiplusSession", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("gdiplusSession");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   ASSERT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   EXPECT_EQ(qv::test::withLabel(lines, "GdiplusStartup                (RC)").size(), 1u);
   EXPECT_EQ(qv::test::withLabel(lines, "GdiplusShutdown               (RC)").size(), 1u);
   EXPECT_EQ(qv::test::withLabel(lines, "GdipLoadImageFromFile   (lpMem/RC)").size(), 3u);

@@ -9,10 +9,11 @@
 
 #include <string>
 
-#include "tests/runtime/panel/pictures/picture_window.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/picture_window.h"
 #include "tests/support/trace_values.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -114,12 +115,11 @@ QV_CHILD_CASE(tracedProgressSetUp) {
 }
 
 TEST(ProgressBar, TracesItsPositionAndStep) {
-  const qv::test::EventLogCursor cursor;
-  const qv::test::ChildResult r =
-      qv::test::runChild("tracedProgressSetUp", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("tracedProgressSetUp");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   ASSERT_EQ(r.exitCode, 0u);
-  const auto lines = qv::test::withLabel(cursor.newLines(), "Progress bar     (Position/Delta)");
+  const auto lines = qv::test::withLabel(traced.lines, "Progress bar     (Position/Delta)");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].routine.substr(0, 6), "QV_20P");
   EXPECT_EQ(lines[0].value(1), qv::test::numberShown(0, 20));

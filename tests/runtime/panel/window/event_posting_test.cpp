@@ -6,9 +6,9 @@
 #include <cstring>
 #include <memory>
 
-#include "runtime/core/panel_areas.h"
-#include "runtime/core/private_messages.h"
 #include "runtime/panel/panel_hooks.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/trace/private_messages.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/runtime/core/display_panels.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ QV_CHILD_CASE(timed_out_popup) {
 }
 
 TEST(LoopTrace, NamesTheTimeOutTheLoopsEndAndThePostedAndDroppedEvents) {
-  qv::test::EventLogCursor cursor;
-  const auto r = qv::test::runChild("timed_out_popup", qv::test::withEnvironment({{"QV", "9F"}}));
+  const qv::test::TracedRun traced = qv::test::runTraced("timed_out_popup");
+  const qv::test::ChildResult& r = traced.result;
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const auto lines = traced.lines;
   const std::string blank15(15, ' ');
   auto values = [&](const std::string& label) {
     std::vector<std::string> v;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/runtime/core/display_panels.h"
-#include "tests/runtime/core/user_actions.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/display_panels.h"
+#include "tests/support/user_actions.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/core/panel_areas.h"
-#include "runtime/core/private_messages.h"
-#include "runtime/core/runtime_globals.h"
-#include "runtime/core/window_cell.h"
 #include "runtime/entries.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/records/window_cell.h"
+#include "runtime/trace/private_messages.h"
 #include "tests/support/panel_builder.h"
 
 namespace {

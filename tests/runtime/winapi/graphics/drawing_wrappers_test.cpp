@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "tests/runtime/winapi/graphics/canvas.h"
-#include "tests/runtime/winapi/graphics/wrapper_cases.h"
+#include "tests/runtime/winapi/graphics/graphics_cases.h"
+#include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
 
 namespace {
@@ -935,60 +935,60 @@ TEST(DrawingWrappers, DeviceContextsUntraced) {
   runUntraced(deviceContextCases());
 }
 QV_CHILD_CASE(traced_device_contexts) {
-  return runMarked(deviceContextCases());
+  return runTracedChild(deviceContextCases());
 }
 TEST(DrawingWrappers, DeviceContextsTraced) {
-  checkTraced(deviceContextCases(), "traced_device_contexts");
+  checkTraced("traced_device_contexts");
 }
 
 TEST(DrawingWrappers, RegionsAndPalettesUntraced) {
   runUntraced(regionAndPaletteCases());
 }
 QV_CHILD_CASE(traced_regions_palettes) {
-  return runMarked(regionAndPaletteCases());
+  return runTracedChild(regionAndPaletteCases());
 }
 TEST(DrawingWrappers, RegionsAndPalettesTraced) {
-  checkTraced(regionAndPaletteCases(), "traced_regions_palettes");
+  checkTraced("traced_regions_palettes");
 }
 
 TEST(DrawingWrappers, DrawingUntraced) {
   runUntraced(drawingCases());
 }
 QV_CHILD_CASE(traced_drawing) {
-  return runMarked(drawingCases());
+  return runTracedChild(drawingCases());
 }
 TEST(DrawingWrappers, DrawingTraced) {
-  checkTraced(drawingCases(), "traced_drawing");
+  checkTraced("traced_drawing");
 }
 
 TEST(DrawingWrappers, BitmapsAndIconsUntraced) {
   runUntraced(bitmapAndIconCases());
 }
 QV_CHILD_CASE(traced_bitmaps_icons) {
-  return runMarked(bitmapAndIconCases());
+  return runTracedChild(bitmapAndIconCases());
 }
 TEST(DrawingWrappers, BitmapsAndIconsTraced) {
-  checkTraced(bitmapAndIconCases(), "traced_bitmaps_icons");
+  checkTraced("traced_bitmaps_icons");
 }
 
 TEST(DrawingWrappers, ImageListsUntraced) {
   runUntraced(imageListCases());
 }
 QV_CHILD_CASE(traced_image_lists) {
-  return runMarked(imageListCases());
+  return runTracedChild(imageListCases());
 }
 TEST(DrawingWrappers, ImageListsTraced) {
-  checkTraced(imageListCases(), "traced_image_lists");
+  checkTraced("traced_image_lists");
 }
 
 TEST(DrawingWrappers, TextFaceUntraced) {
   runUntraced(textFaceCases());
 }
 QV_CHILD_CASE(traced_text_face) {
-  return runMarked(textFaceCases());
+  return runTracedChild(textFaceCases());
 }
 TEST(DrawingWrappers, TextFaceTraced) {
-  checkTraced(textFaceCases(), "traced_text_face");
+  checkTraced("traced_text_face");
 }
 
 // Everything through the wrappers: a memory device context and bitmap, a brush and FillRect, a

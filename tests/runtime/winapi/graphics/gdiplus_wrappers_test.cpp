@@ -19,8 +19,8 @@ using std::min;
 #include <string>
 
 #include "runtime/entries.h"
-#include "tests/runtime/winapi/graphics/canvas.h"
-#include "tests/runtime/winapi/graphics/wrapper_cases.h"
+#include "tests/runtime/winapi/graphics/graphics_cases.h"
+#include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
 
 namespace {
@@ -319,10 +319,10 @@ TEST(GdiplusWrappers, CasesUntraced) {
   runUntraced(gdiplusCases());
 }
 QV_CHILD_CASE(traced_gdiplus) {
-  return runMarked(gdiplusCases());
+  return runTracedChild(gdiplusCases());
 }
 TEST(GdiplusWrappers, CasesTraced) {
-  checkTraced(gdiplusCases(), "traced_gdiplus");
+  checkTraced("traced_gdiplus");
 }
 
 // The pixels of a bitmap handle of the test image's size.

@@ -6,9 +6,10 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "tests/runtime/winapi/graphics/canvas.h"
-#include "tests/runtime/winapi/graphics/wrapper_cases.h"
+#include "tests/runtime/winapi/graphics/graphics_cases.h"
+#include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
+#include "tests/support/kept_error.h"
 
 namespace {
 
@@ -528,40 +529,40 @@ TEST(GraphicsExports, FontAndTextUntraced) {
   runUntraced(fontAndTextCases());
 }
 QV_CHILD_CASE(traced_font_text) {
-  return runMarked(fontAndTextCases());
+  return runTracedChild(fontAndTextCases());
 }
 TEST(GraphicsExports, FontAndTextTraced) {
-  checkTraced(fontAndTextCases(), "traced_font_text");
+  checkTraced("traced_font_text");
 }
 
 TEST(GraphicsExports, ObjectsUntraced) {
   runUntraced(objectCases());
 }
 QV_CHILD_CASE(traced_objects) {
-  return runMarked(objectCases());
+  return runTracedChild(objectCases());
 }
 TEST(GraphicsExports, ObjectsTraced) {
-  checkTraced(objectCases(), "traced_objects");
+  checkTraced("traced_objects");
 }
 
 TEST(GraphicsExports, DrawingAndColoursUntraced) {
   runUntraced(drawingAndColourCases());
 }
 QV_CHILD_CASE(traced_drawing_colours) {
-  return runMarked(drawingAndColourCases());
+  return runTracedChild(drawingAndColourCases());
 }
 TEST(GraphicsExports, DrawingAndColoursTraced) {
-  checkTraced(drawingAndColourCases(), "traced_drawing_colours");
+  checkTraced("traced_drawing_colours");
 }
 
 TEST(GraphicsExports, CursorsIconsImagesUntraced) {
   runUntraced(cursorIconImageCases());
 }
 QV_CHILD_CASE(traced_cursors_icons_images) {
-  return runMarked(cursorIconImageCases());
+  return runTracedChild(cursorIconImageCases());
 }
 TEST(GraphicsExports, CursorsIconsImagesTraced) {
-  checkTraced(cursorIconImageCases(), "traced_cursors_icons_images");
+  checkTraced("traced_cursors_icons_images");
 }
 
 // A brush made and a rectangle filled through the DLL give the brush's colour in those pixels only.
@@ -632,14 +633,10 @@ TEST(GraphicsExports, LoadImageKeepsItsCodeWithoutTracing) {
   std::int32_t result = 0;
   QX_POSTMESSAGE(&tracingCaller(), &noWindow, &message, &zero, &zero, &result);
   EXPECT_EQ(loadImage(tracingCaller(), kMissingImage), 0);
-  qv::RcInfoRecord r;
-  std::memset(&r, '#', sizeof r);
-  QK_GET_RC_INFO(&r);
-  EXPECT_EQ(r.ERROR_CODE, ERROR_PATH_NOT_FOUND);
-  EXPECT_EQ(std::string(r.ERROR_TEXT, sizeof r.ERROR_TEXT), std::string(255, ' '));
-  std::int32_t last = 0;
-  QX_GETLASTERROR(&tracingCaller(), &last);
-  EXPECT_EQ(last, kSeedError);
+  const qv::test::KeptError kept = qv::test::keptError();
+  EXPECT_EQ(kept.code, ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(kept.wholeText, std::string(255, ' '));
+  EXPECT_EQ(qv::test::lastErrorCode(tracingCaller()), kSeedError);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <iterator>
 
 #include "runtime/entries.h"
-#include "tests/runtime/winapi/graphics/canvas.h"
-#include "tests/runtime/winapi/graphics/wrapper_cases.h"
+#include "tests/runtime/winapi/graphics/graphics_cases.h"
+#include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
 
 namespace {
@@ -240,20 +240,20 @@ TEST(ResourceWrappers, LibraryAndResourcesUntraced) {
   runUntraced(libraryAndResourceCases());
 }
 QV_CHILD_CASE(traced_library_resources) {
-  return runMarked(libraryAndResourceCases());
+  return runTracedChild(libraryAndResourceCases());
 }
 TEST(ResourceWrappers, LibraryAndResourcesTraced) {
-  checkTraced(libraryAndResourceCases(), "traced_library_resources");
+  checkTraced("traced_library_resources");
 }
 
 TEST(ResourceWrappers, UpdatesUntraced) {
   runUntraced(updateCases());
 }
 QV_CHILD_CASE(traced_updates) {
-  return runMarked(updateCases());
+  return runTracedChild(updateCases());
 }
 TEST(ResourceWrappers, UpdatesTraced) {
-  checkTraced(updateCases(), "traced_updates");
+  checkTraced("traced_updates");
 }
 
 TEST(ResourceWrappers, LockedBytesEqualTheirSource) {

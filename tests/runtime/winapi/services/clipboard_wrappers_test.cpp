@@ -186,33 +186,33 @@ TEST(ClipboardWrappers, TracedCallsWriteTheirLines) {
   const auto run = qv::test::runTraced("traced_clipboard");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  using qv::test::linesLabelled;
+  using qv::test::labelled;
 
-  const auto registered = linesLabelled(run.lines, "RegisterClipboardFormat  (Name/ID)");
+  const auto registered = labelled(run.lines, "RegisterClipboardFormat  (Name/ID)");
   ASSERT_EQ(registered.size(), 2u);
   EXPECT_EQ(registered[0].value(1), "QV traced format    ") << "the name up to its X'00', blank-padded";
   const std::int32_t format = static_cast<std::int32_t>(RegisterClipboardFormatA("QV traced format"));
   EXPECT_EQ(registered[0].value(2), qv::test::numberShown(format));
 
-  const auto opened = linesLabelled(run.lines, "OpenClipboard          (hWnd/BOOL)");
+  const auto opened = labelled(run.lines, "OpenClipboard          (hWnd/BOOL)");
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0].value(2), qv::test::numberShown(1));
-  EXPECT_EQ(linesLabelled(run.lines, "EmptyClipboard").size(), 2u) << "pre-call and result";
-  const auto placed = linesLabelled(run.lines, "SetClipboardData     (Format/hMem)");
+  EXPECT_EQ(labelled(run.lines, "EmptyClipboard").size(), 2u) << "pre-call and result";
+  const auto placed = labelled(run.lines, "SetClipboardData     (Format/hMem)");
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(placed[0].value(1), qv::test::numberShown(format, 20));
-  const auto got = linesLabelled(run.lines, "GetClipboardData     (Format/hMem)");
+  const auto got = labelled(run.lines, "GetClipboardData     (Format/hMem)");
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].value(1), qv::test::hexShown(format, 20));
-  EXPECT_EQ(linesLabelled(run.lines, "CloseClipboard").size(), 4u) << "two closes, pre-call and result each";
+  EXPECT_EQ(labelled(run.lines, "CloseClipboard").size(), 4u) << "two closes, pre-call and result each";
 
-  const auto available = linesLabelled(run.lines, "IsClipboardFormatAvailable");
+  const auto available = labelled(run.lines, "IsClipboardFormatAvailable");
   ASSERT_EQ(available.size(), 3u) << "a pre-call line for each test, one result line";
   EXPECT_EQ(available[1].value(1), "YES                 ");
-  const auto absent = linesLabelled(run.lines, ">IsClipboardFormatAvailable");
+  const auto absent = labelled(run.lines, ">IsClipboardFormatAvailable");
   ASSERT_EQ(absent.size(), 1u) << "no values of its own: only the system text line";
 
-  const auto refused = linesLabelled(run.lines, ">OpenClipboard         (hWnd/BOOL)");
+  const auto refused = labelled(run.lines, ">OpenClipboard         (hWnd/BOOL)");
   ASSERT_EQ(refused.size(), 2u);
   EXPECT_EQ(refused[0].value(2), qv::test::numberShown(0));
   EXPECT_EQ(refused[1].value(5), qv::signedDisplay(ERROR_ACCESS_DENIED) + "(Rc)");

@@ -195,26 +195,26 @@ TEST(ComWrappers, TracedCallsWriteTheirLines) {
   const auto run = qv::test::runTraced("traced_com");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  using qv::test::linesLabelled;
+  using qv::test::labelled;
 
-  const auto initialised = linesLabelled(run.lines, "CoInitializeEx");
+  const auto initialised = labelled(run.lines, "CoInitializeEx");
   ASSERT_EQ(initialised.size(), 5u) << "three pre-call lines and two result lines";
   EXPECT_EQ(initialised[1].value(1), qv::test::padded("+0000000000", 20));
   EXPECT_EQ(initialised[1].value(2), qv::test::padded("(OK)", 15));
   EXPECT_EQ(initialised[3].value(1), qv::test::padded("+0000000001", 20));
-  const auto refused = linesLabelled(run.lines, ">CoInitializeEx");
+  const auto refused = labelled(run.lines, ">CoInitializeEx");
   ASSERT_EQ(refused.size(), 2u) << "the line with the HRESULT, then the system text line";
   EXPECT_EQ(refused[0].value(1), qv::test::padded(qv::signedDisplay(RPC_E_CHANGED_MODE), 20));
 
-  const auto ended = linesLabelled(run.lines, "CoUninitialize");
+  const auto ended = labelled(run.lines, "CoUninitialize");
   ASSERT_EQ(ended.size(), 2u) << "one line per call";
   EXPECT_EQ(ended[0].value(1), "Pre-Call            ");
   EXPECT_EQ(ended[0].value(2), "Can not fail   ");
 
-  EXPECT_EQ(linesLabelled(run.lines, "CLSIDFromString").size(), 1u) << "a result line and no pre-call line";
-  EXPECT_EQ(linesLabelled(run.lines, ">CLSIDFromString").size(), 1u) << "only the system text line";
-  EXPECT_EQ(linesLabelled(run.lines, "IIDFromString").size(), 2u);
-  EXPECT_EQ(linesLabelled(run.lines, "QueryInterface").size(), 1u) << "no pre-call line";
+  EXPECT_EQ(labelled(run.lines, "CLSIDFromString").size(), 1u) << "a result line and no pre-call line";
+  EXPECT_EQ(labelled(run.lines, ">CLSIDFromString").size(), 1u) << "only the system text line";
+  EXPECT_EQ(labelled(run.lines, "IIDFromString").size(), 2u);
+  EXPECT_EQ(labelled(run.lines, "QueryInterface").size(), 1u) << "no pre-call line";
 
   // Each method: its pre-call line as the system names it, then its result line.
   const std::pair<const char*, const char*> methods[] = {
@@ -224,12 +224,12 @@ TEST(ComWrappers, TracedCallsWriteTheirLines) {
       {"CoCreateInstance", "CoCreateInstance"}};
   for (const auto& [pre, result] : methods) {
     SCOPED_TRACE(pre);
-    const auto preLines = linesLabelled(run.lines, pre);
+    const auto preLines = labelled(run.lines, pre);
     ASSERT_FALSE(preLines.empty());
     EXPECT_EQ(preLines[0].value(1), "Pre-Call            ");
-    EXPECT_FALSE(linesLabelled(run.lines, result).empty());
+    EXPECT_FALSE(labelled(run.lines, result).empty());
   }
-  EXPECT_EQ(linesLabelled(run.lines, "Release (com)").size(), 2u) << "no result line";
+  EXPECT_EQ(labelled(run.lines, "Release (com)").size(), 2u) << "no result line";
 }
 
 }  // namespace

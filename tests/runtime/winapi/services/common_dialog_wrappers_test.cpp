@@ -146,18 +146,18 @@ TEST(CommonDialogWrappers, TracedFailuresWriteTheCodeAndTheSentence) {
   const auto run = qv::test::runTraced("traced_dialogs");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  using qv::test::linesLabelled;
+  using qv::test::labelled;
   const std::string cancelled = "0000000000" + std::string(13, ' ') + std::string(kCancelled.substr(0, 57));
   for (const char* name : {"GetOpenFileName", "GetSaveFileName", "ChooseColor", "ChooseFont", "PrintDlg"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(linesLabelled(run.lines, name).size(), name == std::string("GetOpenFileName") ? 3u : 1u)
+    EXPECT_EQ(labelled(run.lines, name).size(), name == std::string("GetOpenFileName") ? 3u : 1u)
         << "the pre-call lines; no result line, the confirmed open dialog's included";
-    const auto failed = linesLabelled(run.lines, std::string(">") + name);
+    const auto failed = labelled(run.lines, std::string(">") + name);
     ASSERT_FALSE(failed.empty());
     EXPECT_EQ(failed[0].values, cancelled);
     EXPECT_EQ(failed[0].caller, "DLGTEST ");
   }
-  const auto tooSmall = linesLabelled(run.lines, ">GetOpenFileName");
+  const auto tooSmall = labelled(run.lines, ">GetOpenFileName");
   ASSERT_EQ(tooSmall.size(), 2u);
   EXPECT_EQ(tooSmall[1].values,
             qv::test::padded("0000012291" + std::string(13, ' ') + std::string(kTooSmall), 80));

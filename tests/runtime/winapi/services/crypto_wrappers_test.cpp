@@ -221,29 +221,29 @@ TEST(CryptoWrappers, TracedLinesShowLengthsAndCiphertextButNoSecret) {
   const auto run = qv::test::runTraced("traced_crypto");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  using qv::test::linesLabelled;
+  using qv::test::labelled;
 
-  const auto encrypted = linesLabelled(run.lines, "CryptEncrypt (Data/BytesEncrypted)");
+  const auto encrypted = labelled(run.lines, "CryptEncrypt (Data/BytesEncrypted)");
   ASSERT_EQ(encrypted.size(), 2u);
   EXPECT_EQ(encrypted[0].value(1), kVectorCipher + "    ")
       << "the encrypted bytes, no more than were encrypted";
   EXPECT_EQ(encrypted[0].value(2), qv::test::numberShown(16));
-  EXPECT_EQ(linesLabelled(run.lines, "CryptEncrypt")[0].value(1), "Pre-Call            ");
+  EXPECT_EQ(labelled(run.lines, "CryptEncrypt")[0].value(1), "Pre-Call            ");
 
-  const auto decrypted = linesLabelled(run.lines, "CryptDecrypt (Data/BytesDecrypted)");
+  const auto decrypted = labelled(run.lines, "CryptDecrypt (Data/BytesDecrypted)");
   ASSERT_EQ(decrypted.size(), 1u);
   EXPECT_EQ(decrypted[0].value(1),
             qv::test::numberShown(static_cast<std::int64_t>(kSessionPlain.size()), 20));
-  EXPECT_EQ(linesLabelled(run.lines, "CryptImportKey          (BLOBSize)").size(), 3u);
-  EXPECT_EQ(linesLabelled(run.lines, "CryptExportKey          (BLOBSize)").size(), 2u);
-  EXPECT_EQ(linesLabelled(run.lines, "CryptSetKeyParam       (Data/Size)").size(), 4u);
-  EXPECT_EQ(linesLabelled(run.lines, "CryptGetKeyParam       (Data/Size)")[0].value(1),
+  EXPECT_EQ(labelled(run.lines, "CryptImportKey          (BLOBSize)").size(), 3u);
+  EXPECT_EQ(labelled(run.lines, "CryptExportKey          (BLOBSize)").size(), 2u);
+  EXPECT_EQ(labelled(run.lines, "CryptSetKeyParam       (Data/Size)").size(), 4u);
+  EXPECT_EQ(labelled(run.lines, "CryptGetKeyParam       (Data/Size)")[0].value(1),
             qv::test::numberShown(4, 20));
-  EXPECT_EQ(linesLabelled(run.lines, "CryptGenKey                 (hKey)").size(), 2u);
-  EXPECT_EQ(linesLabelled(run.lines, "CryptAcquireContext         (hCSP)").size(), 3u);
-  EXPECT_EQ(linesLabelled(run.lines, "CryptReleaseContext         (hCSP)").size(), 3u);
-  EXPECT_EQ(linesLabelled(run.lines, "CryptDestroyKey          (SUCCESS)").size(), 5u);
-  ASSERT_EQ(linesLabelled(run.lines, ">CryptDestroyKey").size(), 1u)
+  EXPECT_EQ(labelled(run.lines, "CryptGenKey                 (hKey)").size(), 2u);
+  EXPECT_EQ(labelled(run.lines, "CryptAcquireContext         (hCSP)").size(), 3u);
+  EXPECT_EQ(labelled(run.lines, "CryptReleaseContext         (hCSP)").size(), 3u);
+  EXPECT_EQ(labelled(run.lines, "CryptDestroyKey          (SUCCESS)").size(), 5u);
+  ASSERT_EQ(labelled(run.lines, ">CryptDestroyKey").size(), 1u)
       << "no values: only the system text line";
 
   EXPECT_FALSE(contains(run.lines, kKey)) << "the key";

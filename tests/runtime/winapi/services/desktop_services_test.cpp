@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/runtime_globals.h"
+#include "runtime/records/runtime_globals.h"
 #include "runtime/winapi/services/desktop_services.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
@@ -284,14 +284,14 @@ TEST(WindowPositionService, WritesItsTraceLineFromDebugStateOne) {
   ASSERT_TRUE(result.finished);
   EXPECT_EQ(result.exitCode, 0u);
   const auto lines = cursor.newLines();
-  const auto traced = qv::test::linesLabelled(lines, "API-WINDOWS-POSITION HWND/HOTHE/X/Y");
+  const auto traced = qv::test::labelled(lines, "API-WINDOWS-POSITION HWND/HOTHE/X/Y");
   ASSERT_EQ(traced.size(), 1u);
   EXPECT_EQ(traced[0].routine, "QVWAPI  ");
   EXPECT_NE(traced[0].value(1), qv::test::padded(qv::signedDisplay(0), 20)) << "the window used";
   EXPECT_EQ(traced[0].value(2), qv::test::numberShown(1));
   EXPECT_EQ(traced[0].value(3), qv::test::numberShown(30));
   EXPECT_EQ(traced[0].value(4), qv::test::numberShown(-40));
-  EXPECT_TRUE(qv::test::linesLabelled(lines, "SetWindowPos").empty()) << "no wrapper lines";
+  EXPECT_TRUE(qv::test::labelled(lines, "SetWindowPos").empty()) << "no wrapper lines";
 }
 
 // Plays the named file through the service with a play mode and a default-sound choice; runs in a

@@ -459,7 +459,7 @@ TEST(FolderBrowseService, TracesTheComResultBeforeLettingGo) {
   const auto run = qv::test::runTraced("traced_folder_dialog");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  const auto lines = qv::test::linesLabelled(run.lines, "CoUnInitialize (hresult)");
+  const auto lines = qv::test::labelled(run.lines, "CoUnInitialize (hresult)");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].routine, "QVWAPI  ");
   EXPECT_EQ(lines[0].value(1), qv::test::padded(qv::signedDisplay(S_FALSE), 20));

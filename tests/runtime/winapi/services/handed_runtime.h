@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "runtime/core/runtime_globals.h"
+#include "runtime/records/runtime_globals.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/items.h"
 

@@ -42,8 +42,8 @@ TEST(HelpWrappers, TheTracedFailureShowsCommandAndOwner) {
   const auto run = qv::test::runTraced("traced_help");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  EXPECT_EQ(qv::test::linesLabelled(run.lines, "HtmlHelp").size(), 1u);
-  const auto failed = qv::test::linesLabelled(run.lines, ">HtmlHelp(HelpFile/Buf/Flags/hWnd)");
+  EXPECT_EQ(qv::test::labelled(run.lines, "HtmlHelp").size(), 1u);
+  const auto failed = qv::test::labelled(run.lines, ">HtmlHelp(HelpFile/Buf/Flags/hWnd)");
   ASSERT_EQ(failed.size(), 2u) << "the values line, then the system text line";
   EXPECT_EQ(failed[0].value(1), std::string(20, ' '));
   EXPECT_EQ(failed[0].value(2), std::string(15, ' '));

@@ -249,7 +249,7 @@ TEST(PrinterWrappers, TracedCallsWriteTheirLines) {
   const auto run = qv::test::runTraced("traced_print_jobs");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  using qv::test::linesLabelled;
+  using qv::test::labelled;
 
   // Each entry's failure label, or its result label when Windows accepted the call.
   const std::pair<const char*, const char*> labels[] = {{">ClosePrinter", "ClosePrinter"},
@@ -262,35 +262,35 @@ TEST(PrinterWrappers, TracedCallsWriteTheirLines) {
                                                         {">EndDoc", "EndtDoc"}};
   for (const auto& [failure, success] : labels) {
     SCOPED_TRACE(failure);
-    const auto lines = linesLabelled(run.lines, failure);
+    const auto lines = labelled(run.lines, failure);
     if (lines.empty() && success) {
-      EXPECT_FALSE(linesLabelled(run.lines, success).empty()) << "the result line";
+      EXPECT_FALSE(labelled(run.lines, success).empty()) << "the result line";
       continue;
     }
     ASSERT_EQ(lines.size(), 1u) << "no values of its own: only the system text line";
     EXPECT_EQ(lines[0].value(5).substr(11), "(Rc)");
   }
-  const auto started = linesLabelled(run.lines, ">StartDocPrinter   (Jobnum)");
+  const auto started = labelled(run.lines, ">StartDocPrinter   (Jobnum)");
   ASSERT_EQ(started.size(), 2u);
   EXPECT_EQ(started[0].value(1), qv::test::numberShown(0, 20));
-  const auto document = linesLabelled(run.lines, ">StartDoc   (Jobnum)");
+  const auto document = labelled(run.lines, ">StartDoc   (Jobnum)");
   ASSERT_EQ(document.size(), 2u);
   EXPECT_LT(qv::signedDisplayValue(document[0].value(1).substr(0, 11)).value_or(1), 1);
 
-  const auto written = linesLabelled(run.lines, ">WritePrinter(hPrt/Bufsize/BytesOut");
+  const auto written = labelled(run.lines, ">WritePrinter(hPrt/Bufsize/BytesOut");
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(written[0].value(1), qv::test::hexShown(kNoPrinter, 20));
   EXPECT_EQ(written[0].value(2), qv::test::numberShown(9));
   EXPECT_EQ(written[1].values.substr(0, 65), qv::test::padded(qv::test::shownText(ERROR_INVALID_HANDLE), 65));
 
-  const auto properties = linesLabelled(run.lines, "DocumentPropertiesA (Hwnd/flags)");
+  const auto properties = labelled(run.lines, "DocumentPropertiesA (Hwnd/flags)");
   ASSERT_EQ(properties.size(), 1u) << "written before the call";
   EXPECT_EQ(properties[0].value(1), qv::test::hexShown(0, 20));
 
-  const auto listed = linesLabelled(run.lines, "EnumPrinters (Srvr,Bytes,Count)");
+  const auto listed = labelled(run.lines, "EnumPrinters (Srvr,Bytes,Count)");
   ASSERT_FALSE(listed.empty());
   EXPECT_EQ(listed.back().value(1), std::string(8, '\0') + std::string(12, ' ')) << "the name item's 8 bytes";
-  EXPECT_EQ(linesLabelled(run.lines, "GetDEefaultPrinter").size(), 1u)
+  EXPECT_EQ(labelled(run.lines, "GetDEefaultPrinter").size(), 1u)
       << "the pre-call label as the system has it";
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "runtime/winapi/services/registry_services.h"
-#include "tests/runtime/core/display_panels.h"
+#include "tests/support/display_panels.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/child_process.h"
 

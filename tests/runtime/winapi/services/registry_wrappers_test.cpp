@@ -208,24 +208,24 @@ TEST(RegistryWrappers, TracedCallsWriteTheirLines) {
   const auto run = qv::test::runTraced("traced_registry");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  using qv::test::linesLabelled;
+  using qv::test::labelled;
 
   for (const char* pre :
        {"RegCreateKeyEx", "RegSetValueEx", "RegQueryValueEx", "RegDeleteValue", "RegCloseKey"}) {
-    const auto lines = linesLabelled(run.lines, pre);
+    const auto lines = labelled(run.lines, pre);
     ASSERT_FALSE(lines.empty()) << pre;
     EXPECT_EQ(lines[0].value(1), "Pre-Call            ");
   }
 
   // Names show as the first 20 bytes of their items, the X'00' after them included.
   const TextItem<1024> path("Software\\QV wrapper test ");
-  const auto created = linesLabelled(run.lines, "RegCreateKeyEx       (Subkey/hKey)");
+  const auto created = labelled(run.lines, "RegCreateKeyEx       (Subkey/hKey)");
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(created[0].value(1), path.head(20));
   EXPECT_EQ(created[0].caller, "REGTEST ");
 
   const TextItem<1024> count("Count");
-  const auto set = linesLabelled(run.lines, "RegSetValueEx     (Name/Type/Data)");
+  const auto set = labelled(run.lines, "RegSetValueEx     (Name/Type/Data)");
   ASSERT_EQ(set.size(), 1u);
   EXPECT_EQ(set[0].value(1), count.head(20));
   EXPECT_EQ(set[0].value(2), qv::test::hexShown(REG_DWORD));
@@ -233,26 +233,26 @@ TEST(RegistryWrappers, TracedCallsWriteTheirLines) {
       << "four bytes in hexadecimal, the rest as they stand";
   EXPECT_EQ(set[0].value(4), qv::test::numberShown(4));
   EXPECT_EQ(set[0].value(5), qv::test::numberShown(0));
-  EXPECT_EQ(linesLabelled(run.lines, "RegQueryValueEx   (Name/Type/Data)").size(), 1u);
+  EXPECT_EQ(labelled(run.lines, "RegQueryValueEx   (Name/Type/Data)").size(), 1u);
 
-  const auto missing = linesLabelled(run.lines, ">RegQueryValueEx  (Name/Type/Data)");
+  const auto missing = labelled(run.lines, ">RegQueryValueEx  (Name/Type/Data)");
   ASSERT_EQ(missing.size(), 2u) << "the values line, then the system text line";
   EXPECT_EQ(missing[0].value(1), TextItem<1024>("Absent").head(20));
   EXPECT_EQ(missing[0].value(5), qv::test::numberShown(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(missing[1].values.substr(0, 65), qv::test::padded(qv::test::shownText(ERROR_FILE_NOT_FOUND), 65));
   EXPECT_EQ(missing[1].value(5), qv::signedDisplay(ERROR_FILE_NOT_FOUND) + "(Rc)");
 
-  const auto deleted = linesLabelled(run.lines, "RegDeleteVAlue      (Name/hKey/RC)");
+  const auto deleted = labelled(run.lines, "RegDeleteVAlue      (Name/hKey/RC)");
   ASSERT_EQ(deleted.size(), 1u);
   EXPECT_EQ(deleted[0].value(1), count.head(20));
   EXPECT_EQ(deleted[0].value(3), std::string(15, ' '));
   EXPECT_EQ(deleted[0].value(4), std::string(15, ' '));
   EXPECT_EQ(deleted[0].value(5), qv::test::numberShown(0));
 
-  const auto closed = linesLabelled(run.lines, "RegCloseKey              (hKey/RC)");
+  const auto closed = labelled(run.lines, "RegCloseKey              (hKey/RC)");
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0].value(2), qv::test::hexShown(0));
-  EXPECT_EQ(linesLabelled(run.lines, "SHDeleteKey").size(), 2u) << "the pre-call and the result line";
+  EXPECT_EQ(labelled(run.lines, "SHDeleteKey").size(), 2u) << "the pre-call and the result line";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// What the tests of the services family share: the kept error as QK_GET_RC_INFO and QX_GETLASTERROR
-// hand it out, a known error left kept before a case, fixed-size items as a COBOL caller passes
-// them, the forms in which trace values show in the event log, and a traced child run.
+// What the tests of the services family share: a known error left kept before a case, fixed-size
+// items as a COBOL caller passes them, and the forms in which trace values show in the event log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,32 +15,14 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/items.h"
-#include "runtime/winapi/rc_info_record.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/traced_run.h"
+#include "tests/support/kept_error.h"
 #include "tests/support/records.h"
 #include "tests/support/trace_values.h"
 
 namespace qv::test {
-
-struct KeptError {
-  std::int32_t code;
-  std::string text;  // as QK_GET_RC_INFO hands it out, trailing blanks removed
-};
-
-inline KeptError keptError() {
-  RcInfoRecord r;
-  std::memset(&r, '#', sizeof r);
-  QK_GET_RC_INFO(&r);
-  EXPECT_EQ(std::string(r.CALLER_AREA, 4), "####") << "bytes 0 to 3 are the caller's";
-  return {r.ERROR_CODE, std::string(trimmed(std::string_view(r.ERROR_TEXT, sizeof r.ERROR_TEXT)))};
-}
-
-inline std::int32_t lastErrorCode(const DebugBlock& caller) {
-  std::int32_t code = -1;
-  QX_GETLASTERROR(&caller, &code);
-  return code;
-}
 
 // The system's text for a code, as the wrappers keep it.
 inline std::string systemText(DWORD code) {
@@ -95,28 +76,6 @@ struct WideItem {
 
 inline std::string label(std::string_view text) {
   return padded(text, 35);
-}
-
-// Runs a case in a child that traces (QV=9F) and returns its exit code and the lines it wrote.
-struct TracedRun {
-  ChildResult result;
-  std::vector<LogLine> lines;
-};
-inline TracedRun runTraced(const std::string& caseName) {
-  EventLogCursor cursor;
-  TracedRun run;
-  run.result = runChild(caseName, withEnvironment({{"QV", "9F"}}));
-  run.lines = cursor.newLines();
-  return run;
-}
-
-// The lines whose label is exactly `text` (blank-filled to 35).
-inline std::vector<LogLine> linesLabelled(const std::vector<LogLine>& lines, std::string_view text) {
-  std::vector<LogLine> found;
-  for (const LogLine& l : lines) {
-    if (l.label == label(text)) found.push_back(l);
-  }
-  return found;
 }
 
 }  // namespace qv::test

@@ -133,34 +133,34 @@ TEST(ShellWrappers, TracedCallsWriteTheirLines) {
   const auto run = qv::test::runTraced("traced_shell");
   ASSERT_TRUE(run.result.finished);
   ASSERT_EQ(run.result.exitCode, 0u);
-  using qv::test::linesLabelled;
+  using qv::test::labelled;
 
-  EXPECT_EQ(linesLabelled(run.lines, "SHGetFolderpathA").size(), 2u)
+  EXPECT_EQ(labelled(run.lines, "SHGetFolderpathA").size(), 2u)
       << "the pre-call label as the system has it";
-  EXPECT_EQ(linesLabelled(run.lines, "SHGetFolderPathA").size(), 1u);
-  EXPECT_EQ(linesLabelled(run.lines, ">SHGetFolderPathA").size(), 1u) << "only the system text line";
-  EXPECT_EQ(linesLabelled(run.lines, "SHGetDesktopFolder").size(), 2u);
-  EXPECT_EQ(linesLabelled(run.lines, "ParseDisplayName").size(), 2u);
+  EXPECT_EQ(labelled(run.lines, "SHGetFolderPathA").size(), 1u);
+  EXPECT_EQ(labelled(run.lines, ">SHGetFolderPathA").size(), 1u) << "only the system text line";
+  EXPECT_EQ(labelled(run.lines, "SHGetDesktopFolder").size(), 2u);
+  EXPECT_EQ(labelled(run.lines, "ParseDisplayName").size(), 2u);
 
-  const auto pre = linesLabelled(run.lines, "SHGetPathFromIDListA    pidl");
+  const auto pre = labelled(run.lines, "SHGetPathFromIDListA    pidl");
   ASSERT_EQ(pre.size(), 2u);
   EXPECT_EQ(pre[0].value(1), "Pre-Call            ");
   EXPECT_NE(pre[0].value(2), qv::test::numberShown(0)) << "the list's address";
   EXPECT_EQ(pre[1].value(2), qv::test::numberShown(0));
-  const auto found = linesLabelled(run.lines, "SHGetPathFromIDListA");
+  const auto found = labelled(run.lines, "SHGetPathFromIDListA");
   ASSERT_EQ(found.size(), 1u);
   const TextItem<1024> expected("C:\\windows\\system32");
   EXPECT_EQ(found[0].values.substr(0, 50), expected.head(50)) << "the path item's first 50 bytes";
-  const auto invalid = linesLabelled(run.lines, ">SHGetPathFromIDListA");
+  const auto invalid = labelled(run.lines, ">SHGetPathFromIDListA");
   ASSERT_EQ(invalid.size(), 2u) << "the line with its value, then the system text line";
   EXPECT_EQ(invalid[0].value(1), qv::test::padded("INVALID PIDL", 20));
 
-  const auto asked = linesLabelled(run.lines, "WNetGetUniversalName");
+  const auto asked = labelled(run.lines, "WNetGetUniversalName");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].value(1), "Pre-Call            ");
   EXPECT_EQ(asked[0].value(2), qv::test::numberShown(2)) << "the information level";
   EXPECT_EQ(asked[0].value(3), qv::test::numberShown(712)) << "the buffer size";
-  const auto refused = linesLabelled(run.lines, ">>WNetGetUniversalNameA");
+  const auto refused = labelled(run.lines, ">>WNetGetUniversalNameA");
   ASSERT_EQ(refused.size(), 1u) << "a plain line, no system text line";
   EXPECT_EQ(refused[0].value(1), qv::test::padded("ERROR:", 20));
 }

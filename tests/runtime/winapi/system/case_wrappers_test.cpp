@@ -10,6 +10,7 @@
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/system/system_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -118,9 +119,9 @@ QV_CHILD_CASE(traced_case) {
 }
 
 TEST(CaseConversionTrace, TextBeforeAndAfterAndTheCount) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_EQ(qv::test::runChild("traced_case", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_case");
+  ASSERT_EQ(traced.result.exitCode, 0u);
+  const auto lines = traced.lines;
   EXPECT_EQ(labelled(lines, "CharUpperBuff").size(), 1u);
   EXPECT_EQ(labelled(lines, "CharLowerBuff").size(), 1u) << "only the QX_ form writes a Pre-Call line";
 

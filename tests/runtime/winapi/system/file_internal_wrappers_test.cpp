@@ -14,6 +14,7 @@
 #include "runtime/winapi/items.h"
 #include "tests/runtime/winapi/system/system_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -401,10 +402,9 @@ QV_CHILD_CASE(traced_file_internals) {
 }
 
 TEST(FileInternalTrace, LinesOfSearchesTimesAndProfiles) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_EQ(qv::test::runChild("traced_file_internals", qv::test::withEnvironment({{"QV", "9F"}})).exitCode,
-            0u);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_file_internals");
+  ASSERT_EQ(traced.result.exitCode, 0u);
+  const auto lines = traced.lines;
 
   const auto first = labelled(lines, "FindFirstFile (LongName/DOS/Handle)");
   ASSERT_EQ(first.size(), 1u);

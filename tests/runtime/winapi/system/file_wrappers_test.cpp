@@ -10,6 +10,7 @@
 #include "runtime/winapi/items.h"
 #include "tests/runtime/winapi/system/system_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -236,9 +237,9 @@ QV_CHILD_CASE(traced_files) {
 }
 
 TEST(FileTrace, LinesOfFilesDirectoriesAndPathNames) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_EQ(qv::test::runChild("traced_files", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_files");
+  ASSERT_EQ(traced.result.exitCode, 0u);
+  const auto lines = traced.lines;
 
   // A path of 100 characters: characters 1 to 61, " Rc:", the handle, then characters 77 to 80.
   const std::string missingFolder = "C:\\" + std::string(60, 'd') + "\\" + std::string(35, 'f') + ".txt";

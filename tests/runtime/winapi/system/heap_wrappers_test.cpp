@@ -9,6 +9,7 @@
 #include "runtime/winapi/items.h"
 #include "tests/runtime/winapi/system/system_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -122,9 +123,9 @@ QV_CHILD_CASE(traced_heaps) {
 }
 
 TEST(HeapTrace, LinesOfTheQueriesAndOfVirtualMemory) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_EQ(qv::test::runChild("traced_heaps", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_heaps");
+  ASSERT_EQ(traced.result.exitCode, 0u);
+  const auto lines = traced.lines;
   EXPECT_EQ(labelled(lines, "GetProcessHeap").size(), 1u);
   const auto heap = labelled(lines, "GetProcessHeap             (hHeap)");
   ASSERT_EQ(heap.size(), 1u);

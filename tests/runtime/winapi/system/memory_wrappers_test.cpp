@@ -9,6 +9,7 @@
 #include "runtime/winapi/items.h"
 #include "tests/runtime/winapi/system/system_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -244,9 +245,9 @@ QV_CHILD_CASE(traced_memory) {
 }
 
 TEST(GlobalMemoryTrace, LinesOfSuccessesAndFailures) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_EQ(qv::test::runChild("traced_memory", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_memory");
+  ASSERT_EQ(traced.result.exitCode, 0u);
+  const auto lines = traced.lines;
 
   const auto pre = labelled(lines, "GlobalAlloc");
   ASSERT_EQ(pre.size(), 2u) << "one Pre-Call line per GlobalAlloc call";

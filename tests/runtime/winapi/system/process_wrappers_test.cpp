@@ -11,6 +11,7 @@
 #include "runtime/winapi/items.h"
 #include "tests/runtime/winapi/system/system_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -348,9 +349,9 @@ QV_CHILD_CASE(unregistered_start) {
 }
 
 TEST(ProcessTrace, TheQkStartWritesNoLineBeforeTheWrapperProgramIsRegistered) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_EQ(qv::test::runChild("unregistered_start", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  for (const auto& l : cursor.newLines()) EXPECT_EQ(l.raw.find("WinExec"), std::string::npos) << l.raw;
+  const qv::test::TracedRun traced = qv::test::runTraced("unregistered_start");
+  ASSERT_EQ(traced.result.exitCode, 0u);
+  for (const auto& l : traced.lines) EXPECT_EQ(l.raw.find("WinExec"), std::string::npos) << l.raw;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/winapi/items.h"
 #include "tests/runtime/winapi/system/system_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/traced_run.h"
 
 namespace {
 
@@ -115,9 +116,9 @@ QV_CHILD_CASE(traced_system_info) {
 }
 
 TEST(SystemInfoTrace, LinesOfTheInformationEntries) {
-  qv::test::EventLogCursor cursor;
-  ASSERT_EQ(qv::test::runChild("traced_system_info", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  const auto lines = cursor.newLines();
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_system_info");
+  ASSERT_EQ(traced.result.exitCode, 0u);
+  const auto lines = traced.lines;
   for (const auto& l : lines) EXPECT_EQ(l.label.find("GetSystemTime"), std::string::npos) << "no line at all";
 
   OSVERSIONINFOA v{};

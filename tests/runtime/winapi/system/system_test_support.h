@@ -1,6 +1,5 @@
-// What the tests of the system family share: the kept error as QK_GET_RC_INFO and QX_GETLASTERROR
-// hand it out, a way to leave a known error kept before a case, and the forms in which trace
-// values show in the event log.
+// What the tests of the system family share: a way to leave a known error kept before a case, and
+// the forms in which trace values show in the event log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,31 +14,13 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/rc_info_record.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/kept_error.h"
 #include "tests/support/records.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/trace_values.h"
 
 namespace qv::test {
-
-struct KeptError {
-  std::int32_t code;
-  std::string text;  // trimmed
-};
-
-inline KeptError keptError() {
-  RcInfoRecord r;
-  std::memset(&r, '#', sizeof r);
-  QK_GET_RC_INFO(&r);
-  return {r.ERROR_CODE, std::string(trimmed(std::string_view(r.ERROR_TEXT, sizeof r.ERROR_TEXT)))};
-}
-
-inline std::int32_t lastErrorCode(const DebugBlock& caller) {
-  std::int32_t code = -1;
-  QX_GETLASTERROR(&caller, &code);
-  return code;
-}
 
 // Leaves ERROR_PATH_NOT_FOUND kept by an entry that keeps every failure (an open in a folder that
 // does not exist), so that a case can tell whether a later failure replaced it.
@@ -73,15 +54,6 @@ inline bool isHexShown(const std::string& value) {
 // The label and the value fields of a line as the one 115-character text of a composed line.
 inline std::string composedText(const LogLine& l) {
   return l.label + l.values;
-}
-
-// Lines whose label is exactly this text (blank-padded to 35).
-inline std::vector<LogLine> labelled(const std::vector<LogLine>& lines, const std::string& label) {
-  std::vector<LogLine> found;
-  for (const LogLine& l : lines) {
-    if (l.label == padded(label, 35)) found.push_back(l);
-  }
-  return found;
 }
 
 // A fixed-width text item as a caller declares it: the text, then the filler up to its width.

@@ -7,12 +7,12 @@
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
-#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/child_process.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace {
 
-using namespace qv::test::ui;
+using namespace qv::test::cases;
 
 constexpr int kEdit = 104;
 
@@ -105,7 +105,7 @@ std::vector<Case> textCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(DialogTextExports, textCases)
+QV_WRAPPER_CASE_TABLE(DialogTextExports, textCases)
 
 std::vector<Case> menuCases() {
   return {
@@ -224,6 +224,6 @@ std::vector<Case> menuCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(MenuExports, menuCases)
+QV_WRAPPER_CASE_TABLE(MenuExports, menuCases)
 
 }  // namespace

@@ -10,12 +10,12 @@
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
-#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/child_process.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace {
 
-using namespace qv::test::ui;
+using namespace qv::test::cases;
 
 LPARAM initParameter = 0;
 
@@ -219,7 +219,7 @@ std::vector<Case> dialogCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(Dialog, dialogCases)
+QV_WRAPPER_CASE_TABLE(Dialog, dialogCases)
 
 std::vector<Case> menuCases() {
   return {
@@ -272,7 +272,7 @@ std::vector<Case> menuCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowMenu, menuCases)
+QV_WRAPPER_CASE_TABLE(WindowMenu, menuCases)
 
 std::vector<Case> controlCases() {
   return {
@@ -322,6 +322,6 @@ std::vector<Case> controlCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(CommonControls, controlCases)
+QV_WRAPPER_CASE_TABLE(CommonControls, controlCases)
 
 }  // namespace

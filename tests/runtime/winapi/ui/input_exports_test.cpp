@@ -5,13 +5,13 @@
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
-#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace {
 
-using namespace qv::test::ui;
+using namespace qv::test::cases;
 
 std::vector<Case> inputCases() {
   return {
@@ -105,7 +105,7 @@ std::vector<Case> inputCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(InputExports, inputCases)
+QV_WRAPPER_CASE_TABLE(InputExports, inputCases)
 
 std::vector<Case> scrollCases() {
   return {
@@ -171,7 +171,7 @@ std::vector<Case> scrollCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(ScrollExports, scrollCases)
+QV_WRAPPER_CASE_TABLE(ScrollExports, scrollCases)
 
 std::vector<Case> alertCases() {
   return {
@@ -217,6 +217,6 @@ std::vector<Case> alertCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(AlertExports, alertCases)
+QV_WRAPPER_CASE_TABLE(AlertExports, alertCases)
 
 }  // namespace

@@ -11,12 +11,12 @@
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
-#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/child_process.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace {
 
-using namespace qv::test::ui;
+using namespace qv::test::cases;
 
 // A drop handle as the shell hands one to a window: two file names at (12, 34) of the client area.
 HGLOBAL droppedFiles() {
@@ -121,7 +121,7 @@ std::vector<Case> keyCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(KeysAndSystem, keyCases)
+QV_WRAPPER_CASE_TABLE(KeysAndSystem, keyCases)
 
 std::vector<Case> caretCases() {
   return {
@@ -174,7 +174,7 @@ std::vector<Case> caretCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(Caret, caretCases)
+QV_WRAPPER_CASE_TABLE(Caret, caretCases)
 
 std::vector<Case> dropCases() {
   return {
@@ -210,6 +210,6 @@ std::vector<Case> dropCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(DroppedFiles, dropCases)
+QV_WRAPPER_CASE_TABLE(DroppedFiles, dropCases)
 
 }  // namespace

@@ -7,13 +7,13 @@
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
-#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace {
 
-using namespace qv::test::ui;
+using namespace qv::test::cases;
 using qv::test::labelWithTail;
 
 // Values 1 to 5 of a posted or sent message's line, captions "Ms-", "wP-", "lP-" and "Rc:" in the
@@ -120,6 +120,6 @@ std::vector<Case> messageCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(MessageExports, messageCases)
+QV_WRAPPER_CASE_TABLE(MessageExports, messageCases)
 
 }  // namespace

@@ -6,13 +6,13 @@
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
-#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace {
 
-using namespace qv::test::ui;
+using namespace qv::test::cases;
 using qv::test::labelWithTail;
 
 // A value field whose last three characters carry the caption of the next value.
@@ -207,7 +207,7 @@ std::vector<Case> loopCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(MessageLoop, loopCases)
+QV_WRAPPER_CASE_TABLE(MessageLoop, loopCases)
 
 std::vector<Case> timerCases() {
   return {
@@ -260,6 +260,6 @@ std::vector<Case> timerCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowTimer, timerCases)
+QV_WRAPPER_CASE_TABLE(WindowTimer, timerCases)
 
 }  // namespace

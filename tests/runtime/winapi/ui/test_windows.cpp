@@ -1,7 +1,7 @@
 // The test windows, dialog and dialog templates of the user-interface wrapper cases.
 #include "tests/runtime/winapi/ui/test_windows.h"
 
-namespace qv::test::ui {
+namespace qv::test::cases {
 namespace {
 
 LPARAM userLParam = 0;
@@ -159,4 +159,4 @@ std::vector<unsigned char> dialogTemplate(DWORD style, short x, short y, const s
   return t.record();
 }
 
-}  // namespace qv::test::ui
+}  // namespace qv::test::cases

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qv::test::ui {
+namespace qv::test::cases {
 
 // A handle, menu or address as the 4-byte item an application passes.
 template <class H>
@@ -83,4 +83,4 @@ std::int32_t windowsErrorOf(Call call) {
   return static_cast<std::int32_t>(GetLastError());
 }
 
-}  // namespace qv::test::ui
+}  // namespace qv::test::cases

@@ -7,14 +7,15 @@
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
-#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/traced_run.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace {
 
-using namespace qv::test::ui;
+using namespace qv::test::cases;
 
 LRESULT CALLBACK previousProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return m == WM_USER + 1 ? 77 : DefWindowProcA(w, m, wp, lp);
@@ -110,7 +111,7 @@ std::vector<Case> creationCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowCreationExports, creationCases)
+QV_WRAPPER_CASE_TABLE(WindowCreationExports, creationCases)
 
 std::vector<Case> geometryCases() {
   return {
@@ -376,7 +377,7 @@ std::vector<Case> geometryCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowGeometryExports, geometryCases)
+QV_WRAPPER_CASE_TABLE(WindowGeometryExports, geometryCases)
 
 std::vector<Case> stateCases() {
   return {
@@ -522,7 +523,7 @@ std::vector<Case> stateCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowStateExports, stateCases)
+QV_WRAPPER_CASE_TABLE(WindowStateExports, stateCases)
 
 std::vector<Case> procedureCases() {
   return {
@@ -604,7 +605,7 @@ std::vector<Case> procedureCases() {
        Seed::NoWindow},
   };
 }
-QV_UI_CASE_TABLE(WindowProcedureExports, procedureCases)
+QV_WRAPPER_CASE_TABLE(WindowProcedureExports, procedureCases)
 
 // QK_MOVEWINDOW as the first entry of a run: it moves the window but neither registers the
 // wrapper program nor writes a line.
@@ -623,9 +624,9 @@ QV_CHILD_CASE(move_window_first) {
 }
 
 TEST(WindowGeometryExports, MoveWindowWithoutBlockFirstLeavesTheWrapperUnregistered) {
-  qv::test::EventLogCursor cursor;
-  EXPECT_EQ(qv::test::runChild("move_window_first", qv::test::withEnvironment({{"QV", "9F"}})).exitCode, 0u);
-  EXPECT_TRUE(qv::test::withLabel(cursor.newLines(), "MoveWindow").empty());
+  const qv::test::TracedRun traced = qv::test::runTraced("move_window_first");
+  EXPECT_EQ(traced.result.exitCode, 0u);
+  EXPECT_TRUE(qv::test::withLabel(traced.lines, "MoveWindow").empty());
 }
 
 }  // namespace

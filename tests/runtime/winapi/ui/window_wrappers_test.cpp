@@ -10,14 +10,15 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
-#include "tests/runtime/winapi/ui/ui_cases.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/records.h"
+#include "tests/support/traced_run.h"
+#include "tests/support/wrapper_cases.h"
 
 namespace {
 
-using namespace qv::test::ui;
+using namespace qv::test::cases;
 
 // An enumeration procedure of the system's kind: it writes the first window into the caller's
 // item and stops, after asking a wrapper about that window, with the error it stops for.
@@ -124,7 +125,7 @@ std::vector<Case> creationCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowCreation, creationCases)
+QV_WRAPPER_CASE_TABLE(WindowCreation, creationCases)
 
 std::vector<Case> lookupCases() {
   return {
@@ -255,7 +256,7 @@ std::vector<Case> lookupCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowLookup, lookupCases)
+QV_WRAPPER_CASE_TABLE(WindowLookup, lookupCases)
 
 std::vector<Case> changeCases() {
   return {
@@ -395,7 +396,7 @@ std::vector<Case> changeCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowChange, changeCases)
+QV_WRAPPER_CASE_TABLE(WindowChange, changeCases)
 
 std::vector<Case> classCases() {
   return {
@@ -528,7 +529,7 @@ std::vector<Case> classCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowClass, classCases)
+QV_WRAPPER_CASE_TABLE(WindowClass, classCases)
 
 std::vector<Case> procedureCases() {
   return {
@@ -556,7 +557,7 @@ std::vector<Case> procedureCases() {
        }},
   };
 }
-QV_UI_CASE_TABLE(WindowProcedure, procedureCases)
+QV_WRAPPER_CASE_TABLE(WindowProcedure, procedureCases)
 
 // DefWindowProc as the first entry of a run still registers the wrapper program.
 QV_CHILD_CASE(default_procedure_first) {
@@ -568,10 +569,9 @@ QV_CHILD_CASE(default_procedure_first) {
 }
 
 TEST(WindowProcedure, DefWindowProcFirstRegistersTheWrapperWithoutALine) {
-  qv::test::EventLogCursor cursor;
-  EXPECT_EQ(qv::test::runChild("default_procedure_first", qv::test::withEnvironment({{"QV", "9F"}})).exitCode,
-            0u);
-  for (const auto& l : cursor.newLines()) EXPECT_NE(l.routine, "QV_API  ") << l.raw;
+  const qv::test::TracedRun traced = qv::test::runTraced("default_procedure_first");
+  EXPECT_EQ(traced.result.exitCode, 0u);
+  for (const auto& l : traced.lines) EXPECT_NE(l.routine, "QV_API  ") << l.raw;
 }
 
 }  // namespace

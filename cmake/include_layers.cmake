@@ -1,0 +1,117 @@
+# The layers of the runtime, checked over the #include lines of its sources:
+#   cmake -DROOT=<checkout> -P cmake/include_layers.cmake
+# Every source file of common/ and runtime/ lies in one room; a room includes only rooms of a lower
+# layer, and rooms of one layer include each other in one direction only. The check fails, naming
+# each offending include, on an include that goes up a layer, one that crosses a cycle inside a
+# layer, one that names no room, and on a source file that lies in no room.
+
+cmake_minimum_required(VERSION 3.25)
+
+# room: layer, then the paths (folders end in /) that make it up.
+set(qv_rooms common entries records trace winapi masks net panel frames display)
+set(qv_room_common 0 common/)
+set(qv_room_entries 1 runtime/entries/ runtime/entries.h runtime/entry_info.h runtime/entry_list.inc)
+set(qv_room_records 2 runtime/records/)
+set(qv_room_trace 2 runtime/trace/)
+set(qv_room_winapi 3 runtime/winapi/)
+set(qv_room_masks 4 runtime/masks/)
+set(qv_room_net 4 runtime/net/)
+set(qv_room_panel 5 runtime/panel/)
+set(qv_room_frames 5 runtime/frames/)
+set(qv_room_display 6 runtime/display/)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "include_layers: give the checkout as -DROOT=<folder>")
+endif()
+
+# The room of a path relative to ROOT, or "" when it lies in none.
+function(qv_room_of path out)
+  foreach(room IN LISTS qv_rooms)
+    set(paths ${qv_room_${room}})
+    list(POP_FRONT paths layer)
+    foreach(p IN LISTS paths)
+      string(FIND "${path}" "${p}" at)
+      if((p MATCHES "/$" AND at EQUAL 0) OR path STREQUAL p)
+        set(${out} ${room} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+function(qv_layer_of room out)
+  list(GET qv_room_${room} 0 layer)
+  set(${out} ${layer} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/common/*.h ${ROOT}/common/*.cpp ${ROOT}/runtime/*.h
+  ${ROOT}/runtime/*.cpp ${ROOT}/runtime/*.inc)
+list(SORT sources)
+
+set(problems "")
+set(edges "")  # "from>to" pairs of rooms in one layer
+foreach(source IN LISTS sources)
+  qv_room_of(${source} from)
+  if(from STREQUAL "")
+    list(APPEND problems "${source} lies in no room")
+    continue()
+  endif()
+  qv_layer_of(${from} fromLayer)
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" target "${line}")
+    qv_room_of(${target} to)
+    if(to STREQUAL "")
+      list(APPEND problems "${source} includes ${target}, which lies in no room")
+      continue()
+    endif()
+    if(to STREQUAL from)
+      continue()
+    endif()
+    qv_layer_of(${to} toLayer)
+    if(toLayer GREATER fromLayer)
+      list(APPEND problems
+        "${source} includes ${target}: ${from} (layer ${fromLayer}) goes up to ${to} (layer ${toLayer})")
+    elseif(toLayer EQUAL fromLayer)
+      list(APPEND edges "${from}>${to}")
+      set(example_${from}_${to} "${source} includes ${target}")
+    endif()
+  endforeach()
+endforeach()
+
+# Inside a layer: an include from one room to another lies on a cycle when the other room reaches
+# the first again through the includes of their layer.
+list(REMOVE_DUPLICATES edges)
+foreach(room IN LISTS qv_rooms)
+  set(reached "")
+  set(frontier ${room})
+  while(frontier)
+    list(POP_FRONT frontier at)
+    foreach(edge IN LISTS edges)
+      if(edge MATCHES "^${at}>(.+)$" AND NOT CMAKE_MATCH_1 IN_LIST reached)
+        list(APPEND reached ${CMAKE_MATCH_1})
+        list(APPEND frontier ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  endwhile()
+  set(reached_${room} ${reached})
+endforeach()
+foreach(edge IN LISTS edges)
+  string(REPLACE ">" ";" pair ${edge})
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  if(from IN_LIST reached_${to})
+    list(APPEND problems "${example_${from}_${to}}: ${to} includes ${from} again, a cycle in one layer")
+  endif()
+endforeach()
+
+list(LENGTH sources checked)
+if(problems)
+  list(LENGTH problems count)
+  foreach(p IN LISTS problems)
+    message(NOTICE "include_layers: ${p}")
+  endforeach()
+  message(FATAL_ERROR "include_layers: ${count} includes break the layers (${checked} files checked)")
+endif()
+message(STATUS "include_layers: ${checked} files keep to their layers")

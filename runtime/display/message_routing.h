@@ -1,0 +1,19 @@
+// What happens to an event a window reported through PENDING-EVENT: it is classified into the
+// EVENT-ID of the current call, passed over, or turned into a switch of working sets.
+#pragma once
+
+#include "runtime/display/display_state.h"
+
+namespace qv {
+
+// The first step of routing any message: no event yet, and the current panel as the activated one.
+void clearEventFields(DisplayState& s);
+
+// Routes an event taken from the slot (a WM_USER_RETURN_EVENT) for the current call.
+void routeEvent(DisplayState& s, const PendingEvent& e);
+
+// Takes the slot when it holds something the current call may take now: a close request for a
+// cell is carried out, an event is routed. False when nothing was taken.
+bool takePendingEvent(DisplayState& s, bool waiting);
+
+}  // namespace qv

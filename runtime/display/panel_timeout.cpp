@@ -1,0 +1,80 @@
+// Time-out and keep-alive timers of the display manager.
+#include "runtime/display/panel_timeout.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "runtime/display/definition_loading.h"
+#include "runtime/entries.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFirstFormatWithTimeouts = 6;
+constexpr std::int32_t kTimeoutBlockLength = 6;
+
+void killTimer(DisplayState& s, std::int32_t& id) {
+  const std::int32_t noWindow = 0;
+  std::int32_t result = 0;
+  QX_KILLTIMER(&s.block(), &noWindow, &id, &result);
+  id = 0;
+}
+
+// SetTimer with no window ignores the requested id: the id it returns is the one to compare.
+std::int32_t setTimer(DisplayState& s, std::int32_t requested, std::int32_t milliseconds) {
+  const std::int32_t noWindow = 0;
+  std::int32_t id = 0;
+  QX_SETTIMER(&s.block(), &noWindow, &requested, &milliseconds, nullptr, &id);
+  return id;
+}
+
+}  // namespace
+
+std::optional<PanelTimeout> panelTimeout(DisplayState& s) {
+  if (s.image == nullptr || s.panel1 == nullptr || formatLevel(s.image) < kFirstFormatWithTimeouts)
+    return std::nullopt;
+  const PanelDefinitionHeader& h = s.header();
+  const std::int32_t offset = h.OFFSET_1_TIMEOUTS;
+  const std::uint32_t panel1Length = std::min<std::uint32_t>(h.P1_LENGTH, kLargestPanel1);
+  if (offset <= 0 || static_cast<std::uint32_t>(offset) + kTimeoutBlockLength > panel1Length)
+    return std::nullopt;
+  const char* block = s.panel1 + offset;
+  PanelTimeout t;
+  t.type = block[0];
+  t.seconds = static_cast<std::int32_t>(digitsValue(std::string_view(block + 1, 5)).value_or(0));
+  return t;
+}
+
+bool timeoutArmed(DisplayState& s, char type, char otherType) {
+  const std::optional<PanelTimeout> t = panelTimeout(s);
+  return t && t->seconds > 0 && (t->type == type || (otherType != '\0' && t->type == otherType));
+}
+
+void startTimeout(DisplayState& s, int step) {
+  const std::optional<PanelTimeout> t = panelTimeout(s);
+  if (!t || t->seconds <= 0) return;
+  if (s.timeoutTimer != 0) killTimer(s, s.timeoutTimer);  // one time-out at a time
+  s.timeoutTimer = setTimer(s, 0, t->seconds * 1000);
+  s.trace.line("Timer Requested1(sec/Type/LOC/name", TraceValue::number(t->seconds),
+               TraceValue::text(std::string_view(&t->type, 1)), TraceValue::number(step),
+               nameValue(s.active.name), TraceValue::hex(s.timeoutTimer));
+}
+
+void stopTimeout(DisplayState& s) {
+  if (s.timeoutTimer == 0) return;
+  const std::optional<PanelTimeout> t = panelTimeout(s);
+  if (!t) return;
+  const bool kill = (t->type == TimeoutType::kFirstDisplay && s.p1->EVENT_ID != 0) ||
+                    t->type == TimeoutType::kInactivity || t->type == TimeoutType::kEachDisplay ||
+                    t->type == '\0';
+  if (kill) killTimer(s, s.timeoutTimer);
+}
+
+void restartTimeout(DisplayState& s, int step) {
+  stopTimeout(s);
+  startTimeout(s, step);
+}
+
+}  // namespace qv

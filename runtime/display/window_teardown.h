@@ -1,0 +1,14 @@
+// Closing a window of the open-window table: the windows it disabled are handed back, the window
+// it came from is activated again, the window is destroyed and what its cell holds is freed.
+#pragma once
+
+#include "runtime/display/display_state.h"
+
+namespace qv {
+
+void closeWindow(DisplayState& s, int cellNumber);
+
+// Request 8: the active window rebuilds its menus from panel-1.
+void forwardMenuUpdate(DisplayState& s);
+
+}  // namespace qv

@@ -1,0 +1,341 @@
+// QV_04P: the host window of an image control that shows its picture at the picture's own size.
+// The picture is the host's only child; the host scrolls it with its own scroll bars, whose ranges
+// and positions it keeps in the control's IMAGE-RUNTIME-RECORD. Everything else is default work.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "runtime/entries.h"
+#include "runtime/panel/pictures/image_record.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/definition_view.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/trace/private_messages.h"
+
+namespace qv {
+namespace {
+
+ProgramTrace& hostTrace() {
+  static ProgramTrace trace("QV_04P", "101", QV_BUILD_STAMP);
+  return trace;
+}
+
+const DebugBlock& block() {
+  return hostTrace().block();
+}
+
+bool readable(const void* p, std::int32_t length) {
+  if (p == nullptr) return false;
+  std::int32_t bad = 1;
+  QX_ISBADREADPTR(&block(), p, &length, &bad);
+  return bad == 0;
+}
+
+// The nesting count of calls in progress: two digits in the class data, also shown as the last
+// two characters of the program's name in its trace lines.
+void changeDepth(WindowClassData& data, int by) {
+  char(&n)[2] = data.NESTING_COUNT;
+  int depth =
+      (n[0] >= '0' && n[0] <= '9' && n[1] >= '0' && n[1] <= '9') ? (n[0] - '0') * 10 + (n[1] - '0') : 0;
+  depth = std::max(0, std::min(99, depth + by));
+  n[0] = static_cast<char>('0' + depth / 10);
+  n[1] = static_cast<char>('0' + depth % 10);
+  std::memcpy(hostTrace().block().PROGRAM_ID + 6, n, 2);
+}
+
+void traceMessage(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  ProgramTrace& trace = hostTrace();
+  if (!trace.on()) return;
+  LogRecord& r = trace.record();
+  blankRecord(r);
+  const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
+  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  char noise = '0';
+  QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
+  if (noise == '1' || noise == '2') return;
+  if (c.cell != nullptr) setText(r.VALUE_5, textOf(c.cell->WC_PANEL_NAME));
+  writeLine(r, trace.block(), {});
+}
+
+// The host keeps no cell of its own: it works with the cell of its parent, the panel window.
+WindowContext enterHost(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  ProgramTrace& trace = hostTrace();
+  WindowContext c;
+  c.window = window;
+  const std::int32_t host = c.item();
+  std::int32_t parent = 0;
+  QX_GETPARENT(&block(), &host, &parent);
+  const std::uint32_t address =
+      parent != 0 ? storedCellAddress(block(), reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)))
+                  : 0;
+  auto* cell = recordAt<WindowCell>(address);
+  if (address == 0) {
+    // A host without a panel window behind it: default work only.
+  } else if (!readable(cell, sizeof(WindowCell))) {
+    trace.line(">>>>> Window Extra Is Invalid!!!", TraceValue::hex(host));
+  } else if (!readable(recordAt<void>(cell->WC_GLOBAL_DATA), sizeof(RuntimeGlobalData))) {
+    trace.line(">>>>> Global data Is Invalid!!!", TraceValue::hex(host));
+  } else if (!readable(recordAt<void>(cell->WC_CLASS_DATA), sizeof(WindowClassData))) {
+    trace.line(">>>>> Class Extra Is Invalid!!!", TraceValue::hex(host));
+  } else {
+    c.cell = cell;
+    c.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
+    c.classData = recordAt<WindowClassData>(cell->WC_CLASS_DATA);
+    c.p1 = recordAt<Panel1Fixed>(cell->WC_PANEL_1);
+    c.image = recordAt<const std::uint8_t>(cell->WC_PANEL_2);
+    QX_GETSYSTEMTIME(&block(), c.globals->LAST_MESSAGE_TIME);
+    changeDepth(*c.classData, +1);
+    c.nested = true;
+    if (!readable(c.p1, 150)) {
+      cell->WC_STATE = 'I';
+      trace.line(">>>>> Panel-1 Is Invalid!!!", TraceValue::hex(host));
+    }
+    if (!readable(c.image, 180)) {
+      cell->WC_STATE = 'I';
+      trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(host));
+    }
+  }
+  traceMessage(c, message, wparam, lparam);
+  return c;
+}
+
+LRESULT byDefault(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const std::int32_t window = c.item(), msg = static_cast<std::int32_t>(message);
+  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  std::int32_t result = 0;
+  QX_DEFWINDOWPROC(&block(), &window, &msg, &wp, &lp, &result);
+  return result;
+}
+
+// The host's identifier names no control of the panel: the panel's definition and its windows
+// disagree, which the user is asked to report.
+void invalidIdentifier(const WindowContext& c, std::int32_t identifier) {
+  WindowCell& cell = *c.cell;
+  hostTrace().line(">>Fatal Error!    (Invalid CtrlID) ", TraceValue::number(identifier));
+  cell.WC_FRESH_FLAG = 'C';
+  const std::string caption = "GUI Quorvel detected an internal error while processing panel " +
+                              std::string(trimmed(cell.WC_PANEL_NAME));
+  const std::int32_t owner = static_cast<std::int32_t>(cell.WC_HWND), type = MB_ICONWARNING;
+  std::int32_t answer = 0;
+  QX_MESSAGEBOX(
+      &block(), &owner,
+      "Please notify Brevlund:  QV_20P attempted to set field offset using an invalid control ID. \r",
+      caption.c_str(), &type, &answer);
+  if (cell.WC_WINDOW_KIND == WindowKind::kModelessDialog && cell.WC_REFOCUS_CONTROL != 0) {
+    const std::int32_t next = WM_NEXTDLGCTL, control = static_cast<std::int32_t>(cell.WC_REFOCUS_CONTROL),
+                       handle = TRUE;
+    std::int32_t result = 0;
+    QX_POSTMESSAGE(&block(), &owner, &next, &control, &handle, &result);
+  }
+}
+
+enum class Lookup { Found, NotAnImage, Invalid };
+
+// The image record of the control whose identifier the host carries (entryIdentifier of its entry).
+Lookup findRecord(const WindowContext& c, ImageRuntimeRecord*& record, std::int32_t& identifier) {
+  const std::int32_t host = c.item();
+  identifier = 0;
+  QX_GETDLGCTRLID(&block(), &host, &identifier);
+  const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
+  const int number = entryOfIdentifier(identifier, h.P2_CONTROL_COUNT);
+  if (number == 0) return Lookup::Invalid;
+  const MutableDefinitionView image = MutableDefinitionView::ofImage(const_cast<std::uint8_t*>(c.image));
+  const ControlOffsetEntry* entry = image.control(number);
+  if (entry == nullptr || entry->P2_C_CONTROL_TYPE != ControlType::kStaticImage) return Lookup::NotAnImage;
+  record = image.typeRecord<ImageRuntimeRecord>(*entry);
+  return record != nullptr ? Lookup::Found : Lookup::NotAnImage;
+}
+
+// One bar of the host: its range and position in the record and the way it scrolls.
+struct Bar {
+  std::int32_t& range;
+  std::int32_t& position;
+  std::int32_t which;  // SB_VERT or SB_HORZ
+};
+
+Bar verticalBar(ImageRuntimeRecord& r) {
+  return {r.IMAGE_VSCROLL_RANGE, r.IMAGE_VSCROLL_POS, SB_VERT};
+}
+Bar horizontalBar(ImageRuntimeRecord& r) {
+  return {r.IMAGE_HSCROLL_RANGE, r.IMAGE_HSCROLL_POS, SB_HORZ};
+}
+
+// Moves the picture by the amount along the bar's direction and repaints the host at once.
+void scrollPicture(const WindowContext& c, const Bar& bar, std::int32_t amount) {
+  if (amount == 0) return;
+  const std::int32_t host = c.item(), none = 0;
+  std::int32_t result = 0;
+  if (bar.which == SB_VERT) {
+    QX_SCROLLWINDOW(&block(), &host, &none, &amount, nullptr, nullptr, &result);
+  } else {
+    QX_SCROLLWINDOW(&block(), &host, &amount, &none, nullptr, nullptr, &result);
+  }
+  QX_UPDATEWINDOW(&block(), &host, &result);
+}
+
+void showBar(const WindowContext& c, const Bar& bar, bool rangeToo) {
+  const std::int32_t host = c.item(), zero = 0, noRedraw = FALSE, redraw = TRUE;
+  std::int32_t result = 0;
+  if (rangeToo) QX_SETSCROLLRANGE(&block(), &host, &bar.which, &zero, &bar.range, &noRedraw, &result);
+  QX_SETSCROLLPOS(&block(), &host, &bar.which, &bar.position, &redraw, &result);
+}
+
+void clearBar(const WindowContext& c, const Bar& bar) {
+  const std::int32_t host = c.item(), zero = 0, noRedraw = FALSE;
+  std::int32_t result = 0;
+  QX_SETSCROLLRANGE(&block(), &host, &bar.which, &zero, &zero, &noRedraw, &result);
+}
+
+struct Size {
+  std::int32_t width = 0, height = 0;
+};
+
+Size windowSize(std::int32_t window) {
+  RECT r{};
+  std::int32_t result = 0;
+  QX_GETWINDOWRECT(&block(), &window, &r, &result);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+// A bar that is on takes the range; a position beyond it moves back to its end.
+void turnOn(const WindowContext& c, const Bar& bar, std::int32_t range) {
+  bar.range = range;
+  if (bar.position >= bar.range) {
+    scrollPicture(c, bar, bar.position - bar.range);
+    bar.position = bar.range;
+  }
+  if (bar.position < 0) bar.position = 0;
+}
+
+void turnOff(const Bar& bar, std::string_view label) {
+  hostTrace().line(label);
+  bar.range = 0;
+  bar.position = 0;
+}
+
+// WM_USER_SIZE: a new picture. It goes back to the top left corner and both bars are computed
+// for it; a bar is needed only where the picture is larger than the host, and a bar takes room
+// from the other direction.
+LRESULT onNewPicture(const WindowContext& c, ImageRuntimeRecord& r) {
+  hostTrace().line("Reset IMAGE scroll state");
+  const std::int32_t host = c.item();
+  std::int32_t result = 0;
+  QX_SCROLLWINDOW(&block(), &host, &r.IMAGE_HSCROLL_POS, &r.IMAGE_VSCROLL_POS, nullptr, nullptr, &result);
+  r.IMAGE_VSCROLL_RANGE = r.IMAGE_VSCROLL_POS = r.IMAGE_HSCROLL_RANGE = r.IMAGE_HSCROLL_POS = 0;
+  // The bars go off with the record: a bar is shown only when its range changes, and a new host's
+  // bars stand at Windows' default range, which a picture may need as it is.
+  clearBar(c, verticalBar(r));
+  clearBar(c, horizontalBar(r));
+
+  const Size hostSize = windowSize(host), picture = windowSize(r.IMAGE_STATIC_HWND);
+  const std::int32_t vWidth = c.globals->VSCROLL_WIDTH, hHeight = c.globals->HSCROLL_HEIGHT;
+  const std::int32_t w1 = hostSize.width + vWidth, h1 = hostSize.height + hHeight;
+  hostTrace().line("Scrollbar (V)    (cX/cY/maxX/maxY) ", TraceValue::number(hostSize.width),
+                   TraceValue::number(hostSize.height), TraceValue::number(picture.width),
+                   TraceValue::number(picture.height));
+
+  const Bar vertical = verticalBar(r);
+  if (hostSize.height >= picture.height || (w1 == picture.width && h1 == picture.height) ||
+      (hostSize.width == picture.width && h1 == picture.height)) {
+    turnOff(vertical, "Vertical Scrollbar off");
+  } else {
+    turnOn(c, vertical, picture.height - hostSize.height + (w1 < picture.width ? hHeight : 0));
+  }
+  showBar(c, vertical, true);
+
+  const Bar horizontal = horizontalBar(r);
+  if (hostSize.width >= picture.width || (w1 == picture.width && h1 == picture.height) ||
+      (w1 == picture.width && hostSize.height == picture.height)) {
+    turnOff(horizontal, "Horizontal Scrollbar off");
+  } else {
+    turnOn(c, horizontal, picture.width - hostSize.width + (h1 < picture.height ? vWidth : 0));
+  }
+  showBar(c, horizontal, true);
+  return 0;
+}
+
+// WM_VSCROLL and WM_HSCROLL: the request moves the position within 0 to the range, and the
+// picture by as much.
+LRESULT onScroll(const WindowContext& c, const Bar& bar, WPARAM wparam) {
+  std::int32_t step = 0;
+  switch (LOWORD(wparam)) {
+    case SB_LINEUP:
+      step = -1;
+      break;
+    case SB_LINEDOWN:
+      step = 1;
+      break;
+    case SB_PAGEUP:
+      step = -(bar.range / 10);
+      break;
+    case SB_PAGEDOWN:
+      step = bar.range / 10;
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      step = static_cast<std::int16_t>(HIWORD(wparam)) - bar.position;
+      break;
+    default:
+      break;
+  }
+  const std::int32_t wanted = bar.position + step;
+  std::int32_t amount = 0;
+  if (wanted == bar.range) {
+    amount = -step;
+    bar.position = bar.range;
+  } else if (wanted < 0) {
+    if (bar.position > 0) amount = bar.position;
+    bar.position = 0;
+  } else if (wanted > bar.range) {
+    if (bar.position < bar.range) amount = bar.position - bar.range;
+    bar.position = bar.range;
+  } else {
+    bar.position = wanted;
+    amount = -step;
+  }
+  showBar(c, bar, false);
+  scrollPicture(c, bar, amount);
+  return 0;
+}
+
+bool handledHere(UINT message) {
+  return message == WM_VSCROLL || message == WM_HSCROLL || message == PrivateMessage::kSize;
+}
+
+LRESULT handle(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!handledHere(message) || !c.usable()) return byDefault(c, message, wparam, lparam);
+  ImageRuntimeRecord* record = nullptr;
+  std::int32_t identifier = 0;
+  switch (findRecord(c, record, identifier)) {
+    case Lookup::Invalid:
+      invalidIdentifier(c, identifier);
+      return 0;
+    case Lookup::NotAnImage:
+      return byDefault(c, message, wparam, lparam);
+    case Lookup::Found:
+      break;
+  }
+  if (message == WM_VSCROLL) return onScroll(c, verticalBar(*record), wparam);
+  if (message == WM_HSCROLL) return onScroll(c, horizontalBar(*record), wparam);
+  return onNewPicture(c, *record);
+}
+
+}  // namespace
+}  // namespace qv
+
+extern "C" LRESULT CALLBACK QV_04P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  qv::ProgramTrace& trace = qv::hostTrace();
+  trace.registerOnce();
+  qv::WindowContext c = qv::enterHost(window, message, wparam, lparam);
+  LRESULT result = 0;
+  try {
+    result = qv::handle(c, message, wparam, lparam);
+  } catch (...) {
+    trace.line(">QV_04P failed: out of memory");
+  }
+  if (c.nested) qv::changeDepth(*c.classData, -1);
+  return result;
+}

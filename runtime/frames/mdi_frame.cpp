@@ -1,0 +1,650 @@
+// QV_01P: the frame window of an MDI application (class "QV_01P"). It holds the MDI client in
+// which the MDI child panels are shown, its menu bar, a two-button toolbar and a status bar, turns
+// the user's commands into events and keeps its placement under "Saved State".
+#include <windows.h>
+// The common controls need the definitions of windows.h first.
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "runtime/entries.h"
+#include "runtime/frames/frame_bars.h"
+#include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/panel_hooks.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/menu_commands.h"
+#include "runtime/records/panel_definition.h"
+#include "runtime/records/string_request.h"
+#include "runtime/trace/private_messages.h"
+#include "runtime/winapi/gdiplus_session.h"
+
+namespace qv {
+namespace {
+
+constexpr std::int32_t kToolbarId = 1;
+// The MDI client numbers its children from here on; the window menu lists them by these.
+constexpr std::int32_t kFirstMdiChildIdentifier = 100;
+constexpr int kPostAttempts = 50;
+
+// The toolbar is described to the control in its own 20-byte button records.
+static_assert(sizeof(TBBUTTON) == 20);
+
+ProgramTrace& frameTrace() {
+  static ProgramTrace trace("QV_01P", "101", QV_BUILD_STAMP);
+  return trace;
+}
+
+const DebugBlock& block() {
+  return frameTrace().block();
+}
+
+std::int32_t clientOf(const WindowContext& c) {
+  return c.globals != nullptr ? c.globals->MDI_CLIENT_HWND : 0;
+}
+
+LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const std::int32_t window = c.item(), client = c.cell != nullptr ? clientOf(c) : 0;
+  const std::int32_t msg = static_cast<std::int32_t>(message);
+  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  std::int32_t result = 0;
+  QX_DEFFRAMEPROC(&block(), &window, &client, &msg, &wp, &lp, &result);
+  return result;
+}
+
+std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam = 0,
+                  std::int32_t lparam = 0) {
+  std::int32_t result = 0;
+  QX_SENDMESSAGEBYCONTENT(&block(), &window, &message, &wparam, &lparam, &result);
+  return result;
+}
+
+std::int32_t firstChild(const WindowContext& c) {
+  const std::int32_t client = clientOf(c), relation = GW_CHILD;
+  std::int32_t child = 0;
+  if (client != 0) QX_GETWINDOW(&block(), &client, &relation, &child);
+  return child;
+}
+
+bool isWindow(std::int32_t window) {
+  std::int32_t exists = 0;
+  if (window != 0) QX_ISWINDOW(&block(), &window, &exists);
+  return exists != 0;
+}
+
+// The inactivation goes into the slot; every other event is posted to the frame itself, so that
+// the loop takes it from the queue in turn.
+void reportEvent(WindowContext& c, std::int16_t id, std::int16_t kind) {
+  WindowCell& cell = *c.cell;
+  if (id == EventId::kInactivated) {
+    reportFrameEvent(frameTrace(), c, id, kind);
+    return;
+  }
+  RuntimeGlobalData& g = *c.globals;
+  std::memcpy(g.LAST_EVENT_PANEL, cell.WC_PANEL_NAME, sizeof g.LAST_EVENT_PANEL);
+  std::memcpy(g.HELP_CONTROL_NUMBER, "0000", sizeof g.HELP_CONTROL_NUMBER);
+  const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND), message = PrivateMessage::kReturnEvent;
+  const std::int32_t wparam = static_cast<std::uint16_t>(id) + kind * 65536;
+  const std::int32_t lparam = static_cast<std::uint16_t>(cell.WC_CELL_NUMBER) + cell.WC_WORKING_SET * 65536;
+  std::int32_t posted = 0;
+  for (int attempt = 0; attempt < kPostAttempts && posted == 0; ++attempt) {
+    if (attempt > 0) Sleep(10);
+    QX_POSTMESSAGE(&block(), &window, &message, &wparam, &lparam, &posted);
+  }
+  if (posted == 0)
+    frameTrace().line(">Event not posted   (hWnd/Event)", TraceValue::hex(window), TraceValue::number(id));
+  cell.WC_FRESH_FLAG = ' ';
+}
+
+// ---- Toolbar ---------------------------------------------------------------------------------
+
+void addButtons(std::int32_t toolbar, std::int32_t frame) {
+  send(toolbar, TB_SETPARENT, frame);
+  const TBBUTTON buttons[2] = {{STD_FILENEW, EventId::kNewWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
+                               {STD_FILEOPEN, EventId::kOpenWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
+  for (const TBBUTTON& b : buttons) {
+    const std::int32_t message = TB_ADDBUTTONSA, one = 1;
+    std::int32_t result = 0;
+    QX_SENDMESSAGE(&block(), &toolbar, &message, &one, const_cast<TBBUTTON*>(&b), &result);
+  }
+}
+
+void sizeToolbar(WindowContext& c) {
+  auto toolbar = static_cast<std::int32_t>(c.cell->WC_TOOLBAR_HWND);
+  if (toolbar == 0) return;
+  send(toolbar, TB_AUTOSIZE);
+  RECT r{};
+  std::int32_t result = 0;
+  QX_GETCLIENTRECT(&block(), &toolbar, &r, &result);
+  c.globals->TOOLBAR_HEIGHT = r.bottom - r.top + 1;
+}
+
+void createToolbar(WindowContext& c) {
+  RuntimeGlobalData& g = *c.globals;
+  const std::int32_t noExStyle = 0, frame = c.item(), zero = 0, id = kToolbarId;
+  const std::int32_t style = static_cast<std::int32_t>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_TOP |
+                                                       TBSTYLE_TOOLTIPS | TBSTYLE_FLAT);
+  std::int32_t toolbar = 0, result = 0;
+  QX_CREATEWINDOWEX(&block(), &noExStyle, TOOLBARCLASSNAMEA, nullptr, &style, &zero, &zero, &zero, &zero,
+                    &frame, &id, &g.INSTANCE_HANDLE, nullptr, &toolbar);
+  c.cell->WC_TOOLBAR_HWND = static_cast<std::uint32_t>(toolbar);
+  if (toolbar == 0) return;
+  send(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
+  TBADDBITMAP standard{HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+  const std::int32_t addBitmap = TB_ADDBITMAP, none = 0;
+  QX_SENDMESSAGE(&block(), &toolbar, &addBitmap, &none, &standard, &result);
+  // The editor's own images, when the editor is the program that runs.
+  std::int32_t editor = 0;
+  QX_GETMODULEHANDLE(&block(), "QVEDIT.exe", &editor);
+  if (editor != 0) {
+    const std::int32_t type = IMAGE_BITMAP, flags = LR_LOADTRANSPARENT | LR_LOADMAP3DCOLORS;
+    std::int32_t bitmap = 0;
+    QX_LOADIMAGE(&block(), &editor, "toolbar", &type, &zero, &zero, &flags, &bitmap);
+    if (bitmap != 0) {
+      TBADDBITMAP own{nullptr, static_cast<UINT_PTR>(static_cast<std::uint32_t>(bitmap))};
+      const std::int32_t images = 30;
+      QX_SENDMESSAGE(&block(), &toolbar, &addBitmap, &images, &own, &result);
+    }
+  }
+  addButtons(toolbar, frame);
+  sizeToolbar(c);
+  g.MAIN_TOOLBAR_HWND = toolbar;
+}
+
+void resetToolbar(WindowContext& c) {
+  const auto toolbar = static_cast<std::int32_t>(c.cell->WC_TOOLBAR_HWND);
+  if (toolbar == 0) return;
+  send(toolbar, TB_SETPARENT, c.item());
+  for (int i = 0; i < 100 && send(toolbar, TB_DELETEBUTTON, 0) != 0; ++i) {
+  }
+  addButtons(toolbar, c.item());
+  sizeToolbar(c);
+}
+
+// ---- Creation --------------------------------------------------------------------------------
+
+void createClient(WindowContext& c) {
+  RuntimeGlobalData& g = *c.globals;
+  CLIENTCREATESTRUCT ccs{nullptr, kFirstMdiChildIdentifier};
+  const std::int32_t exStyle = WS_EX_CLIENTEDGE, frame = c.item(), zero = 0;
+  const std::int32_t style =
+      static_cast<std::int32_t>(WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE);
+  QX_CREATEWINDOWEX(&block(), &exStyle, "MDICLIENT", nullptr, &style, &zero, &zero, &zero, &zero, &frame,
+                    &zero, &g.INSTANCE_HANDLE, &ccs, &g.MDI_CLIENT_HWND);
+}
+
+void restorePlacement(WindowContext& c) {
+  RuntimeGlobalData& g = *c.globals;
+  WindowCell& cell = *c.cell;
+  if (g.SAVE_STATE_SWITCH != 'Y') return;
+  WINDOWPLACEMENT p{};
+  if (!readSavedPlacement(block(), g, textOf(cell.WC_PANEL_NAME), p)) return;
+  p.length = sizeof p;
+  cell.WC_SAVED_SHOW_CMD = static_cast<std::int32_t>(p.showCmd);
+  p.showCmd = SW_RESTORE;
+  const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND);
+  std::int32_t result = 0;
+  QX_SETWINDOWPLACEMENT(&block(), &window, &p, &result);
+  // What Windows made of it is what WM_DESTROY compares with: an unmoved frame writes nothing.
+  WINDOWPLACEMENT now{};
+  now.length = sizeof now;
+  QX_GETWINDOWPLACEMENT(&block(), &window, &now, &result);
+  std::memcpy(cell.WC_PLACEMENT, result != 0 ? &now : &p, sizeof cell.WC_PLACEMENT);
+}
+
+LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto& cs = *reinterpret_cast<const CREATESTRUCTA*>(lparam);
+  const auto* cellItem = static_cast<const std::uint32_t*>(cs.lpCreateParams);
+  const std::int32_t itemLength = 4;
+  std::int32_t bad = 1;
+  if (cellItem != nullptr) QX_ISBADREADPTR(&block(), cellItem, &itemLength, &bad);
+  if (bad != 0 || !cellReadable(block(), *cellItem)) return byDefault(c, message, wparam, lparam);
+  c = WindowContext{c.window, recordAt<WindowCell>(*cellItem)};
+  WindowCell& cell = *c.cell;
+  c.globals = recordAt<RuntimeGlobalData>(cell.WC_GLOBAL_DATA);
+  c.classData = recordAt<WindowClassData>(cell.WC_CLASS_DATA);
+  c.p1 = recordAt<Panel1Fixed>(cell.WC_PANEL_1);
+  c.image = recordAt<const std::uint8_t>(cell.WC_PANEL_2);
+  RuntimeGlobalData& g = *c.globals;
+
+  cell.WC_WINDOW_KIND = WindowKind::kMdiFrame;
+  cell.WC_HWND = static_cast<std::uint32_t>(c.item());
+  g.MAIN_HWND = c.item();
+  cell.WC_OWNER_HWND = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(cs.hwndParent));
+  std::memcpy(c.classData->NESTING_COUNT, "01", 2);
+  c.nested = true;
+  const std::int32_t window = c.item();
+  if (!isWindow(window)) return byDefault(c, message, wparam, lparam);
+  const std::int32_t userData = GWL_USERDATA, address = static_cast<std::int32_t>(*cellItem);
+  std::int32_t result = 0;
+  QX_SETWINDOWLONG(&block(), &window, &userData, &address, &result);
+  buildFrameMenuBar(frameTrace(), c);
+  const auto menu = static_cast<std::int32_t>(cell.WC_MENU);
+  QX_SETMENU(&block(), &window, &menu, &result);
+  g.MAIN_MENU = menu;
+  createToolbar(c);
+  createFrameStatusBar(frameTrace(), c);
+  createClient(c);
+  restorePlacement(c);
+  return byDefault(c, message, wparam, lparam);
+}
+
+// ---- Messages --------------------------------------------------------------------------------
+
+LRESULT onActivateApp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (c.usable()) {
+    if (wparam == FALSE) {
+      frameTrace().line("Inactivating window:         (hWnd)", TraceValue::hex(c.item()));
+      c.globals->APPLICATION_ACTIVE_STATE = 'I';
+    } else {
+      c.globals->APPLICATION_ACTIVE_STATE = 'A';
+    }
+  }
+  return byDefault(c, message, wparam, lparam);
+}
+
+struct NotifyName {
+  UINT code;
+  const char* name;
+};
+
+constexpr NotifyName kNotifyNames[] = {
+    {TTN_GETDISPINFOW, "TTN_GETDISPINFOW"},
+    {TTN_GETDISPINFOA, "TTN_GETDISPINFOA"},
+    {TTN_POP, "TTN_POP"},
+    {TTN_SHOW, "TTN_SHOW"},
+    {TBN_GETINFOTIPA, "TBN_GETINFOTIPA"},
+    {TBN_HOTITEMCHANGE, "TBN_HOTITEMCHANGE"},
+    {TBN_DROPDOWN, "TBN_DROPDOWN"},
+    {TBN_ENDDRAG, "TBN_ENDDRAG"},
+    {TBN_BEGINDRAG, "TBN_BEGINDRAG"},
+    {PSN_QUERYCANCEL, "PSN_QUERYCANCEL"},
+    {PSN_WIZFINISH, "PSN_WIZFINISH"},
+    {PSN_WIZNEXT, "PSN_WIZNEXT"},
+    {PSN_WIZBACK, "PSN_WIZBACK"},
+    {PSN_HELP, "PSN_HELP"},
+    {PSN_RESET, "PSN_RESET"},
+    {PSN_APPLY, "PSN_APPLY"},
+    {PSN_KILLACTIVE, "PSN_KILLACTIVE"},
+    {PSN_SETACTIVE, "PSN_SETACTIVE"},
+    {NM_RELEASEDCAPTURE, "NM_RELEASEDCAPTURE"},
+    {NM_NCHITTEST, "NM_NCHITTEST"},
+    {NM_KEYDOWN, "NM_KEYDOWN"},
+    {NM_CUSTOMDRAW, "NM_CUSTOMDRAW"},
+    {NM_RDBLCLK, "NM_RDBLCLK"},
+    {NM_RCLICK, "NM_RCLICK"},
+    {NM_DBLCLK, "NM_DBLCLK"},
+    {NM_RETURN, "NM_RETURN"},
+    {NM_CLICK, "NM_CLICK"},
+    {NM_KILLFOCUS, "NM_KILLFOCUS"},
+    {NM_SETFOCUS, "NM_SETFOCUS"},
+    {NM_OUTOFMEMORY, "NM_OUTOFMEMORY"},
+};
+
+// The names sorted once by code, for the binary search of the trace.
+const char* notifyName(UINT code) {
+  static const std::vector<NotifyName> sorted = [] {
+    std::vector<NotifyName> v(std::begin(kNotifyNames), std::end(kNotifyNames));
+    std::sort(v.begin(), v.end(), [](const NotifyName& a, const NotifyName& b) {
+      return static_cast<int>(a.code) < static_cast<int>(b.code);
+    });
+    return v;
+  }();
+  const auto found = std::lower_bound(sorted.begin(), sorted.end(), code, [](const NotifyName& n, UINT v) {
+    return static_cast<int>(n.code) < static_cast<int>(v);
+  });
+  return found != sorted.end() && found->code == code ? found->name : "NM_OTHER";
+}
+
+LRESULT onNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* header = reinterpret_cast<NMHDR*>(lparam);
+  if (header == nullptr) return byDefault(c, message, wparam, lparam);
+  const UINT code = header->code;
+  if (frameTrace().on()) frameTrace().line(std::string("Notify: ") + notifyName(code));
+  if (code != TTN_GETDISPINFOA) return byDefault(c, message, wparam, lparam);
+  auto& info = *reinterpret_cast<NMTTDISPINFOA*>(lparam);
+  std::memset(info.szText, ' ', sizeof info.szText);
+  info.hinst = nullptr;
+  info.szText[sizeof info.szText - 1] = '\0';
+  const UINT_PTR tool = header->idFrom;
+  const char* text = tool == 1 || tool == EventId::kOpenWindowCommand  ? "Open a window"
+                     : tool == 2 || tool == EventId::kNewWindowCommand ? "New window"
+                                                        : "";
+  copyTerminated(info.szText, text);
+  info.lpszText = info.szText;
+  return 0;
+}
+
+LRESULT onSetFocus(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto lost = static_cast<std::int32_t>(wparam);
+  std::int32_t child = 0;
+  if (lost != 0) QX_ISCHILD(&block(), &c.globals->MAIN_HWND, &lost, &child);
+  if (child != 0) {
+    c.p1->EVENT_ID = EventId::kActivated;
+    reportEvent(c, EventId::kInactivated, EventKind::kInternal);
+  }
+  return byDefault(c, message, wparam, lparam);
+}
+
+LRESULT onSize(WindowContext& c, UINT, WPARAM wparam, LPARAM lparam) {
+  static constexpr const char* kSizeNames[] = {nullptr, "(SIZE-MINIMIZED)", "(SIZE-MAXIMIZED)",
+                                               "(SIZE-MAXSHOW)", "(SIZE-MAXHIDE)"};
+  if (wparam >= 1 && wparam <= 4) frameTrace().line(kSizeNames[wparam]);
+  RuntimeGlobalData& g = *c.globals;
+  layOutFrameStatusBar(frameTrace(), c, wparam, lparam);
+  sizeToolbar(c);
+  if (g.MDI_CLIENT_HWND != 0) {
+    const std::int32_t top = g.TOOLBAR_HEIGHT + 1, left = 0, width = LOWORD(lparam), repaint = TRUE;
+    const std::int32_t height = HIWORD(lparam) - top - g.STATUSBAR_HEIGHT;
+    std::int32_t result = 0;
+    QX_MOVEWINDOW(&block(), &g.MDI_CLIENT_HWND, &left, &top, &width, &height, &repaint, &result);
+  }
+  return 0;
+}
+
+const char* systemCommandName(WPARAM command) {
+  switch (command & 0xFFF0) {
+    case SC_SIZE:
+      return "SC-SIZE";
+    case SC_MOVE:
+      return "SC-MOVE";
+    case SC_MINIMIZE:
+      return "SC-MINIMIZE";
+    case SC_MAXIMIZE:
+      return "SC-MAXIMIZE";
+    case SC_CLOSE:
+      return "SC-CLOSE";
+    case SC_VSCROLL:
+      return "SC-VSCROLL";
+    case SC_HSCROLL:
+      return "SC-HSCROLL";
+    case SC_MOUSEMENU:
+      return "SC-MOUSEMENU";
+    case SC_ARRANGE:
+      return "SC-ARRANGE";
+    case SC_RESTORE:
+      return "SC-RESTORE";
+    case SC_TASKLIST:
+      return "SC-TASKLIST";
+    case SC_KEYMENU:
+      return "SC-KEYMENU";
+    case SC_NEXTWINDOW:
+      return "SC-NEXTWINDOW";
+    case SC_PREVWINDOW:
+      return "SC-PREVWINDOW";
+    default:
+      return "SC-OTHER";
+  }
+}
+
+LRESULT onSysCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  frameTrace().line(systemCommandName(wparam));
+  if ((wparam & 0xFFF0) != SC_CLOSE) return byDefault(c, message, wparam, lparam);
+  // The frame does not close by itself: the application decides on 8010.
+  reportEvent(c, EventId::kCloseAndStop, EventKind::kSystem);
+  return 0;
+}
+
+LRESULT onHelp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const RuntimeGlobalData& g = *c.globals;
+  const bool configured = g.HELP_SETTINGS[0] != 0 || g.HELP_SETTINGS[1] != 0 || g.HELP_SETTINGS[2] != 0;
+  if (!c.usable() || !configured) return byDefault(c, message, wparam, lparam);
+  frameTrace().line("Posting QVID-HELPKEY (Panel/Event) ", TraceValue::text(textOf(c.cell->WC_PANEL_NAME)),
+                    TraceValue::number(EventId::kHelpKey), TraceValue::text("(Help)"));
+  reportEvent(c, EventId::kHelpKey, EventKind::kInternal);
+  return 0;
+}
+
+// A window-menu command: the children are arranged and the application hears nothing (id 0).
+bool arrange(WindowContext& c, std::int32_t id) {
+  const std::int32_t client = clientOf(c);
+  switch (id) {
+    case EventId::kCascade:
+      frameTrace().line(eventTraceName(id));
+      send(client, WM_MDICASCADE);
+      return true;
+    case EventId::kTileHorizontally:
+      frameTrace().line(eventTraceName(id));
+      send(client, WM_MDITILE, MDITILE_HORIZONTAL);
+      return true;
+    case EventId::kTileVertically:
+      frameTrace().line(eventTraceName(id));
+      send(client, WM_MDITILE, MDITILE_VERTICAL);
+      return true;
+    case EventId::kArrangeIcons:
+      frameTrace().line(eventTraceName(id));
+      send(client, WM_MDIICONARRANGE);
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::int32_t activeChild(const WindowContext& c) {
+  return send(clientOf(c), WM_MDIGETACTIVE);
+}
+
+LRESULT menuCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const std::int32_t command = LOWORD(wparam);
+  // Menu items carry their event id + 10000; the window menu's ids are events of their own.
+  const std::int32_t id =
+      command > kMenuCommandBase && command < 2 * kMenuCommandBase ? command - kMenuCommandBase : command;
+  std::int32_t event = id;
+  LRESULT result = 0;
+  bool viaDefault = false;
+  if (arrange(c, id)) {
+    event = 0;
+  } else if (command == SC_MINIMIZE) {
+    frameTrace().line("COMMAND-MINIMIZE");
+    send(c.item(), WM_SYSCOMMAND, SC_MINIMIZE);
+    event = 0;
+  } else if (command == SC_CLOSE) {
+    frameTrace().line("COMMAND-CLOSE");
+    reportEvent(c, EventId::kCloseWindow, EventKind::kSystem);
+    event = 0;
+  } else if (command == SC_RESTORE) {
+    frameTrace().line("COMMAND-RESTORE");
+    result = byDefault(c, message, wparam, lparam);
+    event = 0;
+  } else {
+    frameTrace().line("OTHER (USER) MENU EVENT       (ID) ", TraceValue::number(command));
+    result = byDefault(c, message, wparam, lparam);
+    viaDefault = true;
+  }
+  const std::int32_t child = activeChild(c);
+  if (isWindow(child)) send(child, PrivateMessage::kForcePost);
+  if (event != 0 || viaDefault) reportEvent(c, static_cast<std::int16_t>(event), EventKind::kMenu);
+  return result;
+}
+
+LRESULT onCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto from = static_cast<std::int32_t>(lparam);
+  switch (HIWORD(wparam)) {
+    case 0: {
+      const bool toolbar = from != 0 && (from == static_cast<std::int32_t>(c.cell->WC_TOOLBAR_HWND) ||
+                                         from == c.globals->MAIN_TOOLBAR_HWND);
+      if (!toolbar) return menuCommand(c, message, wparam, lparam);
+      const std::int32_t command = LOWORD(wparam);
+      std::int16_t event = static_cast<std::int16_t>(command);
+      if (command == EventId::kOpenWindowCommand) {
+        frameTrace().line(eventTraceName(command));
+        event = 2;
+      } else if (command == EventId::kNewWindowCommand) {
+        frameTrace().line(eventTraceName(command));
+        event = 3;
+      } else {
+        frameTrace().line("WM_COMMAND   (Menu/Toolbar item)   ", TraceValue::number(command));
+      }
+      reportEvent(c, event, EventKind::kToolbar);
+      return 0;
+    }
+    case 1:
+      frameTrace().line("Accelerator");
+      return byDefault(c, message, wparam, lparam);
+    default: {
+      frameTrace().line("Control Notification");
+      const std::int32_t child = activeChild(c);
+      if (isWindow(child)) send(child, WM_COMMAND, static_cast<std::int32_t>(wparam), from);
+      return byDefault(c, message, wparam, lparam);
+    }
+  }
+}
+
+// Closing the frame first asks for every child to be closed; the frame goes only when none is left.
+LRESULT onClose(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  send(c.item(), WM_COMMAND, EventId::kCloseAll);
+  if (firstChild(c) != 0) return 0;
+  return byDefault(c, message, wparam, lparam);
+}
+
+LRESULT onMdiClosed(WindowContext& c, UINT, WPARAM, LPARAM) {
+  const std::int32_t child = firstChild(c);
+  if (child != 0) {
+    send(child, PrivateMessage::kForcePost);
+    return 0;
+  }
+  ProgramTrace& trace = frameTrace();
+  RuntimeGlobalData& g = *c.globals;
+  trace.line("No open MDI Windows!");
+  std::int32_t previous = 0, result = 0;
+  QX_SETACTIVEWINDOW(&block(), &g.MAIN_HWND, &previous);
+  const std::int32_t frame = c.item(), menu = static_cast<std::int32_t>(c.cell->WC_MENU);
+  QX_SETMENU(&block(), &frame, &menu, &result);
+  QX_DRAWMENUBAR(&block(), &g.MAIN_HWND, &result);
+  trace.line("Restore menu (MDIClient/Msg/hMenu) ", TraceValue::hex(g.MDI_CLIENT_HWND),
+             TraceValue::hex(PrivateMessage::kMdiClosed), TraceValue::hex(menu));
+  resetToolbar(c);
+  c.p1->EVENT_ID = EventId::kActivated;
+  reportEvent(c, EventId::kInactivated, EventKind::kInternal);
+  return 0;
+}
+
+LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
+  const std::string title = panelString(frameTrace(), c, StringKind::kTitle, 1);
+  std::int32_t result = 0;
+  QX_SETWINDOWTEXT(&block(), &c.globals->MAIN_HWND, title.c_str(), &result);
+  showFrameMessage(frameTrace(), c);
+  return 0;
+}
+
+LRESULT onMenuUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
+  buildFrameMenuBar(frameTrace(), c);
+  if (c.cell->WC_MENU != 0) {
+    const std::int32_t menu = static_cast<std::int32_t>(c.cell->WC_MENU);
+    std::int32_t result = 0;
+    QX_SETMENU(&block(), &c.globals->MAIN_HWND, &menu, &result);
+    QX_DRAWMENUBAR(&block(), &c.globals->MAIN_HWND, &result);
+  }
+  return 0;
+}
+
+// Reached only when a modal loop other than the runtime's dispatched the frame's own event.
+LRESULT onReturnEvent(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  c.cell->WC_FRESH_FLAG = 'C';
+  return byDefault(c, message, wparam, lparam);
+}
+
+LRESULT onDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  RuntimeGlobalData& g = *c.globals;
+  endGdiplus(frameTrace(), g);
+  if (g.SAVE_STATE_SWITCH == 'Y')
+    saveMovedPlacement(block(), g, textOf(c.cell->WC_PANEL_NAME), c.item(), c.cell->WC_PLACEMENT);
+  // A deleted brush leaves its entry empty: no later deletion may hit a reused handle.
+  for (std::int32_t& brush : g.GDI_OBJECT_TABLE) {
+    if (brush == 0) continue;
+    std::int32_t deleted = 0;
+    QX_DELETEOBJECT(&block(), &brush, &deleted);
+    if (deleted == 0) continue;
+    --g.BRUSH_COUNT;
+    brush = 0;
+  }
+  return byDefault(c, message, wparam, lparam);
+}
+
+LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  RuntimeGlobalData& g = *c.globals;
+  WindowCell& cell = *c.cell;
+  std::int32_t result = 0;
+  const std::int32_t none = 0;
+  if (g.HTMLHELP_COOKIE != 0) {
+    const std::int32_t closeAll = 0x12, uninitialize = 0x1D;  // HH_CLOSE_ALL, HH_UNINITIALIZE
+    QX_HTMLHELP(&block(), &none, nullptr, &closeAll, nullptr, &result);
+    QX_HTMLHELP(
+        &block(), &none, nullptr, &uninitialize,
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(g.HTMLHELP_COOKIE))),
+        &result);
+    g.HTMLHELP_COOKIE = 0;
+  }
+  if (g.WINHELP_USED == 'A') {
+    const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND), quit = HELP_QUIT;
+    QX_WINHELP(&block(), &window, nullptr, &quit, nullptr, &result);
+    g.WINHELP_USED = '\0';
+  }
+  if (cell.WC_MENU != 0) {
+    const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
+    QX_DESTROYMENU(&block(), &menu, &result);
+    cell.WC_MENU = 0;
+    if (g.MAIN_MENU == menu) g.MAIN_MENU = 0;
+  }
+  QX_POSTQUITMESSAGE(&block(), &none);
+  cell.WC_HWND = 0;
+  if (cell.WC_DEFINITION_ALLOCATED == 'A') {
+    cell.WC_DEFINITION_ALLOCATED = ' ';
+    const std::int32_t handle = static_cast<std::int32_t>(cell.WC_PANEL_2);
+    std::int32_t freed = -1;
+    QX_GLOBALFREE(&block(), &handle, &freed);
+    if (freed == 0) {
+      --g.ALLOCATION_COUNT;
+      cell.WC_PANEL_2 = 0;
+    }
+  }
+  g.MDI_CLIENT_HWND = 0;
+  return byDefault(c, message, wparam, lparam);
+}
+
+using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+
+struct Route {
+  UINT message;
+  Handler handler;
+  bool needsCell;
+};
+
+const Route kRoutes[] = {
+    {WM_CREATE, onCreate, false},
+    {WM_ACTIVATEAPP, onActivateApp, true},
+    {WM_NOTIFY, onNotify, true},
+    {WM_SETFOCUS, onSetFocus, true},
+    {WM_SIZE, onSize, true},
+    {WM_SYSCOMMAND, onSysCommand, true},
+    {WM_HELP, onHelp, true},
+    {WM_COMMAND, onCommand, true},
+    {WM_CLOSE, onClose, true},
+    {WM_QUERYENDSESSION, onClose, true},
+    {WM_DESTROY, onDestroy, true},
+    {WM_NCDESTROY, onNcDestroy, true},
+    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, true},
+    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, true},
+    {static_cast<UINT>(PrivateMessage::kMdiClosed), onMdiClosed, true},
+    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, true},
+};
+
+LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  for (const Route& r : kRoutes) {
+    if (r.message != message) continue;
+    if (r.needsCell && c.cell == nullptr) break;
+    return r.handler(c, message, wparam, lparam);
+  }
+  return byDefault(c, message, wparam, lparam);
+}
+
+}  // namespace
+}  // namespace qv
+
+extern "C" LRESULT CALLBACK QV_01P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return qv::runWindowMessage(qv::frameTrace(), ">QV_01P failed: out of memory", window, message, wparam,
+                              lparam, qv::handle);
+}

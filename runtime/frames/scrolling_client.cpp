@@ -1,0 +1,112 @@
+// QV_03P: the scrolling client of the single-document main window (class "QV_03P"), the child
+// that holds the base panels. It shares the main window's cell, keeps the scroll state there and
+// moves the content when the user scrolls or when the window or the content changes size.
+#include <windows.h>
+
+#include "runtime/entries.h"
+#include "runtime/panel/bars/scroll_state.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/trace/private_messages.h"
+
+namespace qv {
+namespace {
+
+ProgramTrace& clientTrace() {
+  static ProgramTrace trace("QV_03P", "101", QV_BUILD_STAMP);
+  return trace;
+}
+
+LRESULT byDefault(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const std::int32_t msg = static_cast<std::int32_t>(message);
+  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  const std::int32_t window = c.item();
+  std::int32_t result = 0;
+  QX_DEFWINDOWPROC(&clientTrace().block(), &window, &msg, &wp, &lp, &result);
+  return result;
+}
+
+// The client takes the main window's cell, which the parent keeps as its user data.
+LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const DebugBlock& b = clientTrace().block();
+  const std::int32_t window = c.item(), userData = GWL_USERDATA;
+  std::int32_t parent = 0, address = 0, result = 0;
+  QX_GETPARENT(&b, &window, &parent);
+  QX_GETWINDOWLONG(&b, &parent, &userData, &address);
+  QX_SETWINDOWLONG(&b, &window, &userData, &address, &result);
+  return byDefault(c, message, wparam, lparam);
+}
+
+// A bar that appears or goes changes the visible area, and Windows reports the new size from
+// inside the fit; the fit is repeated until the ranges were set for the area that is left.
+void fit(WindowContext& c) {
+  constexpr int kMostFits = 3;
+  const RuntimeGlobalData& g = *c.globals;
+  const WindowCell& cell = *c.cell;
+  for (int i = 0; i < kMostFits; ++i) {
+    const ScrollSizes sizes{cell.WC_CLIENT_WIDTH, cell.WC_CLIENT_HEIGHT, g.CONTENT_WIDTH,
+                            g.CONTENT_HEIGHT,     g.VSCROLL_WIDTH,       g.HSCROLL_HEIGHT};
+    fitScrollBars(clientTrace(), c.window, *c.cell, sizes, true);
+    if (cell.WC_CLIENT_WIDTH == sizes.visibleWidth && cell.WC_CLIENT_HEIGHT == sizes.visibleHeight) return;
+  }
+}
+
+LRESULT onSize(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  c.cell->WC_CLIENT_WIDTH = static_cast<std::int16_t>(LOWORD(lparam));
+  c.cell->WC_CLIENT_HEIGHT = static_cast<std::int16_t>(HIWORD(lparam));
+  fit(c);
+  return byDefault(c, message, wparam, lparam);
+}
+
+LRESULT onScroll(WindowContext& c, UINT message, WPARAM wparam, LPARAM) {
+  scrollRequest(clientTrace(), c.window, *c.cell, message == WM_VSCROLL, wparam);
+  return 0;
+}
+
+// A new base panel was laid out: the bars follow its size.
+LRESULT onContentSize(WindowContext& c, UINT, WPARAM, LPARAM) {
+  fit(c);
+  return 0;
+}
+
+// The display manager applies the main window's placement: the next size sets the ranges afresh.
+LRESULT onSizeInit(WindowContext& c, UINT, WPARAM, LPARAM) {
+  clientTrace().line("Reset BASE scroll state");
+  WindowCell& cell = *c.cell;
+  cell.WC_VSCROLL_MAX = cell.WC_VSCROLL_POS = 0;
+  cell.WC_HSCROLL_MAX = cell.WC_HSCROLL_POS = 0;
+  return 0;
+}
+
+using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+
+struct Route {
+  UINT message;
+  Handler handler;
+  bool needsCell;
+};
+
+const Route kRoutes[] = {
+    {WM_CREATE, onCreate, false},
+    {WM_SIZE, onSize, true},
+    {WM_VSCROLL, onScroll, true},
+    {WM_HSCROLL, onScroll, true},
+    {static_cast<UINT>(PrivateMessage::kSize), onContentSize, true},
+    {static_cast<UINT>(PrivateMessage::kSizeInit), onSizeInit, true},
+};
+
+LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  for (const Route& r : kRoutes) {
+    if (r.message != message) continue;
+    if (r.needsCell && !c.usable()) break;
+    return r.handler(c, message, wparam, lparam);
+  }
+  return byDefault(c, message, wparam, lparam);
+}
+
+}  // namespace
+}  // namespace qv
+
+extern "C" LRESULT CALLBACK QV_03P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return qv::runWindowMessage(qv::clientTrace(), ">QV_03P failed: out of memory", window, message, wparam,
+                              lparam, qv::handle);
+}

@@ -1,0 +1,194 @@
+// QV_20M, the procedure put in front of a property sheet's frame (activation events, the default
+// push button, the remembered position), and QV_20MC, the sheet's creation callback.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <cstring>
+
+#include "common/fixed_text.h"
+#include "runtime/entries.h"
+#include "runtime/frames/property_sheet.h"
+#include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/window_context.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/trace/private_messages.h"
+#include "runtime/trace/trace_line.h"
+
+namespace qv {
+namespace {
+
+constexpr std::int32_t kDialogUserValue = 8;  // DWL_USER
+
+ProgramTrace& frameTrace() {
+  static ProgramTrace trace("QV_20M", "101", QV_BUILD_STAMP);
+  return trace;
+}
+
+const DebugBlock& block() {
+  return frameTrace().block();
+}
+
+std::int32_t item(HWND window) {
+  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
+}
+
+struct SheetContext {
+  WindowCell* cell = nullptr;
+  RuntimeGlobalData* globals = nullptr;
+  Panel1Fixed* p1 = nullptr;
+  const PanelDefinitionHeader* header = nullptr;
+  bool usable() const { return cell != nullptr && cell->WC_STATE != 'C' && cell->WC_STATE != 'I'; }
+};
+
+// The sheet's cell through its current page; after OK or Cancel a modeless sheet may have no
+// current page for a moment, and then the page table names the sheet's cell.
+SheetContext findSheet(HWND window) {
+  SheetContext s;
+  const std::int32_t sheet = item(window), message = PSM_GETCURRENTPAGEHWND, zero = 0;
+  std::int32_t page = 0, address = 0;
+  QX_SENDMESSAGEBYCONTENT(&block(), &sheet, &message, &zero, &zero, &page);
+  WindowCell* cell = nullptr;
+  if (page != 0) QX_GETWINDOWLONG(&block(), &page, &kDialogUserValue, &address);
+  if (address != 0 && cellReadable(block(), static_cast<std::uint32_t>(address))) {
+    const std::uint32_t sheetCell = recordAt<WindowCell>(static_cast<std::uint32_t>(address))->WC_SHEET_CELL;
+    if (sheetCell != 0 && cellReadable(block(), sheetCell)) cell = recordAt<WindowCell>(sheetCell);
+  }
+  if (cell == nullptr) {
+    WindowCell* known = sheetCellOfWindow(window);
+    if (known != nullptr &&
+        cellReadable(block(), static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(known))))
+      cell = known;
+  }
+  if (cell == nullptr) {
+    frameTrace().line("NO addressability to:       (hWnd)", TraceValue::hex(sheet));
+    return s;
+  }
+  frameTrace().line("Have addressability to:     (hWnd)", TraceValue::hex(sheet));
+  s.cell = cell;
+  s.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
+  s.p1 = recordAt<Panel1Fixed>(cell->WC_PANEL_1);
+  s.header = recordAt<const PanelDefinitionHeader>(cell->WC_PANEL_2);
+  return s;
+}
+
+// The slot's rules: a full slot keeps its event; an inactivation right after creation is dropped.
+void reportEvent(SheetContext& s, std::int16_t id, std::int16_t kind) {
+  WindowCell& cell = *s.cell;
+  RuntimeGlobalData& g = *s.globals;
+  const TraceValue window = TraceValue::hex(static_cast<std::int32_t>(cell.WC_HWND));
+  const TraceValue number = TraceValue::number(cell.WC_CELL_NUMBER),
+                   set = TraceValue::number(cell.WC_WORKING_SET);
+  if (g.PENDING_EVENT.MESSAGE != 0 && kind != EventKind::kMessageBoxAnswer) {
+    frameTrace().line("Pending (hWnd/Cell/Set/Event/Pend)", window, number, set, TraceValue::number(id),
+                      TraceValue::number(g.PENDING_EVENT.EVENT_ID));
+    return;
+  }
+  if (id == EventId::kInactivated && cell.WC_FRESH_FLAG == 'C') {
+    frameTrace().line("Suppressed   (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
+    return;
+  }
+  frameTrace().line("Global msg:  (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
+  g.PENDING_EVENT = PendingEvent{static_cast<std::int32_t>(cell.WC_HWND),
+                                 PrivateMessage::kReturnEvent,
+                                 id,
+                                 kind,
+                                 cell.WC_CELL_NUMBER,
+                                 cell.WC_WORKING_SET};
+  cell.WC_FRESH_FLAG = ' ';
+}
+
+LRESULT byDefault(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  const std::int32_t hwnd = item(window), msg = static_cast<std::int32_t>(message);
+  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
+  std::int32_t result = 0;
+  QX_DEFDLGPROC(&block(), &hwnd, &msg, &wp, &lp, &result);
+  return result;
+}
+
+LRESULT handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case DM_GETDEFID: {
+      SheetContext s = findSheet(window);
+      if (!s.usable()) break;
+      if ((s.header->P2_PRIVATE_STYLES & PrivateStyle::kEnterMovesFocus) != 0) {
+        frameTrace().line(">DM_GETDEFID send none: (wp-return)",
+                          TraceValue::number(static_cast<std::int32_t>(wparam)));
+        return 0;
+      }
+      break;
+    }
+    case WM_NCACTIVATE: {
+      SheetContext s = findSheet(window);
+      if (!s.usable()) break;
+      if (wparam != FALSE) {
+        s.p1->EVENT_ID = EventId::kActivated;
+        std::memcpy(s.globals->ACTIVATING_PANEL_NAME, s.cell->WC_PANEL_NAME, 8);
+        s.globals->ACTIVATING_WORKING_SET = s.cell->WC_WORKING_SET;
+        frameTrace().line(
+            "Activate:        (Panel/Set/Event)", TraceValue::text(textOf(s.cell->WC_PANEL_NAME)),
+            TraceValue::number(s.cell->WC_WORKING_SET), TraceValue::number(EventId::kActivated));
+      } else {
+        reportEvent(s, EventId::kInactivated, EventKind::kInternal);
+      }
+      break;
+    }
+    case WM_EXITSIZEMOVE: {
+      SheetContext s = findSheet(window);
+      if (s.cell != nullptr && sheetPositionRemembered(*s.globals, *s.header))
+        saveMovedPlacement(block(), *s.globals, textOf(s.cell->WC_PANEL_NAME), item(window),
+                           s.cell->WC_PLACEMENT);
+      break;
+    }
+    case WM_DESTROY: {
+      SheetContext s = findSheet(window);
+      if (s.cell != nullptr) {
+        frameTrace().line("Destroying PS (Name/Set/Cell/Hwnd)",
+                          TraceValue::text(textOf(s.cell->WC_PANEL_NAME)),
+                          TraceValue::number(s.cell->WC_WORKING_SET),
+                          TraceValue::number(s.cell->WC_CELL_NUMBER), TraceValue::hex(item(window)));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return byDefault(window, message, wparam, lparam);
+}
+
+// The style word of either template form.
+DWORD* templateStyle(LPARAM lparam) {
+  auto* words = reinterpret_cast<std::uint16_t*>(lparam);
+  const bool extended = words[0] == 1 && words[1] == 0xFFFF;
+  return reinterpret_cast<DWORD*>(reinterpret_cast<std::uint8_t*>(lparam) + (extended ? 12 : 0));
+}
+
+}  // namespace
+}  // namespace qv
+
+extern "C" LRESULT CALLBACK QV_20M(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  qv::frameTrace().registerOnce();
+  try {
+    return qv::handle(window, message, wparam, lparam);
+  } catch (...) {
+    qv::frameTrace().line(">QV_20M failed: out of memory");
+    return 0;
+  }
+}
+
+extern "C" int CALLBACK QV_20MC(HWND, UINT message, LPARAM lparam) {
+  qv::frameTrace().registerOnce();
+  if (message != PSCB_PRECREATE || lparam == 0) return 0;
+  qv::ProgramTrace& trace = qv::frameTrace();
+  DWORD* style = qv::templateStyle(lparam);
+  const auto* words = reinterpret_cast<const std::uint16_t*>(lparam);
+  const bool extended = words[0] == 1 && words[1] == 0xFFFF;
+  DWORD exStyle = 0;
+  std::memcpy(&exStyle, reinterpret_cast<const std::uint8_t*>(lparam) + (extended ? 8 : 4), sizeof exStyle);
+  trace.line("Creating the PS    (Style/StyleEx)", qv::TraceValue::hex(static_cast<std::int32_t>(*style)),
+             qv::TraceValue::hex(static_cast<std::int32_t>(exStyle)));
+  *style &= ~static_cast<DWORD>(WS_VISIBLE);
+  trace.line("Modified styles:   (Style/StyleEx)", qv::TraceValue::hex(static_cast<std::int32_t>(*style)),
+             qv::TraceValue::hex(static_cast<std::int32_t>(exStyle)));
+  return 0;
+}

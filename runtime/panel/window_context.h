@@ -1,0 +1,72 @@
+// How a window procedure of the runtime reaches its records on each message: the window cell
+// kept with the window, and through it the panel areas, RUNTIME-GLOBAL-DATA and the class entry,
+// each checked before use; the nesting count of the procedure and its message trace.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/records/panel_areas.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/records/window_cell.h"
+#include "runtime/trace/trace_line.h"
+
+namespace qv {
+
+struct WindowContext {
+  HWND window = nullptr;
+  WindowCell* cell = nullptr;  // nullptr: the message runs as for a window without a cell
+  RuntimeGlobalData* globals = nullptr;
+  WindowClassData* classData = nullptr;
+  Panel1Fixed* p1 = nullptr;
+  const std::uint8_t* image = nullptr;
+  bool nested = false;    // the nesting count was raised and is lowered on leaving
+  bool mismatch = false;  // panel-1 no longer names the cell's panel: the message is answered 0
+
+  // A cell whose areas are usable: not invalid ('I'), not finished with its window ('C').
+  bool usable() const { return cell != nullptr && cell->WC_STATE != 'I' && cell->WC_STATE != 'C'; }
+  std::int32_t item() const { return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window)); }
+};
+
+// A record at an address as the cells keep it.
+template <class T>
+T* recordAt(std::uint32_t address) {
+  return reinterpret_cast<T*>(static_cast<std::uintptr_t>(address));
+}
+
+// The cell address a window keeps: the dialog user value, else the window's user data.
+std::uint32_t storedCellAddress(const DebugBlock& caller, HWND window);
+
+// The checks of every message: the cell and the records it leads to are readable, the panel-1
+// area still names the cell's panel. Raises the nesting count and traces the message.
+WindowContext enterWindow(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// Lowers the nesting count raised on entry.
+void leaveWindow(ProgramTrace& trace, WindowContext& context);
+
+// One message of a runtime window procedure: the checks on entry, the procedure's own handling and
+// the nesting count lowered on leaving; nothing thrown leaves the window procedure.
+template <class Handle>
+LRESULT runWindowMessage(ProgramTrace& trace, const char* failure, HWND window, UINT message, WPARAM wparam,
+                         LPARAM lparam, Handle handle) {
+  WindowContext c = enterWindow(trace, window, message, wparam, lparam);
+  LRESULT result = 0;
+  try {
+    result = handle(c, message, wparam, lparam);
+  } catch (...) {
+    trace.line(failure);
+  }
+  leaveWindow(trace, c);
+  return result;
+}
+
+// A cell address from outside (creation data): the cell and the records it names are readable.
+bool cellReadable(const DebugBlock& caller, std::uint32_t address);
+
+// Reports an event of the window through the PENDING-EVENT slot, overwriting what it held; an
+// inactivation right after the window's creation is suppressed.
+void reportFrameEvent(ProgramTrace& trace, WindowContext& context, std::int16_t id, std::int16_t kind);
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+# The include check catches what it is there for: on a copy of the runtime's sources it passes as
+# they stand, and fails, naming the include, once an include that breaks the layers is planted.
+#   cmake -DROOT=<checkout> -DCHECK=<include_layers.cmake> -DSCRATCH=<folder> -P include_layers_test.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+file(COPY ${ROOT}/common ${ROOT}/runtime DESTINATION ${SCRATCH})
+
+set(failures 0)
+function(run_check expectPass expectedText what)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SCRATCH} -P ${CHECK}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(said "${out}${err}")
+  if(expectPass AND NOT rc EQUAL 0)
+    message(NOTICE "FAILED ${what}: the check refused the sources as they stand:\n${said}")
+    math(EXPR failures "${failures} + 1")
+  elseif(NOT expectPass AND rc EQUAL 0)
+    message(NOTICE "FAILED ${what}: the check passed\n${said}")
+    math(EXPR failures "${failures} + 1")
+  elseif(NOT expectPass)
+    string(FIND "${said}" "${expectedText}" at)
+    if(at EQUAL -1)
+      message(NOTICE "FAILED ${what}: the check failed without \"${expectedText}\":\n${said}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endif()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+run_check(TRUE "" "the sources as they stand")
+
+# case: the file the include is planted in | the planted include | what the check must say
+set(cases
+  "runtime/records/window_cell.h|runtime/display/display_state.h|runtime/records/window_cell.h includes runtime/display/display_state.h: records (layer 2) goes up to display (layer 6)"
+  "runtime/winapi/wrapper_frame.h|runtime/masks/field_mask.h|winapi (layer 3) goes up to masks (layer 4)"
+  "common/fixed_text.h|runtime/records/panel_areas.h|common (layer 0) goes up to records (layer 2)"
+  "runtime/records/palette.h|runtime/trace/log_switch.h|a cycle in one layer"
+  "runtime/panel/panel_hooks.h|runtime/frames/property_sheet.h|a cycle in one layer"
+  "runtime/masks/mask_call.h|runtime/core/locale_info.h|includes runtime/core/locale_info.h, which lies in no room"
+  "runtime/stray/planted.cpp|runtime/entries.h|runtime/stray/planted.cpp lies in no room")
+foreach(c IN LISTS cases)
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 file)
+  list(GET parts 1 include)
+  list(GET parts 2 expected)
+  set(path ${SCRATCH}/${file})
+  set(before "")
+  if(EXISTS ${path})
+    file(READ ${path} before)
+  endif()
+  file(WRITE ${path} "${before}#include \"${include}\"\n")
+  run_check(FALSE "${expected}" "${file} including ${include}")
+  if(before STREQUAL "")
+    file(REMOVE ${path})
+  else()
+    file(WRITE ${path} "${before}")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${SCRATCH})
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} cases of the include check went wrong")
+endif()
+message(STATUS "the include check passes the sources and refuses every planted include")
