@@ -182,8 +182,33 @@ class PanelMaker {
     r.P2_C_Y = static_cast<std::uint32_t>(at.y);
     r.P2_C_CXDLGUNITS = at.cx;
     r.P2_C_CYDLGUNITS = at.cy;
-    r.P2_C_STYLE = 0x50010000;
+    r.P2_C_STYLE = 0x50010000 | typeStyle(type);  // WS_CHILD | WS_VISIBLE | WS_TABSTOP
     return r;
+  }
+
+  // The styles the editor's control defaults give each kind, so that a shown panel looks right.
+  static std::int32_t typeStyle(int type) {
+    constexpr std::int32_t kBorder = 0x00800000, kVerticalScroll = 0x00200000;
+    switch (type) {
+      case 1:
+        return kBorder | 0x80;  // ES_AUTOHSCROLL
+      case 2:
+        return 3;  // BS_AUTOCHECKBOX
+      case 4:
+        return 9;  // BS_AUTORADIOBUTTON
+      case kTypeListBox:
+        return kBorder | kVerticalScroll | 1;  // LBS_NOTIFY
+      case kTypeComboBox:
+        return kVerticalScroll | 3;  // CBS_DROPDOWNLIST
+      case 10:
+        return 7;  // BS_GROUPBOX
+      case kTypeListView:
+        return kBorder | 1;  // LVS_REPORT
+      case kTypeTreeView:
+        return kBorder | 7;  // TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
+      default:
+        return 0;
+    }
   }
 
   int data(int type, Place at, std::string_view name, int length, const std::string& picture,
