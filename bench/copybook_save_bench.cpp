@@ -70,10 +70,12 @@ std::unique_ptr<PanelModel> panel(int controls, int languages, const std::string
       r.P2_C_DATA_LENGTH = 20;
     }
     std::int16_t n = 0;
-    check(QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, n, block),
-          "control put");
+    check(
+        QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, n, block),
+        "control put");
     for (int l = 1; l <= languages; ++l)
-      put(field ? '4' : '3', field ? m.header.P2_FIELD_COUNT : n, "Text " + std::to_string(i) + "/" + std::to_string(l), l);
+      put(field ? '4' : '3', field ? m.header.P2_FIELD_COUNT : n,
+          "Text " + std::to_string(i) + "/" + std::to_string(l), l);
   }
   copyTerminated(m.file.PFB_SOURCE_DIRECTORY, folder);
   setText(m.file.PFB_EXTENSION, "COB");
@@ -118,8 +120,9 @@ int main() {
     auto full = panel(2000, 1, folder);
     qv::generator::SaveRecords r = qv::generator::SaveRecords::of(*full);
     const qv::generator::PreparedPanel p = qv::generator::preparePanel(r);
-    std::printf("2000 controls, 1 language: image of %u bytes: %s\n", p.header.P2_LENGTH,
-                p.status == qv::generator::kSaveTooLarge ? "refused, above what the runtime takes" : "accepted");
+    std::printf(
+        "2000 controls, 1 language: image of %u bytes: %s\n", p.header.P2_LENGTH,
+        p.status == qv::generator::kSaveTooLarge ? "refused, above what the runtime takes" : "accepted");
   }
   int low = 2, high = 2000;
   while (high - low > 1) {

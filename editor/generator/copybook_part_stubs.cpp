@@ -27,8 +27,7 @@ void writePanel1Area(CopybookContext& ctx) {
 }
 
 void writePanel2Named(CopybookContext& ctx) {
-  initialBytes(ctx, '2',
-               std::span(reinterpret_cast<const char*>(ctx.image.data()), ctx.image.size()),
+  initialBytes(ctx, '2', std::span(reinterpret_cast<const char*>(ctx.image.data()), ctx.image.size()),
                &ctx.counters.panel2);
 }
 

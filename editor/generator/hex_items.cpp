@@ -16,7 +16,8 @@ constexpr std::size_t kBytesPerLine = 27;
 constexpr int kPictureColumn = 54;
 constexpr int kSizeColumn = 60;
 
-void hexLine(LineWriter& out, std::span<const std::uint8_t> bytes, Continuation style, bool first, bool last) {
+void hexLine(LineWriter& out, std::span<const std::uint8_t> bytes, Continuation style, bool first,
+             bool last) {
   const std::string digits = CRHEXIFY(bytes);
   if (style == Continuation::Concatenation) {
     out.at(out.f() + 7, "X'");
@@ -37,7 +38,8 @@ void hexLine(LineWriter& out, std::span<const std::uint8_t> bytes, Continuation 
   if (last) out.next("'.");
 }
 
-void hexGroup(LineWriter& out, Continuation style, std::span<const std::uint8_t> group, RunningOffset* offsets) {
+void hexGroup(LineWriter& out, Continuation style, std::span<const std::uint8_t> group,
+              RunningOffset* offsets) {
   if (offsets != nullptr) {
     const int at = offsets->take(static_cast<int>(group.size()));
     if (out.runningOffsets()) out.offset(at);
@@ -56,7 +58,8 @@ void hexGroup(LineWriter& out, Continuation style, std::span<const std::uint8_t>
 
 }  // namespace
 
-void writeHexItems(LineWriter& out, Continuation style, std::span<const std::uint8_t> bytes, RunningOffset* offsets) {
+void writeHexItems(LineWriter& out, Continuation style, std::span<const std::uint8_t> bytes,
+                   RunningOffset* offsets) {
   if (out.format() != SourceFormat::Fixed) style = Continuation::Concatenation;
   for (std::size_t chunk = 0; chunk < bytes.size(); chunk += kChunk) {
     const auto part = bytes.subspan(chunk, std::min(kChunk, bytes.size() - chunk));

@@ -13,6 +13,7 @@ namespace qv::generator {
 
 // With `offsets` each item takes its offset from the counter, and shows it when the writer
 // writes running offsets. Style 'A' is kept to the fixed format.
-void writeHexItems(LineWriter& out, Continuation style, std::span<const std::uint8_t> bytes, RunningOffset* offsets);
+void writeHexItems(LineWriter& out, Continuation style, std::span<const std::uint8_t> bytes,
+                   RunningOffset* offsets);
 
 }  // namespace qv::generator

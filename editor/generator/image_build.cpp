@@ -39,7 +39,8 @@ void putMasks(Image& image, const PreparedPanel& p) {
   const PanelDefinitionHeader& h = p.header;
   std::int64_t at = h.OFFSET_2_MASK_DEFINITIONS;
   for (std::size_t k = 0; k < p.masks.size(); ++k) {
-    const MaskPointerEntry pointer{static_cast<std::int32_t>(at + 1), static_cast<std::int16_t>(p.masks[k].size())};
+    const MaskPointerEntry pointer{static_cast<std::int32_t>(at + 1),
+                                   static_cast<std::int16_t>(p.masks[k].size())};
     image.put(h.OFFSET_2_MASK_POINTER_TABLE + std::int64_t(k * sizeof pointer), pointer);
     image.put(at, p.masks[k].data(), p.masks[k].size());
     at += static_cast<std::int64_t>(p.masks[k].size());
@@ -82,7 +83,8 @@ void putTypeRecords(Image& image, const SaveRecords& r, const PreparedPanel& p) 
       std::memcpy(record.data(), r.definitions.BYTES + from, n2);
     }
     if (plan.listOffset >= 0) {
-      const auto list = std::find_if(p.lists.begin(), p.lists.end(), [n](const ListPlan& l) { return l.control == n; });
+      const auto list =
+          std::find_if(p.lists.begin(), p.lists.end(), [n](const ListPlan& l) { return l.control == n; });
       const ListSizes& s = list->sizes;
       const ListHeader head{plan.listOffset, s.TOTAL_LENGTH, s.OFST_CUST, s.OFST_SELS,
                             s.OFST_ITMS,     s.OFST_FUTR,    s.MAX_ITEMS, s.ITEM_SIZE};
@@ -91,7 +93,8 @@ void putTypeRecords(Image& image, const SaveRecords& r, const PreparedPanel& p) 
     if (c.P2_C_CONTROL_TYPE == kTypeListView && record.size() > kListViewWorkArea)
       std::fill(record.begin() + kListViewWorkArea, record.end(), 0);
     for (const auto& [offset, mask] : plan.recordMasks)
-      if (offset >= 0 && static_cast<std::size_t>(offset) < record.size()) record[static_cast<std::size_t>(offset)] = mask;
+      if (offset >= 0 && static_cast<std::size_t>(offset) < record.size())
+        record[static_cast<std::size_t>(offset)] = mask;
     image.put(p.header.OFFSET_2_CONTROL_DEFINITIONS + plan.definition, record.data(), record.size());
   }
 }
@@ -109,18 +112,20 @@ void putMenus(Image& image, const SaveRecords& r, const PreparedPanel& p) {
 
 void putPanelTables(Image& image, const SaveRecords& r, const PreparedPanel& p) {
   const PanelDefinitionHeader& h = p.header;
-  for (int k = 0; k < r.pageCount(); ++k)
-    image.put(h.OFFSET_2_PSPAGE_TABLE + 4 * k, r.pages.PAGE_FLAGS[k]);
+  for (int k = 0; k < r.pageCount(); ++k) image.put(h.OFFSET_2_PSPAGE_TABLE + 4 * k, r.pages.PAGE_FLAGS[k]);
   for (int k = 0; k < h.P2_STATUSBAR_CELLS; ++k)
     image.put(h.OFFSET_2_STATUS_BAR_DEF + std::int64_t(k) * 6, r.header.STATUS_BAR_CELLS[k]);
   for (std::size_t k = 0; k < p.fonts.size(); ++k)
     image.put(h.OFFSET_2_FONT_TABLE + std::int64_t(k * sizeof(qv::FontEntry)), p.fonts[k]);
-  const std::int16_t arrays = r.header.ARRAY_COUNT >= 0 && r.header.ARRAY_COUNT <= 9 ? r.header.ARRAY_COUNT : 0;
+  const std::int16_t arrays =
+      r.header.ARRAY_COUNT >= 0 && r.header.ARRAY_COUNT <= 9 ? r.header.ARRAY_COUNT : 0;
   image.put(h.OFFSET_2_ARRAY_TABLE, arrays);
-  image.put(h.OFFSET_2_ARRAY_TABLE + 2, r.header.ARRAYS, sizeof(ArrayDefinition) * static_cast<std::size_t>(arrays));
+  image.put(h.OFFSET_2_ARRAY_TABLE + 2, r.header.ARRAYS,
+            sizeof(ArrayDefinition) * static_cast<std::size_t>(arrays));
   if (h.OFFSET_2_COLOR_TABLE > 0) {
     image.put(h.OFFSET_2_COLOR_TABLE, r.header.COLOR_TABLE_LEAD);
-    image.put(h.OFFSET_2_COLOR_TABLE + 2, r.header.COLOR_TRIPLES, 3 * static_cast<std::size_t>(h.P2_24BIT_COLOR_COUNT));
+    image.put(h.OFFSET_2_COLOR_TABLE + 2, r.header.COLOR_TRIPLES,
+              3 * static_cast<std::size_t>(h.P2_24BIT_COLOR_COUNT));
   }
 }
 

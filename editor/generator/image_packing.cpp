@@ -12,14 +12,16 @@
 
 namespace qv::generator {
 
-std::optional<std::vector<std::uint8_t>> packImage(const std::vector<std::uint8_t>& image, std::string& problem) {
+std::optional<std::vector<std::uint8_t>> packImage(const std::vector<std::uint8_t>& image,
+                                                   std::string& problem) {
   ProgramTrace& trace = generatorTrace();
   if (image.size() < sizeof(PanelDefinitionHeader)) {
     problem = "the image is shorter than its header";
     return std::nullopt;
   }
   const std::size_t bound = packedLengthBound(image.size(), kCurrentStructureType);
-  trace.line("GET PANEL-2 packing area", TraceValue::number(static_cast<std::int64_t>(bound + kPackingGuardZone)));
+  trace.line("GET PANEL-2 packing area",
+             TraceValue::number(static_cast<std::int64_t>(bound + kPackingGuardZone)));
   std::vector<std::uint8_t> buffer(bound + kPackingGuardZone, 0);
   QK_PACK(buffer.data(), image.data());
   std::uint32_t packed = 0;

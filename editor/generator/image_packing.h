@@ -13,6 +13,7 @@ constexpr std::size_t kPackingGuardZone = 2000;
 
 // The packed image, cut to its 2-PACKED-LENGTH; nothing when the packer refused the image or
 // wrote outside its bound, with the reason in `problem`.
-std::optional<std::vector<std::uint8_t>> packImage(const std::vector<std::uint8_t>& image, std::string& problem);
+std::optional<std::vector<std::uint8_t>> packImage(const std::vector<std::uint8_t>& image,
+                                                   std::string& problem);
 
 }  // namespace qv::generator

@@ -28,7 +28,8 @@ void fill(std::vector<char>& area, std::int64_t at, std::int64_t n, char c) {
   std::memset(area.data() + at, c, static_cast<std::size_t>(n));
 }
 
-void panel1Fixed(std::vector<char>& area, const SaveRecords& r, const PreparedPanel& p, std::string_view name) {
+void panel1Fixed(std::vector<char>& area, const SaveRecords& r, const PreparedPanel& p,
+                 std::string_view name) {
   Panel1Fixed f;
   std::memset(&f, 0, sizeof f);
   setText(f.PANEL_NAME, name);
@@ -47,7 +48,8 @@ void panel1Fixed(std::vector<char>& area, const SaveRecords& r, const PreparedPa
 
 void panel1Variable(std::vector<char>& area, const SaveRecords& r, const PreparedPanel& p) {
   const PanelDefinitionHeader& h = p.header;
-  if (h.P2_TYPE == PanelType::kPropertySheet) put(area, h.OFFSET_1_VARIABLE, static_cast<std::int16_t>(h.P2_PAGE_COUNT));
+  if (h.P2_TYPE == PanelType::kPropertySheet)
+    put(area, h.OFFSET_1_VARIABLE, static_cast<std::int16_t>(h.P2_PAGE_COUNT));
   if (h.OFFSET_1_COLOR_NAMES > 0) {
     std::int64_t at = h.OFFSET_1_COLOR_NAMES + 2;  // RESTORE-DEFAULT-COLOR stays X'0000'
     for (int i : p.namedColors) {
@@ -55,7 +57,8 @@ void panel1Variable(std::vector<char>& area, const SaveRecords& r, const Prepare
       at += 2;
     }
   }
-  if (h.OFFSET_1_MENU_SWITCHES > 0) fill(area, h.OFFSET_1_MENU_SWITCHES, 2 * std::int64_t(p.switches.size()), ' ');
+  if (h.OFFSET_1_MENU_SWITCHES > 0)
+    fill(area, h.OFFSET_1_MENU_SWITCHES, 2 * std::int64_t(p.switches.size()), ' ');
   if (h.OFFSET_1_STATUSBAR_DEF > 0) {
     std::int64_t cells = 0;
     for (int k : p.statusCells) cells += r.header.STATUS_BAR_CELLS[k - 1].CELL_SIZE;
@@ -65,8 +68,8 @@ void panel1Variable(std::vector<char>& area, const SaveRecords& r, const Prepare
     for (std::size_t c = 0; c < p.strings.size(); ++c) {
       const StringPlace& s = p.strings[c];
       if (s.length <= 0) continue;
-      std::memcpy(area.data() + h.OFFSET_1_STRINGS + s.offset - 1, r.pool.TEXT + r.strings.CELLS[c].OFFSET - 1,
-                  static_cast<std::size_t>(s.length));
+      std::memcpy(area.data() + h.OFFSET_1_STRINGS + s.offset - 1,
+                  r.pool.TEXT + r.strings.CELLS[c].OFFSET - 1, static_cast<std::size_t>(s.length));
     }
   char timeout[6];
   timeout[0] = r.header.TIMEOUT_TYPE;
@@ -101,7 +104,8 @@ void mainGlobals(std::vector<char>& area, const PanelHeaderRecord& h) {
   MainPanelGlobals g;
   std::memset(&g, 0, sizeof g);
   g.MULTIPLE_INSTANCE = 'N';
-  if (holdsText(h.PHR_COMPANY_KEY)) std::memcpy(g.COMPANY_NAME_KEY, h.PHR_COMPANY_KEY, sizeof g.COMPANY_NAME_KEY);
+  if (holdsText(h.PHR_COMPANY_KEY))
+    std::memcpy(g.COMPANY_NAME_KEY, h.PHR_COMPANY_KEY, sizeof g.COMPANY_NAME_KEY);
   if (holdsText(h.PHR_APPLICATION_KEY))
     std::memcpy(g.APPLICATION_NAME_KEY, h.PHR_APPLICATION_KEY, sizeof g.APPLICATION_NAME_KEY);
   std::memcpy(&g.RUNTIME_VERSION_MAJOR, "00000", 5);
@@ -138,7 +142,8 @@ void fieldValue(std::vector<char>& area, const ControlRecord& c) {
     std::memset(field, 0, static_cast<std::size_t>(length));
   } else {
     setText(std::span<char>(field, static_cast<std::size_t>(length)),
-            std::string_view(c.CTL_VALUE, std::min<std::size_t>(sizeof c.CTL_VALUE, static_cast<std::size_t>(length))));
+            std::string_view(c.CTL_VALUE,
+                             std::min<std::size_t>(sizeof c.CTL_VALUE, static_cast<std::size_t>(length))));
   }
 }
 

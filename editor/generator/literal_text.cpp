@@ -122,7 +122,8 @@ std::string CRQUOTER(std::string_view text) {
   return closedLiteral(text, literalDelimiter(text));
 }
 
-void writeLiteralLines(LineWriter& out, std::string_view text, Continuation style, const LiteralLines& layout) {
+void writeLiteralLines(LineWriter& out, std::string_view text, Continuation style,
+                       const LiteralLines& layout) {
   if (out.column() > 0) out.write();
   if (text.empty()) {
     out.fault("empty literal");

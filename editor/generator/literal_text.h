@@ -46,6 +46,7 @@ struct LiteralLines {
 // as closed pieces joined by " &" (style 'O') or as one literal continued with "-" in column 7
 // (style 'A'). Every line ends by column 72 and the pieces together hold exactly the text's bytes.
 // The text must not be empty.
-void writeLiteralLines(LineWriter& out, std::string_view text, Continuation style, const LiteralLines& layout);
+void writeLiteralLines(LineWriter& out, std::string_view text, Continuation style,
+                       const LiteralLines& layout);
 
 }  // namespace qv::generator

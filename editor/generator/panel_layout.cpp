@@ -35,8 +35,8 @@ void placeStrings(SaveRecords& r, PreparedPanel& p, const StringLayout& layout) 
   std::int32_t at = 1, longest = 0;
   for (int c = 1; c <= total; ++c) {
     const StringCell& cell = r.strings.CELLS[c - 1];
-    const bool inPool = cell.LENGTH > 0 && cell.OFFSET >= 1 &&
-                        std::int64_t{cell.OFFSET} - 1 + cell.LENGTH <= kStringPoolSize;
+    const bool inPool =
+        cell.LENGTH > 0 && cell.OFFSET >= 1 && std::int64_t{cell.OFFSET} - 1 + cell.LENGTH <= kStringPoolSize;
     if (!inPool) continue;
     p.strings[static_cast<std::size_t>(c - 1)] = {at, cell.LENGTH};
     at += cell.LENGTH;
@@ -120,7 +120,8 @@ std::int64_t layOutImage(const SaveRecords& r, PreparedPanel& p, const StringLay
   table(h.OFFSET_2_MASK_DEFINITIONS, maskBytes);
   table(h.OFFSET_2_STATUS_BAR_DEF, std::int64_t{sizeof(StatusBarCell)} * h.P2_STATUSBAR_CELLS);
   table(h.OFFSET_2_FONT_TABLE, std::int64_t{sizeof(qv::FontEntry)} * std::int64_t(p.fonts.size()));
-  table(h.OFFSET_2_ARRAY_TABLE, sizeof(ArrayTableHead) + std::int64_t{sizeof(ArrayEntry)} * arrayCount(r.header));
+  table(h.OFFSET_2_ARRAY_TABLE,
+        sizeof(ArrayTableHead) + std::int64_t{sizeof(ArrayEntry)} * arrayCount(r.header));
   h.OFFSET_2_COLOR_TABLE = 0;
   if (const int colors = colorCount(r.header); colors > 0)
     table(h.OFFSET_2_COLOR_TABLE, sizeof(ColorTableHead) + std::int64_t{sizeof(ColorRgb) + 4} * colors);
@@ -138,7 +139,8 @@ void copyHeaderWords(const PanelHeaderRecord& m, PanelDefinitionHeader& h, const
   h.P2_PAGE_COUNT = static_cast<std::uint16_t>(std::clamp<int>(m.P2_PAGE_COUNT, 0, 32));
   h.P2_CONTROL_COUNT = static_cast<std::int16_t>(std::clamp<int>(m.P2_CONTROL_COUNT, 0, kControlLimit));
   h.P2_FIELD_COUNT = m.P2_FIELD_COUNT;
-  h.P2_MENU_ITEM_COUNT = static_cast<std::int16_t>(std::clamp<int>(m.P2_MENU_ITEM_COUNT, 0, kMenuElementLimit));
+  h.P2_MENU_ITEM_COUNT =
+      static_cast<std::int16_t>(std::clamp<int>(m.P2_MENU_ITEM_COUNT, 0, kMenuElementLimit));
   h.P2_PAINT_COUNT = m.P2_PAINT_COUNT;
   h.P2_EXTRA_STRING_COUNT = m.P2_EXTRA_STRING_COUNT;
   h.P2_PER_LANG_SPT_COUNT = layout.perLanguage;
@@ -166,7 +168,8 @@ void copyHeaderWords(const PanelHeaderRecord& m, PanelDefinitionHeader& h, const
 // The model keeps the image's 164 bytes of offsets at +134.
 void storeOffsets(PanelHeaderRecord& m, const PanelDefinitionHeader& h) {
   static_assert(sizeof(Panel1Offsets) + sizeof(Panel2Offsets) ==
-                offsetof(PanelDefinitionHeader, P2_VERSION) - offsetof(PanelDefinitionHeader, OFFSET_1_TIMEOUTS));
+                offsetof(PanelDefinitionHeader, P2_VERSION) -
+                    offsetof(PanelDefinitionHeader, OFFSET_1_TIMEOUTS));
   std::memcpy(&m.PANEL_1_OFFSETS, &h.OFFSET_1_TIMEOUTS, sizeof m.PANEL_1_OFFSETS + sizeof m.PANEL_2_OFFSETS);
 }
 

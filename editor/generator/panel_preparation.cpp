@@ -18,7 +18,7 @@ namespace {
 
 using namespace qv::model;
 
-constexpr int kTableLimit = 255;  // fonts and masks are numbered by one byte
+constexpr int kTableLimit = 255;               // fonts and masks are numbered by one byte
 constexpr std::int32_t kGroupStart = 0x20000;  // WS_GROUP
 constexpr std::int32_t kMainGlobalsLength = sizeof(MainPanelGlobals);
 constexpr std::int32_t kMainSignLength = 6;
@@ -146,14 +146,16 @@ void settleMenuElements(SaveRecords& r) {
   constexpr std::string_view kKinds = "012789";
   for (int e = 1; e <= r.menuCount(); ++e) {
     model::MenuElement& m = element(r.menus, e);
-    if (kKinds.find(m.P2_ME_TYPE) == std::string_view::npos || m.P2_ME_TYPE == '\0') m.P2_ME_TYPE = kMenuBlind;
+    if (kKinds.find(m.P2_ME_TYPE) == std::string_view::npos || m.P2_ME_TYPE == '\0')
+      m.P2_ME_TYPE = kMenuBlind;
     if (m.P2_ME_LEVEL < '1' || m.P2_ME_LEVEL > '9') {
       m.P2_ME_TYPE = kMenuBlind;
       m.P2_ME_LEVEL = '1';
     }
     if (m.P2_ME_TYPE == kMenuPushButton && m.OWNER_CONTROL != 0) {
       const int b = m.OWNER_CONTROL;
-      const bool names = isControl(r.header, b) && control(r.controls, b).P2_C_CONTROL_TYPE == kTypePushButton &&
+      const bool names = isControl(r.header, b) &&
+                         control(r.controls, b).P2_C_CONTROL_TYPE == kTypePushButton &&
                          control(r.controls, b).P2_C_MENU_ELEMENT == e;
       if (!names) m.OWNER_CONTROL = 0;
     }
@@ -178,7 +180,8 @@ void placeFields(SaveRecords& r, PreparedPanel& p, bool mainPanel) {
     ListDefinition d;
     if (!hasListData(caps) || !storedDefinition(heap, c, caps.EDITOR_BLOCK_LENGTH, d)) continue;
     ListPlan list{n, static_cast<std::int32_t>(block), d.HEAD.LIST_OFFSET, 0, {}};
-    if (c.P2_C_CONTROL_TYPE == kTypeListView) list.keyLength = std::max<std::int16_t>(d.LIST_VIEW.LVEW_KEY_LNGTH, 0);
+    if (c.P2_C_CONTROL_TYPE == kTypeListView)
+      list.keyLength = std::max<std::int16_t>(d.LIST_VIEW.LVEW_KEY_LNGTH, 0);
     QVE_LSSZ(c, d, list.sizes);
     if (list.sizes.TOTAL_LENGTH < 0) list.sizes.TOTAL_LENGTH = 0;
     p.controls[static_cast<std::size_t>(n - 1)].listOffset = list.offset;

@@ -47,19 +47,19 @@ struct StringPlace {
 };
 
 struct PreparedPanel {
-  PanelDefinitionHeader header{};  // the image's header: lengths, offsets, counts
-  std::vector<int> fields;         // control numbers in field-number order
+  PanelDefinitionHeader header{};     // the image's header: lengths, offsets, counts
+  std::vector<int> fields;            // control numbers in field-number order
   std::vector<ControlPlan> controls;  // control n at [n - 1]
   std::vector<ListPlan> lists;
-  std::vector<SwitchPlan> switches;   // in menu-table order
-  std::vector<FontEntry> fonts;       // font n at [n - 1], handles zero
+  std::vector<SwitchPlan> switches;              // in menu-table order
+  std::vector<FontEntry> fonts;                  // font n at [n - 1], handles zero
   std::vector<std::vector<std::uint8_t>> masks;  // mask n at [n - 1]
-  std::vector<StringPlace> strings;   // cell c at [c - 1], every language
-  std::vector<int> namedColors;       // entries of NAMED-COLOR-TABLE in use, 0-based
-  std::vector<int> statusCells;       // status-bar cells (1-based) with a panel-1 item
+  std::vector<StringPlace> strings;              // cell c at [c - 1], every language
+  std::vector<int> namedColors;                  // entries of NAMED-COLOR-TABLE in use, 0-based
+  std::vector<int> statusCells;                  // status-bar cells (1-based) with a panel-1 item
   std::int32_t stringsLength = 0;
-  std::int16_t status = 0;            // kSaveDone, or why the panel cannot be built
-  std::string problem;                // a line for the message and the trace
+  std::int16_t status = 0;  // kSaveDone, or why the panel cannot be built
+  std::string problem;      // a line for the message and the trace
 
   bool mainPanel() const { return isMainPanelType(header.P2_TYPE); }
 };

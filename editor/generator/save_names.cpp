@@ -58,7 +58,8 @@ std::int16_t settleFileNames(model::PanelFileBlock& f, std::string_view loadedNa
   target = directoryOf(f.PFB_TARGET_DIRECTORY);
   backup = directoryOf(f.PFB_BACKUP_DIRECTORY);
 
-  if (allNul(f.PFB_OUTPUT_EXTENSION)) std::memcpy(f.PFB_OUTPUT_EXTENSION, f.PFB_EXTENSION, sizeof f.PFB_EXTENSION);
+  if (allNul(f.PFB_OUTPUT_EXTENSION))
+    std::memcpy(f.PFB_OUTPUT_EXTENSION, f.PFB_EXTENSION, sizeof f.PFB_EXTENSION);
   if (!settleExtension(f.PFB_EXTENSION) || !settleExtension(f.PFB_OUTPUT_EXTENSION)) return kSaveBadName;
   if (namedItems) setText(f.PFB_OUTPUT_EXTENSION, "DBG");
   if (allNul(f.PFB_PANEL_NAME)) setText(f.PFB_PANEL_NAME, loadedName);
@@ -67,8 +68,8 @@ std::int16_t settleFileNames(model::PanelFileBlock& f, std::string_view loadedNa
   const std::string extension = extensionOf(f.PFB_EXTENSION, "COB");
   names.existing = source + loaded + "." + extension;
   names.backup = backup + loaded + ".BAK";
-  names.output = target + std::string(trimmed(f.PFB_PANEL_NAME)) + "." +
-                 extensionOf(f.PFB_OUTPUT_EXTENSION, extension);
+  names.output =
+      target + std::string(trimmed(f.PFB_PANEL_NAME)) + "." + extensionOf(f.PFB_OUTPUT_EXTENSION, extension);
   names.companion = source + loaded + ".TXT";
   for (const std::string* n : {&names.existing, &names.backup, &names.output, &names.companion})
     if (n->size() > kLongestPath) return kSavePathTooLong;

@@ -21,7 +21,8 @@ struct SaveRecords {
   model::NamedColorTable& colors;
 
   static SaveRecords of(model::PanelModel& m) {
-    return {m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus, m.colors};
+    return {m.file,        m.header, m.strings, m.pool,  m.controls,
+            m.definitions, m.heap,   m.pages,   m.menus, m.colors};
   }
   int controlCount() const;
   int menuCount() const;
@@ -32,7 +33,8 @@ inline int SaveRecords::controlCount() const {
   return header.P2_CONTROL_COUNT < 0 ? 0 : std::min<int>(header.P2_CONTROL_COUNT, model::kControlLimit);
 }
 inline int SaveRecords::menuCount() const {
-  return header.P2_MENU_ITEM_COUNT < 0 ? 0 : std::min<int>(header.P2_MENU_ITEM_COUNT, model::kMenuElementLimit);
+  return header.P2_MENU_ITEM_COUNT < 0 ? 0
+                                       : std::min<int>(header.P2_MENU_ITEM_COUNT, model::kMenuElementLimit);
 }
 inline int SaveRecords::pageCount() const {
   return header.P2_PAGE_COUNT < 0 ? 0 : std::min<int>(header.P2_PAGE_COUNT, 32);

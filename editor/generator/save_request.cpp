@@ -197,8 +197,9 @@ class SaveRun {
         s_.loadedName.empty() ? std::vector<std::string>{} : companionHistory(files_.companion);
     LineWriter out(s_.format, s_.runningOffsets);
     SaveCounters counters;
-    CopybookContext ctx{r_,     panel_, s_, areas_, image_, packed.empty() ? std::span<const std::uint8_t>(image_) : packed,
-                        history, out,   counters};
+    CopybookContext ctx{r_,      panel_, s_,
+                        areas_,  image_, packed.empty() ? std::span<const std::uint8_t>(image_) : packed,
+                        history, out,    counters};
     composeCopybook(ctx);
     if (!s_.loadedName.empty()) backUp(files_);
     if (replaceFile(files_.output, out.text()) != ReplaceResult::Done) {
@@ -240,9 +241,9 @@ std::int16_t saveRecords(SaveRecords& r, TestBuild* test = nullptr) {
 
 }  // namespace
 
-void QVE_SAVE(PanelFileBlock& file, PanelHeaderRecord& header, StringPointerTable& strings, StringTextPool& pool,
-              ControlTable& controls, ControlDefinitionArea& definitions, ControlHeap& heap,
-              PropertySheetPageTable& pages, MenuTable& menus, NamedColorTable& colors) {
+void QVE_SAVE(PanelFileBlock& file, PanelHeaderRecord& header, StringPointerTable& strings,
+              StringTextPool& pool, ControlTable& controls, ControlDefinitionArea& definitions,
+              ControlHeap& heap, PropertySheetPageTable& pages, MenuTable& menus, NamedColorTable& colors) {
   SaveRecords r{file, header, strings, pool, controls, definitions, heap, pages, menus, colors};
   file.PFB_SAVE_STATUS = saveRecords(r);
 }
@@ -263,7 +264,8 @@ TestBuild buildTest(PanelModel& m) {
   return t;
 }
 
-std::int16_t saveAs(PanelModel& m, std::string_view directory, std::string_view name, std::string_view extension) {
+std::int16_t saveAs(PanelModel& m, std::string_view directory, std::string_view name,
+                    std::string_view extension) {
   PanelFileBlock& f = m.file;
   const PanelFileBlock before = f;
   std::memset(f.PFB_TARGET_DIRECTORY, 0, sizeof f.PFB_TARGET_DIRECTORY);

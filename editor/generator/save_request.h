@@ -20,10 +20,10 @@
 
 namespace qv::generator {
 
-void QVE_SAVE(model::PanelFileBlock& file, model::PanelHeaderRecord& header, model::StringPointerTable& strings,
-              model::StringTextPool& pool, model::ControlTable& controls, model::ControlDefinitionArea& definitions,
-              model::ControlHeap& heap, model::PropertySheetPageTable& pages, model::MenuTable& menus,
-              model::NamedColorTable& colors);
+void QVE_SAVE(model::PanelFileBlock& file, model::PanelHeaderRecord& header,
+              model::StringPointerTable& strings, model::StringTextPool& pool, model::ControlTable& controls,
+              model::ControlDefinitionArea& definitions, model::ControlHeap& heap,
+              model::PropertySheetPageTable& pages, model::MenuTable& menus, model::NamedColorTable& colors);
 
 // QVE_SAVE over the ten records of a model; returns PFB-SAVE-STATUS.
 std::int16_t saveModel(model::PanelModel& m);

@@ -5,6 +5,7 @@
 // copybook for the host's COBOL compiler.
 #include <gtest/gtest.h>
 #include <windows.h>
+// The common controls need the definitions of windows.h first.
 #include <commctrl.h>
 #include <prsht.h>
 
@@ -18,6 +19,7 @@
 #include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
 #include "tests/editor/generator/panel_maker.h"
+#include "tests/runtime/frames/frame_support.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 
@@ -37,25 +39,6 @@ const CopybookProof& proof() {
   return p;
 }
 
-// Dispatches this thread's messages for about `ms` milliseconds.
-void pump(DWORD ms) {
-  const DWORD end = GetTickCount() + ms;
-  MSG m;
-  while (static_cast<LONG>(end - GetTickCount()) > 0) {
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-    Sleep(5);
-  }
-}
-
-std::string windowText(HWND w) {
-  char text[256] = {};
-  GetWindowTextA(w, text, sizeof text);
-  return text;
-}
-
 // The whole screen as a PNG, taken by the screenshot program beside the test.
 void screenshot(const std::string& name) {
   std::string folder = QV_ARTEFACT_FOLDER;
@@ -70,7 +53,8 @@ void screenshot(const std::string& name) {
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  ASSERT_TRUE(CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+  ASSERT_TRUE(
+      CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
       << program;
   const DWORD waited = WaitForSingleObject(pi.hProcess, 30000);
   DWORD code = 1;
@@ -235,8 +219,9 @@ TEST_F(DisplayedPanels, MainBasePopupEmbeddedAndPropertySheet) {
     made.m.header.P2_STYLE = 0;
     for (const char* title : {"General", "Address", "Notes"}) {
       const int page = made.page(title);
-      const int field = made.edit({10, 10 + 20 * page, 100, 12}, std::string("PAGE-FIELD-") + std::to_string(page), 10,
-                                  std::string("Page ") + std::to_string(page));
+      const int field =
+          made.edit({10, 10 + 20 * page, 100, 12}, std::string("PAGE-FIELD-") + std::to_string(page), 10,
+                    std::string("Page ") + std::to_string(page));
       control(made.m.controls, field).P2_C_PSPAGEID = static_cast<std::uint16_t>(page);
     }
     ShownPanel sheet(made.m);

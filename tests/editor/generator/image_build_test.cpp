@@ -82,7 +82,10 @@ TEST(ImageBuild, EqualFontsAndMasksAreShared) {
     f.FNT_HEIGHT = -13;
     std::memcpy(f.FNT_FACENAME, "Arial", 5);
     f.FNT_HFONT = 0x1234;  // a handle of the editor's own, never stored
-    std::memcpy(control(p.m.controls, n).CTL_EDIT_OPTIONS, "\x80" "9(3).99", 8);
+    std::memcpy(control(p.m.controls, n).CTL_EDIT_OPTIONS,
+                "\x80"
+                "9(3).99",
+                8);
   }
   const Built built = build(p.m);
   const DefinitionView v = built.view();
@@ -96,7 +99,9 @@ TEST(ImageBuild, EqualFontsAndMasksAreShared) {
   EXPECT_EQ(v.control(a)->P2_C_MASK_NUMB, 1);
   EXPECT_EQ(v.control(b)->P2_C_MASK_NUMB, 0);
   const auto mask = v.storedMask(1);
-  EXPECT_EQ(std::string(mask.begin(), mask.end()), "\x80" "9(3).99");
+  EXPECT_EQ(std::string(mask.begin(), mask.end()),
+            "\x80"
+            "9(3).99");
   EXPECT_EQ(v.control(a)->P2_C_CTRL_OFFSET, 0u) << "an edit has no type record";
 }
 
@@ -241,7 +246,8 @@ TEST(StringCompaction, PutsEveryTextInCellOrderWhereTheImageSaysItIs) {
   const generator::PreparedPanel prepared = generator::preparePanel(r);
   generator::compactStringPool(r, prepared);
   EXPECT_EQ(p.m.header.STRING_POOL_USED, prepared.stringsLength);
-  EXPECT_EQ(stringText(p.m.header, p.m.strings, p.m.pool, kClassTitle, 1, 1), "A much longer title than before");
+  EXPECT_EQ(stringText(p.m.header, p.m.strings, p.m.pool, kClassTitle, 1, 1),
+            "A much longer title than before");
   EXPECT_EQ(stringText(p.m.header, p.m.strings, p.m.pool, kClassLabel, 1, 2), "First 2");
   EXPECT_EQ(p.m.strings.CELLS[0].OFFSET, 1);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/display_number.h"
+#include "editor/generator/cobol_words.h"
 #include "tests/editor/generator/copybook_lines.h"
 #include "tests/support/copybook_proof.h"
 
@@ -19,10 +20,7 @@ TEST(Literals, TakeOneDelimiterAndDoubleIt) {
   struct Case {
     std::string text, literal;
   } cases[] = {
-      {"ABC", "'ABC'"},
-      {"It's", "\"It's\""},
-      {"say \"hi\"", "'say \"hi\"'"},
-      {"It's \"x\"", "'It''s \"x\"'"},
+      {"ABC", "'ABC'"}, {"It's", "\"It's\""}, {"say \"hi\"", "'say \"hi\"'"}, {"It's \"x\"", "'It''s \"x\"'"},
       {"''", "\"''\""},
   };
   for (const Case& k : cases) EXPECT_EQ(closedLiteral(k.text, literalDelimiter(k.text)), k.literal) << k.text;
@@ -61,6 +59,32 @@ std::vector<std::string> quotingTable() {
   t.push_back(std::string(161, '\''));
   t.push_back("x");
   return t;
+}
+
+TEST(CobolWords, NamesThatTheCompilerTakes) {
+  struct Case {
+    const char* word;
+    bool valid;
+  } cases[] = {
+      {"CUST-NAME", true},
+      {"1ST-FIELD", true},
+      {"A", true},
+      {"", false},
+      {"-NAME", false},
+      {"NAME-", false},
+      {"P-LANGUAGE-", false},
+      {"NO NAME", false},
+      {"123", false},
+      {"NAME'X", false},
+      {"<88 Name Required>", false},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", true},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ12345", false},
+  };
+  for (const Case& k : cases) EXPECT_EQ(cobolWordProblem(k.word).empty(), k.valid) << k.word;
+  EXPECT_TRUE(validPanelName("PCUST   "));
+  EXPECT_FALSE(validPanelName("1CUST"));
+  EXPECT_FALSE(validPanelName("..\\X"));
+  EXPECT_FALSE(validPanelName("P CUST"));
 }
 
 struct StyleCase {
@@ -107,7 +131,8 @@ TEST(LiteralLines, StyleAClosesNoLineAfterColumn72) {
 
 TEST(LiteralLines, StyleOPiecesAreClosedAndJoined) {
   LineWriter w(SourceFormat::Fixed, false);
-  writeLiteralLines(w, std::string(55, 'A') + std::string(10, 'B'), Continuation::Concatenation, {15, 160, "."});
+  writeLiteralLines(w, std::string(55, 'A') + std::string(10, 'B'), Continuation::Concatenation,
+                    {15, 160, "."});
   const auto lines = test::copybookLines(w.text());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], std::string(14, ' ') + "'" + std::string(54, 'A') + "' &");

@@ -38,7 +38,8 @@ struct Place {
 
 class PanelMaker {
  public:
-  PanelMaker(std::int16_t type, std::string_view name, int languages = 1) : owner_(newPanelModel()), m(*owner_) {
+  PanelMaker(std::int16_t type, std::string_view name, int languages = 1)
+      : owner_(newPanelModel()), m(*owner_) {
     initialiseEmptyPanel(m);
     QVE_VARG_PUT_LANGUAGE(0);
     setText(m.header.PHR_PANEL_NAME, name);
@@ -95,8 +96,9 @@ class PanelMaker {
     ControlRecord r = control(m.controls, n);
     r.P2_C_MENU_ELEMENT = static_cast<std::uint16_t>(e);
     std::vector<std::uint8_t> block(kDefinitionBufferSize, 0);
-    EXPECT_EQ(QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, n, block),
-              kDone);
+    EXPECT_EQ(
+        QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, n, block),
+        kDone);
     return n;
   }
   int listBox(Place at, std::string_view name, int items, int size, const std::vector<std::string>& entries) {
@@ -108,11 +110,13 @@ class PanelMaker {
     fillEntries(n, entries);
     return n;
   }
-  int comboBox(Place at, std::string_view name, int items, int size, const std::vector<std::string>& entries) {
+  int comboBox(Place at, std::string_view name, int items, int size,
+               const std::vector<std::string>& entries) {
     ListDefinitionHead d{};
     d.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
     d.LIST_ITEM_SIZE = static_cast<std::int16_t>(size);
-    const int n = data(kTypeComboBox, at, name, size, "X(" + std::to_string(size) + ")", "SPACE", {}, bytesOf(d));
+    const int n =
+        data(kTypeComboBox, at, name, size, "X(" + std::to_string(size) + ")", "SPACE", {}, bytesOf(d));
     fillEntries(n, entries);
     return n;
   }
@@ -150,13 +154,15 @@ class PanelMaker {
     std::int16_t n = 0;
     EXPECT_EQ(QVE_MENU_ADD(m.header, m.strings, m.pool, m.controls, m.menus, n, e, text, ""), kDone);
     element(m.menus, n).P2_ME_LEVEL = level;
-    for (int l = 2; l <= languages(); ++l) put(kClassMenuText, n, std::string(text) + " " + std::to_string(l), l);
+    for (int l = 2; l <= languages(); ++l)
+      put(kClassMenuText, n, std::string(text) + " " + std::to_string(l), l);
     return n;
   }
   // A property-sheet page with its title in every language.
   int page(std::string_view title) {
     const int p = m.header.P2_PAGE_COUNT + 1;
-    for (int l = 1; l <= languages(); ++l) put(kClassPageTitle, p, std::string(title) + (l > 1 ? " " + std::to_string(l) : ""), l);
+    for (int l = 1; l <= languages(); ++l)
+      put(kClassPageTitle, p, std::string(title) + (l > 1 ? " " + std::to_string(l) : ""), l);
     return p;
   }
   void statusCell(std::int16_t width, std::int16_t usage) {
@@ -227,8 +233,9 @@ class PanelMaker {
     block.resize(kDefinitionBufferSize, 0);
     std::int16_t n = 0;
     ControlRecord r = pending_;
-    EXPECT_EQ(QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, n, block),
-              kDone);
+    EXPECT_EQ(
+        QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, n, block),
+        kDone);
     pending_ = {};
     if (!label.empty())
       for (int l = 1; l <= languages(); ++l)
@@ -244,9 +251,11 @@ class PanelMaker {
     ListSizes s;
     QVE_LSSZ(c, d, s);
     for (std::size_t i = 0; i < entries.size() && static_cast<int>(i) < s.MAX_ITEMS; ++i) {
-      std::uint8_t* slot = m.heap.BYTES + d.HEAD.LIST_OFFSET + s.HEADER_LENGTH + i * static_cast<std::size_t>(s.ITEM_SIZE);
+      std::uint8_t* slot =
+          m.heap.BYTES + d.HEAD.LIST_OFFSET + s.HEADER_LENGTH + i * static_cast<std::size_t>(s.ITEM_SIZE);
       std::memset(slot, ' ', static_cast<std::size_t>(s.ITEM_SIZE));
-      std::memcpy(slot, entries[i].data(), std::min<std::size_t>(entries[i].size(), static_cast<std::size_t>(s.ITEM_SIZE)));
+      std::memcpy(slot, entries[i].data(),
+                  std::min<std::size_t>(entries[i].size(), static_cast<std::size_t>(s.ITEM_SIZE)));
     }
   }
 

@@ -3,8 +3,6 @@
 // failure leaving the copybook, the companion file and the model as they were. Every copybook a
 // successful save writes is proven afterwards by the host's COBOL compiler, its panel-2 area
 // holding the packed image and its other areas the initial contents.
-#include "editor/generator/save_request.h"
-
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,6 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/generator/image_packing.h"
+#include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
 #include "editor/generator/save_status.h"
 #include "tests/editor/generator/copybook_lines.h"
@@ -127,8 +126,11 @@ TEST_F(SaveTest, TheCompanionFilesHistoryMovesIntoTheCopybook) {
     std::vector<std::string> history;
     bool kept;
   } cases[] = {
-      {"PCOMP1", "++++> IN USE BY THIS SESSION\r\nChanged the title\r\nMoved\tthe list\r\n", "",
-       {"Changed the title", "Moved the list"}, false},
+      {"PCOMP1",
+       "++++> IN USE BY THIS SESSION\r\nChanged the title\r\nMoved\tthe list\r\n",
+       "",
+       {"Changed the title", "Moved the list"},
+       false},
       {"PCOMP2", "First line\nSecond line", "", {"First line", "Second line"}, false},
       {"PCOMP3", "++++> IN USE\r\nKept\r\n", "In use by another session", {"Kept"}, true},
   };
@@ -182,8 +184,9 @@ TEST_F(SaveTest, TheModesAndOptionsOfTheSave) {
     ASSERT_EQ(s.save(kModeSaveWithOffsets), kSaveDone);
     EXPECT_EQ(s.p.m.file.PFB_SOURCE_FORMAT, '1') << "running offsets are written in the fixed format";
     const auto lines = copybookLines(read(s.file("COB")));
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [](const std::string& l) { return l.find("05  FILLER") != std::string::npos; });
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("05  FILLER") != std::string::npos;
+    });
     ASSERT_NE(first, lines.end());
     EXPECT_EQ(first->substr(0, 6), "    1 ");
     s.prove();
@@ -273,10 +276,12 @@ TEST(SaveRefusals, WriteNothing) {
     const char* box;
   } cases[] = {
       {"PLONG",
-       [](SavedPanel& s) { copyTerminated(s.p.m.file.PFB_TARGET_DIRECTORY, "C:\\" + std::string(245, 'D') + "\\"); },
+       [](SavedPanel& s) {
+         copyTerminated(s.p.m.file.PFB_TARGET_DIRECTORY, "C:\\" + std::string(245, 'D') + "\\");
+       },
        kSavePathTooLong, "longer than Windows allows"},
-      {"PNAME",
-       [](SavedPanel& s) { setText(s.p.m.file.PFB_PANEL_NAME, "P.NAME"); }, kSaveBadName, "cannot name"},
+      {"PNAME", [](SavedPanel& s) { setText(s.p.m.file.PFB_PANEL_NAME, "P.NAME"); }, kSaveBadName,
+       "cannot name"},
       {"PEXT", [](SavedPanel& s) { setText(s.p.m.file.PFB_EXTENSION, "A\\B"); }, kSaveBadName, "cannot name"},
       {"PHUGE",
        [](SavedPanel& s) {
