@@ -152,6 +152,7 @@ TEST_F(SaveTest, SaveAsWritesTheNewNameAndTheModelTakesItOnlyThen) {
   SavedPanel s("PORIG", folder);
   ASSERT_EQ(s.save(), kSaveDone);
   ASSERT_EQ(s.save(), kSaveDone);
+  proof().compiles("PORIG.COB");
   const std::string original = read(s.file("COB"));
   ScratchDirectory target("qv-save-as");
   // A folder in the way of the new copybook: the save fails, the panel keeps its name.
@@ -250,6 +251,7 @@ TEST_F(SaveTest, ATestBuildFillsTheCallersAreasAndWritesNothing) {
 TEST_F(SaveTest, AWriteThatFailsKeepsTheCopybookTheCompanionAndTheVersion) {
   SavedPanel s("PLOCKED", folder);
   ASSERT_EQ(s.save(), kSaveDone);
+  proof().compiles("PLOCKED.COB");
   const std::string before = read(s.file("COB"));
   proof().write("PLOCKED.TXT", "++++> IN USE\r\nEdited\r\n");
   s.p.edit({10, 100, 80, 12}, "CUST-TOWN", 15);
