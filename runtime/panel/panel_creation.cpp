@@ -269,6 +269,8 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   cell.WC_WINDOW_KIND = kind;
   if (kind == WindowKind::kSheetPage) {
     notePageWindows(m);
+    // A page made after the sheet was shown holds back or allows hot events as the sheet does.
+    if (cell.WC_SHEET_CELL != 0) cell.WC_STATE = recordAt<WindowCell>(cell.WC_SHEET_CELL)->WC_STATE;
     trace.line("PropSheet Page   (hWnd/hProp/Page) ", TraceValue::hex(window),
                TraceValue::hex(parentOf(window)), TraceValue::number(cell.WC_PAGE_NUMBER));
   } else {
