@@ -307,6 +307,8 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   attachMenu(m);
   bars::autoSizeToolbar(trace, m.c);
   if (base) sendTo(g.MAIN_CLIENT_HWND, PrivateMessage::kSize, 0, 0);
+  // The main window passes its keys and its activation on to the base panel it shows.
+  if (base) g.KEY_TARGET_HWND = window;
   g.LAST_ACTIVATED_SET = cell.WC_WORKING_SET;
   setLong(window, kDialogResultIndex, TRUE);
   return {TRUE, false};

@@ -81,6 +81,7 @@ MessageAnswer onDestroy(const PanelMessage& m) {
   }
   if (cell.WC_ATTRIBUTE_COPY != 0) freeBlock(m, cell.WC_ATTRIBUTE_COPY);
   if (cell.WC_PANEL_TYPE == PanelType::kBase) {
+    if (m.globals().KEY_TARGET_HWND == m.window()) m.globals().KEY_TARGET_HWND = 0;
     WindowCell* main = mainCell(cell);
     if (main != nullptr && main->WC_BASE_PANEL_HWND == static_cast<std::uint32_t>(m.window()))
       main->WC_BASE_PANEL_HWND = 0;
