@@ -190,6 +190,10 @@ void repaintEveryField(bool on) {
   repaintAll = on;
 }
 
+bool repaintingEveryField() {
+  return repaintAll;
+}
+
 bool fieldChanged(ProgramTrace& trace, const WindowContext& context, const Control& c) {
   if (context.cell == nullptr || context.cell->WC_PANEL_4_COPY == 0 || repaintAll || c.entry == nullptr) {
     trace.line(" Test repaint                      ");

@@ -39,6 +39,7 @@ struct ListOptions {
   bool savedWidths = false;
   std::int32_t height = 250;  // dialog units
   std::int16_t nameWidth = 80, keyWidth = 40, amountWidth = 40;
+  std::uint16_t editLength = 0;  // above 0: an edit (control 2, field 2) below the list view
 };
 
 // The areas of one panel, as an application's working storage holds them.
@@ -135,6 +136,12 @@ inline builder::BuiltPanel listPanel(const ListOptions& o, const char* name = "P
       .list(o.rows, kRow)
       .listBlock(length, 0)
       .recordBytes(std::vector<std::uint8_t>(bytes + sizeof(ListHeader), bytes + sizeof r));
+  if (o.editLength > 0) {
+    b.control(ControlType::kEdit)
+        .at(5, static_cast<std::uint32_t>(o.height + 10), 100, 12)
+        .style(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL)
+        .field(o.editLength);
+  }
   builder::BuiltPanel built = b.build();
   // The rows follow the list view's fixed fields.
   auto& h = const_cast<PanelDefinitionHeader&>(built.header());

@@ -276,4 +276,45 @@ TEST_F(ListViewFeatures, LargeIconsPreloadTheWholeFileWithGetNext) {
   app.popup.call(DO::kClose);
 }
 
+// The update that a request for more rows interrupts refreshes only the list view: the other
+// fields wait for the next update, which shows every one of them again.
+TEST_F(ListViewFeatures, AnUpdateThatAsksForRowsLeavesTheFieldsToTheNextWhichRefillsThemAll) {
+  ListOptions o;
+  o.editLength = 10;
+  ListApp app(o, 1000);
+  app.showFirst();
+  const HWND edit = GetDlgItem(app.popup.window(), 102);
+  ASSERT_NE(edit, nullptr);
+  char* field = app.popup.panel4.data() + 9;
+  const auto shown = [&] {
+    char text[32] = {};
+    GetWindowTextA(edit, text, sizeof text);
+    return std::string(text);
+  };
+
+  std::memcpy(field, "CHANGED   ", 10);
+  std::memcpy(app.list.scrollKey(), "K0000500", kKey);  // not cached: the update asks for it
+  EXPECT_EQ(app.popup.call(DO::kDisplayAndReturn), kGet);
+  EXPECT_EQ(app.list.getFromKey(), "K0000500");
+  EXPECT_EQ(shown(), "") << "the list view's request ends the update before the fields";
+
+  // The answers may bring more requests (the rows before the key, too); each update that asks
+  // again still leaves the fields alone.
+  std::int16_t event = kGet;
+  for (int round = 0; event != 0 && round < 10; ++round) {
+    ASSERT_TRUE(app.answer(event)) << event;
+    event = app.popup.call(DO::kDisplayAndReturn);
+    if (event != 0) {
+      EXPECT_EQ(shown(), "") << "round " << round;
+    }
+  }
+  EXPECT_EQ(event, 0);
+  EXPECT_EQ(shown(), "CHANGED") << "the next update refills every field, changed since or not";
+
+  SetWindowTextA(edit, "TYPED");
+  EXPECT_EQ(app.popup.call(DO::kDisplayAndReturn), 0);
+  EXPECT_EQ(shown(), "TYPED") << "and the one after refills only the fields that changed";
+  app.popup.call(DO::kClose);
+}
+
 }  // namespace
