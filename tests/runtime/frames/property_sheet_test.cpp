@@ -384,6 +384,9 @@ TEST(PropertySheetTrace, NamesTheParentTheStartPageTheSizeTheForwardsAndTheFreed
   EXPECT_GE(qv::test::withLabel(lines, "Fwd msg QV_PSSM   (hPS/hPage/Cell)").size(), 1u);
   EXPECT_EQ(qv::test::withLabel(lines, "Forward msg QV_PSUP     (hPS/Page)").size(), 2u)
       << "pages 1 and 3 were shown";
+  const auto activated = qv::test::withLabel(lines, "Notify: PSN_SETACTIVE");
+  ASSERT_FALSE(activated.empty()) << "the pages name the notifications they get";
+  EXPECT_EQ(activated[0].routine.substr(0, 6), "QV_20P");
 }
 
 }  // namespace
