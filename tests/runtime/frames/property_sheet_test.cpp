@@ -380,6 +380,12 @@ TEST(PropertySheetTrace, NamesTheParentTheStartPageTheSizeTheForwardsAndTheFreed
   EXPECT_EQ(size[0].value(2).substr(0, 11), "+0000000100");
   EXPECT_EQ(qv::test::withLabel(lines, "Cell use        (hProp/First/Last)").size(), 1u);
   EXPECT_EQ(qv::test::withLabel(lines, "Modified styles:   (Style/StyleEx)").size(), 1u);
+  const auto parts = qv::test::withLabel(lines, "PS Dialog  (Menu/Class/Title/Font)");
+  ASSERT_EQ(parts.size(), 1u) << "the sheet's own template";
+  EXPECT_NE(parts[0].value(4).substr(0, 11), "+0000000000") << "the sheet's dialog has a font of its own";
+  const auto face = qv::test::withLabel(lines, "PS Dialog              (Font name)");
+  ASSERT_EQ(face.size(), 1u);
+  EXPECT_NE(face[0].value(1).find_first_not_of(' '), std::string::npos) << "and names it";
   EXPECT_EQ(qv::test::withLabel(lines, "RESET CELL                  (Cell)").size(), 3u) << "one per page";
   EXPECT_GE(qv::test::withLabel(lines, "Fwd msg QV_PSSM   (hPS/hPage/Cell)").size(), 1u);
   EXPECT_EQ(qv::test::withLabel(lines, "Forward msg QV_PSUP     (hPS/Page)").size(), 2u)
