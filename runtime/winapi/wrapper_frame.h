@@ -84,6 +84,9 @@ class Frame {
 
   // Failure capture with the failure label already set: GetLastError and its system text.
   void keepWindowsError();
+  // The error line that follows the entry's own failure line names the entry by the failure
+  // label's first word alone, as the case conversions trace it.
+  void nameErrorLineByFirstWord() { errorLineFirstWord_ = true; }
   // Failure capture of the common dialogs: CommDlgExtendedError and its sentence.
   void keepDialogError(std::uint32_t code);
   // For entries that keep GetLastError themselves after every call.
@@ -99,6 +102,7 @@ class Frame {
   DebugBlock caller_;
   LogRecord record_;
   DWORD windowsError_ = 0;
+  bool errorLineFirstWord_ = false;
 };
 
 // Saves what nested activations may change and puts it back when they ran.

@@ -136,11 +136,12 @@ TEST(CaseConversionTrace, TextBeforeAndAfterAndTheCount) {
   EXPECT_EQ(lower[0].caller, "CASETEST");
 
   const auto failed = labelled(lines, ">CharLowerBuff      (In/OUT/Count)");
-  ASSERT_EQ(failed.size(), 2u) << "the values line, then the system text line";
+  ASSERT_EQ(failed.size(), 1u) << "the values line";
   EXPECT_EQ(failed[0].value(1), std::string(20, ' ')) << "no character counted";
   EXPECT_EQ(failed[0].value(3), numberShown(0));
-  const auto errorLine = failed.back();
-  EXPECT_EQ(errorLine.value(5).substr(11, 4), "(Rc)");
+  const auto errorLines = labelled(lines, ">CharLowerBuff");
+  ASSERT_EQ(errorLines.size(), 1u) << "the system text line names the entry by the label's first word";
+  EXPECT_EQ(errorLines[0].value(5).substr(11, 4), "(Rc)");
 }
 
 }  // namespace
