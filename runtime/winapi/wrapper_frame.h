@@ -64,6 +64,18 @@ class Frame {
   template <class F>
   auto callOut(F&& f) -> decltype(f());
 
+  // Runs one call whose result is its own error code (a registry return code, an HRESULT): the
+  // function sets no thread error, so a result other than `success` becomes the error kept, where
+  // GetLastError would report a failed call as "The operation completed successfully."
+  template <class F>
+  auto callReturningCode(F&& f, decltype(f()) success = {}) -> decltype(f()) {
+    return callOut([&] {
+      const auto code = f();
+      if (code != success) SetLastError(static_cast<DWORD>(code));
+      return code;
+    });
+  }
+
   // The Windows function called with the caller's items (see items.h), inside callOut.
   template <auto Fn, class... Items>
   auto call(Items... items) {
