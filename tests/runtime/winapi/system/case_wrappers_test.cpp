@@ -82,19 +82,15 @@ TEST(CaseConversion, AFailureIsKeptUntracedInBothForms) {
   char probe[] = "x";
   CharUpperBuffA(probe, 0);
   const DWORD windowsCode = GetLastError();
-  for (bool withBlock : {true, false}) {
+  for (const Form& form : kForms) {
     qv::test::keepPathNotFound(quiet);
     char text[] = "abc";
     const std::int32_t zero = 0;
     std::int32_t result = -1;
-    if (withBlock) {
-      QX_CHARUPPERBUFF(&quiet, text, &zero, &result);
-    } else {
-      QK_CHARUPPERBUFF(text, &zero, &result);
-    }
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(keptError().code, static_cast<std::int32_t>(windowsCode)) << withBlock;
-    EXPECT_EQ(qv::test::lastErrorCode(quiet), static_cast<std::int32_t>(windowsCode));
+    form.convert(text, &zero, &result);
+    EXPECT_EQ(result, 0) << form.name;
+    EXPECT_EQ(keptError().code, static_cast<std::int32_t>(windowsCode)) << form.name;
+    EXPECT_EQ(qv::test::lastErrorCode(quiet), static_cast<std::int32_t>(windowsCode)) << form.name;
   }
 }
 
