@@ -3,6 +3,10 @@
 // its requests with nothing.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+
 #include "tests/runtime/panel/listview/keyed_file_app.h"
 #include "tests/support/box_watcher.h"
 
@@ -148,6 +152,41 @@ TEST_F(ListViewFeatures, ARowHandedOverSelectedStaysSelectedByKeyAcrossReloads) 
   app.popup.call(DO::kClose);
 }
 
+// A control command (DISPLAY-OPTION -n) asks list view n for its selection: the call returns it
+// with the list view's selection event at once.
+TEST_F(ListViewFeatures, AControlCommandReturnsTheSelectionWithItsEvent) {
+  ListApp app({}, 1000);
+  app.fill(0, 40);
+  app.file.writeRow(app.list.row(8), 7, 'S');
+  app.popup.call(DO::kDisplayAndReturn);
+  std::memset(app.popup.panel3.data() + 13 + 3 * kKey, ' ', 2 * kKey);  // the selection range, cleared
+  EXPECT_EQ(app.popup.call(-1), kSelect);
+  EXPECT_EQ(app.list.sel1(), "K0000007");
+  EXPECT_EQ(app.list.sel2(), "K0000007");
+  EXPECT_EQ(std::string(app.popup.panel4.data(), 9), "000000001") << "one selection range";
+  app.popup.call(DO::kClose);
+}
+
+// The application starts the list anew ('R' in -INIT): the cache and the items are dropped and
+// the rows handed over with the request are all the list holds.
+TEST_F(ListViewFeatures, AResetRequestStartsTheListAgainFromTheRowsHandedOver) {
+  ListApp app({}, 1000);
+  app.showFirst();
+  const HWND w = app.listView();
+  ASSERT_GT(SendMessageA(w, LVM_GETITEMCOUNT, 0, 0), 5);
+  const KeyedFile small(5);
+  for (int r = 1; r <= app.options.rows; ++r) std::memset(app.list.row(r), 0, kRow);
+  for (int i = 0; i < 5; ++i) small.writeRow(app.list.row(i + 1), i);
+  std::memcpy(app.list.row(1) + qv::listview::kRowHead, "K0000900", kKey);  // a first record of its own
+  app.list.init() = 'R';
+  EXPECT_EQ(app.popup.call(DO::kDisplayAndReturn), 0);
+  EXPECT_EQ(app.list.init(), '\0') << "the request is taken";
+  EXPECT_EQ(SendMessageA(w, LVM_GETITEMCOUNT, 0, 0), 5);
+  EXPECT_EQ(itemText(w, 0, 1), "K0000900");
+  EXPECT_EQ(itemText(w, 4, 1), "K0000004");
+  app.popup.call(DO::kClose);
+}
+
 TEST_F(ListViewFeatures, DoubleClickAndColumnClickReturnTheirEvents) {
   ListApp app({}, 10);
   app.showFirst(10);
@@ -246,6 +285,36 @@ TEST_F(ListViewFeatures, TheSeventhIdenticalGetNextShowsTheLoopTrapAndClosesTheW
   const auto box = boxes.seen().back();
   EXPECT_EQ(box.title, "GUI Quorvel detected an error in how your program handles events from panel PLIST");
   EXPECT_NE(box.text.find("in response to five consecutive, identical GET-NEXT events."), std::string::npos);
+  app.popup.call(DO::kClose);
+}
+
+TEST_F(ListViewFeatures, TheTwelfthIdenticalStartAtShowsItsLoopTrapAndReturnsNothing) {
+  ListApp app({}, 1000);
+  app.showFirst();
+  app.silent = true;
+  HWND w = app.listView();
+  std::atomic<bool> trapped{false};
+  std::thread user([&] {
+    settledPage(app, w);
+    clickFirstLine(w);
+    key(w, VK_END);  // a jump to the end, never answered
+    trapped = boxes.waitFor(1, 20000);
+    PostMessageA(app.popup.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  std::int16_t event = 0;
+  for (int calls = 0; calls < 200; ++calls) {
+    event = app.popup.call(DO::kDisplay);
+    if (!app.answer(event)) break;
+  }
+  user.join();
+  ASSERT_TRUE(trapped);
+  EXPECT_EQ(event, qv::EventId::kCloseWindow) << "the trap itself returns no event";
+  // The requests before the trap: the last ones ask for the same place again and again.
+  int identical = 0;
+  for (auto r = app.log.rbegin(); r != app.log.rend() && r->event == kStart && r->what == app.log.back().what; ++r)
+    ++identical;
+  EXPECT_EQ(identical, 11) << "eleven identical START-AT requests were posted";
+  EXPECT_NE(boxes.seen().back().text.find("10 consecutive, identical START-AT events."), std::string::npos);
   app.popup.call(DO::kClose);
 }
 
