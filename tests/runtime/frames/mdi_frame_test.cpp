@@ -16,6 +16,7 @@
 #include "tests/runtime/frames/frame_support.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/loop_probe.h"
 
 namespace {
 
@@ -303,8 +304,9 @@ QV_CHILD_CASE(mdi_events_through_the_loop) {
                         {WM_SYSCOMMAND, SC_CLOSE, 0, qv::EventId::kCloseAndStop}};
   int code = 20;
   for (const Step& step : steps) {
+    qv::test::LoopProbe probe;
     std::thread user([&] {
-      Sleep(200);
+      probe.untilLoopRuns(frame);
       PostMessageA(frame, step.message, step.wparam, step.lparam);
     });
     const std::int16_t event = child.call(DO::kDisplay);

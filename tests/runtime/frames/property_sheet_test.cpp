@@ -17,6 +17,7 @@
 #include "tests/runtime/frames/frame_support.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/loop_probe.h"
 
 namespace {
 
@@ -420,8 +421,9 @@ QV_CHILD_CASE(sheet_buttons_through_the_loop) {
     if (s.p.call(DO::kDisplayAndReturn) != 0) return 11;
     const HWND w = s.p.window();
     SendMessageA(w, PSM_SETCURSEL, static_cast<WPARAM>(step.page), 0);
+    qv::test::LoopProbe probe;
     std::thread user([&] {
-      Sleep(300);
+      probe.untilLoopRuns(w);
       PostMessageA(w, PSM_PRESSBUTTON, static_cast<WPARAM>(step.button), 0);
     });
     const std::int16_t event = s.p.call(DO::kDisplay);

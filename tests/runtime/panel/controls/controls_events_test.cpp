@@ -11,6 +11,7 @@
 
 #include "tests/runtime/panel/controls/control_panels.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/loop_probe.h"
 
 namespace {
 
@@ -49,8 +50,10 @@ template <class User>
 std::int16_t waitForEvent(Popup& p, User user) {
   p.show();
   std::atomic<bool> done{false};
-  std::thread acting([&] {
-    Sleep(300);
+  const HWND window = p.window();
+  qv::test::LoopProbe probe;
+  std::thread acting([&, window] {
+    probe.untilLoopRuns(window);
     user();
     done = true;
   });
@@ -123,7 +126,8 @@ TEST_F(ControlEvents, AFullHotFieldReportsWhenTheOnlyPushButtonIsProtectedOrHidd
     p.attributes(1)[0] = 'C';
     p.attributes(2)[3] = option;
     const std::int16_t event = waitForEvent(p, [&] {
-      for (const char ch : std::string("FULL5")) PostMessageA(p.control(1), WM_CHAR, static_cast<WPARAM>(ch), 1);
+      for (const char ch : std::string("FULL5"))
+        PostMessageA(p.control(1), WM_CHAR, static_cast<WPARAM>(ch), 1);
     });
     EXPECT_EQ(event, 1001) << option;
     EXPECT_EQ(p.fieldText(1), "FULL5") << option;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/runtime/panel/keyboard/keyboard_panels.h"
+#include "tests/support/loop_probe.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ TEST(MenuEventsInFields, AnAcceleratorWorksFromInsideAField) {
   // The key comes while the call waits; a fallback command ends the wait should it do nothing.
   const HWND window = popup.window();
   const HANDLE returned = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  std::thread user([edit, window, returned] {
-    Sleep(300);
+  qv::test::LoopProbe probe;
+  std::thread user([edit, window, returned, &probe] {
+    probe.untilLoopRuns(window);
     PostMessageA(edit, WM_KEYDOWN, VK_F5, 0x003F0001);
     if (WaitForSingleObject(returned, 5000) == WAIT_TIMEOUT) PostMessageA(window, WM_COMMAND, 10999, 0);
   });

@@ -19,6 +19,7 @@
 #include "runtime/core/panel_areas.h"
 #include "runtime/entries.h"
 #include "runtime/panel/listview/listview_record.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/panel_builder.h"
 
 namespace qv::test::lv {
@@ -213,6 +214,7 @@ class ListApp {
       inCall = true;
       const std::int16_t event = popup.call(DisplayOption::kDisplay);
       inCall = false;
+      ++calls;
       lastEvent = event;
       if (!answer(event)) return event;
       ++requests;
@@ -259,6 +261,7 @@ class ListApp {
   std::atomic<bool> inCall{false};
   std::atomic<DWORD> lastAnswer{0};
   std::atomic<int> requests{0};
+  std::atomic<int> calls{0};  // panel calls that returned
   std::int16_t lastEvent = 0;
 };
 
@@ -319,9 +322,10 @@ inline void clickFirstLine(HWND w) {
   RECT item{LVIR_BOUNDS, 0, 0, 0};
   ask(w, LVM_GETITEMRECT, static_cast<WPARAM>(ask(w, LVM_GETTOPINDEX)), reinterpret_cast<LPARAM>(&item));
   const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
+  const WPARAM top = static_cast<WPARAM>(ask(w, LVM_GETTOPINDEX));
   PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageA(w, WM_LBUTTONUP, 0, at);
-  Sleep(100);
+  waitUntil([&] { return (ask(w, LVM_GETITEMSTATE, top, LVIS_FOCUSED) & LVIS_FOCUSED) != 0; }, 3000);
 }
 inline void key(HWND w, WPARAM vk) {
   PostMessageA(w, WM_KEYDOWN, vk, 1);

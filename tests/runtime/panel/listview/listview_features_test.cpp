@@ -197,17 +197,19 @@ TEST_F(ListViewFeatures, DoubleClickAndColumnClickReturnTheirEvents) {
     const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
     PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
-    Sleep(300);
+    qv::test::waitUntil([&] { return (ask(w, LVM_GETITEMSTATE, 3, LVIS_SELECTED) & LVIS_SELECTED) != 0; });
+    const int before = app.calls;
     PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
-    Sleep(400);
+    qv::test::waitUntil([&] { return app.calls > before && app.inCall; });  // its event returned
     const HWND header = reinterpret_cast<HWND>(ask(w, LVM_GETHEADER));
     RECT second{};
     ask(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
     const LPARAM on = MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    const int clicked = app.calls;
     PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, on);
     PostMessageA(header, WM_LBUTTONUP, 0, on);
-    Sleep(400);
+    qv::test::waitUntil([&] { return app.calls > clicked && app.inCall; });
   });
   ASSERT_GE(app.others.size(), 2u);
   EXPECT_EQ(app.others[0], -kSelect);
@@ -227,7 +229,7 @@ TEST_F(ListViewFeatures, DoubleClickReturnsTheRecordsKeyAndFirstColumn) {
     const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
     PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
-    Sleep(300);
+    qv::test::waitUntil([&] { return (ask(w, LVM_GETITEMSTATE, 3, LVIS_SELECTED) & LVIS_SELECTED) != 0; });
     PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
   });
@@ -252,7 +254,7 @@ TEST_F(ListViewFeatures, AnEditedFirstColumnReturnsItsEventAndACancelledEditNone
     clickFirstLine(w);
     const HWND escaped = reinterpret_cast<HWND>(ask(w, LVM_EDITLABELA, 1, 0));
     ask(escaped, WM_KEYDOWN, VK_ESCAPE, 1);
-    Sleep(200);
+    qv::test::waitUntil([&] { return IsWindow(escaped) == FALSE; });
     const HWND edit = reinterpret_cast<HWND>(ask(w, LVM_EDITLABELA, 2, 0));
     ask(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Changed"));
     ask(edit, WM_KEYDOWN, VK_RETURN, 1);
@@ -311,7 +313,8 @@ TEST_F(ListViewFeatures, TheTwelfthIdenticalStartAtShowsItsLoopTrapAndReturnsNot
   EXPECT_EQ(event, qv::EventId::kCloseWindow) << "the trap itself returns no event";
   // The requests before the trap: the last ones ask for the same place again and again.
   int identical = 0;
-  for (auto r = app.log.rbegin(); r != app.log.rend() && r->event == kStart && r->what == app.log.back().what; ++r)
+  for (auto r = app.log.rbegin(); r != app.log.rend() && r->event == kStart && r->what == app.log.back().what;
+       ++r)
     ++identical;
   EXPECT_EQ(identical, 11) << "eleven identical START-AT requests were posted";
   EXPECT_NE(boxes.seen().back().text.find("10 consecutive, identical START-AT events."), std::string::npos);
@@ -327,9 +330,9 @@ TEST_F(ListViewFeatures, LargeIconsPreloadTheWholeFileWithGetNext) {
   EXPECT_EQ(GetWindowLongA(w, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
   app.list.view() = '1';
   std::thread user([&] {
-    for (int waited = 0; waited < 20000 && SendMessageA(w, LVM_GETITEMCOUNT, 0, 0) != 1000; waited += 50)
-      Sleep(50);
-    Sleep(200);
+    qv::test::waitUntil([&] { return SendMessageA(w, LVM_GETITEMCOUNT, 0, 0) == 1000; }, 20000);
+    // Every request answered: the call waits and no answer came for a while.
+    qv::test::waitUntil([&] { return app.inCall && GetTickCount() - app.lastAnswer >= 200; });
     PostMessageA(app.popup.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
   });
   const std::int16_t event = app.run(200);
