@@ -6,6 +6,7 @@
 
 #include "runtime/core/definition_view.h"
 #include "runtime/entries.h"
+#include "runtime/panel/controls/control_windows.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
@@ -90,6 +91,7 @@ MessageAnswer onDestroy(const PanelMessage& m) {
 }
 
 MessageAnswer onNcDestroy(const PanelMessage& m) {
+  controls::forgetControlWindows(reinterpret_cast<HWND>(static_cast<std::intptr_t>(m.window())));
   WindowCell& cell = m.cell();
   RuntimeGlobalData& g = m.globals();
   std::int32_t result = 0;
