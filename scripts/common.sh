@@ -45,7 +45,8 @@ prepare_prefix() {
     wineserver -w
   fi
   install_marlett
-  wineserver -p
+  # A persistent server that an earlier run left behind serves this run as well.
+  wineserver -p || true
   # Wine's service and desktop processes start with the first program that needs them and keep
   # its output open; start them here, detached from any output a caller waits on (CTest waits for
   # its tests' pipes to close). Call this with the display already set.
