@@ -24,6 +24,16 @@ build_all() {
   rm -f "$log"
 }
 
+# Window captions draw their minimize, maximize and close buttons with the Marlett symbol font;
+# a prefix made without it shows letters there. Wine's own copy comes with its fonts package and
+# goes into the prefix's Fonts folder, also for a prefix made before.
+install_marlett() {
+  local font=/usr/share/wine/fonts/marlett.ttf fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  [ -f "$font" ] || return 0
+  mkdir -p "$fonts"
+  [ -f "$fonts/marlett.ttf" ] || cp "$font" "$fonts/marlett.ttf"
+}
+
 # The prefix is made once and reused; a persistent wineserver makes each later start cheap.
 prepare_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -34,7 +44,9 @@ prepare_prefix() {
     DISPLAY= wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     wineserver -w
   fi
-  wineserver -p
+  install_marlett
+  # A persistent server that an earlier run left behind serves this run as well.
+  wineserver -p || true
   # Wine's service and desktop processes start with the first program that needs them and keep
   # its output open; start them here, detached from any output a caller waits on (CTest waits for
   # its tests' pipes to close). Call this with the display already set.

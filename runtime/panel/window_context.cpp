@@ -2,7 +2,9 @@
 #include "runtime/panel/window_context.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
@@ -59,6 +61,20 @@ void lowerDepth(ProgramTrace& trace, WindowClassData& data) {
   showDepth(trace, n);
 }
 
+// The panel a message line names: a panel window adds its working set to the panel's name, since
+// one panel may be open in several sets.
+std::string panelOfLine(const WindowCell& cell) {
+  std::string name(textOf(cell.WC_PANEL_NAME));
+  const char kind = cell.WC_WINDOW_KIND;
+  if (kind != WindowKind::kPanelWindow && kind != WindowKind::kModelessDialog && kind != WindowKind::kMdiChild &&
+      kind != WindowKind::kSheetPage)
+    return name;
+  char set[6];
+  std::snprintf(set, sizeof set, "%04d", std::clamp<int>(cell.WC_WORKING_SET, 0, 9999));
+  name.resize(8, ' ');
+  return name + " " + set;
+}
+
 void traceMessage(ProgramTrace& trace, const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   if (!trace.on()) return;
   LogRecord& r = trace.record();
@@ -68,7 +84,7 @@ void traceMessage(ProgramTrace& trace, const WindowContext& c, UINT message, WPA
   char noise = '0';
   QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
   if (noise == '1' || noise == '2') return;
-  if (c.cell != nullptr) setText(r.VALUE_5, textOf(c.cell->WC_PANEL_NAME));
+  if (c.cell != nullptr) setText(r.VALUE_5, panelOfLine(*c.cell));
   writeLine(r, trace.block(), {});
 }
 
