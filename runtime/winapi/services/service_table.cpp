@@ -67,7 +67,7 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionChooseFont, chooseFontService},
     {kFunctionChooseColor, chooseColourService},
     {kFunctionBrowseFolder, browseFolderService},
-    // Printers and print jobs.
+    // Printers, print jobs and raw file printing.
     {kFunctionPrinterList, printerListService},
     {kFunctionOpenPrinter, openPrinterService},
     {kFunctionStartDocPrinter, startDocPrinterService},
@@ -76,6 +76,7 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionEndPagePrinter, endPagePrinterService},
     {kFunctionEndDocPrinter, endDocPrinterService},
     {kFunctionClosePrinter, closePrinterService},
+    {kFunctionPrintFileRaw, printFileRawService},
 };
 
 }  // namespace
