@@ -27,6 +27,9 @@ struct PrinterChoice {
 PrinterChoice choosePrinter(ServiceCall& call, std::int32_t owner, char (&printerName)[kPrinterNameWidth],
                             DevmodeRecord& settings);
 
+// The flags of the print dialog of code 127: the caller's, with the device context always asked for.
+std::uint32_t printDialogFlags(std::int32_t callerFlags);
+
 // Deletes the device context and frees the blocks, each when there is one.
 void releasePrinterChoice(ServiceCall& call, const PrinterChoice& choice);
 

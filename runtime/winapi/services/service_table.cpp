@@ -67,7 +67,7 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionChooseFont, chooseFontService},
     {kFunctionChooseColor, chooseColourService},
     {kFunctionBrowseFolder, browseFolderService},
-    // Printers, print jobs and raw file printing.
+    // Printers, print jobs, raw file printing and the print dialog.
     {kFunctionPrinterList, printerListService},
     {kFunctionOpenPrinter, openPrinterService},
     {kFunctionStartDocPrinter, startDocPrinterService},
@@ -77,6 +77,7 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionEndDocPrinter, endDocPrinterService},
     {kFunctionClosePrinter, closePrinterService},
     {kFunctionPrintFileRaw, printFileRawService},
+    {kFunctionPrintDialog, printDialogService},
 };
 
 }  // namespace
