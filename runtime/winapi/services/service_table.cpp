@@ -67,7 +67,7 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionChooseFont, chooseFontService},
     {kFunctionChooseColor, chooseColourService},
     {kFunctionBrowseFolder, browseFolderService},
-    // Printers, print jobs, raw file printing and the print dialog.
+    // Printers, print jobs, the print dialog and window printing.
     {kFunctionPrinterList, printerListService},
     {kFunctionOpenPrinter, openPrinterService},
     {kFunctionStartDocPrinter, startDocPrinterService},
@@ -78,6 +78,7 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionClosePrinter, closePrinterService},
     {kFunctionPrintFileRaw, printFileRawService},
     {kFunctionPrintDialog, printDialogService},
+    {kFunctionPrintWindow, printWindowService},
 };
 
 }  // namespace
