@@ -32,9 +32,10 @@ std::string windowsPathOf(const std::string& hostPath) {
 }
 
 std::string hostPathOf(const std::string& windowsPath) {
-  std::string path = windowsPath.size() > 1 && (windowsPath[0] == 'Z' || windowsPath[0] == 'z') && windowsPath[1] == ':'
-                         ? windowsPath.substr(2)
-                         : windowsPath;
+  std::string path =
+      windowsPath.size() > 1 && (windowsPath[0] == 'Z' || windowsPath[0] == 'z') && windowsPath[1] == ':'
+          ? windowsPath.substr(2)
+          : windowsPath;
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
@@ -48,15 +49,17 @@ std::string shellQuoted(const std::string& text) {
 HostRun runHostCommand(const std::string& command, DWORD timeoutMs) {
   HostRun run;
   if (command.find('"') != std::string::npos) return run;
-  const std::string base = "/tmp/qv-host-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+  const std::string base =
+      "/tmp/qv-host-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
   const std::string output = base + ".out", code = base + ".code";
-  const std::string script = "(" + command + ") >" + output + " 2>&1; echo $? >" + base + ".part; mv " + base +
-                             ".part " + code;
+  const std::string script =
+      "(" + command + ") >" + output + " 2>&1; echo $? >" + base + ".part; mv " + base + ".part " + code;
   std::string line = "Z:\\bin\\sh -c \"" + script + "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
     return run;
   }
   if (process.hProcess) CloseHandle(process.hProcess);

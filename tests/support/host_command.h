@@ -12,7 +12,7 @@ namespace qv::test {
 struct HostRun {
   bool finished = false;  // false: no answer within the time
   int exitCode = -1;
-  std::string output;     // what it wrote to its standard output and error
+  std::string output;  // what it wrote to its standard output and error
 };
 
 // Runs a command line of the machine's shell (/bin/sh); it may not contain a double quote.

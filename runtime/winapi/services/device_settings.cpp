@@ -28,13 +28,13 @@ struct MergedField {
 // The settings a caller may change, at their places in the structure. The display fields behind
 // the form name do not concern a printer and are left to the driver.
 constexpr MergedField kMergedFields[] = {
-    {44, 2, DM_ORIENTATION, Rule::WhenSet},    {46, 2, DM_PAPERSIZE, Rule::WhenSet},
-    {48, 2, DM_PAPERLENGTH, Rule::WhenSet},    {50, 2, DM_PAPERWIDTH, Rule::WhenSet},
-    {52, 2, DM_SCALE, Rule::WhenSet},          {54, 2, DM_COPIES, Rule::WhenSet},
-    {56, 2, DM_DEFAULTSOURCE, Rule::WhenSet},  {58, 2, DM_PRINTQUALITY, Rule::WhenSet},
-    {60, 2, DM_COLOR, Rule::WhenSet},          {62, 2, DM_DUPLEX, Rule::WhenSet},
-    {64, 2, DM_YRESOLUTION, Rule::WhenSet},    {66, 2, DM_TTOPTION, Rule::WhenSet},
-    {68, 2, DM_COLLATE, Rule::WhenDifferent},  {70, 32, DM_FORMNAME, Rule::FormName},
+    {44, 2, DM_ORIENTATION, Rule::WhenSet},   {46, 2, DM_PAPERSIZE, Rule::WhenSet},
+    {48, 2, DM_PAPERLENGTH, Rule::WhenSet},   {50, 2, DM_PAPERWIDTH, Rule::WhenSet},
+    {52, 2, DM_SCALE, Rule::WhenSet},         {54, 2, DM_COPIES, Rule::WhenSet},
+    {56, 2, DM_DEFAULTSOURCE, Rule::WhenSet}, {58, 2, DM_PRINTQUALITY, Rule::WhenSet},
+    {60, 2, DM_COLOR, Rule::WhenSet},         {62, 2, DM_DUPLEX, Rule::WhenSet},
+    {64, 2, DM_YRESOLUTION, Rule::WhenSet},   {66, 2, DM_TTOPTION, Rule::WhenSet},
+    {68, 2, DM_COLLATE, Rule::WhenDifferent}, {70, 32, DM_FORMNAME, Rule::FormName},
 };
 static_assert(offsetof(DEVMODEA, dmOrientation) == 44 && offsetof(DEVMODEA, dmCollate) == 68 &&
               offsetof(DEVMODEA, dmFormName) == 70 && offsetof(DEVMODEA, dmFields) == kDevmodeFieldsAt &&
@@ -78,8 +78,8 @@ void traceSize(ServiceCall& call, std::int32_t size, const std::string& name) {
 
 }  // namespace
 
-void returnPrinterSettings(ServiceCall& call, std::int32_t owner, std::int32_t printer, const std::string& name,
-                           DevmodeRecord& settings) {
+void returnPrinterSettings(ServiceCall& call, std::int32_t owner, std::int32_t printer,
+                           const std::string& name, DevmodeRecord& settings) {
   const DebugBlock* block = &call.trace.block();
   std::string device = name;  // the entry's item may be written by the driver
   device.resize(std::max<std::size_t>(device.size() + 1, 101), '\0');

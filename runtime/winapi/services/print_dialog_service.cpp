@@ -84,7 +84,7 @@ void givePages(PrintDialogRecord& r, PRINTDLGA& dialog) {
 }
 
 void takePages(PrintDialogRecord& r, const PRINTDLGA& dialog) {
-  const auto put = [](char (&field)[4], WORD value) { setDigits(field, std::min<int>(value, kLargestPage)); };
+  const auto put = [](char(&field)[4], WORD value) { setDigits(field, std::min<int>(value, kLargestPage)); };
   put(r.COPIES, dialog.nCopies);
   put(r.MIN_PAGE, dialog.nMinPage);
   put(r.MAX_PAGE, dialog.nMaxPage);
@@ -96,7 +96,9 @@ void takeNames(ServiceCall& call, PrintDialogRecord& r, std::int32_t devnames) {
   LockedGlobal names(&call.trace.block(), devnames);
   const auto* header = names.as<DEVNAMES>();
   if (!header) return;
-  const auto text = [&](WORD offset, std::size_t width) { return untilNul(names.as<char>() + offset, width); };
+  const auto text = [&](WORD offset, std::size_t width) {
+    return untilNul(names.as<char>() + offset, width);
+  };
   setText(r.DRIVER_NAME, text(header->wDriverOffset, sizeof r.DRIVER_NAME));
   setText(r.DEVICE_NAME, text(header->wDeviceOffset, sizeof r.DEVICE_NAME));
   setText(r.OUTPUT_NAME, text(header->wOutputOffset, sizeof r.OUTPUT_NAME));
@@ -131,8 +133,8 @@ Outcome printDialogService(ServiceCall& call) {
   call.record.STATUS = 1;
   std::int32_t confirmed = 0;
   QX_PRINTDLG(&call.trace.block(), &dialog, &confirmed);
-  const PrinterChoice choice{confirmed != 0, winapi::resultItem(dialog.hDC), winapi::resultItem(dialog.hDevMode),
-                             winapi::resultItem(dialog.hDevNames)};
+  const PrinterChoice choice{confirmed != 0, winapi::resultItem(dialog.hDC),
+                             winapi::resultItem(dialog.hDevMode), winapi::resultItem(dialog.hDevNames)};
   if (choice.chosen) {
     takePages(r, dialog);
     if (choice.devnames != 0) takeNames(call, r, choice.devnames);

@@ -102,9 +102,8 @@ std::int32_t enumerationFlags(char* server) {
 // Where no entry carries the default attribute, the first entry whose name begins with the
 // default printer's name is marked.
 void markDefault(ServiceCall& call, PrinterListEntry* entries, std::int32_t count) {
-  if (std::any_of(entries, entries + count, [](const PrinterListEntry& e) {
-        return e.ATTRIBUTE_FLAGS[kDefaultPrinterFlag] == '1';
-      })) {
+  if (std::any_of(entries, entries + count,
+                  [](const PrinterListEntry& e) { return e.ATTRIBUTE_FLAGS[kDefaultPrinterFlag] == '1'; })) {
     return;
   }
   char name[500] = {};
@@ -152,8 +151,8 @@ Outcome printerListService(ServiceCall& call) {
   // The list holds 25 entries; the trace tells how many the spooler had.
   const std::int32_t count = std::min(returned, kListedPrinters);
   call.buffer<std::int32_t>(2) = count;
-  call.trace.line("FUNC-PRINTER-LIST (Level/Found/Kept)", TraceValue::number(level), TraceValue::number(returned),
-                  TraceValue::number(count));
+  call.trace.line("FUNC-PRINTER-LIST (Level/Found/Kept)", TraceValue::number(level),
+                  TraceValue::number(returned), TraceValue::number(count));
   auto* entries = &call.buffer<PrinterListEntry>(3);
   LockedGlobal listed(block, *list->handle());
   if (level == 2) putEntries<PRINTER_INFO_2A>(listed.as(), count, entries);

@@ -42,12 +42,12 @@ struct PrinterListEntry {
   char DRIVER_NAME[100];
   char COMMENT[100];
   char LOCATION[100];
-  char DEVICE_NAME[40];      // of the printer's default device settings
+  char DEVICE_NAME[40];  // of the printer's default device settings
   char SEPARATOR_FILE[40];
   char PRINT_PROCESSOR[40];
   char DATATYPE[40];
   char PARAMETERS[40];
-  char STATUS_FLAGS[25];     // bits 24 to 0 of the status word
+  char STATUS_FLAGS[25];  // bits 24 to 0 of the status word
   std::int32_t JOBS;
 };
 QV_RECORD_SIZE(PrinterListEntry, 944);
@@ -96,12 +96,12 @@ struct RawPrintRecord {
   std::int32_t OWNER;
   char DOCUMENT_NAME[50];  // empty: "GUI Quorvel Document"
   char FILE_NAME[250];
-  char FILE_PLACE;         // in a remote session: 'C' the file lies on the client's machine
-  char DATATYPE[10];       // empty: "RAW"
-  char PREFIX[300];        // sent before the file
-  char TRAILER[200];       // sent on a page of its own after the file
-  char PAGE_PER_FORM_FEED; // 'Y': a spooler page per form feed and per block read
-  char FINAL_FORM_FEED;    // 'C' unless the file ends with one, 'F' always
+  char FILE_PLACE;          // in a remote session: 'C' the file lies on the client's machine
+  char DATATYPE[10];        // empty: "RAW"
+  char PREFIX[300];         // sent before the file
+  char TRAILER[200];        // sent on a page of its own after the file
+  char PAGE_PER_FORM_FEED;  // 'Y': a spooler page per form feed and per block read
+  char FINAL_FORM_FEED;     // 'C' unless the file ends with one, 'F' always
   char RESERVED;
 };
 QV_RECORD_SIZE(RawPrintRecord, 918);
@@ -114,11 +114,11 @@ QV_FIELD_AT(RawPrintRecord, PAGE_PER_FORM_FEED, 915);
 // PRINT-DIALOG-RECORD, buffer A of code 127; B receives the chosen settings. Page numbers and
 // copies are four digits.
 struct PrintDialogRecord {
-  char MODE;               // '1' hand out the device context and blocks, '2' release them
+  char MODE;  // '1' hand out the device context and blocks, '2' release them
   std::int32_t OWNER;
   char MIN_PAGE[4];
   char MAX_PAGE[4];
-  std::int32_t FLAGS;      // PRINTDLG flags; the device context is always asked for
+  std::int32_t FLAGS;  // PRINTDLG flags; the device context is always asked for
   char DEVICE_NAME[100];
   char DRIVER_NAME[30];
   char OUTPUT_NAME[40];

@@ -41,8 +41,8 @@ bool copySettingsBlock(ServiceCall& call, std::int32_t devmode, DevmodeRecord& s
 // After the printer is open: the driver's default settings, with the fields that the caller set
 // and that differ from the driver's copied in and marked in the fields mask, into the caller's
 // record. The printer's stored settings stay as they were.
-void returnPrinterSettings(ServiceCall& call, std::int32_t owner, std::int32_t printer, const std::string& name,
-                           DevmodeRecord& settings);
+void returnPrinterSettings(ServiceCall& call, std::int32_t owner, std::int32_t printer,
+                           const std::string& name, DevmodeRecord& settings);
 
 // The settings of the caller's record as Windows may read them: the size and the driver's extra
 // bytes bounded by the record's 160 bytes.

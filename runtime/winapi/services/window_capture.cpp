@@ -49,12 +49,6 @@ WindowChain chainOf(const DebugBlock* block, std::int32_t window, char choice) {
   return c;
 }
 
-std::int32_t caps(const DebugBlock* block, std::int32_t dc, std::int32_t index) {
-  std::int32_t value = 0;
-  QX_GETDEVICECAPS(block, &dc, &index, &value);
-  return value;
-}
-
 // The system palette in the foreground of the memory context, so that the copy keeps its colours.
 class CapturePalette {
  public:
@@ -91,6 +85,12 @@ class CapturePalette {
 };
 
 }  // namespace
+
+std::int32_t deviceCaps(const DebugBlock* block, std::int32_t dc, std::int32_t index) {
+  std::int32_t value = 0;
+  QX_GETDEVICECAPS(block, &dc, &index, &value);
+  return value;
+}
 
 WindowSource windowSource(ServiceCall& call, const WindowPrintRecord& r) {
   const DebugBlock* block = &call.trace.block();
@@ -131,10 +131,10 @@ ScreenPicture capturePicture(ServiceCall& call, const WindowSource& source) {
   const DebugBlock* block = &call.trace.block();
   const std::int32_t dc = source.deviceContext;
   ScreenPicture p;
-  p.dpiX = caps(block, dc, LOGPIXELSX);
-  p.dpiY = caps(block, dc, LOGPIXELSY);
-  const std::int32_t paletteSize = caps(block, dc, SIZEPALETTE);
-  p.palette = (caps(block, dc, RASTERCAPS) & RC_PALETTE) != 0 && paletteSize == kPaletteSize;
+  p.dpiX = deviceCaps(block, dc, LOGPIXELSX);
+  p.dpiY = deviceCaps(block, dc, LOGPIXELSY);
+  const std::int32_t paletteSize = deviceCaps(block, dc, SIZEPALETTE);
+  p.palette = (deviceCaps(block, dc, RASTERCAPS) & RC_PALETTE) != 0 && paletteSize == kPaletteSize;
 
   std::int32_t memory = 0, result = 0;
   QX_CREATECOMPATIBLEDC(block, &dc, &memory);

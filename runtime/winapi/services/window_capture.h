@@ -12,6 +12,9 @@
 
 namespace qv::services {
 
+// One of a device context's capabilities, through the wrapper.
+std::int32_t deviceCaps(const DebugBlock* block, std::int32_t dc, std::int32_t index);
+
 // The area to print, as the record's area and window choice pick it, with the device context it
 // was obtained by; released with the window it came from.
 struct WindowSource {
@@ -27,7 +30,7 @@ void releaseWindowSource(ServiceCall& call, const WindowSource& source);
 struct ScreenPicture {
   std::int32_t bitmap = 0;
   std::int32_t dpiX = 0, dpiY = 0;
-  bool palette = false;                   // a palette device of 256 entries
+  bool palette = false;                     // a palette device of 256 entries
   std::vector<PALETTEENTRY> systemColours;  // the system palette entries obtained
 };
 ScreenPicture capturePicture(ServiceCall& call, const WindowSource& source);

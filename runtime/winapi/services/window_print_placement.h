@@ -7,10 +7,10 @@
 namespace qv::services {
 
 struct PrintPlacementInput {
-  std::int32_t width, height;                // the picture, in screen pixels
-  std::int32_t screenDpiX, screenDpiY;       // dots per inch
+  std::int32_t width, height;           // the picture, in screen pixels
+  std::int32_t screenDpiX, screenDpiY;  // dots per inch
   std::int32_t printerDpiX, printerDpiY;
-  std::int32_t pageWidth, pageHeight;        // the printable area, in printer pixels
+  std::int32_t pageWidth, pageHeight;  // the printable area, in printer pixels
 };
 
 struct PrintPlacement {

@@ -26,12 +26,6 @@ constexpr std::int32_t kLogPaletteVersion = 0x300;
 
 constexpr std::int32_t kNoPrinterCode = 1001, kFirstBlockCode = 1002, kSecondBlockCode = 1003;
 
-std::int32_t caps(const DebugBlock* block, std::int32_t dc, std::int32_t index) {
-  std::int32_t value = 0;
-  QX_GETDEVICECAPS(block, &dc, &index, &value);
-  return value;
-}
-
 // The printer's device context: the one the dialog chose (with the printer's name and settings
 // written back), or one made for the named printer from the caller's settings.
 class PrinterContext {
@@ -82,21 +76,21 @@ struct PrintJob {
 PrintJob describe(ServiceCall& call, FirstFailure& failure, const WindowSource& source,
                   const ScreenPicture& picture, std::int32_t printer) {
   const DebugBlock* block = &call.trace.block();
-  const std::int32_t bits = caps(block, printer, BITSPIXEL) * caps(block, printer, PLANES);
+  const std::int32_t bits = deviceCaps(block, printer, BITSPIXEL) * deviceCaps(block, printer, PLANES);
   const PrintPlacementInput in{source.width,
                                source.height,
                                picture.dpiX,
                                picture.dpiY,
-                               caps(block, printer, LOGPIXELSX),
-                               caps(block, printer, LOGPIXELSY),
-                               caps(block, printer, HORZRES),
-                               caps(block, printer, VERTRES)};
+                               deviceCaps(block, printer, LOGPIXELSX),
+                               deviceCaps(block, printer, LOGPIXELSY),
+                               deviceCaps(block, printer, HORZRES),
+                               deviceCaps(block, printer, VERTRES)};
   return {call,
           failure,
           source,
           picture,
           printer,
-          (caps(block, printer, RASTERCAPS) & RC_PALETTE) != 0,
+          (deviceCaps(block, printer, RASTERCAPS) & RC_PALETTE) != 0,
           bits <= 2 ? HALFTONE : COLORONCOLOR,
           placeOnPage(in)};
 }
@@ -183,12 +177,22 @@ bool completedHeader(const PrintJob& job, char area, BITMAPINFOHEADER& header) {
   LockedGlobal view(job.block(), *first.handle());
   auto* info = view.as<BITMAPINFO>();
   if (!info) return false;
-  info->bmiHeader = {sizeof(BITMAPINFOHEADER), job.source.width, job.source.height, 1,
-                     static_cast<WORD>(area == '0' ? 8 : 24), BI_RGB, 0, 0, 0, 0, 0};
+  info->bmiHeader = {sizeof(BITMAPINFOHEADER),
+                     job.source.width,
+                     job.source.height,
+                     1,
+                     static_cast<WORD>(area == '0' ? 8 : 24),
+                     BI_RGB,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0};
   if (picturesLines(job, nullptr, info) <= 0) return false;
   header = info->bmiHeader;
   if (header.biSizeImage == 0) {
-    header.biSizeImage = static_cast<DWORD>(((job.source.width * header.biBitCount + 31) / 32) * 4 * job.source.height);
+    header.biSizeImage =
+        static_cast<DWORD>(((job.source.width * header.biBitCount + 31) / 32) * 4 * job.source.height);
   }
   return true;
 }
@@ -213,7 +217,8 @@ bool printCopy(const PrintJob& job, char area) {
   info->bmiHeader.biBitCount = std::min<WORD>(header.biBitCount, 24);
   const WORD bitCount = info->bmiHeader.biBitCount;
   const std::size_t colours = std::min<std::size_t>(
-      header.biClrUsed != 0 ? header.biClrUsed : (bitCount <= 8 ? std::size_t{1} << bitCount : 0), kPaletteSize);
+      header.biClrUsed != 0 ? header.biClrUsed : (bitCount <= 8 ? std::size_t{1} << bitCount : 0),
+      kPaletteSize);
   auto* bits = view.as<unsigned char>() + sizeof(BITMAPINFOHEADER) + colours * sizeof(RGBQUAD);
   if (picturesLines(job, bits, info) <= 0) return false;
   info->bmiHeader.biCompression = BI_RGB;
@@ -229,8 +234,9 @@ bool printCopy(const PrintJob& job, char area) {
   printDocument(job, [&] {
     const std::int32_t origin = 0, usage = DIB_RGB_COLORS, copy = SRCCOPY;
     std::int32_t result = 0;
-    QX_STRETCHDIBITS(job.block(), &job.printer, &job.place.x, &job.place.y, &job.place.width, &job.place.height,
-                     &origin, &origin, &job.source.width, &job.source.height, bits, info, &usage, &copy, &result);
+    QX_STRETCHDIBITS(job.block(), &job.printer, &job.place.x, &job.place.y, &job.place.width,
+                     &job.place.height, &origin, &origin, &job.source.width, &job.source.height, bits, info,
+                     &usage, &copy, &result);
   });
   return true;
 }

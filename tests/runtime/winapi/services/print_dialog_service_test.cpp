@@ -5,7 +5,6 @@
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <commdlg.h>
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -87,9 +86,15 @@ TEST(PrintDialog, ThePageFieldsAreCorrectedBeforeTheDialog) {
   } cases[] = {
       {"all wrong", {"0000", "0003", "0002", "0005", "ab12"}, {"0001", "0003", "0001", "0003", "0001"}},
       {"all right", {"0002", "0001", "0009", "0003", "0005"}, {"0002", "0001", "0009", "0003", "0005"}},
-      {"last before first", {"0001", "0001", "0009", "0005", "0004"}, {"0001", "0001", "0009", "0005", "0009"}},
-      {"first no digits, last above", {"0001", "0002", "0009", "  12", "0010"}, {"0001", "0002", "0009", "0002", "0009"}},
-      {"highest zero, lowest zero", {"12ab", "0000", "0000", "0000", "0000"}, {"0001", "0001", "0001", "0001", "0001"}},
+      {"last before first",
+       {"0001", "0001", "0009", "0005", "0004"},
+       {"0001", "0001", "0009", "0005", "0009"}},
+      {"first no digits, last above",
+       {"0001", "0002", "0009", "  12", "0010"},
+       {"0001", "0002", "0009", "0002", "0009"}},
+      {"highest zero, lowest zero",
+       {"12ab", "0000", "0000", "0000", "0000"},
+       {"0001", "0001", "0001", "0001", "0001"}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -174,7 +179,7 @@ TEST(PrintDialog, TheDialogShowsTheCallersPagesAndReturnsTheChoice) {
       });
       c.run();
       ASSERT_TRUE(driver.handled());
-      EXPECT_EQ(driver.title(), "Print"); 
+      EXPECT_EQ(driver.title(), "Print");
       EXPECT_EQ(driver.owner(), owner.hwnd());
       EXPECT_TRUE(driver.complaints().empty());
     }
@@ -183,7 +188,7 @@ TEST(PrintDialog, TheDialogShowsTheCallersPagesAndReturnsTheChoice) {
     qv::test::expectDone(c);
     auto& r = c.as<PrintDialogRecord>(0);
     EXPECT_EQ(shown(pagesOf(r)), shown({"0003", "0001", "0009", "0002", "0004"}));
-    EXPECT_NE(r.DEVICE_CONTEXT, 0); 
+    EXPECT_NE(r.DEVICE_CONTEXT, 0);
     c.as<PrintDialogRecord>(0).MODE = '2';
     c.run();
     EXPECT_EQ(GetObjectType(qv::winapi::handleOf<HDC>(r.DEVICE_CONTEXT)), 0u);
@@ -201,9 +206,8 @@ TEST(PrintDialog, TheNamedPrinterIsTheOneTheDialogStartsOn) {
   qv::setText(r.DEVICE_NAME, named.name());
   std::string shownPrinter;
   {
-    DialogDriver driver([&](HWND d) {
-      shownPrinter = qv::test::controlText(qv::test::dialogControl(d, kPrinterList));
-    });
+    DialogDriver driver(
+        [&](HWND d) { shownPrinter = qv::test::controlText(qv::test::dialogControl(d, kPrinterList)); });
     c.run();
     ASSERT_TRUE(driver.handled());
   }

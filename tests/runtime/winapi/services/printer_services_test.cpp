@@ -4,9 +4,8 @@
 // the list holds are cut to 25 with the real count traced.
 #include <windows.h>
 // The headers below need the types of windows.h.
-#include <winspool.h>
-
 #include <gtest/gtest.h>
+#include <winspool.h>
 
 #include <algorithm>
 #include <cstring>
@@ -73,7 +72,8 @@ TEST(PrinterList, ThePdfQueueIsListedAsTheDefaultPrinter) {
   EXPECT_EQ(trimmedText(pdf->DEVICE_NAME, 40), qv::test::defaultPrinter());
   EXPECT_EQ(pdf->JOBS, 0);
   int marked = 0;
-  for (std::int32_t i = 0; i < count; ++i) marked += entries(c)[i].ATTRIBUTE_FLAGS[kDefaultPrinterFlag] == '1';
+  for (std::int32_t i = 0; i < count; ++i)
+    marked += entries(c)[i].ATTRIBUTE_FLAGS[kDefaultPrinterFlag] == '1';
   EXPECT_EQ(marked, 1);
   EXPECT_EQ(c.bytes(3, sizeof(PrinterListEntry), sizeof(PrinterListEntry) * count),
             std::string(sizeof(PrinterListEntry), '#'))
@@ -110,8 +110,11 @@ TEST(PrinterList, TheLevelDecidesTheFieldsFilled) {
   const struct {
     std::int32_t asked, used;
     bool port, server, driver;
-  } cases[] = {{1, 2, true, false, true}, {2, 2, true, false, true}, {4, 4, false, false, false},
-               {5, 5, true, false, false}, {9, 2, true, false, true}};
+  } cases[] = {{1, 2, true, false, true},
+               {2, 2, true, false, true},
+               {4, 4, false, false, false},
+               {5, 5, true, false, false},
+               {9, 2, true, false, true}};
   for (const auto& k : cases) {
     SCOPED_TRACE("level " + std::to_string(k.asked));
     ServiceCallAreas c = listCall(nulBytes(80), k.asked);
@@ -145,8 +148,8 @@ TEST(PrinterList, MoreThan25PrintersAreCutWithTheRealCountTraced) {
   DWORD needed = 0, present = 0;
   EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, nullptr, 0, &needed, &present);
   std::vector<BYTE> all(needed);
-  ASSERT_TRUE(EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, all.data(), needed, &needed,
-                            &present));
+  ASSERT_TRUE(EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, all.data(), needed,
+                            &needed, &present));
   ASSERT_GT(present, static_cast<DWORD>(kListedPrinters));
 
   const auto run = qv::test::runTraced("list_many_printers");
@@ -321,8 +324,8 @@ DEVMODEA driverDefaults(const std::string& printer) {
   if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, nullptr)) return d;
   const LONG size = DocumentPropertiesA(nullptr, h, const_cast<char*>(printer.c_str()), nullptr, nullptr, 0);
   std::vector<BYTE> block(std::max<LONG>(size, sizeof d));
-  DocumentPropertiesA(nullptr, h, const_cast<char*>(printer.c_str()), reinterpret_cast<DEVMODEA*>(block.data()),
-                      nullptr, DM_OUT_BUFFER);
+  DocumentPropertiesA(nullptr, h, const_cast<char*>(printer.c_str()),
+                      reinterpret_cast<DEVMODEA*>(block.data()), nullptr, DM_OUT_BUFFER);
   ClosePrinter(h);
   std::memcpy(&d, block.data(), sizeof d);
   return d;
@@ -344,8 +347,10 @@ TEST(PrinterSettings, TheCallersChangesAreAppliedAndMarked) {
   const std::string printer = qv::test::defaultPrinter();
   const DEVMODEA defaults = driverDefaults(printer);
   ASSERT_GT(defaults.dmSize, 0);
-  const short otherOrientation = defaults.dmOrientation == DMORIENT_LANDSCAPE ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
-  const char* otherForm = std::string(reinterpret_cast<const char*>(defaults.dmFormName)) == "Letter" ? "A4" : "Letter";
+  const short otherOrientation =
+      defaults.dmOrientation == DMORIENT_LANDSCAPE ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+  const char* otherForm =
+      std::string(reinterpret_cast<const char*>(defaults.dmFormName)) == "Letter" ? "A4" : "Letter";
   struct Case {
     const char* name;
     void (*change)(DEVMODEA&, const DEVMODEA& defaults, short orientation, const char* form);
@@ -374,7 +379,8 @@ TEST(PrinterSettings, TheCallersChangesAreAppliedAndMarked) {
        },
        DM_FORMNAME},
       {"form name of zeros",
-       [](DEVMODEA& d, const DEVMODEA&, short, const char*) { std::memset(d.dmFormName, '0', CCHFORMNAME); }, 0},
+       [](DEVMODEA& d, const DEVMODEA&, short, const char*) { std::memset(d.dmFormName, '0', CCHFORMNAME); },
+       0},
       {"display fields stay the driver's",
        [](DEVMODEA& d, const DEVMODEA&, short, const char*) {
          d.dmDisplayFrequency = 75;

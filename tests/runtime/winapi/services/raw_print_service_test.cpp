@@ -1,9 +1,8 @@
 // A file printed unchanged: the bytes that reach a capture printer's port (prefix, file, final form
 // feed, trailer) byte for byte, the pieces and pages the job is sent in as the traced run shows
 // them, the default printer's PDF, and the failures with their own codes and texts.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
@@ -33,8 +32,8 @@ qv::test::CapturePrinter& capture() {
   return printer;
 }
 
-#define QV_NEED_CAPTURE()                                                     \
-  QV_NEED_PDF_QUEUE();                                                        \
+#define QV_NEED_CAPTURE() \
+  QV_NEED_PDF_QUEUE();    \
   if (!capture().ready()) GTEST_FAIL() << "the capture printer could not be added"
 
 struct RawFields {
@@ -156,7 +155,8 @@ TEST(RawPrint, TheRecordsTextsAreTrimmedInPlace) {
   EXPECT_EQ(std::string(r.PREFIX, 300), "P" + nulBytes(299));
   EXPECT_EQ(std::string(r.TRAILER, 200), "T  " + nulBytes(197));
   EXPECT_EQ(std::string(r.PRINTER_NAME, 100), capture().name() + nulBytes(100 - capture().name().size()));
-  EXPECT_EQ(std::string(r.FILE_NAME, 250), qv::test::padded(f.file, 250)) << "the file name is closed in a copy";
+  EXPECT_EQ(std::string(r.FILE_NAME, 250), qv::test::padded(f.file, 250))
+      << "the file name is closed in a copy";
   const auto sent = capture().takeJob();
   ASSERT_TRUE(sent);
   EXPECT_EQ(*sent, "PxT  ");
@@ -222,9 +222,10 @@ TEST(RawPrint, PagePerFormFeedStartsAPageAfterEveryPieceAndBlock) {
     std::vector<std::string> steps;
   } cases[] = {
       {"raw_pieces_per_form_feed",
-       {"Start", "3", "3", "End", "Start", "19997", "End", "Start", "5000", "End", "Start", "1", "End", "Start",
-        "7", "End", "Doc", "Close"}},
-      {"raw_pieces_per_block", {"Start", "3", "20000", "5000", "1", "End", "Start", "7", "End", "Doc", "Close"}},
+       {"Start", "3", "3", "End", "Start", "19997", "End", "Start", "5000", "End", "Start", "1", "End",
+        "Start", "7", "End", "Doc", "Close"}},
+      {"raw_pieces_per_block",
+       {"Start", "3", "20000", "5000", "1", "End", "Start", "7", "End", "Doc", "Close"}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.childCase);
@@ -328,8 +329,8 @@ TEST(RawPrint, OnlyAFetchedCopyIsDeleted) {
   const struct {
     char mode, place;
     bool fetched;
-  } cases[] = {{'C', ' ', true}, {'C', '\0', true}, {'C', 'C', false}, {'S', 'C', true},
-               {'S', 'X', true}, {'S', ' ', false},  {'S', '\0', false}, {'L', 'C', false}};
+  } cases[] = {{'C', ' ', true}, {'C', '\0', true}, {'C', 'C', false},  {'S', 'C', true},
+               {'S', 'X', true}, {'S', ' ', false}, {'S', '\0', false}, {'L', 'C', false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string("mode ") + k.mode + ", place " + std::to_string(k.place));
     qv::test::HandedRuntime mode(k.mode);

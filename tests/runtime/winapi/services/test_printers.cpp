@@ -89,7 +89,8 @@ std::optional<ArrivedPdf> waitForPdf(const std::string& jobName, FILETIME since,
       if (info.finished && info.exitCode == 0) {
         // The queue writes the title as PostScript text, in parentheses.
         std::string title = infoField(info.output, "Title");
-        if (title.size() >= 2 && title.front() == '(' && title.back() == ')') title = title.substr(1, title.size() - 2);
+        if (title.size() >= 2 && title.front() == '(' && title.back() == ')')
+          title = title.substr(1, title.size() - 2);
         ArrivedPdf pdf{path, std::atoi(infoField(info.output, "Pages").c_str()), title,
                        runHostCommand("pdftotext -layout " + shellQuoted(path) + " -").output};
         if (!keep) removePdf(pdf);
@@ -117,7 +118,8 @@ COLORREF PageImage::at(int x, int y) const {
 }
 
 std::optional<PageImage> renderFirstPage(const std::string& pdf, int dpi) {
-  const std::string base = "/tmp/qv-page-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++jobs);
+  const std::string base =
+      "/tmp/qv-page-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++jobs);
   const HostRun run = runHostCommand("pdftoppm -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile " +
                                      shellQuoted(pdf) + " " + base);
   const std::string file = windowsPathOf(base + ".ppm");

@@ -3,9 +3,8 @@
 // whose port is a file that receives each job's bytes exactly as they were sent.
 #pragma once
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <optional>
 #include <string>

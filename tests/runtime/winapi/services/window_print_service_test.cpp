@@ -2,12 +2,12 @@
 // windows under Xvfb printed on the PDF queue, whose page shows the chosen window's pixels at the
 // place and size the printer's resolution gives; the printer chosen in the dialog, and the
 // failures with their own codes.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "runtime/winapi/services/printer_services.h"
@@ -38,7 +38,9 @@ std::string shown(const PrintPlacement& p) {
 TEST(WindowPrintPlacement, ScaleFitAndCentre) {
   const PlacementCase cases[] = {
       {"96 to 600 dpi, reduced by 0.96", {800, 600, 96, 96, 600, 600, 4800, 6000}, {0, 1200, 4800, 3600}},
-      {"fits: scaled only, the half pixel dropped", {200, 100, 96, 96, 300, 300, 2400, 3000}, {888, 1344, 625, 312}},
+      {"fits: scaled only, the half pixel dropped",
+       {200, 100, 96, 96, 300, 300, 2400, 3000},
+       {888, 1344, 625, 312}},
       {"a coarser printer enlarges too", {100, 100, 120, 120, 60, 60, 1000, 1000}, {400, 400, 200, 200}},
       {"equal resolutions", {300, 200, 96, 96, 96, 96, 1000, 1000}, {350, 400, 300, 200}},
       {"the height decides", {400, 800, 96, 96, 192, 192, 1000, 1000}, {250, 0, 500, 1000}},
@@ -77,7 +79,8 @@ class WindowFamily {
     parent_ = colouredWindow(kGreen, WS_CHILD, grandparent_, 20, 20, 300, 200);
     window_ = colouredWindow(kBlue, WS_CHILD, parent_, 50, 50, 100, 50);
     UpdateWindow(grandparent_);
-    RedrawWindow(grandparent_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(grandparent_, nullptr, nullptr,
+                 RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
     GdiFlush();
@@ -115,8 +118,8 @@ RECT expectedOnPage(int width, int height) {
   const std::string printer = qv::test::defaultPrinter();
   HDC dc = CreateDCA(nullptr, printer.c_str(), nullptr, nullptr);
   const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
-  const PrintPlacement p = placeOnPage({width, height, screenX, screenY, dpiX, dpiY, GetDeviceCaps(dc, HORZRES),
-                                        GetDeviceCaps(dc, VERTRES)});
+  const PrintPlacement p = placeOnPage(
+      {width, height, screenX, screenY, dpiX, dpiY, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)});
   const int offsetX = GetDeviceCaps(dc, PHYSICALOFFSETX), offsetY = GetDeviceCaps(dc, PHYSICALOFFSETY);
   DeleteDC(dc);
   const auto at = [](int printerPixels, int dpi) { return printerPixels * kRenderDpi / dpi; };
@@ -154,6 +157,16 @@ COLORREF pictureAt(const qv::test::PageImage& page, const RECT& picture, double 
                  picture.top + static_cast<int>(fy * (picture.bottom - picture.top)));
 }
 
+// The one page of the window printed since `since`, rendered; the PDF is removed.
+std::optional<qv::test::PageImage> printedPage(FILETIME since) {
+  const auto pdf = qv::test::waitForPdf("GUI Quorvel Screen Print", since, 60000, true);
+  if (!pdf) return std::nullopt;
+  auto page = qv::test::renderFirstPage(pdf->path, kRenderDpi);
+  qv::test::removePdf(*pdf);
+  if (pdf->pages != 1) return std::nullopt;
+  return page;
+}
+
 struct PrintedCase {
   const char* name;
   char area, direct, choice;
@@ -168,7 +181,8 @@ TEST(WindowPrint, TheChosenAreaIsPrintedScaledAndCentred) {
   RECT whole;
   GetWindowRect(family.grandparent(), &whole);
   const PrintedCase cases[] = {
-      {"a client area: the parent's, since the window has a grandparent", '1', ' ', ' ', 300, 200, kGreen, kGreen},
+      {"a client area: the parent's, since the window has a grandparent", '1', ' ', ' ', 300, 200, kGreen,
+       kGreen},
       {"the window's own client area", '1', ' ', 'W', 100, 50, kBlue, kBlue},
       {"stretched straight from the window", '1', '1', 'W', 100, 50, kBlue, kBlue},
       {"the grandparent's whole window", 'X', ' ', ' ', 0, 0, kRed, kRed},
@@ -179,12 +193,8 @@ TEST(WindowPrint, TheChosenAreaIsPrintedScaledAndCentred) {
     ServiceCallAreas c = windowCall(qv::test::defaultPrinter(), family.window(), k.area, k.direct, k.choice);
     c.run();
     qv::test::expectDone(c);
-    const auto pdf = qv::test::waitForPdf("GUI Quorvel Screen Print", since, 60000, true);
-    ASSERT_TRUE(pdf);
-    const auto page = qv::test::renderFirstPage(pdf->path, kRenderDpi);
-    qv::test::removePdf(*pdf);
-    ASSERT_TRUE(page);
-    EXPECT_EQ(pdf->pages, 1);
+    const auto page = printedPage(since);
+    ASSERT_TRUE(page) << "no page of one picture arrived";
     const int width = k.width ? k.width : whole.right - whole.left;
     const int height = k.height ? k.height : whole.bottom - whole.top;
     const RECT expected = expectedOnPage(width, height);
@@ -193,7 +203,8 @@ TEST(WindowPrint, TheChosenAreaIsPrintedScaledAndCentred) {
     EXPECT_LE(std::abs(inked.top - expected.top), 2) << shown(inked) << " expected " << shown(expected);
     EXPECT_LE(std::abs(inked.right - expected.right), 2) << shown(inked) << " expected " << shown(expected);
     EXPECT_LE(std::abs(inked.bottom - expected.bottom), 2) << shown(inked) << " expected " << shown(expected);
-    EXPECT_TRUE(similar(pictureAt(*page, inked, 0.5, 0.9), k.centre)) << std::hex << pictureAt(*page, inked, 0.5, 0.9);
+    EXPECT_TRUE(similar(pictureAt(*page, inked, 0.5, 0.9), k.centre))
+        << std::hex << pictureAt(*page, inked, 0.5, 0.9);
     if (k.width == 300) {
       // The blue window lies at 50,50 of the green parent's 300 x 200 client area.
       EXPECT_TRUE(similar(pictureAt(*page, inked, 100.0 / 300, 75.0 / 200), kBlue));
@@ -210,11 +221,8 @@ TEST(WindowPrint, TheScreenAtEightBitsKeepsItsColours) {
   ServiceCallAreas c = windowCall(qv::test::defaultPrinter(), family.window(), '0', ' ', ' ');
   c.run();
   qv::test::expectDone(c);
-  const auto pdf = qv::test::waitForPdf("GUI Quorvel Screen Print", since, 60000, true);
-  ASSERT_TRUE(pdf);
-  const auto page = qv::test::renderFirstPage(pdf->path, kRenderDpi);
-  qv::test::removePdf(*pdf);
-  ASSERT_TRUE(page);
+  const auto page = printedPage(since);
+  ASSERT_TRUE(page) << "no page of one picture arrived";
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
   const RECT picture = expectedOnPage(screenWidth, screenHeight);
   // The green parent's client area lies at 60,60 plus the main window's frame; its middle is sure.
@@ -237,7 +245,8 @@ TEST(WindowPrint, WithoutAPrinterNameTheDialogChoosesIt) {
     EXPECT_EQ(driver.owner(), family.grandparent()) << "the window's top-level window owns the dialog";
   }
   qv::test::expectDone(c);
-  EXPECT_EQ(std::string(qv::untilNul(c.as<WindowPrintRecord>(0).PRINTER_NAME, 100)), qv::test::defaultPrinter());
+  EXPECT_EQ(std::string(qv::untilNul(c.as<WindowPrintRecord>(0).PRINTER_NAME, 100)),
+            qv::test::defaultPrinter());
   EXPECT_STREQ(reinterpret_cast<const char*>(c.buffer(1)), qv::test::defaultPrinter().c_str())
       << "the chosen settings";
   const auto pdf = qv::test::waitForPdf("GUI Quorvel Screen Print", since);
