@@ -3,9 +3,9 @@
 
 #include "runtime/winapi/services/clipboard_services.h"
 #include "runtime/winapi/services/desktop_services.h"
+#include "runtime/winapi/services/ini_file_services.h"
 #include "runtime/winapi/services/dialog_services.h"
 #include "runtime/winapi/services/file_services.h"
-#include "runtime/winapi/services/ini_file_services.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/services/printer_services.h"
