@@ -22,7 +22,8 @@ struct ServiceCall {
   void* buffers[6];          // A to F
   ProgramTrace& trace;       // QVWAPI's own; lines from debug state '1'
   char* runtimeGlobals;      // RUNTIME-GLOBAL-DATA, or nullptr before the display manager started
-  std::int32_t callerStatus;  // the status the caller passed, before the call set it to 1
+  // The status the caller passed, before the call set it to 1.
+  std::int32_t callerStatus;
 
   template <class T>
   T& buffer(int index) const {
