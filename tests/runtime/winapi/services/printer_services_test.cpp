@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/winapi/services/printer_services.h"
+#include "tests/runtime/winapi/services/handed_runtime.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
 #include "tests/runtime/winapi/services/test_printers.h"
@@ -314,6 +315,36 @@ TEST(PrintJobServices, AnEmptyNameWithAnOwnerIsChosenInTheDialog) {
   Job job;
   job.handle = c.as<std::int32_t>(0);
   EXPECT_NE(job.step(kFunctionClosePrinter), 0);
+}
+
+// A server job that asks to run the call itself shows no dialog on the server's machine; outside a
+// server job the marker changes nothing.
+TEST(PrintJobServices, TheRunHereMarkerOfAServerJobShowsNoDialog) {
+  QV_NEED_PDF_QUEUE();
+  HWND owner = CreateWindowA("STATIC", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr,
+                             nullptr, nullptr, nullptr);
+  for (char mode : {'S', 'L'}) {
+    SCOPED_TRACE(mode);
+    qv::test::HandedRuntime runtime(mode);
+    ServiceCallAreas c(kFunctionOpenPrinter);
+    auto& r = c.as<PrinterOpenRecord>(1);
+    std::memset(r.PRINTER_NAME, 0, sizeof r.PRINTER_NAME);
+    r.OWNER = qv::winapi::resultItem(owner);
+    std::memset(c.buffer(2), 0, sizeof(DevmodeRecord));
+    c.record.STATUS = kRunHereMarker;
+    {
+      qv::test::DialogDriver driver;
+      c.run();
+      EXPECT_EQ(driver.handled(), mode == 'L');
+    }
+    EXPECT_EQ(std::string(qv::untilNul(r.PRINTER_NAME, 100)), mode == 'L' ? qv::test::defaultPrinter() : "");
+    if (c.record.STATUS != 0) {
+      Job job;
+      job.handle = c.as<std::int32_t>(0);
+      job.step(kFunctionClosePrinter);
+    }
+  }
+  DestroyWindow(owner);
 }
 
 // --- The settings returned on opening -----------------------------------------------------------
