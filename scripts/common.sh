@@ -53,6 +53,35 @@ prepare_prefix() {
   (cd "$build/bin" && wine QVSHOT.exe 'C:\windows\temp\desktop.png') </dev/null >/dev/null 2>&1 || true
 }
 
+# The print server of the printing tests: cupsd is started when it is not running, the PDF queue of
+# cups-pdf is made when it is missing, and it becomes the default printer of CUPS and of Wine. The
+# folder cups-pdf writes into (the Out line of its configuration) is exported as QV_PDF_FOLDER;
+# without CUPS, or when a user other than root finds no server running, nothing is exported and
+# the printing tests say that they skip. Call it after prepare_prefix.
+start_printing() {
+  command -v cupsd >/dev/null 2>&1 && command -v lpadmin >/dev/null 2>&1 || return 0
+  if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+    [ "$(id -u)" -eq 0 ] || return 0
+    cupsd </dev/null >/dev/null 2>&1
+    for _ in $(seq 1 100); do
+      lpstat -r 2>/dev/null | grep -q 'is running' && break
+      sleep 0.05
+    done
+  fi
+  if ! lpstat -v PDF >/dev/null 2>&1; then
+    lpadmin -p PDF -v cups-pdf:/ -E -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+  fi
+  lpstat -v PDF >/dev/null
+  lpadmin -d PDF
+  wine reg add 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows' /v Device \
+    /d 'PDF,wineps.drv,CUPS:PDF' /f >/dev/null 2>&1
+  local out
+  out=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf | tail -n 1)
+  out=${out//'${HOME}'/$HOME}
+  out=${out//'${USER}'/$(id -un)}
+  export QV_PDF_FOLDER="$out"
+}
+
 stop_wine() { wineserver -k >/dev/null 2>&1 || true; }
 
 xvfb_pid=""

@@ -8,4 +8,5 @@ build_all
 trap 'stop_display; stop_wine' EXIT
 start_display
 prepare_prefix
+start_printing
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 "$@"
