@@ -43,7 +43,7 @@ compile() {  # file format -> status of cobc
   driver "$form"
   local options=(-fsyntax-only -Wall)
   [ "$2" = 2 ] && options+=(-ftext-column=255)
-  cobc "${options[@]}" -o /dev/null "$work/driver.cob" >"$work/cobc.log" 2>&1 && rm -f "$work/cobc.log"
+  cobc "${options[@]}" "$work/driver.cob" >"$work/cobc.log" 2>&1 && rm -f "$work/cobc.log"
 }
 
 # No character other than a blank after column 72, CR LF ends taken off.
