@@ -13,3 +13,4 @@
 #include "runtime/entries/masks.h"
 #include "runtime/entries/locale.h"
 #include "runtime/entries/display.h"
+#include "runtime/entries/sockets.h"
