@@ -14,3 +14,4 @@
 #include "runtime/entries/locale.h"
 #include "runtime/entries/display.h"
 #include "runtime/entries/sockets.h"
+#include "runtime/entries/transport.h"
