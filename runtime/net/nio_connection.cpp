@@ -17,11 +17,19 @@ constexpr std::int32_t kListenBacklog = 8;
 constexpr std::int32_t kHostNameArea = 128;
 constexpr std::size_t kHostTextLimit = 128;
 constexpr int kResolveAttempts = 4;
-constexpr std::int32_t kSocketAddressLength = sizeof(sockaddr_in);
 constexpr std::int32_t kWouldBlock = WSAEWOULDBLOCK;
 constexpr std::int32_t kInProgress = WSAEINPROGRESS;
 
-bool isSocket(std::int32_t s) { return s != 0 && s != static_cast<std::int32_t>(INVALID_SOCKET); }
+// A new socket into NIO-SOCKET; 0 and INVALID_SOCKET are no socket, and record the failure.
+bool takeSocket(NioConnectionRecord& r, std::int32_t s) {
+  if (s == 0 || s == static_cast<std::int32_t>(INVALID_SOCKET)) {
+    recordFailure(r);
+    return false;
+  }
+  r.NIO_SOCKET = static_cast<std::uint32_t>(s);
+  r.NIO_RETURN_CODE = 0;
+  return true;
+}
 
 // A text field as Windows Sockets reads it: up to its first X'00', without trailing blanks.
 std::string terminatedText(std::string_view field, std::size_t limit) {
@@ -41,13 +49,7 @@ bool createSocket(NioConnectionRecord& r) {
   const std::int32_t family = AF_INET, type = SOCK_STREAM, protocol = IPPROTO_TCP;
   std::int32_t s = 0;
   QX_SOCKET(nioBlock(), &family, &type, &protocol, &s);
-  if (!isSocket(s)) {
-    recordFailure(r);
-    return false;
-  }
-  r.NIO_SOCKET = static_cast<std::uint32_t>(s);
-  r.NIO_RETURN_CODE = 0;
-  return true;
+  return takeSocket(r, s);
 }
 
 // A listener without a configured interface takes the loopback interface: a set-up of its own
@@ -134,13 +136,7 @@ bool acceptConnection(NioConnectionRecord& r) {
   sockaddr_in peer{};
   std::int32_t length = kSocketAddressLength, accepted = 0;
   QX_ACCEPT(nioBlock(), &listening, &peer, &length, &accepted);
-  if (!isSocket(accepted)) {
-    recordFailure(r);
-    return false;
-  }
-  r.NIO_SOCKET = static_cast<std::uint32_t>(accepted);
-  r.NIO_RETURN_CODE = 0;
-  return peerName(r);
+  return takeSocket(r, accepted) && peerName(r);
 }
 
 bool peerName(NioConnectionRecord& r) {
@@ -210,13 +206,7 @@ bool socketFromProtocolInfo(NioConnectionRecord& r, void* protocolInfo) {
   const std::int32_t fromInfo = FROM_PROTOCOL_INFO, group = 0, flags = 0;
   std::int32_t s = 0;
   QX_WSASOCKET(nioBlock(), &fromInfo, &fromInfo, &fromInfo, protocolInfo, &group, &flags, &s);
-  if (!isSocket(s)) {
-    recordFailure(r);
-    return false;
-  }
-  r.NIO_SOCKET = static_cast<std::uint32_t>(s);
-  r.NIO_RETURN_CODE = 0;
-  return true;
+  return takeSocket(r, s);
 }
 
 }  // namespace qv::net

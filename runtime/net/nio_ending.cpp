@@ -16,18 +16,13 @@ constexpr std::int32_t kDrainBytes = 1 << 20;
 constexpr std::int32_t kFirstWaitMicroseconds = 200000;
 constexpr std::int32_t kDrainChunk = 65536;
 
-struct OneSocketSet {
-  std::uint32_t count;
-  std::uint32_t socket;
-};
-
 bool readableWithin(std::uint32_t s, std::int32_t microseconds) {
   OneSocketSet readable{1, s};
   const std::int32_t count = 1;
   const timeval wait{microseconds / 1000000, microseconds % 1000000};
   std::int32_t ready = 0;
   QX_SELECT(nioBlock(), &count, &readable, nullptr, nullptr, &wait, &ready);
-  return ready > 0 && readable.count == 1;
+  return ready > 0 && readable.holds(s);
 }
 
 // Reads and drops what arrives until the end of the stream, an error, or one of the bounds.

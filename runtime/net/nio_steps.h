@@ -11,6 +11,16 @@
 
 namespace qv::net {
 
+// The length of the IPv4 socket address that every step passes.
+inline constexpr std::int32_t kSocketAddressLength = 16;
+
+// A set of one socket, laid out as an fd_set, for the waits on the record's own socket.
+struct OneSocketSet {
+  std::uint32_t count;
+  std::uint32_t socket;
+  bool holds(std::uint32_t s) const { return count == 1 && socket == s; }
+};
+
 // Messages: NIO-MESSAGE blank-padded, the 10-character number of the messages (a sign and nine
 // digits) and their 9-digit fields.
 void setMessage(NioConnectionRecord& r, std::string_view text);

@@ -9,18 +9,9 @@
 namespace qv::net {
 namespace {
 
-constexpr std::int32_t kSocketAddressLength = sizeof(sockaddr_in);
 // A partial send on a non-blocking socket waits this long at most for room to send the rest.
 constexpr DWORD kSendRoomWaitMs = 10000;
 constexpr std::int32_t kSendRoomPollMicroseconds = 200000;
-
-// A set of one socket, laid out as an fd_set.
-struct OneSocketSet {
-  std::uint32_t count;
-  std::uint32_t socket;
-};
-
-bool holds(const OneSocketSet& set, std::uint32_t s) { return set.count == 1 && set.socket == s; }
 
 // Waits until the socket can take more bytes; false when it cannot within the bound.
 bool waitForRoom(std::uint32_t s) {
@@ -102,11 +93,11 @@ void waitReadable(NioConnectionRecord& r, std::int32_t microseconds) {
   const timeval wait{0, microseconds};
   std::int32_t ready = 0;
   QX_SELECT(nioBlock(), &count, &readable, nullptr, &failed, &wait, &ready);
-  if (ready == SOCKET_ERROR || holds(failed, r.NIO_SOCKET)) {
+  if (ready == SOCKET_ERROR || failed.holds(r.NIO_SOCKET)) {
     recordFailure(r);
     return;
   }
-  r.NIO_RETURN_CODE = holds(readable, r.NIO_SOCKET) ? 0 : 2;
+  r.NIO_RETURN_CODE = readable.holds(r.NIO_SOCKET) ? 0 : 2;
 }
 
 // The first argument, which Windows Sockets ignores, is the sum of the counts plus one.

@@ -349,6 +349,65 @@ TEST_F(Nio, FrameBuffersAreReusedOnReconnectAndFreedByCode8) {
   nio(second, 7);
 }
 
+// A port that was free a moment ago, for the codes that listen and accept in one call.
+std::uint16_t freePort() {
+  Listener probe;
+  return probe.port;
+}
+
+// Connects until the listener of another thread is up, within a bound.
+NioConnectionRecord connectWhenListening(std::uint16_t port, std::int16_t code) {
+  NioConnectionRecord c = connectTo(port, code);
+  for (int i = 0; i < 100 && c.NIO_RETURN_CODE != 0; ++i) {
+    Sleep(20);
+    c = connectTo(port, code);
+  }
+  return c;
+}
+
+// The codes that run several steps: listen and accept (1), listen with frame buffers (100), the
+// one-shot listen, buffers and accept (300), and the non-blocking connect that gets buffers only
+// once connected (711).
+TEST_F(Nio, CombinedCodes) {
+  for (const std::int16_t code : {1, 300}) {
+    const std::uint16_t port = freePort();
+    NioConnectionRecord served = newConnection();
+    std::thread server([&] {
+      served.NIO_PORT = port;
+      nio(served, code);
+    });
+    NioConnectionRecord client = connectWhenListening(port, 200);
+    server.join();
+    ASSERT_EQ(client.NIO_RETURN_CODE, 0) << code;
+    ASSERT_EQ(served.NIO_RETURN_CODE, 0) << code << " " << messageOf(served);
+    EXPECT_EQ(served.NIO_PORT, client.NIO_PORT) << code;
+    EXPECT_EQ(messageOf(served), "Connection  on socket " + digits9(served.NIO_SOCKET));
+    EXPECT_EQ(served.NIO_RECEIVE_BUFFER != kNoFrameBuffer, code == 300) << code;
+    nio(client, 8);
+    nio(served, 8);
+  }
+
+  NioConnectionRecord listening = newConnection();
+  nio(listening, 100);
+  ASSERT_EQ(listening.NIO_RETURN_CODE, 0);
+  EXPECT_NE(listening.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
+  const std::uint16_t port = qv::test::localPort(listening.NIO_SOCKET);
+  NioConnectionRecord nonBlocking = connectTo(port, 711);
+  if (nonBlocking.NIO_RETURN_CODE == -1) {
+    EXPECT_EQ(nonBlocking.NIO_ERROR_CODE, WSAEWOULDBLOCK);
+    EXPECT_EQ(nonBlocking.NIO_RECEIVE_BUFFER, kNoFrameBuffer) << "no buffers before the connection is made";
+  } else {
+    EXPECT_NE(nonBlocking.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
+  }
+  NioConnectionRecord served = listening;
+  nio(served, 3);
+  EXPECT_EQ(served.NIO_RETURN_CODE, 0);
+  nio(nonBlocking, 8);
+  nio(served, 7);
+  nio(listening, 8);
+  EXPECT_EQ(listening.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
+}
+
 TEST_F(Nio, CloseUnknownCodesKeepAliveAndTheCryptRecord) {
   // Code 7 on a closed socket records the error and leaves the return code.
   Listener listener;
