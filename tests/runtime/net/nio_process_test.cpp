@@ -130,7 +130,7 @@ TEST(NioProcess, TracedLinesShowAttemptsAndLengthsButNoBytes) {
 
 // The hand-over: the parent duplicates an accepted socket for the child and writes the protocol
 // information to a file that the child waits for; the child takes the socket over (code 400),
-// waits until the parent has closed its copy and then sends on it.
+// waits until the parent has closed its copy and then echoes on it what the parent sends.
 std::string handOverPath(DWORD childId, const char* what) {
   char folder[MAX_PATH];
   GetTempPathA(sizeof folder, folder);
@@ -164,10 +164,14 @@ QV_CHILD_CASE(takes_over_socket) {
   if (r.NIO_RECEIVE_BUFFER == kNoFrameBuffer || r.NIO_SEND_BUFFER == kNoFrameBuffer) return 5;
   std::string closed;
   if (!qv::test::waitUntil([&] { return readWhole(handOverPath(self, "closed"), closed, 1); }, 20000)) return 6;
-  char text[] = "FROM THE CHILD";
-  r.NIO_LENGTH = sizeof text;
-  nio(r, 5, text);
+  // Echo what the parent sends, behind a mark of the child's own.
+  char text[64] = "ECHO:";
+  r.NIO_LENGTH = sizeof text - 5;
+  nio(r, 6, text + 5);
   if (r.NIO_RETURN_CODE != 0) return 7;
+  r.NIO_LENGTH += 5;
+  nio(r, 5, text);
+  if (r.NIO_RETURN_CODE != 0) return 8;
   nio(r, 8);
   return 0;
 }
@@ -195,11 +199,15 @@ TEST(NioProcess, ASocketHandedToAChildGoesOnAfterTheParentClosedItsCopy) {
   nio(served, 7);
   writeWhole(handOverPath(child.processId(), "closed"), "Y", 1);
 
+  char ping[] = "PING FROM THE PARENT";
+  client.NIO_LENGTH = sizeof ping;
+  nio(client, 5, ping);
+  EXPECT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
   char text[64] = {};
   client.NIO_LENGTH = sizeof text;
   nio(client, 6, text);
   EXPECT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
-  EXPECT_STREQ(text, "FROM THE CHILD");
+  EXPECT_STREQ(text, "ECHO:PING FROM THE PARENT");
   const auto r = child.wait();
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);

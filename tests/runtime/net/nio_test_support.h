@@ -44,6 +44,12 @@ inline std::string addressOf(const NioConnectionRecord& r) {
   return std::string(untilNul(r.NIO_ADDRESS, sizeof r.NIO_ADDRESS));
 }
 
+inline std::string blankPadded(std::string_view text, std::size_t width) {
+  std::string padded(text);
+  padded.resize(width, ' ');
+  return padded;
+}
+
 inline void setHost(NioConnectionRecord& r, std::string_view host) { setText(r.NIO_HOST, host); }
 
 // The local port of a socket.
