@@ -57,7 +57,7 @@ TEST_F(Nio, EchoBetweenTwoThreadsWithTheMessagesOfEachStep) {
   ASSERT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
   EXPECT_EQ(addressOf(client), "127.0.0.1");
   EXPECT_EQ(client.NIO_PORT, qv::test::localPort(client.NIO_SOCKET));  // the local port after a connect
-  EXPECT_EQ(std::string(client.NIO_HOST, sizeof client.NIO_HOST), qv::test::blankPadded("127.0.0.1", 255))
+  EXPECT_EQ(std::string(client.NIO_HOST, sizeof client.NIO_HOST), qv::test::padded("127.0.0.1", 255))
       << "a dotted address stays as given";
   char hello[] = "HELLO";
   client.NIO_LENGTH = 5;

@@ -14,6 +14,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/records/connection_record.h"
+#include "tests/support/trace_values.h"
 
 namespace qv::test {
 
@@ -42,12 +43,6 @@ inline std::string messageOf(const NioConnectionRecord& r) {
 }
 inline std::string addressOf(const NioConnectionRecord& r) {
   return std::string(untilNul(r.NIO_ADDRESS, sizeof r.NIO_ADDRESS));
-}
-
-inline std::string blankPadded(std::string_view text, std::size_t width) {
-  std::string padded(text);
-  padded.resize(width, ' ');
-  return padded;
 }
 
 inline void setHost(NioConnectionRecord& r, std::string_view host) { setText(r.NIO_HOST, host); }
