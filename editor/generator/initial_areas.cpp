@@ -168,6 +168,9 @@ InitialAreas buildInitialAreas(const SaveRecords& r, const PreparedPanel& p, std
   panel1Variable(a.panel1, r, p);
   panel3Lists(a.panel3, r, p);
   panel4Values(a.panel4, r, p);
+  // The one-byte filler of an area with nothing else has no VALUE: a compiler starts it blank.
+  if (p.lists.empty() && !p.mainPanel()) fill(a.panel3, 0, 1, ' ');
+  if (p.fields.empty() && !p.mainPanel()) fill(a.panel4, 0, 1, ' ');
   return a;
 }
 

@@ -265,7 +265,9 @@ class VariablePortion {
   void switchPair(const SwitchPlan& s) {
     const model::MenuElement& m = element(r_.menus, s.element);
     std::string n(trimmed(m.ME_88_NAME));
-    if (n.empty()) n = "MENU-ITEM-" + zeroPadded(s.element, 3);
+    // An element without a name is named by its number, short enough that even the longest
+    // condition name after the longest prefix stays a word of 30 characters.
+    if (n.empty()) n = "MENU-ITM-" + zeroPadded(s.element, 3);
     const auto condition = [&](const std::string& suffix, const char* value) {
       levelName(out_, f_ + 12, "88", word(ctx_, p_ + n + suffix));
       picture(kAttributePicture, value);
