@@ -125,8 +125,12 @@ class FixedPart {
   }
 
   void events() {
-    group({": Events returned in response to menus,", ": buttons, key-strokes, etc.",
-           ": Note: Events Higher than 9000 will be", ": handled by 'QV'. Don't code for them."});
+    out_.blankLinesBefore(1);
+    commentLines(ctx_, {kBoxLine, ": Events returned in response to menus,"});
+    out_.comment(": buttons, key-strokes, etc");
+    out_.at(70, ".");
+    out_.write();
+    commentLines(ctx_, {": Note: Events Higher than 9000 will be", ": handled by 'QV'. Don't code for them.", kBoxLine});
     data(f_ + 8, "10", p_ + "EVENT-ID", 2);
     atOrAfter(out_, 45, "PIC S9(4) COMP-5 VALUE 0.");
     out_.write();
@@ -358,6 +362,7 @@ class FixedPart {
       if (language.empty()) language = std::to_string(l);
       out_.at(f_ + 10, "88");
       out_.next(word(ctx_, p_ + "LANGUAGE-" + language), 2);
+      out_.next(std::string(20 - std::min<std::size_t>(20, language.size()), ' '));
       out_.wrapNext("VALUE " + number(l) + ".", 1, kContinuation);
       out_.write();
     }

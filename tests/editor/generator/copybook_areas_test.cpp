@@ -124,6 +124,11 @@ const Case kCases[] = {
        p.pushButton({10, 300, 50, 14}, "OK", 201, "PUSH-OK");
        p.pushButton({70, 300, 50, 14}, "Can't", 202, "PUSH-CANCEL");
        colours(p);
+       // Field events: exit and change, full, entered, selection changed, and a character return.
+       ControlRecord& name = control(p.m.controls, 13);
+       name.P2_C_FLD_PROC_OP[0] = static_cast<char>(0x80 | 0x40 | 0x20 | 0x10 | 0x02);
+       name.P2_C_FLD_PROC_OP[1] = 0x10;
+       p.selector({210, 140, 20, 12}, "CUST-PICK");
        p.m.header.P2_STYLE |= 0x00020000;  // WS_MINIMIZEBOX
        p.m.header.P2_MSGBOX_EXTRA_STRNG = 1;
        timeout(p, '1', "00030");
