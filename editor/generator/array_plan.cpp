@@ -44,7 +44,8 @@ const ArrayGroup* ArrayPlan::covering(std::size_t place) const {
 
 ArrayPlan planArrays(const SaveRecords& r, const PreparedPanel& p) {
   ArrayPlan plan;
-  const int arrays = r.header.ARRAY_COUNT >= 0 && r.header.ARRAY_COUNT <= kArrayLimit ? r.header.ARRAY_COUNT : 0;
+  const int arrays =
+      r.header.ARRAY_COUNT >= 0 && r.header.ARRAY_COUNT <= kArrayLimit ? r.header.ARRAY_COUNT : 0;
   for (int a = 1; a <= arrays; ++a) {
     const model::ArrayDefinition& d = r.header.ARRAYS[a - 1];
     ArrayGroup g;
@@ -59,8 +60,9 @@ ArrayPlan planArrays(const SaveRecords& r, const PreparedPanel& p) {
                                     [&](int n) { return arrayNumber(model::control(r.controls, n)) == a; });
     if (first == p.fields.end()) continue;
     g.first = static_cast<std::size_t>(first - p.fields.begin());
-    g.count = static_cast<std::size_t>(std::count_if(
-        p.fields.begin(), p.fields.end(), [&](int n) { return arrayNumber(model::control(r.controls, n)) == a; }));
+    g.count = static_cast<std::size_t>(std::count_if(p.fields.begin(), p.fields.end(), [&](int n) {
+      return arrayNumber(model::control(r.controls, n)) == a;
+    }));
     if (g.first + g.count <= p.fields.size() && layoutHolds(r, p, g)) plan.groups.push_back(g);
   }
   return plan;

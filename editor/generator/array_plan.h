@@ -14,13 +14,13 @@
 namespace qv::generator {
 
 struct ArrayGroup {
-  int number = 0;         // 1 to 9
-  std::string name;       // trailing blanks dropped
+  int number = 0;          // 1 to 9
+  std::string name;        // trailing blanks dropped
   std::uint8_t order = 0;  // 0: the outer occurrences are rows; 1: columns
   int outer = 1, inner = 1;
-  int subitems = 1;        // fields of one occurrence
-  std::size_t first = 0;   // the first field's place in the field order
-  std::size_t count = 0;   // the array's fields, every occurrence
+  int subitems = 1;       // fields of one occurrence
+  std::size_t first = 0;  // the first field's place in the field order
+  std::size_t count = 0;  // the array's fields, every occurrence
 };
 
 struct ArrayPlan {

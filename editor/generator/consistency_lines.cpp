@@ -1,7 +1,6 @@
 // The marked lines of the copybook's own checks, where the finding shows: a warning is a pair of
 // comment lines, an error adds a line that is not a comment, so that compiling stops beside the
 // message. And the copybook's closing line.
-#include "common/display_number.h"
 #include "editor/generator/copybook_parts.h"
 
 namespace qv::generator {

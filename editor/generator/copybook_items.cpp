@@ -11,10 +11,7 @@ namespace qv::generator {
 std::string word(CopybookContext& ctx, std::string name) {
   if (ctx.wordProblem.empty()) {
     // Words are the same in either case; the rules are checked on the upper-case form.
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-    const std::string_view problem = cobolWordProblem(upper);
+    const std::string_view problem = cobolWordProblem(upperCase(name));
     if (!problem.empty()) ctx.wordProblem = "\"" + name + "\": " + std::string(problem);
   }
   return name;
@@ -61,6 +58,26 @@ void placeAt(LineWriter& out, int column, std::string_view text, int continuatio
   }
   out.write();
   out.at(continuation, text);
+}
+
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+std::string upperCase(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+bool plainText(std::string_view field) {
+  const std::string_view text = trimmed(field);
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x20; }) &&
+         std::all_of(field.begin() + static_cast<std::ptrdiff_t>(text.size()), field.end(),
+                     [](char c) { return c == ' '; });
 }
 
 std::string number(std::int64_t value) {

@@ -44,10 +44,10 @@ void writeHistoryLines(CopybookContext& ctx);     // "*:+" lines
 void writeHelpInformation(CopybookContext& ctx);  // "*:H" and its text lines
 void writePanel1Area(CopybookContext& ctx);       // the fixed part, then the variable portion
 void writePanel1Variable(CopybookContext& ctx);
-void writePanel1Strings(CopybookContext& ctx);    // the strings part of the variable portion
-void writePanel2Image(CopybookContext& ctx);      // save modes 200 and 210
-void writePanel2Named(CopybookContext& ctx);      // save modes 220 and 230: the header items
-void writePanel2Tables(CopybookContext& ctx);     // and the image's tables after them
+void writePanel1Strings(CopybookContext& ctx);  // the strings part of the variable portion
+void writePanel2Image(CopybookContext& ctx);    // save modes 200 and 210
+void writePanel2Named(CopybookContext& ctx);    // save modes 220 and 230: the header items
+void writePanel2Tables(CopybookContext& ctx);   // and the image's tables after them
 void writePanel3Area(CopybookContext& ctx);
 void writePanel4Area(CopybookContext& ctx);
 void writeClosingLine(CopybookContext& ctx);
@@ -103,6 +103,13 @@ void atOrAfter(LineWriter& out, int column, std::string_view text);
 // The text at the column; where it would pass column 72 there, it goes whole to a new line at the
 // continuation column.
 void placeAt(LineWriter& out, int column, std::string_view text, int continuation);
+
+// The text blank-padded to the width (a longer text stays as it is).
+std::string padded(std::string text, std::size_t width);
+// The text with its letters a to z in upper case, as COBOL words compare.
+std::string upperCase(std::string_view text);
+// Text of a field that a literal can carry: bytes from the blank on, followed by blanks only.
+bool plainText(std::string_view field);
 
 // A number as the copybook's values write it: decimal digits, "-" before a negative one.
 std::string number(std::int64_t value);

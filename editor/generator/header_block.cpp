@@ -13,8 +13,8 @@ namespace {
 constexpr int kLabelColumn = 22, kValueColumn = 34, kSecondLabelColumn = 46, kSecondValueColumn = 57;
 
 // The panel types as the header names them.
-constexpr std::string_view kTypeNames[] = {"Editor", "Full-Screen",    "PopUp-Window", "MDI-Screen",
-                                           "Embeded-Window", "Property-Sheet", "Main", "Main-MDI"};
+constexpr std::string_view kTypeNames[] = {"Editor",         "Full-Screen",    "PopUp-Window", "MDI-Screen",
+                                           "Embeded-Window", "Property-Sheet", "Main",         "Main-MDI"};
 
 std::string_view typeName(std::int16_t type) {
   return type >= 0 && type < static_cast<int>(std::size(kTypeNames)) ? kTypeNames[type] : "Unknown";
@@ -86,8 +86,9 @@ void writeHeaderLines(CopybookContext& ctx) {
   const model::PanelHeaderRecord& h = ctx.records.header;
   const PanelDefinitionHeader& image = ctx.panel.header;
   warningBox(out);
-  const std::int64_t memory = std::int64_t{image.P1_LENGTH} + static_cast<std::int64_t>(ctx.panel2Bytes.size()) +
-                              image.P3_LENGTH + image.P4_LENGTH;
+  const std::int64_t memory = std::int64_t{image.P1_LENGTH} +
+                              static_cast<std::int64_t>(ctx.panel2Bytes.size()) + image.P3_LENGTH +
+                              image.P4_LENGTH;
   headerLine(out, "Panel Name:", s.panelName, "Generated:", generatedDate(s.date));
   headerLine(out, "Panel Ver.:", number(h.P2_VERSION), "PanelType:", typeName(h.P2_TYPE));
   headerLine(out, "Edited by.:", s.user.substr(0, 30));

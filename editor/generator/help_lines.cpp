@@ -12,8 +12,8 @@
 #include "editor/generator/copybook_parts.h"
 #include "editor/model/control_types.h"
 #include "editor/model/help_text_file.h"
-#include "editor/model/keyed_record_file.h"
 #include "editor/model/help_text_link.h"
+#include "editor/model/keyed_record_file.h"
 
 namespace qv::generator {
 namespace {
@@ -39,8 +39,9 @@ bool helpFileExists() {
 class HelpLines {
  public:
   explicit HelpLines(CopybookContext& ctx)
-      : ctx_(ctx), out_(ctx.out), panel_(ctx.settings.loadedName.empty() ? ctx.settings.panelName
-                                                                          : ctx.settings.loadedName) {}
+      : ctx_(ctx),
+        out_(ctx.out),
+        panel_(ctx.settings.loadedName.empty() ? ctx.settings.panelName : ctx.settings.loadedName) {}
 
   void write() {
     if (!helpFileExists()) return;
@@ -57,7 +58,8 @@ class HelpLines {
       }
       for (int e = 1; e <= r.menuCount(); ++e) {
         const model::MenuElement& m = element(r.menus, e);
-        if (m.HELP_NUMBER > 0) item('E', e, m.HELP_NUMBER, kHelpOfMenuElement, std::string(trimmed(m.ME_88_NAME)));
+        if (m.HELP_NUMBER > 0)
+          item('E', e, m.HELP_NUMBER, kHelpOfMenuElement, std::string(trimmed(m.ME_88_NAME)));
       }
       for (int n = 1; n <= r.controlCount(); ++n) {
         const ControlRecord& c = control(r.controls, n);
@@ -99,7 +101,8 @@ class HelpLines {
     const SaveRecords& r = ctx_.records;
     if (help && link.substr(0, 2) == kHelpOfMenuElement) {
       for (int e = 1; e <= std::min(r.menuCount(), 1000); ++e)
-        if (element(r.menus, e).HELP_NUMBER == *help) return std::string(link.substr(0, 2)) + zeroPadded(e, 4);
+        if (element(r.menus, e).HELP_NUMBER == *help)
+          return std::string(link.substr(0, 2)) + zeroPadded(e, 4);
     } else if (help && link.substr(0, 2) == kHelpOfField) {
       for (int n = 1; n <= r.controlCount(); ++n)
         if (control(r.controls, n).CTL_HELP_NUMBER == *help)
@@ -164,8 +167,8 @@ class HelpLines {
 
   // A carriage return reads "<BR>", and the line feed after it goes.
   static std::string helpText(const HelpTextRecord& r) {
-    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(r.TEXT_LENGTH, 0)),
-                                                     sizeof r.TEXT);
+    const std::size_t length =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(r.TEXT_LENGTH, 0)), sizeof r.TEXT);
     std::string s;
     for (std::size_t i = 0; i < length; ++i) {
       if (r.TEXT[i] == '\r') {
@@ -189,7 +192,8 @@ class HelpLines {
 
   void body(const HelpTextRecord& r) {
     std::string text = helpText(r);
-    if (auto before = linked(std::string_view(r.PREPEND, sizeof r.PREPEND))) text = helpText(*before) + "<BR>" + text;
+    if (auto before = linked(std::string_view(r.PREPEND, sizeof r.PREPEND)))
+      text = helpText(*before) + "<BR>" + text;
     if (auto after = linked(std::string_view(r.APPEND, sizeof r.APPEND))) text += "<BR>" + helpText(*after);
     filled('h', text);
     filled('u', trimmed(r.HELP_ADDRESS));

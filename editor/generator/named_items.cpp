@@ -13,15 +13,11 @@ namespace {
 
 constexpr int kContinuation = 47;
 
-std::string padded(std::string s, std::size_t width) {
-  if (s.size() < width) s.resize(width, ' ');
-  return s;
-}
-
 // The digits of "PIC S9(9) COMP-5": 9.
 int pictureDigits(std::string_view picture) {
   const std::size_t open = picture.find('(');
-  if (open == std::string_view::npos) return static_cast<int>(std::count(picture.begin(), picture.end(), '9'));
+  if (open == std::string_view::npos)
+    return static_cast<int>(std::count(picture.begin(), picture.end(), '9'));
   return std::atoi(std::string(picture.substr(open + 1)).c_str());
 }
 
@@ -43,7 +39,8 @@ int NamedItems::levelColumn(std::string_view level) const {
 }
 
 std::span<const std::uint8_t> NamedItems::bytes(std::int64_t offset, int n) const {
-  if (offset < 0 || n <= 0 || static_cast<std::size_t>(offset) + static_cast<std::size_t>(n) > ctx_.image.size())
+  if (offset < 0 || n <= 0 ||
+      static_cast<std::size_t>(offset) + static_cast<std::size_t>(n) > ctx_.image.size())
     return {};
   return ctx_.image.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(n));
 }
@@ -52,16 +49,19 @@ std::int64_t NamedItems::read(std::int64_t offset, int n, bool signedValue) cons
   const auto b = bytes(offset, n);
   std::uint64_t v = 0;
   for (std::size_t i = b.size(); i > 0; --i) v = (v << 8) | b[i - 1];
-  if (signedValue && !b.empty() && (b.back() & 0x80) != 0) return static_cast<std::int64_t>(v) - (std::int64_t{1} << (8 * b.size()));
+  if (signedValue && !b.empty() && (b.back() & 0x80) != 0)
+    return static_cast<std::int64_t>(v) - (std::int64_t{1} << (8 * b.size()));
   return static_cast<std::int64_t>(v);
 }
 
-void NamedItems::head(std::string_view level, std::string_view text, std::size_t width, bool prefixed, int bytes) {
+void NamedItems::head(std::string_view level, std::string_view text, std::size_t width, bool prefixed,
+                      int bytes) {
   if (bytes > 0) itemOffset(ctx_, ctx_.counters.panel2, bytes);
   std::string name(prefixed ? ctx_.settings.prefix + std::string(text) : std::string(text));
   const std::size_t end = name.find_last_not_of(' ');
   name.resize(end == std::string::npos ? 0 : end + 1);
-  const std::string trailing = padded(name, width + (prefixed ? ctx_.settings.prefix.size() : 0)).substr(name.size());
+  const std::string trailing =
+      padded(name, width + (prefixed ? ctx_.settings.prefix.size() : 0)).substr(name.size());
   if (name.size() > static_cast<std::size_t>(kWordLimit)) name = cutName(name, kWordLimit, "");
   out_.at(levelColumn(level), level);
   out_.next(word(ctx_, name) + trailing, 2);
@@ -73,8 +73,8 @@ void NamedItems::group(std::string_view level, std::string_view text, bool prefi
   out_.write();
 }
 
-void NamedItems::valued(std::string_view level, std::string_view text, std::size_t width, std::string_view picture,
-                        std::string_view value, int bytes, int continuation) {
+void NamedItems::valued(std::string_view level, std::string_view text, std::size_t width,
+                        std::string_view picture, std::string_view value, int bytes, int continuation) {
   head(level, text, width, true, bytes);
   out_.wrapNext(picture, 1, kContinuation);
   out_.wrapNext("VALUE", 1, kContinuation);
@@ -82,8 +82,8 @@ void NamedItems::valued(std::string_view level, std::string_view text, std::size
   out_.write();
 }
 
-void NamedItems::number(std::string_view level, std::string_view text, std::size_t width, std::string_view picture,
-                        std::int64_t offset, int n, ValueForm form, bool prefixed) {
+void NamedItems::number(std::string_view level, std::string_view text, std::size_t width,
+                        std::string_view picture, std::int64_t offset, int n, ValueForm form, bool prefixed) {
   const bool signedPicture = picture.find("S9") != std::string_view::npos;
   const std::int64_t v = read(offset, n, signedPicture);
   if (!fits(v, pictureDigits(picture), signedPicture)) {
@@ -104,8 +104,8 @@ void NamedItems::number(std::string_view level, std::string_view text, std::size
   out_.write();
 }
 
-void NamedItems::hex(std::string_view level, std::string_view text, std::size_t width, std::string_view picture,
-                     std::int64_t offset, int n, int continuation) {
+void NamedItems::hex(std::string_view level, std::string_view text, std::size_t width,
+                     std::string_view picture, std::int64_t offset, int n, int continuation) {
   valued(level, text, width, picture, "X'" + CRHEXIFY(bytes(offset, n)) + "'.", n, continuation);
 }
 

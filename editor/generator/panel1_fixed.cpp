@@ -22,11 +22,6 @@ constexpr int kContinuation = 47;
 constexpr std::int32_t kMinimizeBox = 0x00020000;  // WS_MINIMIZEBOX
 constexpr int kTypeStaticImage = 9, kTypeSelector = 22;
 
-std::string padded(std::string s, std::size_t width) {
-  if (s.size() < width) s.resize(width, ' ');
-  return s;
-}
-
 bool fieldFlag(const ControlRecord& c, int n) {
   return (static_cast<unsigned char>(c.P2_C_FLD_PROC_OP[(n - 1) / 8]) & (0x80 >> ((n - 1) % 8))) != 0;
 }
@@ -34,7 +29,11 @@ bool fieldFlag(const ControlRecord& c, int n) {
 class FixedPart {
  public:
   explicit FixedPart(CopybookContext& ctx)
-      : ctx_(ctx), out_(ctx.out), f_(ctx.out.f()), p_(ctx.settings.prefix), r_(ctx.records),
+      : ctx_(ctx),
+        out_(ctx.out),
+        f_(ctx.out.f()),
+        p_(ctx.settings.prefix),
+        r_(ctx.records),
         type_(ctx.panel.header.P2_TYPE) {}
 
   void write() {
@@ -78,7 +77,8 @@ class FixedPart {
   }
 
   // 88 at F+10 and P with the name padded, "VALUE" and the value one blank apart.
-  void condition(const std::string& name, std::size_t width, std::string_view value, std::string_view verb = "VALUE") {
+  void condition(const std::string& name, std::size_t width, std::string_view value,
+                 std::string_view verb = "VALUE") {
     word(ctx_, p_ + name);
     levelName(out_, f_ + 10, "88", padded(p_ + name, p_.size() + width));
     out_.wrapNext(verb, 1, kContinuation);
@@ -106,7 +106,8 @@ class FixedPart {
     out_.at(f_ + 1, "* ------------------------");
     out_.at(f_ + 27, ": The panel-1 area contains fields");
     out_.write();
-    commentLines(ctx_, {": used to communicate with the GUI", ": Quorvel runtime subroutine (QV).", kBoxLine});
+    commentLines(ctx_,
+                 {": used to communicate with the GUI", ": Quorvel runtime subroutine (QV).", kBoxLine});
     groupItem(f_ + 6, "05", p_ + "1-HEADER");
   }
 
@@ -130,7 +131,8 @@ class FixedPart {
     out_.comment(": buttons, key-strokes, etc");
     out_.at(70, ".");
     out_.write();
-    commentLines(ctx_, {": Note: Events Higher than 9000 will be", ": handled by 'QV'. Don't code for them.", kBoxLine});
+    commentLines(ctx_, {": Note: Events Higher than 9000 will be", ": handled by 'QV'. Don't code for them.",
+                        kBoxLine});
     data(f_ + 8, "10", p_ + "EVENT-ID", 2);
     atOrAfter(out_, 45, "PIC S9(4) COMP-5 VALUE 0.");
     out_.write();
@@ -146,14 +148,15 @@ class FixedPart {
     eventCondition("EVENT-CLOSE-AND-STOP", 8010);
     if (type_ == PT::kPropertySheet) {
       int id = 8020;
-      for (const char* name : {"EVENT-PSHEET-OK", "EVENT-PSHEET-CANCEL", "EVENT-PSHEET-APPLY", "EVENT-PSHEET-HELP"})
+      for (const char* name :
+           {"EVENT-PSHEET-OK", "EVENT-PSHEET-CANCEL", "EVENT-PSHEET-APPLY", "EVENT-PSHEET-HELP"})
         eventCondition(name, id++);
     }
     if (r_.header.P2_MSGBOX_EXTRA_STRNG != 0) {
       int id = 8050;
-      for (const char* name : {"EVENT-MB-ABORT", "EVENT-MB-CANCEL", "EVENT-MB-CONTINUE", "EVENT-MB-IGNORE",
-                               "EVENT-MB-NO", "EVENT-MB-OK", "EVENT-MB-RETRY", "EVENT-MB-TRYAGAIN",
-                               "EVENT-MB-YES"})
+      for (const char* name :
+           {"EVENT-MB-ABORT", "EVENT-MB-CANCEL", "EVENT-MB-CONTINUE", "EVENT-MB-IGNORE", "EVENT-MB-NO",
+            "EVENT-MB-OK", "EVENT-MB-RETRY", "EVENT-MB-TRYAGAIN", "EVENT-MB-YES"})
         eventCondition(name, id++);
     }
     // A menu element without a name has no condition to name it by.
@@ -187,9 +190,10 @@ class FixedPart {
       if (!boxed) {
         out_.blankLinesBefore(1);
         commentLines(ctx_, {kBoxLine});
-        for (std::string_view line : {": Events triggered by fields", ":  -H = Field Exit OR Changed",
-                                      ":  -B = Selection Changed (listbox etc)", ":  -E = Field Entered (received focus)",
-                                      ":  -F = Field Full", ":  -S = Selector triggered", ":  -I = Image triggered"}) {
+        for (std::string_view line :
+             {": Events triggered by fields", ":  -H = Field Exit OR Changed",
+              ":  -B = Selection Changed (listbox etc)", ":  -E = Field Entered (received focus)",
+              ":  -F = Field Full", ":  -S = Selector triggered", ":  -I = Image triggered"}) {
           out_.comment(line);
           out_.at(kRightMargin, "|");
           out_.write();
@@ -293,7 +297,8 @@ class FixedPart {
       option("DO-HIDE-TASKBUTTON", 9);
       option("DO-UNHIDE-TASKBUTTON", 11);
     }
-    if (type_ == PT::kPropertySheet && (r_.header.P2_STYLE & 0x2020) != 0) option("DO-SET-PROPSHEET-MODE", 20);
+    if (type_ == PT::kPropertySheet && (r_.header.P2_STYLE & 0x2020) != 0)
+      option("DO-SET-PROPSHEET-MODE", 20);
     if (languages() > 1) option("DO-CHANGE-LANGUAGE", 30);
     bool commented = false;
     for (int n = 1; n <= r_.controlCount(); ++n) {
@@ -301,7 +306,8 @@ class FixedPart {
       if (c.P2_C_CONTROL_TYPE != kTypeListView) continue;
       if (!commented) commentLines(ctx_, {": Commands to listviews on this panel"});
       commented = true;
-      const std::string name = p_ + "DO-RETURN-" + std::string(trimmed(std::string_view(c.CTL_DATA_NAME, 11)));
+      const std::string name =
+          p_ + "DO-RETURN-" + std::string(trimmed(std::string_view(c.CTL_DATA_NAME, 11)));
       out_.at(f_ + 10, "88");
       out_.at(f_ + 14, word(ctx_, name));
       out_.next("VALUE " + number(-n) + ".", 8);
@@ -379,7 +385,8 @@ class FixedPart {
       return;
     }
     commentLines(ctx_, {kBoxLine, ": On Call.: Sets active field. Also sets"});
-    for (std::string_view line : {"location of insertion point", "(caret) within the field", "if attribute I is used."}) {
+    for (std::string_view line :
+         {"location of insertion point", "(caret) within the field", "if attribute I is used."}) {
       out_.comment(":");
       out_.at(45, line);
       out_.write();
@@ -407,11 +414,16 @@ class FixedPart {
     data(f_ + 8, "10", p_ + "MESSAGE-DESTINATION", 2);
     out_.next("PIC S9(4) COMP-5 VALUE 0.", 1);
     out_.write();
-    for (const auto& [name, code] : {std::pair{"MESSAGE-NOT-DISPLAYED", 0}, {"MESSAGE-BAR-BEEP", 1},
-                                     {"MESSAGE-BEEP-RED", 41}, {"MESSAGE-BEEP-GREEN", 42},
-                                     {"MESSAGE-BEEP-YELLOW", 43}, {"MESSAGE-BAR-SILENT", 2},
-                                     {"MESSAGE-SILENT-RED", 51}, {"MESSAGE-SILENT-GREEN", 52},
-                                     {"MESSAGE-SILENT-YELLOW", 53}, {"MESSAGE-BAR-PERSIST", 3},
+    for (const auto& [name, code] : {std::pair{"MESSAGE-NOT-DISPLAYED", 0},
+                                     {"MESSAGE-BAR-BEEP", 1},
+                                     {"MESSAGE-BEEP-RED", 41},
+                                     {"MESSAGE-BEEP-GREEN", 42},
+                                     {"MESSAGE-BEEP-YELLOW", 43},
+                                     {"MESSAGE-BAR-SILENT", 2},
+                                     {"MESSAGE-SILENT-RED", 51},
+                                     {"MESSAGE-SILENT-GREEN", 52},
+                                     {"MESSAGE-SILENT-YELLOW", 53},
+                                     {"MESSAGE-BAR-PERSIST", 3},
                                      {"MESSAGE-IN-MESSAGEBOX", 10}})
       option(name, code);
     if (r_.header.P2_MSGBOX_EXTRA_STRNG == 0) return;
@@ -423,14 +435,18 @@ class FixedPart {
     levelName(out_, f_ + 10, "15", word(ctx_, p_ + "MSGBOX-ICON"));
     out_.next("PIC 9.", 6);
     out_.write();
-    for (const auto& [name, code] : {std::pair{"MB-INFO-ICON", 0}, {"MB-EXCLAIM-ICON", 1}, {"MB-QUESTION-ICON", 2},
-                                     {"MB-STOP-ICON", 3}})
+    for (const auto& [name, code] :
+         {std::pair{"MB-INFO-ICON", 0}, {"MB-EXCLAIM-ICON", 1}, {"MB-QUESTION-ICON", 2}, {"MB-STOP-ICON", 3}})
       option(name, code, 27, 16);
     levelName(out_, f_ + 10, "15", word(ctx_, p_ + "MSGBOX-BUTTONS"));
     out_.next("PIC 9.", 3);
     out_.write();
-    for (const auto& [name, code] : {std::pair{"MB-BTN-OK", 0}, {"MB-BTN-OKCANCEL", 2}, {"MB-BTN-RETRYCANCEL", 3},
-                                     {"MB-BTN-YESNO", 4}, {"MB-BTN-YESNOCANCEL", 5}, {"MB-BTN-ABRTRETRYIGN", 6}})
+    for (const auto& [name, code] : {std::pair{"MB-BTN-OK", 0},
+                                     {"MB-BTN-OKCANCEL", 2},
+                                     {"MB-BTN-RETRYCANCEL", 3},
+                                     {"MB-BTN-YESNO", 4},
+                                     {"MB-BTN-YESNOCANCEL", 5},
+                                     {"MB-BTN-ABRTRETRYIGN", 6}})
       option(name, code, 27, 16);
     commentLines(ctx_, {": Win2k only...."});
     option("MB-BTN-CANCELTRYCON", 7, 27, 16);
@@ -439,8 +455,9 @@ class FixedPart {
   void position(const char* name, std::int32_t value, bool signPosition) {
     data(f_ + 10, "15", p_ + name, 4);
     out_.next(padded(name, 17).substr(std::string_view(name).size()) + "PIC S9(9) COMP-5 VALUE");
-    const std::string v = signPosition ? (value < 0 ? "-" : " ") + number(value < 0 ? -std::int64_t{value} : value)
-                                       : number(value);
+    const std::string v = signPosition
+                              ? (value < 0 ? "-" : " ") + number(value < 0 ? -std::int64_t{value} : value)
+                              : number(value);
     out_.wrapNext(v + ".", 1, kContinuation);
     out_.write();
   }

@@ -42,7 +42,11 @@ std::vector<std::string_view> pieces(std::string_view text, std::size_t limit) {
 class Strings {
  public:
   explicit Strings(CopybookContext& ctx)
-      : ctx_(ctx), out_(ctx.out), f_(ctx.out.f()), p_(ctx.settings.prefix), r_(ctx.records),
+      : ctx_(ctx),
+        out_(ctx.out),
+        f_(ctx.out.f()),
+        p_(ctx.settings.prefix),
+        r_(ctx.records),
         layout_(recount(ctx.records.header)) {}
 
   void write() {
@@ -159,7 +163,8 @@ class Strings {
   }
   std::string fieldName(int field) const {
     for (int n : ctx_.panel.fields)
-      if (control(r_.controls, n).P2_C_ATTRIB_NUMB == field) return dataName(n, "FIELD-" + zeroPadded(field, 4));
+      if (control(r_.controls, n).P2_C_ATTRIB_NUMB == field)
+        return dataName(n, "FIELD-" + zeroPadded(field, 4));
     return "FIELD-" + zeroPadded(field, 4);
   }
 
@@ -177,7 +182,8 @@ class Strings {
       out_.at(f_ + 9, "X'" + CRHEXIFY(piece) + "'.");
       out_.write();
     } else {
-      writeLiteralLines(out_, piece, ctx_.settings.style, LiteralLines{f_ + 9, static_cast<int>(kPieceLimit), "."});
+      writeLiteralLines(out_, piece, ctx_.settings.style,
+                        LiteralLines{f_ + 9, static_cast<int>(kPieceLimit), "."});
     }
   }
 

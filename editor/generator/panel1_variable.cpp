@@ -30,8 +30,13 @@ struct Dimension {
 class VariablePortion {
  public:
   explicit VariablePortion(CopybookContext& ctx)
-      : ctx_(ctx), out_(ctx.out), f_(ctx.out.f()), p_(ctx.settings.prefix), r_(ctx.records),
-        h_(ctx.panel.header), arrays_(planArrays(ctx.records, ctx.panel)) {}
+      : ctx_(ctx),
+        out_(ctx.out),
+        f_(ctx.out.f()),
+        p_(ctx.settings.prefix),
+        r_(ctx.records),
+        h_(ctx.panel.header),
+        arrays_(planArrays(ctx.records, ctx.panel)) {}
 
   void write() {
     checkPanel1Offset(ctx_, &Offsets::OFFSET_1_VARIABLE);
@@ -108,11 +113,14 @@ class VariablePortion {
     condition("PAGE-ACTIVE", "'A'.");
   }
 
-  std::string colorPicture() const { return ctx_.panel.namedColors.empty() ? "PIC S9(4) COMP-5." : "PIC XX."; }
+  std::string colorPicture() const {
+    return ctx_.panel.namedColors.empty() ? "PIC S9(4) COMP-5." : "PIC XX.";
+  }
 
   void attributeExplanation() {
     out_.blankLinesBefore(1);
-    commentLines(ctx_, {": Use these attributes to set and", ": get the status of fields.", ": Values are as follows:"});
+    commentLines(ctx_, {": Use these attributes to set and", ": get the status of fields.",
+                        ": Values are as follows:"});
     const auto legend = [&](const char* item, const char* what, std::initializer_list<const char*> values) {
       out_.comment(item);
       out_.at(49, what);
@@ -162,10 +170,14 @@ class VariablePortion {
   }
 
   static Dimension outerDimension(std::uint8_t order) {
-    return order == 0 ? Dimension{"-ROW", "-ROWAX"} : order == 1 ? Dimension{"-COL", "-COLAX"} : Dimension{"-UNK", "-UNKAX"};
+    return order == 0   ? Dimension{"-ROW", "-ROWAX"}
+           : order == 1 ? Dimension{"-COL", "-COLAX"}
+                        : Dimension{"-UNK", "-UNKAX"};
   }
   static Dimension innerDimension(std::uint8_t order) {
-    return order == 0 ? Dimension{"-COL", "-COLAX"} : order == 1 ? Dimension{"-ROW", "-ROWAX"} : Dimension{"-UNX", "-UNXAX"};
+    return order == 0   ? Dimension{"-COL", "-COLAX"}
+           : order == 1 ? Dimension{"-ROW", "-ROWAX"}
+                        : Dimension{"-UNX", "-UNXAX"};
   }
 
   // An OCCURS level of the array's attribute entries, its index on the next line.
@@ -189,7 +201,8 @@ class VariablePortion {
     if (g.inner > 1) occursLevel(g, level, column, innerDimension(g.order), g.inner);
     // The first occurrence's fields; the OCCURS levels cover the others.
     RunningOffset shown = counter;
-    for (int k = 0; k < g.subitems; ++k) fieldEntry(ctx_.panel.fields[g.first + static_cast<std::size_t>(k)], 30, f_ + 14, shown);
+    for (int k = 0; k < g.subitems; ++k)
+      fieldEntry(ctx_.panel.fields[g.first + static_cast<std::size_t>(k)], 30, f_ + 14, shown);
     counter.startAt(counter.value() + 5 * static_cast<int>(g.count));
   }
 
@@ -232,7 +245,8 @@ class VariablePortion {
     out_.wrapNext(word(ctx_, p_ + "IDX") + ".", 1, kContinuation);
     out_.write();
     for (const auto& [name, pic] : {std::pair<const char*, std::string>{"FIELD-PAINT", "PIC X."},
-                                    {"FIELD-COLOR", colorPicture()}, {"FIELD-OPTION", "PIC X."},
+                                    {"FIELD-COLOR", colorPicture()},
+                                    {"FIELD-OPTION", "PIC X."},
                                     {"FIELD-MISC", "PIC X."}}) {
       levelName(out_, f_ + 12, "20", word(ctx_, p_ + name));
       picture(kAttributePicture, pic);
@@ -242,10 +256,10 @@ class VariablePortion {
   void namedColors() {
     checkPanel1Offset(ctx_, &Offsets::OFFSET_1_COLOR_NAMES);
     emptyComment();
-    commentLines(ctx_, {kBoxLine, ": Named Colors: (Do NOT change these).", ":  These serve as sources for MOVE",
-                        ":  statements. You define these color", ":  combinations in the panel editor",
-                        ":  and use them at runtime to change", ":  the colors of controls. EXAMPLE:",
-                        ":  MOVE panel-CREDIT-COLOR TO"});
+    commentLines(ctx_, {kBoxLine, ": Named Colors: (Do NOT change these).",
+                        ":  These serve as sources for MOVE", ":  statements. You define these color",
+                        ":  combinations in the panel editor", ":  and use them at runtime to change",
+                        ":  the colors of controls. EXAMPLE:", ":  MOVE panel-CREDIT-COLOR TO"});
     out_.comment("CUSTOMER-BALANCE-C.", 42);
     out_.write();
     commentLines(ctx_, {kBoxLine});
@@ -292,7 +306,8 @@ class VariablePortion {
   void menuSwitches() {
     checkPanel1Offset(ctx_, &Offsets::OFFSET_1_MENU_SWITCHES);
     emptyComment();
-    commentBox(ctx_, {": Menu Item Switches:", ":  Used to control pull-down menus,", ":  context-menues and buttons"});
+    commentBox(ctx_, {": Menu Item Switches:", ":  Used to control pull-down menus,",
+                      ":  context-menues and buttons"});
     levelName(out_, f_ + 8, "10", word(ctx_, p_ + "MENU-SWITCHES") + " VALUE SPACE.");
     out_.write();
     for (const SwitchPlan& s : ctx_.panel.switches) switchPair(s);
@@ -301,8 +316,8 @@ class VariablePortion {
   void statusCells() {
     checkPanel1Offset(ctx_, &Offsets::OFFSET_1_STATUSBAR_DEF);
     emptyComment();
-    commentBox(ctx_, {": Status-bar Cells:", ":  Move data to these fields to load", ":  the corresponding user-managed",
-                      ":  status-bar cell."});
+    commentBox(ctx_, {": Status-bar Cells:", ":  Move data to these fields to load",
+                      ":  the corresponding user-managed", ":  status-bar cell."});
     levelName(out_, f_ + 8, "10", word(ctx_, p_ + "SB-CELLS") + "      VALUE SPACE.");
     out_.write();
     for (int k : ctx_.panel.statusCells) {
@@ -317,12 +332,14 @@ class VariablePortion {
   void timeouts() {
     checkPanel1Offset(ctx_, &Offsets::OFFSET_1_TIMEOUTS);
     emptyComment();
-    commentBox(ctx_, {": Timeouts:", ":  You may change duration and type", ":  prior to any display of panel."});
+    commentBox(ctx_,
+               {": Timeouts:", ":  You may change duration and type", ":  prior to any display of panel."});
     data(f_ + 8, "10", p_ + "TIMEOUT-TYPE", 1);
     atOrAfter(out_, 55, "PIC X VALUE ");
     placeAt(out_, 67, timeoutType() + ".", kContinuation);
     out_.write();
-    const auto condition = [&](std::initializer_list<std::string_view> comments, const char* name, const char* value) {
+    const auto condition = [&](std::initializer_list<std::string_view> comments, const char* name,
+                               const char* value) {
       commentLines(ctx_, comments);
       levelName(out_, f_ + 10, "88", word(ctx_, p_ + name));
       picture(kAttributePicture, value);
@@ -330,8 +347,8 @@ class VariablePortion {
     condition({":  Turns off timeouts."}, "TIMEOUT-OFF", "VALUE LOW-VALUE.");
     condition({":  Timeout if no mouse/keyboard input"}, "TIMEOUT-USERINACTIVE", "VALUE '1'.");
     condition({":  Timeout after each display call"}, "TIMEOUT-DISPLAY", "VALUE '2'.");
-    condition({":  Timeout starts on initial display", ":  and is not reset by hot returns."}, "TIMEOUT-1ST-DISPLAY",
-              "VALUE '3'.");
+    condition({":  Timeout starts on initial display", ":  and is not reset by hot returns."},
+              "TIMEOUT-1ST-DISPLAY", "VALUE '3'.");
     commentLines(ctx_, {":  Number of seconds until timeout."});
     data(f_ + 8, "10", p_ + "TIMEOUT-SECONDS", 5);
     atOrAfter(out_, 55, "PIC 9(5) VALUE ");
@@ -345,8 +362,7 @@ class VariablePortion {
   std::string timeoutType() const {
     const auto type = static_cast<unsigned char>(r_.header.TIMEOUT_TYPE);
     if (type == 0) return "LOW-VALUE";
-    if (type < 0x20 || type > 0x7E || type == '\'')
-      return "X'" + CRHEXIFY(std::span(&type, 1)) + "'";
+    if (type < 0x20 || type > 0x7E || type == '\'') return "X'" + CRHEXIFY(std::span(&type, 1)) + "'";
     return "'" + std::string(1, static_cast<char>(type)) + "'";
   }
 

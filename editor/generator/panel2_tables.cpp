@@ -33,15 +33,15 @@ struct TypeName {
 };
 
 constexpr TypeName kControlTypeNames[] = {
-    {1, " Edit Control  "}, {2, " Checkbox      "}, {3, " MultiLineTxt  "}, {4, " Radiobutton   "},
-    {5, " Listbox       "}, {6, " Combobox      "}, {7, " Static Text   "}, {8, " Pushbutton    "},
-    {9, " Image         "}, {10, " Groupbox      "}, {12, " RichEdit      "}, {16, " Listview      "},
+    {1, " Edit Control  "},  {2, " Checkbox      "},  {3, " MultiLineTxt  "},  {4, " Radiobutton   "},
+    {5, " Listbox       "},  {6, " Combobox      "},  {7, " Static Text   "},  {8, " Pushbutton    "},
+    {9, " Image         "},  {10, " Groupbox      "}, {12, " RichEdit      "}, {16, " Listview      "},
     {17, " Treeview      "}, {18, " Horizontal    "}, {19, " Vertical      "}, {20, " Validated Edit"},
     {22, " Selector Field"}, {23, " Progress Meter"},
 };
 
 constexpr TypeName kHeapTypeNames[] = {
-    {5, " Listbox       "}, {6, " Combobox      "}, {3, " Multiline     "}, {9, " Static Image  "},
+    {5, " Listbox       "},  {6, " Combobox      "},  {3, " Multiline     "},  {9, " Static Image  "},
     {16, " Listview      "}, {17, " Treeview      "}, {20, " Validated Edit"},
 };
 
@@ -86,7 +86,8 @@ class Tables {
   }
 
   // The record's fields at `base`: numbers, or single bytes and byte strings in hexadecimal.
-  void record(std::string_view level, std::int64_t base, std::span<const Field> fields, std::string_view prefix = {}) {
+  void record(std::string_view level, std::int64_t base, std::span<const Field> fields,
+              std::string_view prefix = {}) {
     for (const Field& f : fields) {
       const std::string text = std::string(prefix) + f.text;
       if (std::string_view(f.picture).find('9') == std::string_view::npos)
@@ -101,7 +102,8 @@ class Tables {
     for (int at = 0; at < count; at += kHexBytesPerLine) {
       const int k = std::min(kHexBytesPerLine, count - at);
       itemOffset(ctx_, ctx_.counters.panel2, k);
-      out_.at(n_.f() + 8, "10  FILLER PIC X(" + zeroPadded(k, 2) + ") VALUE X'" + CRHEXIFY(n_.bytes(from + at, k)) + "'.");
+      out_.at(n_.f() + 8, "10  FILLER PIC X(" + zeroPadded(k, 2) + ") VALUE X'" +
+                              CRHEXIFY(n_.bytes(from + at, k)) + "'.");
       out_.write();
     }
   }
@@ -221,16 +223,17 @@ class Tables {
     for (int k = 1; k <= count; ++k) {
       // Two digits: the table holds 32 pages, and the name stays a word of 30 characters.
       n_.group("10", "-2-PS-PAGE-ELEMENT-" + entryNumber(k, 2));
-      n_.number("15", "-2-PSPT-FLAGS    ", 17, kBinary4, h_.OFFSET_2_PSPAGE_TABLE + 4 * std::int64_t(k - 1), 4);
+      n_.number("15", "-2-PSPT-FLAGS    ", 17, kBinary4, h_.OFFSET_2_PSPAGE_TABLE + 4 * std::int64_t(k - 1),
+                4);
     }
   }
 
   void listHeader(std::int64_t at) {
     static constexpr Field kHead[] = {
-        {"-LIST-OFFSET    ", kBinary4, 0, 4, VF::Signed},   {"-LIST-LENGTH    ", kBinary4, 4, 4, VF::Signed},
-        {"-LIST-OFST-CUST ", kBinary2, 8, 2, VF::Signed},   {"-LIST-OFST-SELS ", kBinary2, 10, 2, VF::Signed},
-        {"-LIST-OFST-ITMS ", kBinary2, 12, 2, VF::Signed},  {"-LIST-OFST-FUTR ", kBinary2, 14, 2, VF::Signed},
-        {"-LIST-MAX-ITEMS ", kBinary2, 16, 2, VF::Signed},  {"-LIST-ITEM-SIZE ", kBinary2, 18, 2, VF::Signed},
+        {"-LIST-OFFSET    ", kBinary4, 0, 4, VF::Signed},  {"-LIST-LENGTH    ", kBinary4, 4, 4, VF::Signed},
+        {"-LIST-OFST-CUST ", kBinary2, 8, 2, VF::Signed},  {"-LIST-OFST-SELS ", kBinary2, 10, 2, VF::Signed},
+        {"-LIST-OFST-ITMS ", kBinary2, 12, 2, VF::Signed}, {"-LIST-OFST-FUTR ", kBinary2, 14, 2, VF::Signed},
+        {"-LIST-MAX-ITEMS ", kBinary2, 16, 2, VF::Signed}, {"-LIST-ITEM-SIZE ", kBinary2, 18, 2, VF::Signed},
     };
     record("10", at, kHead);
   }
@@ -238,14 +241,14 @@ class Tables {
   // A list view's record after its list header; returns the bytes it declared.
   int listView(std::int64_t at, int length) {
     static constexpr Field kView[] = {
-        {"-LVEW-COLUMNS   ", kBinary2, 20, 2, VF::Signed},  {"-LVEW-EVNT-GET  ", kBinary2, 22, 2, VF::Signed},
-        {"-LVEW-EVNT-STRT ", kBinary2, 24, 2, VF::Signed},  {"-LVEW-EVNT-COL1 ", kBinary2, 26, 2, VF::Signed},
-        {"-LVEW-EVNT-SELL ", kBinary2, 28, 2, VF::Signed},  {"-LVEW-KEY-LNGTH ", kBinary2, 30, 2, VF::Signed},
+        {"-LVEW-COLUMNS   ", kBinary2, 20, 2, VF::Signed}, {"-LVEW-EVNT-GET  ", kBinary2, 22, 2, VF::Signed},
+        {"-LVEW-EVNT-STRT ", kBinary2, 24, 2, VF::Signed}, {"-LVEW-EVNT-COL1 ", kBinary2, 26, 2, VF::Signed},
+        {"-LVEW-EVNT-SELL ", kBinary2, 28, 2, VF::Signed}, {"-LVEW-KEY-LNGTH ", kBinary2, 30, 2, VF::Signed},
         {"-LVEW-KEY-TYPE ", "PIC X", 32, 1, VF::Unsigned}, {"-LVEW-KEY-MASK  ", "PIC X", 33, 1, VF::Unsigned},
     };
     static constexpr Field kColumn[] = {
         {"-LVEW-COL-POINT ", kBinary2, 0, 2, VF::Signed},   {"-LVEW-COL-LNGTH ", kBinary2, 2, 2, VF::Signed},
-        {"-LVEW-COL-TYPE  ", "PIC X", 4, 1, VF::Unsigned}, {"-LVEW-COL-MASK  ", "PIC X", 5, 1, VF::Unsigned},
+        {"-LVEW-COL-TYPE  ", "PIC X", 4, 1, VF::Unsigned},  {"-LVEW-COL-MASK  ", "PIC X", 5, 1, VF::Unsigned},
         {"-LVEW-COL-STRNG ", kBinary2, 6, 2, VF::Signed},   {"-LVEW-COL-WIDTH ", kBinary2, 8, 2, VF::Signed},
         {"-LVEW-COL-FLAGS ", "PIC X", 10, 1, VF::Unsigned}, {"-LVEW-COL-EVENT ", kBinary2, 11, 2, VF::Signed},
     };
@@ -282,12 +285,18 @@ class Tables {
     static constexpr Field kListBox[] = {{"-LIST-DATA-TYPE ", "PIC X", 20, 1, VF::Unsigned},
                                          {"-LIST-MASK-NUMB ", "PIC X", 21, 1, VF::Unsigned}};
     static constexpr Field kTree[] = {
-        {"-TREE-DATA-LNGH ", kBinary2, 20, 2, VF::Signed},  {"-TREE-DRAG-SWIT ", "PIC X", 22, 1, VF::Unsigned},
-        {"-TREE-SELC-SWIT ", "PIC X", 23, 1, VF::Unsigned}, {"-TREE-SORT-SWIT ", "PIC X", 24, 1, VF::Unsigned},
-        {"-TREE-EXRTA-LNG ", kBinary2, 25, 2, VF::Signed},  {"-TREE-EVNT-TPBT ", kBinary2, 27, 2, VF::Signed},
-        {"-TREE-EVNT-SNGL ", kBinary2, 29, 2, VF::Signed},  {"-TREE-EVNT-DBLC ", kBinary2, 31, 2, VF::Signed},
-        {"-TREE-DATA-TYPE ", "PIC X", 33, 1, VF::Unsigned}, {"-TREE-MASK-NUMB ", "PIC X", 34, 1, VF::Unsigned},
-        {"-TREE-EXTR-TYPE ", "PIC X", 35, 1, VF::Unsigned}, {"-TREE-EXTR-MASK ", "PIC X", 36, 1, VF::Unsigned},
+        {"-TREE-DATA-LNGH ", kBinary2, 20, 2, VF::Signed},
+        {"-TREE-DRAG-SWIT ", "PIC X", 22, 1, VF::Unsigned},
+        {"-TREE-SELC-SWIT ", "PIC X", 23, 1, VF::Unsigned},
+        {"-TREE-SORT-SWIT ", "PIC X", 24, 1, VF::Unsigned},
+        {"-TREE-EXRTA-LNG ", kBinary2, 25, 2, VF::Signed},
+        {"-TREE-EVNT-TPBT ", kBinary2, 27, 2, VF::Signed},
+        {"-TREE-EVNT-SNGL ", kBinary2, 29, 2, VF::Signed},
+        {"-TREE-EVNT-DBLC ", kBinary2, 31, 2, VF::Signed},
+        {"-TREE-DATA-TYPE ", "PIC X", 33, 1, VF::Unsigned},
+        {"-TREE-MASK-NUMB ", "PIC X", 34, 1, VF::Unsigned},
+        {"-TREE-EXTR-TYPE ", "PIC X", 35, 1, VF::Unsigned},
+        {"-TREE-EXTR-MASK ", "PIC X", 36, 1, VF::Unsigned},
     };
     static constexpr Field kValidated[] = {{"-LIST-RANGE-SEP ", "PIC X", 20, 1, VF::Unsigned}};
     const int type = c.P2_C_CONTROL_TYPE;
@@ -344,8 +353,8 @@ class Tables {
       const int m = static_cast<int>(n_.read(pointer + 4, 2, true));
       const std::string head = "PIC X(" + std::to_string(m) + ") VALUE ";
       if (m < 25) {
-        n_.valued("10", "MASK-" + std::to_string(k), 5 + std::to_string(k).size() + 2, "PIC X(" + std::to_string(m) + ")",
-                  "X'" + CRHEXIFY(n_.bytes(at, m)) + "'.", m, 20);
+        n_.valued("10", "MASK-" + std::to_string(k), 5 + std::to_string(k).size() + 2,
+                  "PIC X(" + std::to_string(m) + ")", "X'" + CRHEXIFY(n_.bytes(at, m)) + "'.", m, 20);
         continue;
       }
       itemOffset(ctx_, ctx_.counters.panel2, m);
@@ -378,11 +387,16 @@ class Tables {
 
   void fonts() {
     static constexpr Field kMetrics[] = {
-        {"-FNT-HEIGHT       ", kBinary2, 0, 2, VF::Signed},      {"-FNT-WIDTH        ", kBinary2, 2, 2, VF::Signed},
-        {"-FNT-ESCAPEMENT   ", kBinary2, 4, 2, VF::Signed},      {"-FNT-ORIENTATION  ", kBinary2, 6, 2, VF::Signed},
-        {"-FNT-WEIGHT       ", kBinary2, 8, 2, VF::Signed},      {"-FNT-BIT-SWITCHES    ", "PIC X", 10, 1, VF::Unsigned},
-        {"-FNT-CHARSET         ", "PIC X", 11, 1, VF::Unsigned}, {"-FNT-OUTPRECISION    ", "PIC X", 12, 1, VF::Unsigned},
-        {"-FNT-CLIPPRECISION   ", "PIC X", 13, 1, VF::Unsigned}, {"-FNT-QUALITY         ", "PIC X", 14, 1, VF::Unsigned},
+        {"-FNT-HEIGHT       ", kBinary2, 0, 2, VF::Signed},
+        {"-FNT-WIDTH        ", kBinary2, 2, 2, VF::Signed},
+        {"-FNT-ESCAPEMENT   ", kBinary2, 4, 2, VF::Signed},
+        {"-FNT-ORIENTATION  ", kBinary2, 6, 2, VF::Signed},
+        {"-FNT-WEIGHT       ", kBinary2, 8, 2, VF::Signed},
+        {"-FNT-BIT-SWITCHES    ", "PIC X", 10, 1, VF::Unsigned},
+        {"-FNT-CHARSET         ", "PIC X", 11, 1, VF::Unsigned},
+        {"-FNT-OUTPRECISION    ", "PIC X", 12, 1, VF::Unsigned},
+        {"-FNT-CLIPPRECISION   ", "PIC X", 13, 1, VF::Unsigned},
+        {"-FNT-QUALITY         ", "PIC X", 14, 1, VF::Unsigned},
         {"-FNT-PITCHANDFAMILY  ", "PIC X", 15, 1, VF::Unsigned},
     };
     const int count = h_.P2_FONT_COUNT;
@@ -406,8 +420,10 @@ class Tables {
 
   void arrays() {
     static constexpr Field kArray[] = {
-        {"-ARRAY-ORDER      ", "PIC X", 0, 1, VF::Unsigned},   {"-ARRAY-OCCUR-LV-1 ", kBinary2, 1, 2, VF::Signed},
-        {"-ARRAY-OCCUR-LV-2 ", kBinary2, 3, 2, VF::Signed},    {"-ARRAY-SUBITEMS   ", kBinary2, 5, 2, VF::Signed},
+        {"-ARRAY-ORDER      ", "PIC X", 0, 1, VF::Unsigned},
+        {"-ARRAY-OCCUR-LV-1 ", kBinary2, 1, 2, VF::Signed},
+        {"-ARRAY-OCCUR-LV-2 ", kBinary2, 3, 2, VF::Signed},
+        {"-ARRAY-SUBITEMS   ", kBinary2, 5, 2, VF::Signed},
         {"-ARRAY-NONFIELDS  ", kBinary2, 7, 2, VF::Signed},
     };
     heading("ARRAY-TABLE");

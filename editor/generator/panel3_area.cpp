@@ -11,7 +11,6 @@
 #include "common/fixed_text.h"
 #include "editor/generator/copybook_parts.h"
 #include "editor/generator/hex_items.h"
-#include "editor/generator/literal_text.h"
 #include "editor/model/control_types.h"
 #include "editor/model/list_data.h"
 #include "editor/model/list_segments.h"
@@ -44,7 +43,8 @@ std::optional<int> pictureSize(std::string_view picture) {
     int repeat = 1;
     if (i + 1 < picture.size() && picture[i + 1] == '(') {
       const std::size_t close = picture.find(')', i + 2);
-      const auto digits = close == std::string_view::npos ? std::nullopt : digitsValue(picture.substr(i + 2, close - i - 2));
+      const auto digits =
+          close == std::string_view::npos ? std::nullopt : digitsValue(picture.substr(i + 2, close - i - 2));
       if (!digits || *digits > 32767) return std::nullopt;
       repeat = static_cast<int>(*digits);
       i = close;
@@ -69,8 +69,10 @@ struct TypeTexts {
 };
 
 constexpr TypeTexts kTypeTexts[] = {
-    {kTypeListBox, " Listbox", "-LISTBOX"},         {kTypeComboBox, " Combobox", "-COMBOBOX"},
-    {kTypeListView, " Listview", "-LISTVIEW"},      {kTypeTreeView, " Treeview", "-TREEVIEW"},
+    {kTypeListBox, " Listbox", "-LISTBOX"},
+    {kTypeComboBox, " Combobox", "-COMBOBOX"},
+    {kTypeListView, " Listview", "-LISTVIEW"},
+    {kTypeTreeView, " Treeview", "-TREEVIEW"},
     {kTypeValidatedEdit, " Validated Edit", "-VALIDATE"},
 };
 
@@ -120,7 +122,8 @@ class ListArea {
     out_.write();
   }
   void signItems() {
-    for (const char* value : {"PIC S99 VALUE -10.", "PIC S9  VALUE -9.", "PIC S99 VALUE +10.", "PIC S9  VALUE +9."}) {
+    for (const char* value :
+         {"PIC S99 VALUE -10.", "PIC S9  VALUE -9.", "PIC S99 VALUE +10.", "PIC S9  VALUE +9."}) {
       out_.at(f_ + 6, "05  FILLER");
       out_.at(kContinuation, value);
       out_.write();
@@ -139,9 +142,10 @@ class ListArea {
     out_.next(": The panel-3 area contains values ");
     out_.at(kRightMargin, "*");
     out_.write();
-    for (std::string_view line : {": for listboxes, comboboxes, etc.    ", ": You may modify these in your       ",
-                                  ": program.  If you set an entry to   ", ": all LOW-VALUE or SPACE, it will    ",
-                                  ": not be displayed.                  "})
+    for (std::string_view line :
+         {": for listboxes, comboboxes, etc.    ", ": You may modify these in your       ",
+          ": program.  If you set an entry to   ", ": all LOW-VALUE or SPACE, it will    ",
+          ": not be displayed.                  "})
       starred(line);
     out_.comment(" Do Not Edit  ", 19);
     out_.at(kCommentColumn, ": Make changes to names and number   ");
@@ -153,8 +157,9 @@ class ListArea {
 
   // The level, the checked name `levelGap` blanks after it, and the other items one blank apart
   // (the first `gap` blanks after the name), each wrapping whole to the continuation column.
-  void item(int column, std::string_view level, const std::string& name, std::initializer_list<std::string_view> rest,
-            int gap = 1, int continuation = kContinuation, int levelGap = 2) {
+  void item(int column, std::string_view level, const std::string& name,
+            std::initializer_list<std::string_view> rest, int gap = 1, int continuation = kContinuation,
+            int levelGap = 2) {
     out_.at(column, level);
     // A group's name carries its period; the word is the name without it.
     const bool group = !name.empty() && name.back() == '.';
@@ -269,7 +274,8 @@ class ListArea {
     const auto option = [&](const std::string& name, int blanks, std::string_view value) {
       item(f_ + 12, "88", name, {"VALUE", value}, blanks);
     };
-    comments({kBoxLine, ": Fields used to send commands to the", ": listview or change behavior.       ", ":"});
+    comments(
+        {kBoxLine, ": Fields used to send commands to the", ": listview or change behavior.       ", ":"});
     item(f_ + 8, "10", n18("-COMMANDS") + ".", {});
     comments({": These return low-values after call."});
     lowX(n18("-INIT"), 12);
@@ -280,13 +286,17 @@ class ListArea {
     item(f_ + 8, "10", n18("-TOGGLES") + ".", {});
     comments({": Change to other listview styles    "});
     lowX(n18("-VIEW"), 12);
-    for (const auto& [suffix, value] : {std::pair{"-ICON", "'1'."}, {"-SMALL-ICON", "'2'."}, {"-LIST", "'3'."},
-                                        {"-REPORT", "'4'."}, {"-DEFAULT", "LOW-VALUE."}})
+    for (const auto& [suffix, value] : {std::pair{"-ICON", "'1'."},
+                                        {"-SMALL-ICON", "'2'."},
+                                        {"-LIST", "'3'."},
+                                        {"-REPORT", "'4'."},
+                                        {"-DEFAULT", "LOW-VALUE."}})
       option(n18(suffix), 7 + 11 - static_cast<int>(std::string_view(suffix).size()), value);
     if (v.LVEW_BEHAVIOR == '\0') {
       comments({": Override Design Caching option.   "});
       lowX(n18("-CACHING"), 8);
-      for (const auto& [suffix, value] : {std::pair{"-ACCUMULATE-CACHE", "'A'."}, {"-PRELOAD-CACHE", "'P'."},
+      for (const auto& [suffix, value] : {std::pair{"-ACCUMULATE-CACHE", "'A'."},
+                                          {"-PRELOAD-CACHE", "'P'."},
                                           {"-DEFAULT-CACHE", "LOW-VALUE."}})
         option(n18(suffix), 4 + 17 - static_cast<int>(std::string_view(suffix).size()), value);
     } else {
@@ -318,29 +328,34 @@ class ListArea {
               ":  -When a START-AT is returned:", ":   Position to this Percentage along ",
               ":   the keypath and load data to rows."});
     item(f_ + 8, "10", cutName(n, 17, "-START-AT-PERCENT"), {"PIC S9(3)V9(6) COMP-5", "VALUE ZERO."}, 2);
-    comments({":", ":  -When a GET-NEXT OR GET-PRIOR ", ":   event is returned:           ",
-              ":   Start at this key and read NEXT   ", ":   or PRIOR according to the Event ID",
-              ":   Get-NEXT: Load rows from top down ", ":   Get-PRIOR: Load rows bottom up.   ",
-              ":   NOTE: you must return the record  ", ":   bearing this key in the first or  ",
-              ":   last row for proper positioning.  "});
+    comments({":", ":  -When a GET-NEXT OR GET-PRIOR ",
+              ":   event is returned:           ", ":   Start at this key and read NEXT   ",
+              ":   or PRIOR according to the Event ID", ":   Get-NEXT: Load rows from top down ",
+              ":   Get-PRIOR: Load rows bottom up.   ", ":   NOTE: you must return the record  ",
+              ":   bearing this key in the first or  ", ":   last row for proper positioning.  "});
     // The keys the runtime returns read low-values when it has none to return.
     if (key > 0) item(f_ + 8, "10", n18("-GET-FROM-KEY"), {"PIC " + keyPicture(key), "VALUE LOW-VALUES."}, 5);
     comments({kBoxLine});
     out_.blankLinesBefore(1);
     comments({kBoxLine, ": Other Fields from the Listview     ", ":   (output only)    ", ":",
               ":  -Key of record at top of Listview ", ":   window. (First visible record).   "});
-    if (key > 0) item(f_ + 8, "10", n18("-TOP-OF-LIST-KEY"), {"PIC " + keyPicture(key), "VALUE LOW-VALUES."}, 2);
-    comments({":   (output only)    ", ":  -Keys of records that are Selected. ", ":   (Low values if none are selected)."});
+    if (key > 0)
+      item(f_ + 8, "10", n18("-TOP-OF-LIST-KEY"), {"PIC " + keyPicture(key), "VALUE LOW-VALUES."}, 2);
+    comments({":   (output only)    ", ":  -Keys of records that are Selected. ",
+              ":   (Low values if none are selected)."});
     // The group always stands: the column data and the filler below belong to it.
     item(f_ + 8, "10", n18("-SELECTED-KEYS") + ".", {});
     comments({":   Key of the start of the Selection. "});
-    if (key > 0) item(f_ + 10, "15", cutName(n, 21, "-SEL1-KEY"), {"PIC " + keyPicture(key), "VALUE LOW-VALUES."}, 8);
+    if (key > 0)
+      item(f_ + 10, "15", cutName(n, 21, "-SEL1-KEY"), {"PIC " + keyPicture(key), "VALUE LOW-VALUES."}, 8);
     comments({":   Key of the end of the Selection. "});
-    if (key > 0) item(f_ + 10, "15", cutName(n, 21, "-SEL2-KEY"), {"PIC " + keyPicture(key), "VALUE LOW-VALUES."}, 8);
+    if (key > 0)
+      item(f_ + 10, "15", cutName(n, 21, "-SEL2-KEY"), {"PIC " + keyPicture(key), "VALUE LOW-VALUES."}, 8);
     comments({":", ":  -Column 1 Data of Selected Record", ":   Returned for Event DBLCLICK or    ",
               ":   Event EDITED. Key is in SEL1-KEY."});
     if (column1 > 0)
-      item(f_ + 10, "15", cutName(n, 20, "-REC1-COL1"), {"PIC " + keyPicture(column1), "VALUE LOW-VALUES."}, 7);
+      item(f_ + 10, "15", cutName(n, 20, "-REC1-COL1"), {"PIC " + keyPicture(column1), "VALUE LOW-VALUES."},
+           7);
     item(f_ + 10, "15", cutName(n, 20, "-FILLER"), {"PIC X(8) VALUE LOW-VALUES."}, 10);
     comments({kBoxLine});
     out_.blankLinesBefore(1);
@@ -401,7 +416,8 @@ class ListArea {
     }
   }
 
-  void table(const ListPlan& l, int type, const ListDefinition& d, const ControlRecord& c, const std::string& n) {
+  void table(const ListPlan& l, int type, const ListDefinition& d, const ControlRecord& c,
+             const std::string& n) {
     const ListSizes& s = l.sizes;
     const int items = std::max<int>(s.MAX_ITEMS, 0), size = std::max<int>(s.ITEM_SIZE, 0);
     // A table of no bytes is left out with its REDEFINES: neither compiles empty.
@@ -423,7 +439,8 @@ class ListArea {
     const auto entry = [&](const std::string& name, int blanks, const std::string& picture) {
       item(f_ + 12, "20", name, {"PIC " + picture + "."}, blanks);
     };
-    const auto valueCondition = [&](const std::string& name, int levelGap, int blanks, std::string_view value) {
+    const auto valueCondition = [&](const std::string& name, int levelGap, int blanks,
+                                    std::string_view value) {
       item(f_ + 14, "88", name, {"VALUE", value}, blanks, kContinuation, levelGap);
     };
     if (type == kTypeComboBox) {
@@ -460,9 +477,10 @@ class ListArea {
         if (first) comments({": Must not be low-values.             "});
         first = false;
         const std::string column(trimmed(v.COLUMN_FIELDS[k].DATA_NAME));
-        const std::string name = column.empty() ? cutName(n, 25, "-COL" + number(k + 1))
-                                                : std::string(trimmed(n.substr(0, std::min<std::size_t>(n.size(), 25)))) +
-                                                      "-" + column;
+        const std::string name =
+            column.empty()
+                ? cutName(n, 25, "-COL" + number(k + 1))
+                : std::string(trimmed(n.substr(0, std::min<std::size_t>(n.size(), 25)))) + "-" + column;
         entry(name, 11, keyPicture(length));
       }
     } else if (type != kTypeValidatedEdit) {

@@ -21,20 +21,8 @@ constexpr int kContinuation = 47;
 constexpr std::size_t kNameWidth = 30;
 constexpr int kTypeCheckBox = 2;
 
-std::string padded(std::string s, std::size_t width) {
-  if (s.size() < width) s.resize(width, ' ');
-  return s;
-}
-
-std::string upper(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return s;
-}
-
 bool oneOf(std::string_view value, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), upper(value)) != words.end();
+  return std::find(words.begin(), words.end(), upperCase(value)) != words.end();
 }
 
 // A COBOL numeric literal: a sign, digits with at most one inner point, at most 18 digits.
@@ -56,7 +44,11 @@ bool numericLiteral(std::string_view v) {
 class DataArea {
  public:
   explicit DataArea(CopybookContext& ctx)
-      : ctx_(ctx), out_(ctx.out), f_(ctx.out.f()), p_(ctx.settings.prefix), r_(ctx.records),
+      : ctx_(ctx),
+        out_(ctx.out),
+        f_(ctx.out.f()),
+        p_(ctx.settings.prefix),
+        r_(ctx.records),
         arrays_(planArrays(ctx.records, ctx.panel)) {}
 
   void write() {
@@ -104,15 +96,15 @@ class DataArea {
     }
     out_.write();
   }
-  std::string named(std::string_view name) { return word(ctx_, p_ + std::string(trimmed(name))) + std::string(name.substr(trimmed(name).size())); }
+  std::string named(std::string_view name) {
+    return word(ctx_, p_ + std::string(trimmed(name))) + std::string(name.substr(trimmed(name).size()));
+  }
 
   // The value of a text item of the block: LOW-VALUES for a field that holds no text, a literal
   // for printable text padded with blanks, else the field's bytes in hexadecimal.
   void keyValue(int column, const std::string& head, std::string_view field, int continuation) {
     const std::string_view text = trimmed(field);
-    const bool printable = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20; }) &&
-                           std::all_of(field.begin() + static_cast<std::ptrdiff_t>(text.size()), field.end(),
-                                       [](char c) { return c == ' '; });
+    const bool printable = plainText(field);
     out_.at(column, "05");
     out_.next(head, 2);
     out_.next("VALUE", 1);
@@ -128,7 +120,8 @@ class DataArea {
         writeLiteralLines(out_, text, ctx_.settings.style, LiteralLines{f_ + 9, 160, "."});
       }
     } else {
-      writeHexValue(out_, ctx_.settings.style, std::span(reinterpret_cast<const std::uint8_t*>(field.data()), field.size()),
+      writeHexValue(out_, ctx_.settings.style,
+                    std::span(reinterpret_cast<const std::uint8_t*>(field.data()), field.size()),
                     kImageHexLines);
     }
   }
@@ -160,9 +153,12 @@ class DataArea {
     line(f_ + 6, "05", named("HELP-SUBSYSTEM") + ".", 0, {});
     helpType(textOf(h.PHR_HELP_STYLE));
     int width = 23;
-    for (const auto& [name, value] : {std::pair{"HELP-NOT-USED", "VALUE SPACE."}, {"HELP-HTMLHELP-GENNED", "VALUE 'CHM'."},
-                                      {"HELP-HTMLHELP-GUSTOM", "VALUE 'CHC'."}, {"HELP-WINHELP", "VALUE 'HLP'."},
-                                      {"HELP-QUORVEL-HTML", "VALUE 'HTM'."}, {"HELP-INTERNET-HTML", "VALUE 'URL'."}}) {
+    for (const auto& [name, value] : {std::pair{"HELP-NOT-USED", "VALUE SPACE."},
+                                      {"HELP-HTMLHELP-GENNED", "VALUE 'CHM'."},
+                                      {"HELP-HTMLHELP-GUSTOM", "VALUE 'CHC'."},
+                                      {"HELP-WINHELP", "VALUE 'HLP'."},
+                                      {"HELP-QUORVEL-HTML", "VALUE 'HTM'."},
+                                      {"HELP-INTERNET-HTML", "VALUE 'URL'."}}) {
       line(f_ + 10, "88", named(padded(name, static_cast<std::size_t>(width))), 1, {value});
       width = 21;
     }
@@ -207,16 +203,16 @@ class DataArea {
     const std::string_view text = trimmed(location);
     out_.at(f_ + 8, "10");
     out_.next(head, 2);
-    const bool printable = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20; }) &&
-                           std::all_of(location.begin() + static_cast<std::ptrdiff_t>(text.size()), location.end(),
-                                       [](char c) { return c == ' '; });
+    const bool printable = plainText(location);
     if (!holdsText(location)) {
       out_.next("LOW-VALUES.");
       out_.write();
     } else if (!printable) {
       writeHexValue(out_, ctx_.settings.style,
-                    std::span(reinterpret_cast<const std::uint8_t*>(location.data()), location.size()), kImageHexLines);
-    } else if (const std::string literal = CRQUOTER(text) + "."; static_cast<int>(literal.size()) <= kRightMargin - 14 + 1) {
+                    std::span(reinterpret_cast<const std::uint8_t*>(location.data()), location.size()),
+                    kImageHexLines);
+    } else if (const std::string literal = CRQUOTER(text) + ".";
+               static_cast<int>(literal.size()) <= kRightMargin - 14 + 1) {
       out_.wrapNext(literal, 0, 14);
       out_.write();
     } else {
@@ -246,7 +242,8 @@ class DataArea {
         // Array fields never carry a VALUE: the occurrences share one declaration.
         ControlRecord& c = control(r_.controls, fields[g->first + i]);
         setText(c.CTL_VALUE, "");
-        if (i < static_cast<std::size_t>(g->subitems)) field(fields[g->first + i], deep ? "20" : "15", deep ? f_ + 12 : f_ + 10);
+        if (i < static_cast<std::size_t>(g->subitems))
+          field(fields[g->first + i], deep ? "20" : "15", deep ? f_ + 12 : f_ + 10);
       }
       k += g->count - 1;
     }
@@ -272,10 +269,11 @@ class DataArea {
       return *(choices.begin() + (g.order <= 1 ? g.order : 2));
     };
     if (g.outer > 1)
-      occursLine(g, "10", f_ + 8, pick({"-ROW", "-COL", "-UNK"}), g.outer, pick({"-ROWFX", "-COLFX", "-UNKAX"}));
+      occursLine(g, "10", f_ + 8, pick({"-ROW", "-COL", "-UNK"}), g.outer,
+                 pick({"-ROWFX", "-COLFX", "-UNKAX"}));
     if (g.inner > 1)
-      occursLine(g, g.outer > 1 ? "15" : "10", g.outer > 1 ? f_ + 10 : f_ + 8, pick({"-COL", "-ROW", "-UNK"}), g.inner,
-                 pick({"-COLFX", "-ROWFX", "-UNFAX"}));
+      occursLine(g, g.outer > 1 ? "15" : "10", g.outer > 1 ? f_ + 10 : f_ + 8, pick({"-COL", "-ROW", "-UNK"}),
+                 g.inner, pick({"-COLFX", "-ROWFX", "-UNFAX"}));
   }
 
   void field(int n, std::string_view level, int column) {
@@ -289,7 +287,8 @@ class DataArea {
     else
       valueLines(c, caps, level, column, name);
     const int pages = ctx_.panel.header.P2_PAGE_COUNT;
-    if (ctx_.panel.header.P2_TYPE == PanelType::kPropertySheet && (c.P2_C_PSPAGEID < 1 || c.P2_C_PSPAGEID > pages))
+    if (ctx_.panel.header.P2_TYPE == PanelType::kPropertySheet &&
+        (c.P2_C_PSPAGEID < 1 || c.P2_C_PSPAGEID > pages))
       writeInvalidPageError(ctx_);
   }
 
@@ -310,15 +309,16 @@ class DataArea {
     condition("-OFF", 1, "VALUE 0.");
   }
 
-  void valueLines(const ControlRecord& c, const ControlTypeCapabilities& caps, std::string_view level, int column,
-                  const std::string& name) {
+  void valueLines(const ControlRecord& c, const ControlTypeCapabilities& caps, std::string_view level,
+                  int column, const std::string& name) {
     const std::string_view text(c.CTL_VALUE, sizeof c.CTL_VALUE);
     std::size_t length = 1;
     for (std::size_t i = 0; i < text.size(); ++i)
       if (static_cast<unsigned char>(text[i]) > 0x20) length = i + 1;
     const std::string picture(trimmed(c.CTL_PICTURE));
     const bool numeric = !picture.empty() && (picture[0] == 'S' || picture[0] == '9' || picture[0] == 'V');
-    const bool figurative = oneOf(trimmed(text), {"ZERO", "ZEROS", "ZEROES", "SPACE", "SPACES", "LOW-VALUE", "LOW-VALUES"});
+    const bool figurative =
+        oneOf(trimmed(text), {"ZERO", "ZEROS", "ZEROES", "SPACE", "SPACES", "LOW-VALUE", "LOW-VALUES"});
     if (!figurative && hasDataItem(caps)) {
       const auto letters = std::count_if(c.CTL_PICTURE, c.CTL_PICTURE + sizeof c.CTL_PICTURE,
                                          [](char ch) { return ch == 'V' || ch == 'S'; });
@@ -328,7 +328,7 @@ class DataArea {
       }
     }
     std::string value = holdsText(text) ? std::string(text.substr(0, length)) : std::string();
-    if (figurative) value = upper(trimmed(text));
+    if (figurative) value = upperCase(trimmed(text));
     // A numeric PICTURE takes a number or ZERO; anything else would not compile.
     if (!value.empty() && numeric &&
         (figurative ? !oneOf(value, {"ZERO", "ZEROS", "ZEROES"}) : !numericLiteral(trimmed(value)))) {

@@ -38,7 +38,9 @@ inline constexpr StatusText kStatusTexts[] = {
      "Remove controls, strings or list entries. Nothing was written."},
     {kSaveTableFull, "The panel uses more than 255 fonts or edit masks.", "Nothing was written."},
     {kSaveNotPacked, "The panel image could not be packed.", "Nothing was written."},
-    {kSaveBadWord, "A name of the panel cannot be written into the copybook (letters, digits and inner hyphens, at most 30).",
+    {kSaveBadWord,
+     "A name of the panel cannot be written into the copybook (letters, digits and inner hyphens, at most "
+     "30).",
      "Nothing was written."},
 };
 

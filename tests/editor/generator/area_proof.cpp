@@ -29,7 +29,12 @@ T at(const std::vector<std::uint8_t>& image, std::int64_t offset) {
 class Prover {
  public:
   Prover(const CopybookProof& proof, PanelModel& m, const SaveOptions& o, const std::string& file)
-      : proof_(proof), m_(m), o_(o), file_(file), b_(build(m)), h_(b_.header()),
+      : proof_(proof),
+        m_(m),
+        o_(o),
+        file_(file),
+        b_(build(m)),
+        h_(b_.header()),
         p_(std::string(trimmed(m.header.PHR_PANEL_NAME)) + "-") {}
 
   void prove() {
@@ -99,7 +104,8 @@ class Prover {
                h_.OFFSET_1_COLOR_NAMES + 2 + 2 * static_cast<std::int64_t>(k), 2);
     }
     if (h_.OFFSET_1_MENU_SWITCHES > 0)
-      places(p_ + "MENU-SWITCHES", '1', h_.OFFSET_1_MENU_SWITCHES, 2 * std::int64_t(b_.panel.switches.size()));
+      places(p_ + "MENU-SWITCHES", '1', h_.OFFSET_1_MENU_SWITCHES,
+             2 * std::int64_t(b_.panel.switches.size()));
     if (h_.OFFSET_1_STATUSBAR_DEF > 0) {
       std::int64_t offset = h_.OFFSET_1_STATUSBAR_DEF, total = 0;
       for (int k : b_.panel.statusCells) {
@@ -112,7 +118,8 @@ class Prover {
     if (h_.OFFSET_1_STRINGS > 0)
       for (int l = 1; l <= h_.P2_LANGUAGE_COUNT; ++l) {
         const auto [first, length] = languageStrings(l);
-        if (length > 0) places(p_ + "STRINGS-" + languageName(l), '1', h_.OFFSET_1_STRINGS + first - 1, length);
+        if (length > 0)
+          places(p_ + "STRINGS-" + languageName(l), '1', h_.OFFSET_1_STRINGS + first - 1, length);
       }
     places(p_ + "TIMEOUT-TYPE", '1', h_.OFFSET_1_TIMEOUTS, 1);
     places(p_ + "TIMEOUT-SECONDS", '1', h_.OFFSET_1_TIMEOUTS + 1, 5);
@@ -130,7 +137,8 @@ class Prover {
     std::vector<int> members;
     for (int n : fields)
       if (arrayOf(control(m_.controls, n)) == a) members.push_back(n);
-    const auto place = static_cast<int>(std::find(members.begin(), members.end(), fields[k]) - members.begin());
+    const auto place =
+        static_cast<int>(std::find(members.begin(), members.end(), fields[k]) - members.begin());
     const ArrayDefinition& d = m_.header.ARRAYS[a - 1];
     const int sub = place % d.FIELDS_PER_OCCURRENCE, occurrence = place / d.FIELDS_PER_OCCURRENCE;
     const int inner = std::max<int>(d.ROW_COUNT, 1), outer = std::max<int>(d.COLUMN_COUNT, 1);
@@ -155,7 +163,8 @@ class Prover {
       const model::MenuElement& e = element(m_.menus, s.element);
       std::string name(trimmed(e.ME_88_NAME));
       if (name.empty()) name = "MENU-ITM-" + zeroPadded(s.element, 3);
-      const auto pointer = at<std::int32_t>(b_.image, h_.OFFSET_2_MENU_DEFINITIONS + 20 * (s.element - 1) + 16);
+      const auto pointer =
+          at<std::int32_t>(b_.image, h_.OFFSET_2_MENU_DEFINITIONS + 20 * (s.element - 1) + 16);
       places(p_ + "DIS-" + name, '1', pointer - 1, 1);
       if (!s.pushButton) places(p_ + "CHK-" + name, '1', pointer, 1);
     }
@@ -171,7 +180,8 @@ class Prover {
       const auto length = at<std::int16_t>(b_.image, h_.OFFSET_2_SPT_TITLE + 6 * std::int64_t(cell - 1) + 4);
       if (length <= 0) return;
       const char* text = m_.pool.TEXT + m_.strings.CELLS[cell - 1].OFFSET - 1;
-      if (std::any_of(text, text + length, [](char ch) { return static_cast<unsigned char>(ch) < 0x20; })) return;
+      if (std::any_of(text, text + length, [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
+        return;
       places(name + "/" + p_ + "STRINGS-" + languageName(l), '1', h_.OFFSET_1_STRINGS + offset - 1, length);
     };
     for (int l = 1; l <= h_.P2_LANGUAGE_COUNT; ++l) {
@@ -209,7 +219,8 @@ class Prover {
 
 }  // namespace
 
-std::int16_t saveCopybook(const CopybookProof& proof, PanelModel& m, const SaveOptions& o, std::string& file) {
+std::int16_t saveCopybook(const CopybookProof& proof, PanelModel& m, const SaveOptions& o,
+                          std::string& file) {
   PanelFileBlock& f = m.file;
   copyTerminated(f.PFB_SOURCE_DIRECTORY, proof.folder());
   setText(f.PFB_EXTENSION, "COB");

@@ -16,8 +16,8 @@ namespace qv::test {
 // How a copybook is saved.
 struct SaveOptions {
   char format = '1';
-  bool hyphen = false;           // continuation by "-" (fixed format)
-  std::int16_t mode = 200;       // 200, 210, 220 or 230
+  bool hyphen = false;      // continuation by "-" (fixed format)
+  std::int16_t mode = 200;  // 200, 210, 220 or 230
   bool noPack = false;
   bool detailedStrings = false;
   bool noAttributeLabels = false;

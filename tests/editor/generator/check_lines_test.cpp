@@ -54,7 +54,8 @@ TEST_F(CheckLines, AFieldCountThatDoesNotMatchTheFieldsStopsTheCompile) {
   p.edit({4, 20, 80, 12}, "SECOND-FIELD", 10);
   p.m.header.P2_FIELD_COUNT = 3;
   const auto lines = savedLines(p);
-  const std::size_t error = lineWith(lines, ">>>>>>>>>>>>ERROR PGN-01  : FIELD COUNT DOES NOT MATCH NUMBER  ");
+  const std::size_t error =
+      lineWith(lines, ">>>>>>>>>>>>ERROR PGN-01  : FIELD COUNT DOES NOT MATCH NUMBER  ");
   ASSERT_LT(error, lines.size());
   EXPECT_EQ(lines[error].substr(0, 7), "      *");
   EXPECT_TRUE(lines[error - 1].empty()) << "the group begins with an empty line";
@@ -86,7 +87,8 @@ TEST_F(CheckLines, AnOffsetTheWriterDoesNotReachIsMarkedAndTheHeaderTakesTheCoun
   composeCopybook(ctx);
   EXPECT_EQ(timeouts, counted) << "the header takes the offset the copybook really has";
   const auto lines = copybookLines(out.text());
-  const std::size_t error = lineWith(lines, ">>>>>>>>>>>>ERROR PGN-03  : RUNNING OFFSET IN COPYBOOK DOES NOT");
+  const std::size_t error =
+      lineWith(lines, ">>>>>>>>>>>>ERROR PGN-03  : RUNNING OFFSET IN COPYBOOK DOES NOT");
   ASSERT_LT(error, lines.size());
   EXPECT_EQ(columns(lines[error + 1], 33, 61), " :  MATCH CALCULATED OFFSET. ");
   EXPECT_EQ(lines[error + 1].substr(61), std::to_string(counted + 3) + "!=" + std::to_string(counted));
@@ -114,7 +116,8 @@ TEST_F(CheckLines, AValueLongerThanItsFieldIsCutAndTheCopybookCompiles) {
   EXPECT_NE(lines[count - 2].find("WARNING PGN-04"), std::string::npos);
   EXPECT_EQ(lines[count].substr(lines[count].size() - 9), "PIC 9(4).");
   const std::size_t amountLine = lineWith(lines, "05  AMOUNT-FIELD");
-  EXPECT_EQ(lines[amountLine + 1].substr(lines[amountLine + 1].find_first_not_of(' ')), "-123.45.") << "not cut";
+  EXPECT_EQ(lines[amountLine + 1].substr(lines[amountLine + 1].find_first_not_of(' ')), "-123.45.")
+      << "not cut";
   proof().compiles("PGN04.COB");
   proof().holds("PGN04.COB", "SHORT-FIELD", "ABCDE");
 }
@@ -122,7 +125,8 @@ TEST_F(CheckLines, AValueLongerThanItsFieldIsCutAndTheCopybookCompiles) {
 TEST_F(CheckLines, AFieldOnNoPageOfASheetStopsTheCompile) {
   PanelMaker p(PT::kPropertySheet, "PGN05");
   const int page = p.page("General");
-  control(p.m.controls, p.edit({4, 4, 80, 12}, "ON-PAGE", 10)).P2_C_PSPAGEID = static_cast<std::uint16_t>(page);
+  control(p.m.controls, p.edit({4, 4, 80, 12}, "ON-PAGE", 10)).P2_C_PSPAGEID =
+      static_cast<std::uint16_t>(page);
   p.edit({4, 20, 80, 12}, "ON-NO-PAGE", 10);
   const auto lines = savedLines(p);
   const std::size_t field = lineWith(lines, "05  ON-NO-PAGE");
@@ -140,10 +144,17 @@ TEST(CopybookWords, ANameThatIsNoWordRefusesTheSaveAndWritesNothing) {
     void (*make)(PanelMaker&);
     const char* name;
   } cases[] = {
-      {"PWORD1", [](PanelMaker& p) { p.edit({4, 4, 80, 12}, "A-DATA-NAME-OF-THIRTY-LETTERS", 4); },
+      {"PWORD1",
+       [](PanelMaker& p) {
+         p.edit({4, 4, 80, 12}, "A-DATA-NAME-OF-THIRTY-LETTERS", 4);
+       },
        "A-DATA-NAME-OF-THIRTY-LETTERS-A"},
-      {"PWORD2", [](PanelMaker& p) { p.menu(model::kMenuBar, '1', 101, "&Open", "OPEN FILE"); }, "PWORD2-OPEN FILE"},
-      {"PWORD3", [](PanelMaker& p) { p.pushButton({4, 4, 40, 14}, "OK", 101, "<88 Name Required>"); },
+      {"PWORD2", [](PanelMaker& p) { p.menu(model::kMenuBar, '1', 101, "&Open", "OPEN FILE"); },
+       "PWORD2-OPEN FILE"},
+      {"PWORD3",
+       [](PanelMaker& p) {
+         p.pushButton({4, 4, 40, 14}, "OK", 101, "<88 Name Required>");
+       },
        "PWORD3-<88 NAME REQUIRED>"},
       {"PWORD4", [](PanelMaker& p) { setText(p.m.header.LANGUAGE_NAMES[0], "INTERNATIONAL-ENGLSH"); },
        "PWORD4-STRINGS-INTERNATIONAL-ENGLSH"},

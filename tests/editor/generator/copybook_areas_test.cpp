@@ -43,7 +43,8 @@ void labels(PanelMaker& p) {
   for (std::size_t n : {52, 53, 54, 55, 107, 108, 160, 161}) p.staticText({4, y += 10, 200, 8}, text(n, 'A'));
   p.staticText({4, y += 10, 200, 8}, "It's the customer's own");
   p.staticText({4, y += 10, 200, 8}, "Say \"yes\" to it");
-  p.staticText({4, y += 10, 200, 8}, "It's \"both\" kinds, and a long one to pass the end of a literal line here");
+  p.staticText({4, y += 10, 200, 8},
+               "It's \"both\" kinds, and a long one to pass the end of a literal line here");
   p.staticText({4, y += 10, 200, 8}, "First line\r\nSecond line\tand a tab");
 }
 
@@ -99,7 +100,8 @@ void array(PanelMaker& p, int number, const char* name, int outer, int inner) {
   p.m.header.ARRAY_COUNT = static_cast<std::int16_t>(std::max<int>(p.m.header.ARRAY_COUNT, number));
   for (int k = 0; k < outer * inner; ++k)
     for (int f = 0; f < 2; ++f) {
-      const std::string field = std::string(name) + (f == 0 ? "-KEY" : "-TEXT") + (k == 0 ? "" : "-" + std::to_string(k));
+      const std::string field =
+          std::string(name) + (f == 0 ? "-KEY" : "-TEXT") + (k == 0 ? "" : "-" + std::to_string(k));
       const int n = p.edit({4 + 20 * f, 4 + 8 * k, 18, 8}, field, f == 0 ? 3 : 7, "SPACE");
       control(p.m.controls, n).CTL_SUBCLASS_CODE[2] = static_cast<char>(number);
     }
@@ -114,10 +116,24 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"PANOFLD", PT::kPopup, 1, [](PanelMaker& p) { p.staticText({4, 4, 80, 8}, "No fields here"); }, {}},
+    {"PANOFLD",
+     PT::kPopup,
+     1,
+     [](PanelMaker& p) {
+       p.staticText({4, 4, 80, 8}, "No fields here");
+     },
+     {}},
     {"PABASE", PT::kBase, 1, [](PanelMaker& p) { p.title({""}); }, {}},
-    {"PAEDITOR", PT::kDesign, 1, [](PanelMaker& p) { p.edit({4, 4, 80, 12}, "ED-NAME", 8); }, {}},
-    {"PAPOPUP", PT::kPopup, 3,
+    {"PAEDITOR",
+     PT::kDesign,
+     1,
+     [](PanelMaker& p) {
+       p.edit({4, 4, 80, 12}, "ED-NAME", 8);
+     },
+     {}},
+    {"PAPOPUP",
+     PT::kPopup,
+     3,
      [](PanelMaker& p) {
        labels(p);
        fields(p);
@@ -134,28 +150,36 @@ const Case kCases[] = {
        timeout(p, '1', "00030");
      },
      {}},
-    {"PASTYLEA", PT::kPopup, 3,
+    {"PASTYLEA",
+     PT::kPopup,
+     3,
      [](PanelMaker& p) {
        labels(p);
        fields(p);
        timeout(p, '2', "00005");
      },
      {'1', true, 200, true}},
-    {"PAFORM2", PT::kMdiChild, 3,
+    {"PAFORM2",
+     PT::kMdiChild,
+     3,
      [](PanelMaker& p) {
        labels(p);
        fields(p);
        timeout(p, '3', "12345");
      },
      {'2'}},
-    {"PADETAIL", PT::kEmbedded, 3,
+    {"PADETAIL",
+     PT::kEmbedded,
+     3,
      [](PanelMaker& p) {
        labels(p);
        p.edit({4, 4, 80, 12}, "DET-NAME", 10, "SPACE");
        menus(p);
      },
      {'1', false, 210, false, true}},
-    {"PAMAIN", PT::kMain, 3,
+    {"PAMAIN",
+     PT::kMain,
+     3,
      [](PanelMaker& p) {
        menus(p);
        p.statusCell(20, 15);
@@ -170,24 +194,31 @@ const Case kCases[] = {
        setText(p.m.header.PHR_DESCRIPTION, "The main window of the order entry");
      },
      {}},
-    {"PAMDI", PT::kMdiMain, 1,
+    {"PAMDI",
+     PT::kMdiMain,
+     1,
      [](PanelMaker& p) {
        p.edit({4, 4, 80, 12}, "MDI-SEARCH", 12, "ZERO");
        p.pushButton({4, 20, 50, 14}, "Go", 301, "PUSH-GO");
        p.statusCell(30, 15);
      },
      {}},
-    {"PASHEET", PT::kPropertySheet, 3,
+    {"PASHEET",
+     PT::kPropertySheet,
+     3,
      [](PanelMaker& p) {
        p.m.header.P2_STYLE = 0x20;
        for (const char* title : {"General", "Address", "Notes"}) {
          const int page = p.page(title);
-         const int field = p.edit({10, 10 + 20 * page, 100, 12}, "SHEET-FIELD-" + std::to_string(page), 10, "SPACE");
+         const int field =
+             p.edit({10, 10 + 20 * page, 100, 12}, "SHEET-FIELD-" + std::to_string(page), 10, "SPACE");
          control(p.m.controls, field).P2_C_PSPAGEID = static_cast<std::uint16_t>(page);
        }
      },
      {}},
-    {"PAARRAY", PT::kPopup, 1,
+    {"PAARRAY",
+     PT::kPopup,
+     1,
      [](PanelMaker& p) {
        p.edit({200, 4, 40, 12}, "BEFORE-ARRAYS", 5, "SPACE");
        array(p, 1, "ORDER-ROWS", 5, 1);
@@ -196,13 +227,17 @@ const Case kCases[] = {
        p.edit({200, 20, 40, 12}, "AFTER-ARRAYS", 5, "SPACE");
      },
      {}},
-    {"PANOATTR", PT::kPopup, 1,
+    {"PANOATTR",
+     PT::kPopup,
+     1,
      [](PanelMaker& p) {
        fields(p);
        array(p, 1, "ORDER-ROWS", 5, 1);
      },
      {'1', false, 200, false, false, true, true}},
-    {"PANAMED", PT::kPopup, 3,
+    {"PANAMED",
+     PT::kPopup,
+     3,
      [](PanelMaker& p) {
        labels(p);
        fields(p);
@@ -222,7 +257,9 @@ const Case kCases[] = {
        std::memcpy(p.m.header.COLOR_TRIPLES, "\x10\x20\x30\x40\x50\x60", 6);
      },
      {'1', false, 220}},
-    {"PANAMOFF", PT::kMain, 1,
+    {"PANAMOFF",
+     PT::kMain,
+     1,
      [](PanelMaker& p) {
        menus(p);
        p.page("Unused");

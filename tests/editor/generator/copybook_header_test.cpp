@@ -69,9 +69,10 @@ TEST(CopybookHeader, LabelsStandAtTheirColumnsInBothFormats) {
     const std::string runtime = label("RuntimeRev:");
     EXPECT_EQ(columns(runtime, 34, 35) + "|" + columns(runtime, 46, 57), "9 |Fields...: 0");
     const Built b = build(p.m);
-    const std::int64_t memory =
-        std::int64_t{b.header().P1_LENGTH} + b.header().P2_LENGTH + b.header().P3_LENGTH + b.header().P4_LENGTH;
-    EXPECT_EQ(trimmed(columns(label("Memory...:"), 57, 71)), std::to_string(memory)) << "NoPack: the plain image";
+    const std::int64_t memory = std::int64_t{b.header().P1_LENGTH} + b.header().P2_LENGTH +
+                                b.header().P3_LENGTH + b.header().P4_LENGTH;
+    EXPECT_EQ(trimmed(columns(label("Memory...:"), 57, 71)), std::to_string(memory))
+        << "NoPack: the plain image";
     std::vector<std::string> options;
     for (const std::string& l : lines)
       if (l.find("Gen Option:") != std::string::npos) options.emplace_back(trimmed(columns(l, 34, 71)));
@@ -79,7 +80,8 @@ TEST(CopybookHeader, LabelsStandAtTheirColumnsInBothFormats) {
     const std::string* description = lineWith(lines, "*:>");
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(columns(*description, f + 5, f + 32), "Order entry, the main window");
-    const std::string empty = std::string(static_cast<std::size_t>(f), ' ') + "*" + std::string(71 - f - 1, ' ') + "*";
+    const std::string empty =
+        std::string(static_cast<std::size_t>(f), ' ') + "*" + std::string(71 - f - 1, ' ') + "*";
     EXPECT_EQ(*(description - 1), empty);
     EXPECT_EQ(*(description + 1), empty);
   }
@@ -100,7 +102,8 @@ TEST(CopybookHeader, APanelWithoutDescriptionOrOptionsKeepsBothEmptyCommentLines
 
 // A record of the help-text file.
 void helpRecord(const char* panel, int language, const char* kind, int number, std::string_view text,
-                const char* before = "", char deleted = ' ', const char* address = "", const char* words = "") {
+                const char* before = "", char deleted = ' ', const char* address = "",
+                const char* words = "") {
   HelpIoBlock block;
   std::memset(&block, ' ', sizeof block);
   setText(block.OPERATION, help_operation::kWrite);
@@ -134,7 +137,8 @@ TEST(CopybookHelp, TheHelpTextsOfThePanelItsMenuAndItsControlsInEveryLanguage) {
   helpOperation(help_operation::kSetFolder, dir.path() + "\\");
   const std::string sixtyOne(61, 'x');
   helpRecord("PHELP", 1, "AT", 0, "The panel's help\r\nin two lines", "ET0007");
-  helpRecord("PHELP", 1, "ET", 7, sixtyOne, "ET0008", ' ', "http://example.com/help/orders", "orders customers");
+  helpRecord("PHELP", 1, "ET", 7, sixtyOne, "ET0008", ' ', "http://example.com/help/orders",
+             "orders customers");
   helpRecord("PHELP", 1, "ET", 8, "Shared intro", "", 'D');
   helpRecord("PHELP", 1, "FT", 3, "The field's help");
   helpRecord("PHELP", 2, "ET", 7, "Hulp bij openen");

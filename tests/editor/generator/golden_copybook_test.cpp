@@ -62,8 +62,8 @@ void golden(PanelMaker& p) {
   }
   const std::string kept = ScratchDirectory::read(fixture(file));
   ASSERT_FALSE(kept.empty()) << "no fixture " << fixture(file);
-  EXPECT_EQ(comparable(written), comparable(kept)) << file << " differs from its fixture; the copybook written is "
-                                                   << proof().file(file);
+  EXPECT_EQ(comparable(written), comparable(kept))
+      << file << " differs from its fixture; the copybook written is " << proof().file(file);
 }
 
 TEST(GoldenCopybooks, AMainPanelAPopupASheetAndAPanelWithoutFields) {
@@ -105,7 +105,8 @@ TEST(GoldenCopybooks, AMainPanelAPopupASheetAndAPanelWithoutFields) {
     p.m.header.P2_STYLE = 0x20;
     for (const char* title : {"General", "Address"}) {
       const int page = p.page(title);
-      const int field = p.edit({10, 10 + 20 * page, 100, 12}, std::string("SHEET-FIELD-") + std::to_string(page), 10);
+      const int field =
+          p.edit({10, 10 + 20 * page, 100, 12}, std::string("SHEET-FIELD-") + std::to_string(page), 10);
       control(p.m.controls, field).P2_C_PSPAGEID = static_cast<std::uint16_t>(page);
     }
     golden(p);

@@ -148,7 +148,8 @@ class PanelMaker {
     d.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
     d.HEAD.LIST_ITEM_SIZE = static_cast<std::int16_t>(size);
     d.LIST_RANGE_SEP = '-';
-    return data(kTypeValidatedEdit, at, name, size, "X(" + std::to_string(size) + ")", "SPACE", {}, bytesOf(d));
+    return data(kTypeValidatedEdit, at, name, size, "X(" + std::to_string(size) + ")", "SPACE", {},
+                bytesOf(d));
   }
   // A selector field (type 22): one character of data.
   int selector(Place at, std::string_view name) { return data(22, at, name, 1, "X", "SPACE"); }
