@@ -75,7 +75,7 @@ class VariablePortion {
     out_.comment();
     out_.write();
   }
-  // "10  FILLER REDEFINES" and the redefined name at F+29 (F+30 where the Part says).
+  // "10  FILLER REDEFINES" and the redefined name one blank after it, at F+29.
   void redefines(const std::string& name) {
     out_.at(f_ + 8, "10  FILLER REDEFINES");
     atOrAfter(out_, f_ + 29, word(ctx_, name) + ".");
