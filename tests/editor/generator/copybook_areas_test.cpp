@@ -1,9 +1,9 @@
 // Every kind of panel saved as a copybook and proved by the host's COBOL compiler: every panel
 // type, no fields and many, one language and three, strings around the line and literal limits
-// with both quote kinds and control characters, named colours, menu switches and push buttons,
-// status-bar cells, each time-out type, a property sheet with pages, arrays of 5x1, 3x4 and 1x4,
-// every list kind, a main panel's global block, both continuation styles and both source formats,
-// and the named form of the image. The compiler checks that each compiles, that its areas hold
+// with both quote kinds and control characters, field values at the edges of their line forms,
+// named colours, menu switches and push buttons, status-bar cells, each time-out type, a property
+// sheet with pages, arrays of 5x1, 3x4 and 1x4, every list kind, a main panel's global block, both
+// continuation styles and both source formats, and the named form of the image. The compiler checks that each compiles, that its areas hold
 // the image and the initial contents, and that every part lies where the image says.
 #include <gtest/gtest.h>
 
@@ -64,6 +64,14 @@ void fields(PanelMaker& p) {
   p.listView({10, 200, 190, 50}, "CUST-LINES", 0, {12}, 3);
   p.treeView({210, 8, 90, 100}, "CUST-TREE", 5, 12, 4);
   p.validatedEdit({210, 120, 90, 12}, "CUST-CODE", 4, 6);
+  // Values at the edges of the value's line forms: on the head line (which a long name pushes
+  // to the next), alone on a line up to 50, then pieces of 50 with or without a rest, one piece
+  // ending in a doubled quote.
+  p.edit({300, 10, 80, 12}, "CUST-A-NAME-OF-28-LETTERS-AB", 23, text(23, 'A'));
+  p.edit({300, 24, 80, 12}, "CUST-EDGE-24", 24, text(24, 'B'));
+  p.edit({300, 38, 80, 12}, "CUST-EDGE-50", 50, text(50, 'C'));
+  p.edit({300, 52, 80, 12}, "CUST-EDGE-51", 51, std::string(48, 'x') + "'\"q");
+  p.edit({300, 66, 80, 12}, "CUST-EDGE-100", 100, text(100, 'D'));
 }
 
 void menus(PanelMaker& p) {
