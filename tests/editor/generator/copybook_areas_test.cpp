@@ -72,6 +72,8 @@ void fields(PanelMaker& p) {
   p.edit({300, 38, 80, 12}, "CUST-EDGE-50", 50, text(50, 'C'));
   p.edit({300, 52, 80, 12}, "CUST-EDGE-51", 51, std::string(48, 'x') + "'\"q");
   p.edit({300, 66, 80, 12}, "CUST-EDGE-100", 100, text(100, 'D'));
+  // A check box of three states.
+  control(p.m.controls, p.checkBox({300, 80, 80, 10}, "CUST-MAYBE", "&Maybe")).P2_C_STYLE |= 6;
 }
 
 void menus(PanelMaker& p) {
