@@ -2,9 +2,11 @@
 // comment lines and boxes, items placed at a column or after a long name.
 #include <algorithm>
 
+#include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "editor/generator/cobol_words.h"
 #include "editor/generator/copybook_parts.h"
+#include "editor/model/control_types.h"
 
 namespace qv::generator {
 
@@ -24,6 +26,16 @@ std::string cutName(std::string_view name, std::size_t n, std::string_view suffi
   if (suffix.empty())
     while (!s.empty() && s.back() == '-') s.pop_back();
   return s + std::string(suffix);
+}
+
+std::string dataName(const model::ControlRecord& c) {
+  const std::string_view n = trimmed(c.CTL_DATA_NAME);
+  return n.empty() || n == "OMITTED" ? std::string("FILLER") : std::string(n);
+}
+
+std::string listControlName(const model::ControlRecord& c, int number) {
+  if (std::string n = dataName(c); n != "FILLER") return n;
+  return (c.P2_C_CONTROL_TYPE == model::kTypeListView ? "LSTV-" : "LIST-") + zeroPadded(number, 4);
 }
 
 void itemOffset(CopybookContext& ctx, RunningOffset& counter, int length) {

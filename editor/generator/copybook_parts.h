@@ -80,6 +80,13 @@ std::string word(CopybookContext& ctx, std::string name);
 // control's name always stay words of 30 characters.
 std::string cutName(std::string_view name, std::size_t n, std::string_view suffix);
 
+// A control's data name as the copybook writes it: "FILLER" where the user gave none, which the
+// model leaves blank or marks "OMITTED" (a reserved word, so no item may take it).
+std::string dataName(const model::ControlRecord& c);
+// The name a list control's items and conditions take: its data name, or, where it has none or
+// is FILLER, "LSTV-" (a list view) or "LIST-" and the control number in four digits.
+std::string listControlName(const model::ControlRecord& c, int number);
+
 // An item of `length` bytes: its offset is taken from the counter and shown in columns 1 to 5
 // when the save writes running offsets.
 void itemOffset(CopybookContext& ctx, RunningOffset& counter, int length);

@@ -254,8 +254,9 @@ class FixedPart {
         boxed = true;
       }
       ListDefinition d;
-      const std::string_view name = trimmed(c.CTL_DATA_NAME);
-      if (name.empty() || !storedDefinition(heap, c, caps.EDITOR_BLOCK_LENGTH, d)) continue;
+      // Named as the control's items of the panel-3 area are.
+      const std::string name = listControlName(c, n);
+      if (!storedDefinition(heap, c, caps.EDITOR_BLOCK_LENGTH, d)) continue;
       // Only ids above 0 are events; their negatives name the paired ones.
       const auto positive = [](std::int16_t id) { return id > 0 ? id : std::int16_t{0}; };
       if (c.P2_C_CONTROL_TYPE == kTypeTreeView) {
@@ -306,8 +307,7 @@ class FixedPart {
       if (c.P2_C_CONTROL_TYPE != kTypeListView) continue;
       if (!commented) commentLines(ctx_, {": Commands to listviews on this panel"});
       commented = true;
-      const std::string name =
-          p_ + "DO-RETURN-" + std::string(trimmed(std::string_view(c.CTL_DATA_NAME, 11)));
+      const std::string name = p_ + "DO-RETURN-" + cutName(listControlName(c, n), 11, "");
       out_.at(f_ + 10, "88");
       out_.at(f_ + 14, word(ctx_, name));
       out_.next("VALUE " + number(-n) + ".", 8);

@@ -158,8 +158,8 @@ class Strings {
   }
   std::string dataName(int n, std::string otherwise) const {
     if (n > r_.controlCount()) return otherwise;
-    const std::string_view name = trimmed(control(r_.controls, n).CTL_DATA_NAME);
-    return name.empty() || name == "FILLER" ? otherwise : std::string(name);
+    const std::string name = generator::dataName(control(r_.controls, n));
+    return name == "FILLER" ? otherwise : name;
   }
   std::string fieldName(int field) const {
     for (int n : ctx_.panel.fields)

@@ -158,8 +158,8 @@ class VariablePortion {
   }
 
   void fieldEntry(int n, int groupLevel, int column, RunningOffset& counter) {
-    const std::string name(trimmed(control(r_.controls, n).CTL_DATA_NAME));
-    if (name.empty() || name == "FILLER") {
+    const std::string name = dataName(control(r_.controls, n));
+    if (name == "FILLER") {
       itemOffset(ctx_, counter, 5);
       out_.at(column, number(groupLevel) + "  FILLER");
       picture(kAttributePicture, "PIC X(5).");

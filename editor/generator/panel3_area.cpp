@@ -174,10 +174,7 @@ class ListArea {
   void comments(std::initializer_list<std::string_view> lines) { commentLines(ctx_, lines); }
 
   std::string controlName(const ListPlan& l) const {
-    const std::string_view n = trimmed(control(r_.controls, l.control).CTL_DATA_NAME);
-    if (!n.empty() && n != "FILLER") return std::string(n);
-    const bool view = control(r_.controls, l.control).P2_C_CONTROL_TYPE == kTypeListView;
-    return (view ? "LSTV-" : "LIST-") + zeroPadded(l.control, 4);
+    return listControlName(control(r_.controls, l.control), l.control);
   }
 
   void description(const TypeTexts& t, const std::string& n, int type) {

@@ -279,8 +279,7 @@ class DataArea {
   void field(int n, std::string_view level, int column) {
     ControlRecord& c = control(r_.controls, n);
     const ControlTypeCapabilities caps = capabilitiesOf(c.P2_C_CONTROL_TYPE);
-    std::string name(trimmed(c.CTL_DATA_NAME));
-    if (name.empty()) name = "FILLER";
+    const std::string name = dataName(c);
     if (name != "FILLER") word(ctx_, name);
     if (hasOneDigitData(caps))
       switchLines(c, level, column, name);

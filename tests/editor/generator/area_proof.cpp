@@ -8,6 +8,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "editor/generator/copybook_parts.h"
 #include "editor/generator/image_packing.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
@@ -153,7 +154,7 @@ class Prover {
   void fields() {
     for (std::size_t k = 0; k < b_.panel.fields.size(); ++k) {
       const ControlRecord& c = control(m_.controls, b_.panel.fields[k]);
-      if (trimmed(c.CTL_DATA_NAME).empty() || trimmed(c.CTL_DATA_NAME) == "FILLER") continue;
+      if (dataName(c) == "FILLER") continue;
       places(fieldItem(k), '4', std::int64_t{c.P2_C_DATA_POINTER} - 1, c.P2_C_DATA_LENGTH);
     }
   }

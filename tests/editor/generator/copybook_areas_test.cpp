@@ -62,6 +62,7 @@ void fields(PanelMaker& p) {
   p.comboBox({110, 80, 90, 60}, "CUST-GRADE", 3, 8, {"Gold", "Silver", "Bronze"});
   p.listView({10, 140, 190, 50}, "CUST-ORDERS", 6, {10, 8}, 4);
   p.listView({10, 200, 190, 50}, "CUST-LINES", 0, {12}, 3);
+  p.listView({10, 260, 190, 50}, "", 4, {8}, 3);  // named by its number
   p.treeView({210, 8, 90, 100}, "CUST-TREE", 5, 12, 4);
   p.validatedEdit({210, 120, 90, 12}, "CUST-CODE", 4, 6);
   // Values at the edges of the value's line forms: on the head line (which a long name pushes
