@@ -155,7 +155,7 @@ void LoadRun::areaLine(const ItemLine& item, std::size_t i) {
     if (!sameText(found, trimmed(r.header.PHR_PANEL_NAME)) && !sameText(found, headerName_)) nameCheck(found);
     area = suffix;
   } else {
-    repair({"An unrecognised \"01\" level found in copybook:", name});
+    repair({"An unrecognised \"01\" level found in copybook:", copybook::withoutPeriod(name)});
     area_ = 0;
     return;
   }

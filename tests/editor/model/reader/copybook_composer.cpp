@@ -308,10 +308,12 @@ std::string cellText(const PanelModel& m, int cell) {
 std::string composeCopybook(PanelModel& m, const CopybookOptions& options, std::vector<std::uint8_t>* imageOut) {
   const generator::TestBuild t = generator::buildTest(m);
   EXPECT_EQ(t.status, 0) << "the test build of the model";
-  std::vector<std::uint8_t> image = t.image;
+  std::vector<std::uint8_t> unpacked = t.image;
+  if (options.changeImage) options.changeImage(unpacked);
+  std::vector<std::uint8_t> image = unpacked;
   if (options.packed) {
     std::string problem;
-    const auto packed = generator::packImage(t.image, problem);
+    const auto packed = generator::packImage(unpacked, problem);
     EXPECT_TRUE(packed.has_value()) << problem;
     if (packed) image = *packed;
   }
@@ -323,10 +325,19 @@ std::string composeCopybook(PanelModel& m, const CopybookOptions& options, std::
   panel1(c, m, p);
   c.areaLevel(p + "2");
   c.image(image);
-  panel3(c, m, p, t.image);
+  panel3(c, m, p, unpacked);
   panel4(c, m, p);
-  if (imageOut != nullptr) *imageOut = t.image;
+  if (imageOut != nullptr) *imageOut = unpacked;
   return c.text();
+}
+
+std::string replaceLine(const std::string& text, std::string_view part, std::string_view lines) {
+  const std::size_t at = text.find(part);
+  EXPECT_NE(at, std::string::npos) << "no line holds " << part;
+  if (at == std::string::npos) return text;
+  const std::size_t begin = text.rfind("\r\n", at) == std::string::npos ? 0 : text.rfind("\r\n", at) + 2;
+  const std::size_t end = text.find("\r\n", at) == std::string::npos ? text.size() : text.find("\r\n", at) + 2;
+  return text.substr(0, begin) + (lines.empty() ? "" : std::string(lines) + "\r\n") + text.substr(end);
 }
 
 }  // namespace qv::test

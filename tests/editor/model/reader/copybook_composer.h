@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct CopybookOptions {
   bool packed = true;
   std::vector<std::string> options;  // "NoPack", "DetailedStrings", "NoAttribLabels"
   std::string areaExtra;             // after the 01 lines, e.g. "IS GLOBAL"
+  // A change to the unpacked image before it is written (and packed).
+  std::function<void(std::vector<std::uint8_t>&)> changeImage;
 };
 
 class CopybookComposer {
@@ -61,6 +64,10 @@ class CopybookComposer {
 // written goes to `image` when given.
 std::string composeCopybook(model::PanelModel& m, const CopybookOptions& options = {},
                             std::vector<std::uint8_t>* image = nullptr);
+
+// The text with the first line that holds `part` replaced by `lines` (CR LF between them), or
+// removed when `lines` is empty.
+std::string replaceLine(const std::string& text, std::string_view part, std::string_view lines);
 
 // A string the model holds in one cell, as the panel's strings part has it.
 std::string cellText(const model::PanelModel& m, int cell);

@@ -74,6 +74,11 @@ inline std::string modelDifferences(model::PanelModel& a, model::PanelModel& b) 
     if (!hasOneDigitData(caps)) differ(what + "value", text(x.CTL_VALUE), text(y.CTL_VALUE));
     ListDefinition dx, dy;
     const int type = x.P2_C_CONTROL_TYPE;
+    if (type == kTypeListView && storedDefinition(ha, x, caps.EDITOR_BLOCK_LENGTH, dx) &&
+        storedDefinition(hb, y, caps.EDITOR_BLOCK_LENGTH, dy))
+      for (int k = 0; k < std::clamp<int>(dx.LIST_VIEW.LVEW_COLUMNS, 0, kListViewColumnLimit); ++k)
+        differ(what + "column " + std::to_string(k + 1), text(dx.LIST_VIEW.COLUMN_FIELDS[k].DATA_NAME),
+               text(dy.LIST_VIEW.COLUMN_FIELDS[k].DATA_NAME));
     if (!hasListData(caps) || type == kTypeListView || type == kTypeTreeView ||
         !storedDefinition(ha, x, caps.EDITOR_BLOCK_LENGTH, dx) || !storedDefinition(hb, y, caps.EDITOR_BLOCK_LENGTH, dy))
       continue;

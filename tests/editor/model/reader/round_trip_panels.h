@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/records/panel_definition.h"
 #include "tests/editor/generator/panel_maker.h"
 
 namespace qv::test {
