@@ -336,14 +336,15 @@ void LoadRun::takeStringText() {
     }
   }
   if (pictureLength_ > 0) text.resize(static_cast<std::size_t>(pictureLength_), ' ');
-  const std::size_t room = static_cast<std::size_t>(kStringPoolSize - (poolAt_ - 1));
-  if (text.size() > room) {
+  // The position runs on past a full pool, so that what follows is still counted where it stands.
+  const std::int64_t room = std::max<std::int64_t>(kStringPoolSize - (poolAt_ - 1), 0);
+  if (static_cast<std::int64_t>(text.size()) > room) {
     if (!poolFull_) repair({"Strings of panel-1 exceed the text pool of 32767 bytes;", "the rest was dropped."});
     poolFull_ = true;
-    text.resize(room);
   }
-  std::memcpy(r.pool.TEXT + poolAt_ - 1, text.data(), text.size());
-  poolAt_ += static_cast<int>(text.size());
+  const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(room));
+  std::memcpy(r.pool.TEXT + std::min<std::int64_t>(poolAt_ - 1, kStringPoolSize), text.data(), n);
+  poolAt_ += static_cast<std::int64_t>(text.size());
 }
 
 void LoadRun::takeImageBytes() {

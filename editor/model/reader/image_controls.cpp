@@ -213,7 +213,7 @@ void LoadRun::completeControls() {
     if (c.P2_C_MENU_ELEMENT > 0 && c.P2_C_MENU_ELEMENT <= h.P2_MENU_ITEM_COUNT)
       element(r.menus, c.P2_C_MENU_ELEMENT).OWNER_CONTROL = static_cast<std::int16_t>(i);
   }
-  h.HEAP_USED = heapAt_ - 1;
+  h.HEAP_USED = static_cast<std::int32_t>(std::min<std::int64_t>(heapAt_ - 1, kControlHeapSize));
   refreshHelp();
 }
 

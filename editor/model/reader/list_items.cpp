@@ -77,9 +77,12 @@ void LoadRun::listContainer(const ItemLine&) {
   ListSizes sizes;
   QVE_LSSZ(c, d, sizes);
   const long long start = heapAt_ - 1;
-  if (sizes.HEADER_LENGTH < 0 || start + sizes.HEADER_LENGTH > kControlHeapSize) {
-    repair({"A list of panel-3 does not fit the heap of 131068 bytes;", "its entries were dropped."});
-    heapFull_ = true;
+  // A list the heap cannot hold leaves the panel without a place for its entries: the model
+  // cannot hold this panel.
+  if (sizes.HEADER_LENGTH < 0 || sizes.ENTRIES_LENGTH < 0 ||
+      start + sizes.HEADER_LENGTH + sizes.ENTRIES_LENGTH > kControlHeapSize) {
+    r.file.PFB_LOAD_STATUS = kLoadUnreadable;
+    ended_ = true;
     return;
   }
   listShift_ = d.HEAD.LIST_OFFSET - start;
@@ -150,14 +153,15 @@ void LoadRun::takeListData() {
     }
   }
   bytes.resize(length, '\0');
-  const std::size_t room = static_cast<std::size_t>(kControlHeapSize - (heapAt_ - 1));
-  if (bytes.size() > room) {
+  // The position runs on past a full heap, so that the names of later items still agree with it.
+  const std::int64_t room = std::max<std::int64_t>(kControlHeapSize - (heapAt_ - 1), 0);
+  if (static_cast<std::int64_t>(bytes.size()) > room) {
     if (!heapFull_) repair({"List data of panel-3 exceeds the heap of 131068 bytes;", "the rest was dropped."});
     heapFull_ = true;
-    bytes.resize(room);
   }
-  std::memcpy(r.heap.BYTES + heapAt_ - 1, bytes.data(), bytes.size());
-  heapAt_ += static_cast<int>(bytes.size());
+  const std::size_t n = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(room));
+  std::memcpy(r.heap.BYTES + std::min<std::int64_t>(heapAt_ - 1, kControlHeapSize), bytes.data(), n);
+  heapAt_ += static_cast<std::int64_t>(bytes.size());
 }
 
 }  // namespace qv::reader

@@ -222,8 +222,8 @@ class LoadRun {
   copybook::ItemValue value_;
   int pictureLength_ = 0;
   std::string itemName_;
-  int poolAt_ = 1;
-  int heapAt_ = 1;
+  std::int64_t poolAt_ = 1;  // the next position of the pool, 1-based; it may pass the pool's end
+  std::int64_t heapAt_ = 1;  // the same for the heap
   std::vector<EventName> events_;
   int namedColor_ = 0;
   int stringGroups_ = 0;
