@@ -1,7 +1,8 @@
 // The file-name consistency dialog: a copybook that names another panel than its file asks the
 // user which name the panel keeps. The copybook's name becomes the panel's (and so a part of the
 // companion file's path and the next save's) only when it can name a file: one to eight of A-Z,
-// 0-9 and "-"; a name that cannot is not offered, and the panel keeps its file's name.
+// 0-9 and "-"; a name that cannot is not offered: the panel keeps its file's name, and its
+// items keep being read under it.
 #include <algorithm>
 #include <string>
 
@@ -29,8 +30,8 @@ void LoadRun::nameCheck(std::string_view found) {
   const std::string name(trimmed(found.substr(0, std::min(found.size(), kFoundName))));
   const std::string fileName(trimmed(r.header.PHR_PANEL_NAME));
   const std::string panelName(trimmed(std::string_view(name).substr(0, std::min(name.size(), kPanelNameLimit))));
-  prefix_ = std::string(firstWord(name)) + "-";
   if (!isPanelName(panelName)) return;
+  prefix_ = std::string(firstWord(name)) + "-";
   const std::string line1 =
       cut("Name of FILE (" + fileName + ") Does not match name of PANEL (" + name + ") in the file.");
   const std::string line4 = cut("Do you want to use FILE name (" + fileName + ")?");
