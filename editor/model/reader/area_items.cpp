@@ -337,14 +337,18 @@ void LoadRun::takeStringText() {
   }
   if (pictureLength_ > 0) text.resize(static_cast<std::size_t>(pictureLength_), ' ');
   // The position runs on past a full pool, so that what follows is still counted where it stands.
-  const std::int64_t room = std::max<std::int64_t>(kStringPoolSize - (poolAt_ - 1), 0);
-  if (static_cast<std::int64_t>(text.size()) > room) {
-    if (!poolFull_) repair({"Strings of panel-1 exceed the text pool of 32767 bytes;", "the rest was dropped."});
+  if (!putBounded(r.pool.TEXT, kStringPoolSize, poolAt_, text) && !poolFull_) {
+    repair({"Strings of panel-1 exceed the text pool of 32767 bytes;", "the rest was dropped."});
     poolFull_ = true;
   }
-  const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(room));
-  std::memcpy(r.pool.TEXT + std::min<std::int64_t>(poolAt_ - 1, kStringPoolSize), text.data(), n);
   poolAt_ += static_cast<std::int64_t>(text.size());
+}
+
+bool LoadRun::putBounded(void* area, std::int64_t size, std::int64_t at, std::string_view bytes) {
+  const std::int64_t room = std::max<std::int64_t>(size - (at - 1), 0);
+  const std::size_t n = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(room));
+  if (n > 0) std::memcpy(static_cast<char*>(area) + (at - 1), bytes.data(), n);
+  return n == bytes.size();
 }
 
 void LoadRun::takeImageBytes() {

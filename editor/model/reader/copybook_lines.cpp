@@ -90,24 +90,19 @@ void LineReader::settleFormat(const CopybookLine& line) {
 }
 
 void LineReader::classify(CopybookLine& line) const {
-  switch (format_) {
-    case SourceFormat::Sequenced:
-      line.indicator = 7;
-      line.last = 72;
-      break;
-    case SourceFormat::Short:
-      line.indicator = 1;
-      line.last = 74;
-      break;
-    case SourceFormat::Long:
-      line.indicator = 1;
-      line.last = 128;
-      break;
-    case SourceFormat::Unknown:
-      line.indicator = 1;
-      line.last = kLineWidth;
-      break;
-  }
+  struct Columns {
+    SourceFormat format;
+    int indicator, last;
+  };
+  static constexpr Columns kColumns[] = {{SourceFormat::Sequenced, 7, 72},
+                                         {SourceFormat::Short, 1, 74},
+                                         {SourceFormat::Long, 1, 128},
+                                         {SourceFormat::Unknown, 1, kLineWidth}};
+  for (const Columns& c : kColumns)
+    if (c.format == format_) {
+      line.indicator = c.indicator;
+      line.last = c.last;
+    }
   const char indicator = line.at(line.indicator);
   line.continuation = indicator == '-';
   line.kind = LineKind::Data;

@@ -154,13 +154,10 @@ void LoadRun::takeListData() {
   }
   bytes.resize(length, '\0');
   // The position runs on past a full heap, so that the names of later items still agree with it.
-  const std::int64_t room = std::max<std::int64_t>(kControlHeapSize - (heapAt_ - 1), 0);
-  if (static_cast<std::int64_t>(bytes.size()) > room) {
-    if (!heapFull_) repair({"List data of panel-3 exceeds the heap of 131068 bytes;", "the rest was dropped."});
+  if (!putBounded(r.heap.BYTES, kControlHeapSize, heapAt_, bytes) && !heapFull_) {
+    repair({"List data of panel-3 exceeds the heap of 131068 bytes;", "the rest was dropped."});
     heapFull_ = true;
   }
-  const std::size_t n = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(room));
-  std::memcpy(r.heap.BYTES + std::min<std::int64_t>(heapAt_ - 1, kControlHeapSize), bytes.data(), n);
   heapAt_ += static_cast<std::int64_t>(bytes.size());
 }
 

@@ -20,19 +20,6 @@
 
 namespace qv::reader {
 
-struct LoadRecords {
-  model::PanelFileBlock& file;
-  model::PanelHeaderRecord& header;
-  model::StringPointerTable& strings;
-  model::StringTextPool& pool;
-  model::ControlTable& controls;
-  model::ControlDefinitionArea& definitions;
-  model::ControlHeap& heap;
-  model::PropertySheetPageTable& pages;
-  model::MenuTable& menus;
-  model::NamedColorTable& colors;
-};
-
 constexpr std::size_t kImageBufferSize = 98304;
 constexpr int kEventNameLimit = 1000;
 constexpr int kFieldNumberLimit = 1000;
@@ -89,7 +76,7 @@ struct ItemLine {
 
 class LoadRun {
  public:
-  explicit LoadRun(LoadRecords records) : r(records) {}
+  explicit LoadRun(model::ModelRecords records) : r(records) {}
   ~LoadRun();
   LoadRun(const LoadRun&) = delete;
   LoadRun& operator=(const LoadRun&) = delete;
@@ -141,6 +128,9 @@ class LoadRun {
   void takeStringText();
   void takeImageBytes();
   void takeMainKey(char* field, std::size_t width);
+  // Copies the bytes to position `at` (1-based) of an area of `size` bytes, as far as they fit;
+  // false when some did not.
+  static bool putBounded(void* area, std::int64_t size, std::int64_t at, std::string_view bytes);
   // The name without the panel prefix, and whether it had the prefix.
   std::string_view unprefixed(std::string_view name, bool* had = nullptr) const;
 
@@ -184,7 +174,7 @@ class LoadRun {
   void resolveColors();
 
  public:
-  LoadRecords r;
+  model::ModelRecords r;
 
  private:
   // The call.

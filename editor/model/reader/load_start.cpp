@@ -157,7 +157,7 @@ void LoadRun::endLoad() {
 void QVE_LOAD(PanelFileBlock& file, PanelHeaderRecord& header, StringPointerTable& strings, StringTextPool& pool,
               ControlTable& controls, ControlDefinitionArea& definitions, ControlHeap& heap,
               PropertySheetPageTable& pages, MenuTable& menus, NamedColorTable& colors) {
-  LoadRecords records{file, header, strings, pool, controls, definitions, heap, pages, menus, colors};
+  ModelRecords records{file, header, strings, pool, controls, definitions, heap, pages, menus, colors};
   try {
     auto run = std::make_unique<LoadRun>(records);
     run->run();

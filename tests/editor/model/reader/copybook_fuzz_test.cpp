@@ -33,23 +33,13 @@ double fuzzSeconds() {
   return s != nullptr && std::atof(s) > 0 ? std::atof(s) : 3.0;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = std::min(text.find("\r\n", at), text.size());
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 class Mutator {
  public:
   explicit Mutator(std::uint32_t seed) : rng_(seed) {}
   int below(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
 
   std::string mutate(const std::string& text) {
-    std::vector<std::string> lines = linesOf(text);
+    std::vector<std::string> lines = copybookLines(text);
     for (int i = 0, n = 1 + below(6); i < n && !lines.empty(); ++i) {
       std::string& line = lines[static_cast<std::size_t>(below(static_cast<int>(lines.size())))];
       switch (below(9)) {

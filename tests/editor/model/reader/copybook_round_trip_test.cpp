@@ -19,10 +19,7 @@ using namespace qv::model;
 // The copybook's lines without the history lines and with the header's date blanked.
 std::vector<std::string> comparable(const std::string& text) {
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = std::min(text.find("\r\n", at), text.size());
-    std::string line = text.substr(at, end - at);
-    at = end + 2;
+  for (std::string line : copybookLines(text)) {
     const std::size_t marker = line.find("*:");
     if (marker != std::string::npos && marker <= 6 && line.compare(marker, 3, "*:+") == 0) continue;
     if (const std::size_t generated = line.find("Generated:"); generated != std::string::npos)

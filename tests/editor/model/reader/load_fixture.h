@@ -14,6 +14,7 @@
 #include "editor/model/help_text_file.h"
 #include "editor/model/panel_model.h"
 #include "editor/model/reader/copybook_load.h"
+#include "tests/editor/generator/copybook_lines.h"
 #include "tests/support/scratch_directory.h"
 
 namespace qv::test {
@@ -53,15 +54,7 @@ class LoadTest : public testing::Test {
   }
   // The companion file's lines without their line ends.
   std::vector<std::string> companion(const std::string& name) const {
-    const std::string text = ScratchDirectory::read(dir.file(name + ".TXT"));
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-      std::size_t end = text.find("\r\n", at);
-      if (end == std::string::npos) end = text.size();
-      lines.push_back(text.substr(at, end - at));
-      at = end + 2;
-    }
-    return lines;
+    return copybookLines(ScratchDirectory::read(dir.file(name + ".TXT")));
   }
   // The repair lines of the companion file: those after its edit-start line that begin with two blanks.
   std::vector<std::string> repairs(const std::string& name) const {

@@ -100,6 +100,25 @@ TEST_F(CopybookLines, ValuesPaddedToTheirPicturesAndFigurativeOnes) {
   EXPECT_EQ(m.header.HEAP_USED, 18);
 }
 
+TEST_F(CopybookLines, NamedColoursResolveOrKeepTheirNamesWithoutColour) {
+  PanelMaker p = round_trip::fields(PT::kPopup, "PRCOLOR", 1);
+  ASSERT_EQ(load("PRCOLOR", composeCopybook(p.m)), kLoadRead);
+  const NamedColorEntry& credit = m.colors.ENTRIES[0];
+  EXPECT_EQ(std::string(trimmed(credit.NAME)), "CREDIT-COLOR");
+  EXPECT_EQ(credit.BACKGROUND_RGB[0], 0x70) << "triple 3 of the panel's table";
+  EXPECT_EQ(credit.FOREGROUND_RGB[0], 0x40) << "triple 1 + 1 of the panel's table";
+  const NamedColorEntry& warning = m.colors.ENTRIES[1];
+  EXPECT_EQ(std::string(trimmed(warning.NAME)), "WARNING-COLOR");
+  EXPECT_EQ(warning.BACKGROUND_VALUE, 200);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(warning.BACKGROUND_RGB), 3), "\x01\x01\x01");
+  EXPECT_EQ(m.colors.ENTRIES[2].NAME[0], '\0') << "a free slot is cleared";
+  // The background counts from the table's leading value, a control's second colour from its start.
+  EXPECT_EQ(m.header.PHR_BACK_COLOR.RED, 0x40);
+  const ControlRecord& edit = control(m.controls, 2);
+  EXPECT_EQ(edit.FIRST_COLOR.RED, 0x70);
+  EXPECT_EQ(edit.SECOND_COLOR.GREEN, 0x80) << "palette colour 145";
+}
+
 TEST_F(CopybookLines, HelpTextsBecomeRecordsOfTheHelpFile) {
   PanelMaker p(PT::kPopup, "PRHELP");
   const int button = p.pushButton({10, 10, 50, 14}, "&Save", 201, "PUSH-SAVE");

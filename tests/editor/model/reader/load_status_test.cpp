@@ -160,6 +160,16 @@ TEST_F(LoadStatus, EachFaultEndsWithItsStatusAndItsRepairLines) {
            h.OFFSET_2_SPT_CONTROL_LABELS += 12;
          };
        })},
+      {"counts above the model's tables", same, kLoadRepaired,
+       {"The panel image holds a count the editor cannot take:", "Controls 2500, taken as 2000",
+        "The panel image holds a count the editor cannot take:", "Menu elements 1200, taken as 1000"},
+       withOptions([](CopybookOptions& o) {
+         o.changeImage = [](std::vector<std::uint8_t>& image) {
+           auto& h = *reinterpret_cast<PanelDefinitionHeader*>(image.data());
+           h.P2_CONTROL_COUNT = 2500;
+           h.P2_MENU_ITEM_COUNT = 1200;
+         };
+       })},
       {"written by a later loader", same, kLoadLaterEditor, {}, withOptions([](CopybookOptions& o) { o.loader = 31; })},
       {"written by a later loader, repaired", [](const std::string& t) { return replaceLine(t, "PUSH-OK VALUE 201", ""); },
        kLoadLaterEditor, {"Event Id 0201 can not be matched - generated name used"},
