@@ -7,10 +7,8 @@
 #include <windows.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <map>
-#include <random>
 
 #include "editor/model/control_types.h"
 #include "editor/model/reader/copybook_load.h"
@@ -19,6 +17,7 @@
 #include "tests/editor/model/reader/load_fixture.h"
 #include "tests/editor/model/reader/round_trip_panels.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/fuzz_run.h"
 #include "tests/support/guarded_area.h"
 
 namespace qv::test {
@@ -28,15 +27,9 @@ using namespace qv::model;
 
 constexpr std::uint32_t kSeed = 20240634;
 
-double fuzzSeconds() {
-  const char* s = std::getenv("QV_FUZZ_SECONDS");
-  return s != nullptr && std::atof(s) > 0 ? std::atof(s) : 3.0;
-}
-
-class Mutator {
+class Mutator : public SeededDraws {
  public:
-  explicit Mutator(std::uint32_t seed) : rng_(seed) {}
-  int below(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
+  using SeededDraws::SeededDraws;
 
   std::string mutate(const std::string& text) {
     std::vector<std::string> lines = copybookLines(text);
@@ -93,7 +86,6 @@ class Mutator {
                            " FILLER ",  "PRFUZZ-",    " PIC 9(4). ", " 20  ",        " NAMED-COLORS. "};
     return words[below(static_cast<int>(std::size(words)))];
   }
-  std::mt19937 rng_;
 };
 
 std::vector<std::string> seeds() {
