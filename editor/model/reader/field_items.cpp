@@ -1,6 +1,6 @@
 // Panel-4: one item per field in field order gives the field's control its data name, picture
 // and initial value; the fields of an array give every element of the array its name; a main
-// panel without fields declares the global items instead, whose keys the panel keeps.
+// panel declares the global items before its fields, and the panel keeps their keys.
 #include <algorithm>
 #include <cstring>
 
@@ -21,6 +21,7 @@ constexpr std::size_t kBaseNameWidth = 20;
 constexpr std::size_t kElementNameStem = 24;
 constexpr std::size_t kButtonNameStem = 15;
 constexpr std::size_t kReportedName = 44;
+constexpr int kGlobalReserve = 118;  // the FILLER that ends a main panel's global items
 
 bool arrayCoded(const ControlRecord& c) {
   return c.CTL_SUBCLASS_CODE[0] == 'A' || c.CTL_SUBCLASS_CODE[0] == 'R';
@@ -57,13 +58,21 @@ void LoadRun::panel4Item(const ItemLine& item) {
                                     {"APPLICATION-NAME-KEY", Target::ApplicationKey},
                                     {"HELP-SUBSYSTEM-TYPE", Target::HelpStyle},
                                     {"HELP-ROOT", Target::HelpLocation}};
-    const std::string_view name = unprefixed(item.name);
+    bool prefixed = false;
+    const std::string_view name = unprefixed(item.name, &prefixed);
     for (const Key& k : kKeys)
       if (name == k.name) {
         target_ = k.target;
         return;
       }
-    // A main panel without fields declares the global items, which are no fields.
+    // A main panel's area begins with its global items, from the instance handle to the reserve
+    // that closes them, and its fields follow; none of the global items is a field.
+    if (prefixed && name == "HINSTANCE") globalBlock_ = true;
+    if (globalBlock_) {
+      if (item.level == 5 && name == "FILLER" && copybook::pictureLength(item.picture) == kGlobalReserve)
+        globalBlock_ = false;
+      return;
+    }
     if (h.P2_FIELD_COUNT == 0) return;
   }
   if ((item.level == 5 || item.level == 10) && isWord(item.third, "OCCURS")) {

@@ -230,6 +230,7 @@ class LoadRun {
   int field_ = 0, pending_ = 0;
   std::string arrayBase_;
   int valueControl_ = 0;  // the control whose initial value follows, 0 none
+  bool globalBlock_ = false;  // inside the global items a main panel's fields follow
 
   // The image.
   std::vector<std::uint8_t> image_;

@@ -201,20 +201,28 @@ void panel4(CopybookComposer& c, const PanelModel& m, const std::string& p) {
   c.areaLevel(p + "4");
   const std::vector<int> fields = fieldOrder(m);
   const PanelHeaderRecord& h = m.header;
-  if (fields.empty() && isMainPanelType(h.P2_TYPE)) {
+  // A main panel's global items come first, its fields (when it has any) after them.
+  if (isMainPanelType(h.P2_TYPE)) {
     const auto key = [](std::string_view text) {
       return holdsText(text) ? generator::CRQUOTER(trimmed(text)) : std::string("LOW-VALUES");
     };
     c.item(5, p + "HINSTANCE", "PIC X(4).");
+    c.item(5, "FILLER", "PIC X VALUE 'N'.");
     c.item(5, p + "COMPANY-NAME-KEY", "PIC X(50) VALUE " + key(textOf(h.PHR_COMPANY_KEY)) + ".");
     c.item(5, p + "APPLICATION-NAME-KEY", "PIC X(30) VALUE " + key(textOf(h.PHR_APPLICATION_KEY)) + ".");
+    c.item(5, p + "RUNTIME-VERSION.");
+    c.item(10, p + "RUNTIME-VERSION-MAJOR", "PIC 9 VALUE ZERO.");
     c.item(5, p + "HELP-SUBSYSTEM.");
     const std::string style(trimmed(h.PHR_HELP_STYLE));
     c.item(10, p + "HELP-SUBSYSTEM-TYPE", "PIC XXX VALUE " + (style.empty() ? "SPACE" : "'" + style + "'") + ".");
     c.item(10, p + "HELP-ROOT", "PIC X(121) VALUE " + key(textOf(h.PHR_HELP_LOCATION).substr(0, 55)) + ".");
-    return;
+    c.item(5, p + "CONNECTION-INFO.");
+    c.item(10, p + "CLIENT-IP", "PIC X(15) VALUE LOW-VALUES.");
+    c.item(10, "FILLER", "PIC X(16) VALUE LOW-VALUES.");
+    c.item(5, "FILLER", "PIC X(118) VALUE LOW-VALUES.");
+  } else if (fields.empty()) {
+    c.item(5, "FILLER", "PIC X.");
   }
-  if (fields.empty()) c.item(5, "FILLER", "PIC X.");
   for (int n : fields) {
     const ControlRecord& rec = control(m.controls, n);
     const std::string picture(trimmed(rec.CTL_PICTURE));
