@@ -4,6 +4,10 @@
 // say a copybook's revision, it has no copybook the reader can take whole, and says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
 #include "editor/generator/save_status.h"
@@ -29,12 +33,24 @@ std::vector<std::string> comparable(const std::string& text) {
   return lines;
 }
 
+// The first line in which the two differ, or "" when they are the same.
+std::string firstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+    if (x != y) return "line " + std::to_string(i + 1) + ":\n  first:  " + x + "\n  second: " + y;
+  }
+  return {};
+}
+
 using CopybookRoundTrip = LoadTest;
 
 TEST_F(CopybookRoundTrip, EveryCopybookTheGeneratorWritesLoadsBackAndIsWrittenAgainTheSame) {
   BoxReporter boxes;
   for (const RoundTripPanel& panel : roundTripPanels()) {
     PanelMaker p = panel.make();
+    // Every load leaves the current loader revision in the model; the first save is to write the
+    // revision the second one writes.
+    p.m.header.LOADER_REVISION = 30;
     copyTerminated(p.m.file.PFB_SOURCE_DIRECTORY, dir.path() + "\\");
     setText(p.m.file.PFB_EXTENSION, "COB");
     p.m.file.PFB_SOURCE_FORMAT = '1';
@@ -49,7 +65,7 @@ TEST_F(CopybookRoundTrip, EveryCopybookTheGeneratorWritesLoadsBackAndIsWrittenAg
     m.file.PFB_SAVE_MODE = generator::kModeSave;
     ASSERT_EQ(generator::saveModel(m), generator::kSaveDone) << panel.name;
     const std::string second = ScratchDirectory::read(dir.file(std::string(panel.name) + ".COB"));
-    EXPECT_EQ(comparable(first), comparable(second)) << panel.name;
+    EXPECT_EQ(firstDifference(comparable(first), comparable(second)), "") << panel.name;
   }
 }
 
