@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "common/fixed_text.h"
 #include "editor/generator/panel_preparation.h"
 #include "editor/generator/save_settings.h"
@@ -92,18 +93,7 @@ inline int largestControls(const std::string& folder, int languages = kLanguages
 
 template <class Work>
 double medianMs(Work work) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    work();
-    QueryPerformanceCounter(&b);
-    times.push_back(static_cast<double>(b.QuadPart - a.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart));
-  }
-  std::sort(times.begin(), times.end());
-  return times[kRuns / 2];
+  return 1000.0 * medianSeconds(kRuns, work);
 }
 
 }  // namespace qv::bench
