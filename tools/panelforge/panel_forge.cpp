@@ -30,6 +30,7 @@ constexpr std::int32_t kAutoCheck = 3;       // BS_AUTOCHECKBOX
 constexpr std::int32_t kGroupBoxStyle = 7;   // BS_GROUPBOX
 constexpr std::int32_t kDropDown = 2;        // CBS_DROPDOWN: a list and an edit
 constexpr std::int32_t kDefaultButton = 1;   // BS_DEFPUSHBUTTON
+constexpr std::int32_t kBitmap = 0x0E;       // SS_BITMAP: the static shows the field's picture
 constexpr int kTypeCheckBox = 2;
 constexpr int kTypeStaticImage = 9;
 constexpr int kTypeGroupBox = 10;
@@ -107,6 +108,11 @@ int PanelForge::extraString(std::string_view text) {
   return n;
 }
 
+PanelForge& PanelForge::messageBoxTitle(int extra) {
+  m_.header.P2_MSGBOX_EXTRA_STRNG = static_cast<std::int16_t>(extra);
+  return *this;
+}
+
 void PanelForge::put(char cls, int number, std::string_view text) {
   StringKey key = stringKey(cls, number, 1);
   if (QVE_STRING_PUT(m_.header, m_.strings, m_.pool, key, text) != kDone)
@@ -182,7 +188,7 @@ int PanelForge::comboBox(int number, Place at, std::string_view name, int items,
 }
 
 int PanelForge::staticImage(int number, Place at, std::string_view name, int width) {
-  return data(number, kTypeStaticImage, at, name, width, "X(" + std::to_string(width) + ")", "SPACE", {}, 0);
+  return data(number, kTypeStaticImage, at, name, width, "X(" + std::to_string(width) + ")", "SPACE", {}, kBitmap);
 }
 
 void PanelForge::tooltip(int control, std::string_view text) {

@@ -42,6 +42,8 @@ class PanelForge {
   PanelForge& timeout(char type, int seconds);
   // A string of its own (an extra string), e.g. a message-box title the program rewrites.
   int extraString(std::string_view text);
+  // The extra string that titles the panel's message boxes.
+  PanelForge& messageBoxTitle(int extra);
 
   // Controls without data; each returns its control number.
   int staticText(Place at, std::string_view label, std::int32_t style = 0);

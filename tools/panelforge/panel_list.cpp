@@ -5,8 +5,9 @@ namespace qv::forge {
 
 std::span<const PanelSource> panelSources() {
   static const PanelSource kSources[] = {
-      {"PCLMAIN", "client", describePCLMAIN},
-      {"PCLCONN", "client", describePCLCONN},
+      {"QVEMAIN", "editor/shell", describeQVEMAIN},  {"ASPLASH", "editor/shell", describeASPLASH},
+      {"PCLMAIN", "client", describePCLMAIN},        {"PCLCONN", "client", describePCLCONN},
+      {"QVCCMAIN", "config", describeQVCCMAIN},      {"PSCCDIR", "config", describePSCCDIR},
   };
   return kSources;
 }

@@ -20,6 +20,7 @@ PanelForge describeQVEMAIN();
 PanelForge describeASPLASH();
 PanelForge describePCLMAIN();
 PanelForge describePCLCONN();
+PanelForge describeQVCCMAIN();
 PanelForge describePSCCDIR();
 
 }  // namespace qv::forge

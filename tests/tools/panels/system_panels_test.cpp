@@ -1,5 +1,5 @@
-// The programs' own panels as their samples show them: each sample runs with the panel compiled in
-// from its copybook, the test finds the panel's window, keeps a screenshot of it in the build's
+// The programs' own panels as their samples show them: each sample runs with its panels compiled in
+// from their copybooks, the test finds each panel's window, keeps a screenshot of it in the build's
 // artefact folder and gives the event that ends it; the sample's exit code is the event it got.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -7,6 +7,8 @@
 #include <string>
 
 #include "client/panels/PCLCONN.h"
+#include "config/panels/PSCCDIR.h"
+#include "editor/shell/panels/QVEMAIN.h"
 #include "tests/support/bounded_wait.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -68,6 +70,12 @@ void screenshot(const std::string& name) {
   EXPECT_EQ(shot.exitCode(30000), 0) << "no screenshot of " << name;
 }
 
+std::string textOf(HWND control) {
+  char text[256] = {};
+  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
 // Presses a button of the panel's window as a click would report it.
 void press(HWND window, const char* caption) {
   const HWND button = FindWindowExA(window, nullptr, "Button", caption);
@@ -75,30 +83,73 @@ void press(HWND window, const char* caption) {
   PostMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
-struct Showing {
-  const char* panel;
-  const char* sample;
-  const char* title;    // of the panel's window
-  const char* button;   // pressed to end it; none: the panel ends by itself
-  long event;
+struct TitleSearch {
+  std::string title;
+  HWND found = nullptr;
 };
 
-TEST(SystemPanels, EachSampleShowsItsPanelUntilItsEndingEvent) {
-  const Showing cases[] = {
-      {"PCLCONN", "SHOWCONN.exe", "Connect to Server:", "Cancel", PCLCONN::PCLCONN_CANCEL},
-  };
-  for (const Showing& s : cases) {
-    Started sample(s.sample);
-    ASSERT_TRUE(sample.ok) << s.sample;
-    HWND window = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (window = FindWindowA(nullptr, s.title)) != nullptr; }, 20000))
-        << s.panel << ": no window \"" << s.title << "\"";
-    // The sample's panel call waits in its loop once the window and its controls are made.
-    ASSERT_TRUE(untilWaiting(window, 10000)) << s.panel;
-    screenshot(s.panel);
-    if (s.button != nullptr) press(window, s.button);
-    EXPECT_EQ(sample.exitCode(20000), s.event) << s.panel;
+BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
+  auto& s = *reinterpret_cast<TitleSearch*>(p);
+  char text[256] = {};
+  GetWindowTextA(w, text, sizeof text);
+  if (IsWindowVisible(w) && std::string(text).rfind(s.title, 0) == 0) s.found = w;
+  return s.found == nullptr;
+}
+
+// The top-level window whose title begins with `title` (the editor pads its title to 120).
+HWND windowTitled(const std::string& title) {
+  TitleSearch search{title};
+  EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Waits for the panel's window, until its panel call waits in its loop, and keeps its picture.
+HWND shown(const char* panel, const char* title) {
+  HWND window = nullptr;
+  if (!waitUntil([&] { return (window = windowTitled(title)) != nullptr; }, 20000)) {
+    ADD_FAILURE() << panel << ": no window \"" << title << "\"";
+    return nullptr;
   }
+  EXPECT_TRUE(untilWaiting(window, 10000)) << panel;
+  screenshot(panel);
+  return window;
+}
+
+TEST(SystemPanels, TheConnectionDialogEndsWithTheButtonPressed) {
+  Started sample("SHOWCONN.exe");
+  ASSERT_TRUE(sample.ok);
+  const HWND dialog = shown("PCLCONN", "Connect to Server:");
+  ASSERT_NE(dialog, nullptr);
+  // Controls are numbered in the dialog from 101: the port is the fourth, the connections digit the seventh.
+  EXPECT_EQ(textOf(GetDlgItem(dialog, 104)), "01875");
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, 107))) << "the connections digit is the client's own";
+  press(dialog, "Cancel");
+  EXPECT_EQ(sample.exitCode(20000), PCLCONN::PCLCONN_CANCEL);
+}
+
+TEST(SystemPanels, TheEditorsSplashEndsByItselfAndItsMainWindowStopsWithTheCloseBox) {
+  Started sample("SHOWEDIT.exe");
+  ASSERT_TRUE(sample.ok);
+  const HWND splash = shown("ASPLASH", "Popup (Splash) panel");
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(splash); }, 10000)) << "the splash's time-out did not close it";
+  const HWND main = shown("QVEMAIN", "GUI Quorvel Panel Editor");
+  ASSERT_NE(main, nullptr);
+  EXPECT_NE(GetMenu(main), nullptr) << "the File and Help menus";
+  // The close box, as the user clicks it.
+  PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(sample.exitCode(20000), QVEMAIN::QVEMAIN_EVENT_CLOSE_AND_STOP) << "the main window's close box stops the editor";
+}
+
+TEST(SystemPanels, TheFolderDialogKeepsOkOffWhileTheFolderIsBlank) {
+  Started sample("SHOWCDIR.exe");
+  ASSERT_TRUE(sample.ok);
+  const HWND dialog = shown("PSCCDIR", "GUI Quorvel Network Client Configuration");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(FindWindowExA(dialog, nullptr, "Button", "OK")));
+  EXPECT_TRUE(IsWindowEnabled(FindWindowExA(dialog, nullptr, "Button", "Browse...")));
+  press(dialog, "Cancel");
+  EXPECT_EQ(sample.exitCode(20000), PSCCDIR::PSCCDIR_CANCEL);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the port, user ID and password, the keep-alive check and the hidden connections digit, in the
 // panel-4 places the client reads them at (port +0, user +5, password +25, server +35, +155, +156).
 #include "runtime/records/panel_definition.h"
+#include "tools/panelforge/dialog_layout.h"
 #include "tools/panelforge/panel_list.h"
 
 namespace qv::forge {
@@ -9,24 +10,30 @@ namespace qv::forge {
 PanelForge describePCLCONN() {
   constexpr std::int32_t kRight = 0x2, kUpper = 0x8, kPassword = 0x20;  // ES_RIGHT, ES_UPPERCASE, ES_PASSWORD
   PanelForge f(PanelType::kPopup, "PCLCONN", "Connect to Server:");
-  f.size(252, 108);
-  f.staticText({8, 8, 160, 8}, "Server name or IP address:");
-  f.comboBox(4, {8, 18, 170, 80}, "CONN-SERVER-TEXT", 10, 120);
-  f.staticText({184, 20, 30, 8}, "on Port:");
-  f.edit(1, {214, 18, 30, 12}, "CONN-PORT", 5, "SPACE", kRight);
-  f.staticText({8, 40, 50, 8}, "User ID");
-  f.edit(2, {60, 38, 90, 12}, "CONN-USER-ID", 20, "SPACE", kUpper);
-  f.staticText({8, 56, 50, 8}, "Password");
-  f.staticText({8, 64, 60, 8}, "(Case sensitive)");
-  f.edit(3, {60, 56, 90, 12}, "CONN-PASSWORD", 10, "SPACE", kPassword);
-  f.checkBox(5, {160, 56, 80, 12}, "CONN-KEEP-ALIVE", "KeepAlive");
-  f.hidden(f.edit(6, {214, 38, 10, 12}, "CONN-SESSIONS", 1));
-  f.pushButton({8, 86, 60, 14}, "Connect", 1, "CONNECT", true);
-  f.pushButton({76, 86, 60, 14}, "Cancel", 5, "CANCEL");
-  const int reset = f.pushButton({144, 86, 60, 14}, "Reset", 6, "RESET");
+  DialogLayout d;
+  f.staticText(d.text(26), "Server name or IP address:");
+  d.nextRow();
+  f.comboBox(4, d.field(42, 8), "CONN-SERVER-TEXT", 10, 120);
+  f.staticText(d.text(8), "on Port:");
+  f.edit(1, d.field(5), "CONN-PORT", 5, "SPACE", kRight);
+  d.nextRow(4);
+  f.staticText(d.text(16), "User ID");
+  f.edit(2, d.field(20), "CONN-USER-ID", 20, "SPACE", kUpper);
+  f.hidden(f.edit(6, d.column(60).field(1), "CONN-SESSIONS", 1));
+  d.nextRow();
+  f.staticText(d.text(16), "Password");
+  f.edit(3, d.field(20), "CONN-PASSWORD", 10, "SPACE", kPassword);
+  f.checkBox(5, d.box(60, DialogLayout::kFieldHeight), "CONN-KEEP-ALIVE", "KeepAlive");
+  d.nextRow(-4);
+  f.staticText(d.text(16), "(Case sensitive)");
+  const auto bar = d.buttons(3, 12);
+  f.pushButton(bar[0], "Connect", 1, "CONNECT", true);
+  f.pushButton(bar[1], "Cancel", 5, "CANCEL");
+  const int reset = f.pushButton(bar[2], "Reset", 6, "RESET");
   f.tooltip(reset, "Use this button if you have repeated connection problems");
   f.accelerator("Ctrl+A", 7, "CTRL-A");
   f.accelerator("ALT+A", 8, "ALT-A");
+  f.size(d.width(), d.height());
   return f;
 }
 

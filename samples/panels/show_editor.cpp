@@ -1,0 +1,54 @@
+// Shows the panel editor's main window QVEMAIN and its splash panel ASPLASH as the editor starts:
+// the main window displayed and left, the splash with its bitmap until its three-second time-out,
+// then the main window until the user leaves it. Prints each event; exits with the last.
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "editor/shell/panels/ASPLASH.h"
+#include "editor/shell/panels/QVEMAIN.h"
+#include "editor/shell/qv_stub.h"
+#include "runtime/records/panel_areas.h"
+
+namespace {
+
+static_assert(QVEMAIN::N__PANEL_TITLE.length == 120 && QVEMAIN::E__EXTRA_STRING_001.length == 50);
+static_assert(QVEMAIN::M__MENU_RECENT_01.length == 28 && QVEMAIN::M__MENU_RECENT_12.length == 28);
+static_assert(sizeof QVEMAIN_P4 == 388 && QVEMAIN::QVEMAIN_MENU_EXIT == 26);
+static_assert(ASPLASH::SPLASH_IMAGE.area == 4 && ASPLASH::ASPLASH_EVENT_TIMEOUT == 8902);
+
+// One panel call with the panel's four areas and the places of its display option and event.
+std::int16_t call(unsigned char* p1, unsigned char* p2, unsigned char* p3, unsigned char* p4,
+                  const qv::copybook::Item& option, const qv::copybook::Item& event, std::int16_t value) {
+  std::memcpy(p1 + option.offset, &value, sizeof value);
+  QV(p1, p2, p3, p4);
+  std::int16_t got = 0;
+  std::memcpy(&got, p1 + event.offset, sizeof got);
+  return got;
+}
+
+std::int16_t editor(std::int16_t option) {
+  return call(QVEMAIN_P1, QVEMAIN_P2, QVEMAIN_P3, QVEMAIN_P4, QVEMAIN::QVEMAIN_DISPLAY_OPTION,
+              QVEMAIN::QVEMAIN_EVENT_ID, option);
+}
+
+std::int16_t splash(std::int16_t option) {
+  return call(ASPLASH_P1, ASPLASH_P2, ASPLASH_P3, ASPLASH_P4, ASPLASH::ASPLASH_DISPLAY_OPTION,
+              ASPLASH::ASPLASH_EVENT_ID, option);
+}
+
+}  // namespace
+
+int main() {
+  // X'FF' names a bitmap resource of the program file.
+  std::memcpy(ASPLASH::at(ASPLASH::SPLASH_IMAGE), "\xFFqvsplash", 9);
+  // Several samples may run at once.
+  QVEMAIN_P4[offsetof(qv::MainPanelGlobals, MULTIPLE_INSTANCE)] = QVEMAIN::QVEMAIN_MULTIPLE_INSTANCE_YES[0];
+  editor(QVEMAIN::QVEMAIN_DO_DISPLAY_AND_RETURN);
+  std::printf("splash event %d\n", splash(ASPLASH::ASPLASH_DO_DISPLAY));
+  splash(ASPLASH::ASPLASH_DO_CLOSE);
+  const std::int16_t event = editor(QVEMAIN::QVEMAIN_DO_DISPLAY);
+  std::printf("main window event %d\n", event);
+  editor(QVEMAIN::QVEMAIN_DO_CLOSE);
+  return event;
+}
