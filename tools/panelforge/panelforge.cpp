@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_status.h"
+#include "tools/panelforge/copybook_comparison.h"
 #include "tools/panelforge/panel_list.h"
 
 namespace {
@@ -32,24 +32,6 @@ std::string windowsPath(std::string path) {
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The copybook without what changes from one save to the next.
-std::string comparable(const std::string& text) {
-  std::istringstream in(text);
-  std::string out, line;
-  while (std::getline(in, line)) {
-    if (line.find("*:+") != std::string::npos) continue;
-    for (const char* label : {"Generated:", "Machine..:", "Edited by.:"}) {
-      const std::size_t at = line.find(label);
-      if (at == std::string::npos) continue;
-      const std::size_t from = at + std::string(label).size();
-      const std::size_t to = line.find_last_not_of(" *\r");
-      if (to != std::string::npos && to >= from) line.replace(from, to + 1 - from, to + 1 - from, '.');
-    }
-    out += line + "\n";
-  }
-  return out;
 }
 
 bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& work, bool check) {
@@ -71,7 +53,7 @@ bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& 
   const std::string made = readFile(work + s.name + ".cob");
   const std::string committed = windowsPath(tree + "/" + s.folder + "/panels") + s.name + ".cob";
   const std::string kept = readFile(committed);
-  if (comparable(made) == comparable(kept)) return true;
+  if (comparableCopybook(made) == comparableCopybook(kept)) return true;
   if (check) {
     std::printf("%s: %s differs from what its description makes (%s%s.cob); run scripts/forge-panels\n", s.name,
                 committed.c_str(), work.c_str(), s.name);
