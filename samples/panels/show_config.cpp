@@ -8,8 +8,8 @@
 
 #include "config/panels/PSCCDIR.h"
 #include "config/panels/QVCCMAIN.h"
-#include "editor/shell/qv_stub.h"
 #include "runtime/records/panel_areas.h"
+#include "samples/panels/panel_call.h"
 
 namespace {
 
@@ -18,16 +18,11 @@ static_assert(PSCCDIR::CONFIG_DIRECTORY.area == 4 && PSCCDIR::CONFIG_DIRECTORY.o
 static_assert(PSCCDIR::PSCCDIR_BROWSE == 1 && PSCCDIR::PSCCDIR_CANCEL == 2 && PSCCDIR::PSCCDIR_OK == 3);
 
 std::int16_t dialog(std::int16_t option) {
-  std::memcpy(PSCCDIR::at(PSCCDIR::PSCCDIR_DISPLAY_OPTION), &option, sizeof option);
-  QV(PSCCDIR_P1, PSCCDIR_P2, PSCCDIR_P3, PSCCDIR_P4);
-  std::int16_t event = 0;
-  std::memcpy(&event, PSCCDIR::at(PSCCDIR::PSCCDIR_EVENT_ID), sizeof event);
-  return event;
+  return panelCall(PSCCDIR::kAreas, PSCCDIR::PSCCDIR_DISPLAY_OPTION, PSCCDIR::PSCCDIR_EVENT_ID, option);
 }
 
 void mainWindow(std::int16_t option) {
-  std::memcpy(QVCCMAIN::at(QVCCMAIN::QVCCMAIN_DISPLAY_OPTION), &option, sizeof option);
-  QV(QVCCMAIN_P1, QVCCMAIN_P2, QVCCMAIN_P3, QVCCMAIN_P4);
+  panelCall(QVCCMAIN::kAreas, QVCCMAIN::QVCCMAIN_DISPLAY_OPTION, QVCCMAIN::QVCCMAIN_EVENT_ID, option);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
-#include "editor/shell/qv_stub.h"
 #include "runtime/records/panel_areas.h"
+#include "samples/panels/panel_call.h"
 
 namespace {
 
@@ -17,24 +17,12 @@ static_assert(QVEMAIN::M__MENU_RECENT_01.length == 28 && QVEMAIN::M__MENU_RECENT
 static_assert(sizeof QVEMAIN_P4 == 388 && QVEMAIN::QVEMAIN_MENU_EXIT == 26);
 static_assert(ASPLASH::SPLASH_IMAGE.area == 4 && ASPLASH::ASPLASH_EVENT_TIMEOUT == 8902);
 
-// One panel call with the panel's four areas and the places of its display option and event.
-std::int16_t call(unsigned char* p1, unsigned char* p2, unsigned char* p3, unsigned char* p4,
-                  const qv::copybook::Item& option, const qv::copybook::Item& event, std::int16_t value) {
-  std::memcpy(p1 + option.offset, &value, sizeof value);
-  QV(p1, p2, p3, p4);
-  std::int16_t got = 0;
-  std::memcpy(&got, p1 + event.offset, sizeof got);
-  return got;
-}
-
 std::int16_t editor(std::int16_t option) {
-  return call(QVEMAIN_P1, QVEMAIN_P2, QVEMAIN_P3, QVEMAIN_P4, QVEMAIN::QVEMAIN_DISPLAY_OPTION,
-              QVEMAIN::QVEMAIN_EVENT_ID, option);
+  return panelCall(QVEMAIN::kAreas, QVEMAIN::QVEMAIN_DISPLAY_OPTION, QVEMAIN::QVEMAIN_EVENT_ID, option);
 }
 
 std::int16_t splash(std::int16_t option) {
-  return call(ASPLASH_P1, ASPLASH_P2, ASPLASH_P3, ASPLASH_P4, ASPLASH::ASPLASH_DISPLAY_OPTION,
-              ASPLASH::ASPLASH_EVENT_ID, option);
+  return panelCall(ASPLASH::kAreas, ASPLASH::ASPLASH_DISPLAY_OPTION, ASPLASH::ASPLASH_EVENT_ID, option);
 }
 
 }  // namespace

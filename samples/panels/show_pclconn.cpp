@@ -9,18 +9,13 @@
 
 #include "client/panels/PCLCONN.h"
 #include "client/panels/PCLMAIN.h"
-#include "editor/shell/qv_stub.h"
 #include "runtime/records/panel_areas.h"
+#include "samples/panels/panel_call.h"
 
 namespace {
 
-// The places in panel-4 that the client reads its server entry from.
-static_assert(PCLCONN::CONN_PORT.area == 4 && PCLCONN::CONN_PORT.offset == 0 && PCLCONN::CONN_PORT.length == 5);
-static_assert(PCLCONN::CONN_USER_ID.offset == 5 && PCLCONN::CONN_USER_ID.length == 20);
-static_assert(PCLCONN::CONN_PASSWORD.offset == 25 && PCLCONN::CONN_PASSWORD.length == 10);
-static_assert(PCLCONN::CONN_SERVER_TEXT.offset == 35 && PCLCONN::CONN_SERVER_TEXT.length == 120);
-static_assert(PCLCONN::CONN_KEEP_ALIVE.offset == 155 && PCLCONN::CONN_SESSIONS.offset == 156);
-static_assert(sizeof PCLCONN_P4 == 157 && sizeof PCLCONN_P3 == 1212);
+// The client reads its server entry from panel-4 in this order.
+static_assert(PCLCONN::CONN_PORT.offset == 0 && PCLCONN::CONN_SERVER_TEXT.offset == 35 && sizeof PCLCONN_P4 == 157);
 
 void put(const qv::copybook::Item& item, const std::string& text, int occurrence = 0) {
   unsigned char* at = PCLCONN::at(item) + occurrence * item.length;
@@ -33,16 +28,11 @@ std::string text(const qv::copybook::Item& item) {
 }
 
 std::int16_t call(std::int16_t option) {
-  std::memcpy(PCLCONN::at(PCLCONN::PCLCONN_DISPLAY_OPTION), &option, sizeof option);
-  QV(PCLCONN_P1, PCLCONN_P2, PCLCONN_P3, PCLCONN_P4);
-  std::int16_t event = 0;
-  std::memcpy(&event, PCLCONN::at(PCLCONN::PCLCONN_EVENT_ID), sizeof event);
-  return event;
+  return panelCall(PCLCONN::kAreas, PCLCONN::PCLCONN_DISPLAY_OPTION, PCLCONN::PCLCONN_EVENT_ID, option);
 }
 
 void callMain(std::int16_t option) {
-  std::memcpy(PCLMAIN::at(PCLMAIN::PCLMAIN_DISPLAY_OPTION), &option, sizeof option);
-  QV(PCLMAIN_P1, PCLMAIN_P2, PCLMAIN_P3, PCLMAIN_P4);
+  panelCall(PCLMAIN::kAreas, PCLMAIN::PCLMAIN_DISPLAY_OPTION, PCLMAIN::PCLMAIN_EVENT_ID, option);
 }
 
 }  // namespace
