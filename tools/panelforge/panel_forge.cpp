@@ -197,6 +197,10 @@ void PanelForge::tooltip(int control, std::string_view text) {
   put(kClassTooltip, e, text);
 }
 
+void PanelForge::fieldHelp(int field, std::string_view text) {
+  put(kClassFieldHelp, field, text);
+}
+
 void PanelForge::hidden(int n) {
   ControlRecord r = control(m_.controls, n);
   r.P2_C_STYLE = (r.P2_C_STYLE & ~kVisible) | kDisabled;

@@ -60,7 +60,9 @@ class PanelForge {
   // A static image whose value names a bitmap resource (X'FF' and its name).
   int staticImage(int number, Place at, std::string_view name, int width);
 
+  // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);
+  void fieldHelp(int field, std::string_view text);
   // Makes a field invisible and disabled from the start.
   void hidden(int control);
 

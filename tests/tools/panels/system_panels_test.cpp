@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include "client/panels/PCLCONN.h"
 #include "config/panels/PSCCDIR.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "runtime/records/panel_definition.h"
 #include "tests/support/bounded_wait.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -113,6 +115,24 @@ HWND shown(const char* panel, const char* title) {
   EXPECT_TRUE(untilWaiting(window, 10000)) << panel;
   screenshot(panel);
   return window;
+}
+
+TEST(SystemPanels, TheCompiledAreasHoldTheCopybooksValues) {
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(PCLCONN::at(PCLCONN::PCLCONN_PANEL_NAME)), 8), "PCLCONN ");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(PCLCONN::at(PCLCONN::CONN_PORT)), 5), "     ");
+  EXPECT_EQ(*PCLCONN::at(PCLCONN::CONN_KEEP_ALIVE), '0');
+  std::int16_t max = 0;
+  std::memcpy(&max, PCLCONN::at(PCLCONN::CONN_SERVER_TEXT_MAX), sizeof max);
+  EXPECT_EQ(max, 10) << "the list of remembered servers";
+  // The image's header, which packing leaves as it is, knows the other areas' lengths.
+  PanelDefinitionHeader h;
+  std::memcpy(&h, PCLCONN_P2, sizeof h);
+  EXPECT_EQ(h.P2_STRUCTURE_TYPE, -9);
+  EXPECT_EQ(h.P2_PACKED_LENGTH, sizeof PCLCONN_P2);
+  EXPECT_EQ(h.P2_TYPE, PanelType::kPopup);
+  EXPECT_EQ(h.P1_LENGTH, sizeof PCLCONN_P1);
+  EXPECT_EQ(h.P3_LENGTH, sizeof PCLCONN_P3);
+  EXPECT_EQ(h.P4_LENGTH, sizeof PCLCONN_P4);
 }
 
 TEST(SystemPanels, TheConnectionDialogEndsWithTheButtonPressed) {

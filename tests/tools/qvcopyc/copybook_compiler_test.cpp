@@ -70,6 +70,8 @@ TEST(CopybookCompiler, AreasHoldTheBytesACobolProgramStartsWith) {
        "QV 5"},
       {"source format 3: text up to column 128",
        "*" + std::string(90, ' ') + "wide\n 01  A." + std::string(80, ' ') + "05  T PIC X(2) VALUE 'WI'.\n", "WI"},
+      {"sequence numbers in columns 1 to 6 are no part of the text",
+       "000100* a copybook\r\n000110 01  A.\r\n000120     05  T PIC X(2) VALUE 'SQ'.\r\n", "SQ"},
       {"words in any case, IS GLOBAL and USAGE IS",
        sequenced({"01  a IS GLOBAL.", "    05  b pic x(2) value 'ok'.", "    05  c PICTURE IS 9(4) USAGE IS COMP-5 VALUE 1."}),
        std::string("ok\x01\x00", 4)},

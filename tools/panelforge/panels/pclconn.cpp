@@ -24,6 +24,7 @@ PanelForge describePCLCONN() {
   f.staticText(d.text(16), "Password");
   f.edit(3, d.field(20), "CONN-PASSWORD", 10, "SPACE", kPassword);
   f.checkBox(5, d.box(60, DialogLayout::kFieldHeight), "CONN-KEEP-ALIVE", "KeepAlive");
+  f.fieldHelp(5, "Ping Server every 3 minutes.");
   d.nextRow(-4);
   f.staticText(d.text(16), "(Case sensitive)");
   const auto bar = d.buttons(3, 12);
