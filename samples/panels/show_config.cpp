@@ -13,9 +13,8 @@
 
 namespace {
 
-static_assert(PSCCDIR::CONFIG_DIRECTORY.area == 4 && PSCCDIR::CONFIG_DIRECTORY.offset == 0 &&
-              PSCCDIR::CONFIG_DIRECTORY.length == 400);
-static_assert(PSCCDIR::PSCCDIR_BROWSE == 1 && PSCCDIR::PSCCDIR_CANCEL == 2 && PSCCDIR::PSCCDIR_OK == 3);
+// The tool reads the folder as the whole of panel-4.
+static_assert(PSCCDIR::CONFIG_DIRECTORY.offset == 0 && sizeof PSCCDIR_P4 == 400);
 
 std::int16_t dialog(std::int16_t option) {
   return panelCall(PSCCDIR::kAreas, PSCCDIR::PSCCDIR_DISPLAY_OPTION, PSCCDIR::PSCCDIR_EVENT_ID, option);

@@ -12,10 +12,8 @@
 
 namespace {
 
-static_assert(QVEMAIN::N__PANEL_TITLE.length == 120 && QVEMAIN::E__EXTRA_STRING_001.length == 50);
-static_assert(QVEMAIN::M__MENU_RECENT_01.length == 28 && QVEMAIN::M__MENU_RECENT_12.length == 28);
-static_assert(sizeof QVEMAIN_P4 == 388 && QVEMAIN::QVEMAIN_MENU_EXIT == 26);
-static_assert(ASPLASH::SPLASH_IMAGE.area == 4 && ASPLASH::ASPLASH_EVENT_TIMEOUT == 8902);
+// The splash's image takes X'FF' and the resource's name.
+static_assert(ASPLASH::SPLASH_IMAGE.area == 4 && ASPLASH::SPLASH_IMAGE.length == 9);
 
 std::int16_t editor(std::int16_t option) {
   return panelCall(QVEMAIN::kAreas, QVEMAIN::QVEMAIN_DISPLAY_OPTION, QVEMAIN::QVEMAIN_EVENT_ID, option);

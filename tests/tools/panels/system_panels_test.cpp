@@ -9,6 +9,7 @@
 
 #include "client/panels/PCLCONN.h"
 #include "config/panels/PSCCDIR.h"
+#include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
 #include "runtime/records/panel_definition.h"
 #include "tests/support/bounded_wait.h"
@@ -28,6 +29,16 @@ static_assert(PCLCONN::CONN_KEEP_ALIVE.offset == 155 && PCLCONN::CONN_SESSIONS.o
 static_assert(PCLCONN::PCLCONN_4.length == 157 && PCLCONN::PCLCONN_3.length == 1212);
 static_assert(PCLCONN::PCLCONN_CONNECT == 1 && PCLCONN::PCLCONN_CANCEL == 5 && PCLCONN::PCLCONN_RESET == 6);
 static_assert(PCLCONN::PCLCONN_CTRL_A == 7 && PCLCONN::PCLCONN_ALT_A == 8);
+// The editor's main window: the strings it rewrites at their lengths, the global block, its events.
+static_assert(QVEMAIN::N__PANEL_TITLE.length == 120 && QVEMAIN::E__EXTRA_STRING_001.length == 50);
+static_assert(QVEMAIN::M__MENU_RECENT_01.length == 28 && QVEMAIN::M__MENU_RECENT_12.length == 28);
+static_assert(QVEMAIN::M__MENU_RECENT_02.offset == QVEMAIN::M__MENU_RECENT_01.offset + 28);
+static_assert(sizeof QVEMAIN_P4 == 388 && QVEMAIN::QVEMAIN_MENU_EXIT == 26 && QVEMAIN::QVEMAIN_MENU_HELP_INDEX == 9021);
+static_assert(ASPLASH::SPLASH_IMAGE.area == 4 && ASPLASH::ASPLASH_EVENT_TIMEOUT == 8902);
+// The configuration tool's folder: field 1, 400 characters; the three buttons' events.
+static_assert(PSCCDIR::CONFIG_DIRECTORY.area == 4 && PSCCDIR::CONFIG_DIRECTORY.offset == 0 &&
+              PSCCDIR::CONFIG_DIRECTORY.length == 400);
+static_assert(PSCCDIR::PSCCDIR_BROWSE == 1 && PSCCDIR::PSCCDIR_CANCEL == 2 && PSCCDIR::PSCCDIR_OK == 3);
 
 std::string besideMe(const std::string& program) {
   char self[MAX_PATH] = {};
