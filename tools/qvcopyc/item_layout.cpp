@@ -17,8 +17,11 @@ struct AreaLimit {
   std::uint32_t bytes;
 };
 
-// The largest panel areas the runtime takes, by the digit that ends the area's name.
+// The largest panel areas the runtime takes, by the digit that ends the area's name; a plain
+// (unpacked) image is held to the runtime's largest image.
 constexpr AreaLimit kAreaLimits[] = {{'1', 32174}, {'2', 32767}, {'3', 32006}, {'4', 32388}};
+constexpr std::uint32_t kLargestPlainImage = 32306;
+constexpr std::size_t kPackedLengthAt = 6;  // of the image's header: 0 in a plain image
 
 constexpr int kLargestDigits = 18;
 
@@ -45,8 +48,13 @@ class Layout {
       const int area = static_cast<int>(c_.areas.size());
       c_.areas.push_back({static_cast<int>(i), {}});
       place(static_cast<int>(i), area, 0);
-      if (!failed()) limit(c_.items[i]);
     }
+  }
+
+  // After the areas hold their bytes, which say whether an image is packed.
+  void limits() {
+    for (const Area& a : c_.areas)
+      if (!failed()) limit(c_.items[static_cast<std::size_t>(a.item)], a.bytes);
   }
 
  private:
@@ -139,12 +147,17 @@ class Layout {
     return item.length * item.occurs;
   }
 
-  void limit(const DataItem& area) {
+  void limit(const DataItem& area, const std::string& bytes) {
     const char suffix = area.name.size() > 2 && area.name[area.name.size() - 2] == '-' ? area.name.back() : ' ';
-    for (const AreaLimit& l : kAreaLimits)
-      if (l.suffix == suffix && area.length > l.bytes)
+    for (const AreaLimit& l : kAreaLimits) {
+      if (l.suffix != suffix) continue;
+      const bool plain = suffix == '2' && bytes.size() >= kPackedLengthAt + 4 &&
+                         bytes.compare(kPackedLengthAt, 4, std::string(4, '\0')) == 0;
+      const std::uint32_t most = plain ? kLargestPlainImage : l.bytes;
+      if (area.length > most)
         fail(area.line, "the area " + area.name + " is " + std::to_string(area.length) + " bytes long, more than the " +
-                            std::to_string(l.bytes) + " the runtime takes");
+                            std::to_string(most) + " the runtime takes");
+    }
   }
 
   static std::string label(const DataItem& item) { return item.name.empty() ? "FILLER" : item.name; }
@@ -155,8 +168,11 @@ class Layout {
 }  // namespace
 
 bool layOutItems(CompiledCopybook& c) {
-  Layout(c).run();
-  return c.errors.empty() && fillAreas(c);
+  Layout layout(c);
+  layout.run();
+  if (!c.errors.empty() || !fillAreas(c)) return false;
+  layout.limits();
+  return c.errors.empty();
 }
 
 }  // namespace qv::copyc

@@ -161,6 +161,8 @@ TEST(CopybookCompiler, ACopybookItCannotLayOutIsRefusedAtItsLine) {
       {{"IDENTIFICATION DIVISION."}, 2, "a level number was expected"},
       {{"01  P-1.", "    05  B PIC X(32175)."}, 2, "more than the 32174 the runtime takes"},
       {{"01  P-4.", "    05  B PIC X(30000).", "    05  C PIC X(2389)."}, 2, "more than the 32388"},
+      // A plain image (its packed length 0) is held to the largest image, a packed one to 32767.
+      {{"01  P-2.", "    05  H PIC X(10) VALUE LOW-VALUES.", "    05  B PIC X(32297)."}, 2, "more than the 32306"},
   };
   for (const Case& k : cases) {
     CompiledCopybook c;
