@@ -207,7 +207,11 @@ class ItemReader {
     const bool legal = !w.empty() && std::all_of(w.begin(), w.end(), [](char ch) {
       return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-';
     });
-    if (!legal || w.front() == '-' || w.back() == '-') return fail(line.number, "\"" + std::string(w) + "\" is no data name");
+    if (!legal || w.front() == '-' || w.back() == '-') {
+      std::string message(1, '"');  // appended, not "..." + string: GCC 12 warns falsely on that
+      message.append(w).append("\" is no data name");
+      return fail(line.number, message);
+    }
     if (w.size() > 31) return fail(line.number, "the name " + std::string(w) + " is longer than 31 characters");
     const std::string n = isWord(w, "FILLER") ? std::string() : std::string(w);
     if (condition_ != nullptr) {
