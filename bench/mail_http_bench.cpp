@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
@@ -28,25 +29,6 @@ constexpr int kMailsPerRun = 10;
 constexpr int kRequestsPerRun = 5;
 constexpr std::size_t kBodyBytes = 20000;
 constexpr int kReplyBytes = 32000;
-
-double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double medianSeconds(const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    work();
-    QueryPerformanceCounter(&b);
-    times.push_back(seconds(a, b));
-  }
-  std::sort(times.begin(), times.end());
-  return times[kRuns / 2];
-}
 
 std::string fourDigits(std::uint16_t port) { return std::to_string(10000 + port).substr(1); }
 
@@ -139,10 +121,10 @@ int main() {
   qv::setText(mail.SUBJECT, "Bench");
   qv::setText(mail.BODY, body);
   bool allSent = true;
-  const double mailBasis = medianSeconds([&] {
+  const double mailBasis = qv::bench::medianSeconds(kRuns, [&] {
     for (int i = 0; i < kMailsPerRun; ++i) allSent = plainMail(mailServer.port(), body) && allSent;
   });
-  const double mailTook = medianSeconds([&] {
+  const double mailTook = qv::bench::medianSeconds(kRuns, [&] {
     for (int i = 0; i < kMailsPerRun; ++i) {
       record.FUNCTION_CODE = qv::services::kFunctionSendMail;
       allSent = serviceCall(record, buffers) && allSent;
@@ -155,7 +137,7 @@ int main() {
   const std::string path = "/pieces/" + std::to_string(kReplyBytes) + "/1";
   std::vector<char> reply(kReplyBytes + 1000);
   bool allFetched = true;
-  const double webBasis = medianSeconds([&] {
+  const double webBasis = qv::bench::medianSeconds(kRuns, [&] {
     for (int i = 0; i < kRequestsPerRun; ++i) {
       Plain p(webServer.port());
       p.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
@@ -163,7 +145,7 @@ int main() {
     }
   });
   auto& http = *reinterpret_cast<qv::services::HttpRecord*>(buffers[0].data());
-  const double webTook = medianSeconds([&] {
+  const double webTook = qv::bench::medianSeconds(kRuns, [&] {
     for (int i = 0; i < kRequestsPerRun; ++i) {
       std::memset(&http, ' ', sizeof http);
       qv::setText(http.HOST, "127.0.0.1");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/locale_info.h"
@@ -17,26 +18,6 @@ namespace {
 constexpr int kRuns = 5;
 constexpr int kNumericFormats = 5'000'000;
 constexpr int kMixedFields = 1'000'000;
-
-double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-template <class Work>
-double medianSeconds(Work work) {
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    work();
-    QueryPerformanceCounter(&b);
-    times.push_back(seconds(a, b));
-  }
-  std::sort(times.begin(), times.end());
-  return times[kRuns / 2];
-}
 
 qv::LocaleInfo locale() {
   qv::LocaleInfo l;
@@ -93,14 +74,14 @@ int main() {
   char text[5000];
   unsigned sink = 0;  // keeps the results alive
 
-  const double baseline = medianSeconds([&] {
+  const double baseline = qv::bench::medianSeconds(kRuns, [&] {
     for (int i = 0; i < kNumericFormats; ++i) {
       std::snprintf(text, sizeof text, "%.2f", (i % 100000) * 0.37);
       sink += static_cast<unsigned char>(text[0]);
     }
   });
 
-  const double numericOnly = medianSeconds([&] {
+  const double numericOnly = qv::bench::medianSeconds(kRuns, [&] {
     for (int i = 0; i < kNumericFormats; ++i) {
       const Field& f = numbers[i % numbers.size()];
       std::memcpy(text, f.value, 16);
@@ -111,7 +92,7 @@ int main() {
 
   // Every field is shown and then read back, as a panel does on the way out and in.
   const auto mixed = [&](int everyNthDate) {
-    return medianSeconds([&] {
+    return qv::bench::medianSeconds(kRuns, [&] {
       for (int i = 0; i < kMixedFields; ++i) {
         const bool isDate = i % everyNthDate == 0;
         const Field& f = isDate ? dates[(i / everyNthDate) % dates.size()] : numbers[i % numbers.size()];

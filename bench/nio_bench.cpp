@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
@@ -24,25 +25,6 @@ constexpr int kRuns = 5;
 // Small records go at a fraction of the rate of large ones: each size gets a run of about a second.
 constexpr std::int64_t kSmallBytesPerRun = 4 << 20;
 constexpr std::int64_t kLargeBytesPerRun = 256 << 20;
-
-double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double medianSeconds(const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    work();
-    QueryPerformanceCounter(&b);
-    times.push_back(seconds(a, b));
-  }
-  std::sort(times.begin(), times.end());
-  return times[kRuns / 2];
-}
 
 NioConnectionRecord newRecord() {
   NioConnectionRecord r;
@@ -81,7 +63,7 @@ struct Pair {
 // Sends `count` records of `size` bytes and waits until the receiver has read them all.
 double nioRun(Pair& p, std::vector<char>& out, std::vector<char>& in, int count) {
   const std::int64_t total = static_cast<std::int64_t>(out.size()) * count;
-  return medianSeconds([&] {
+  return qv::bench::medianSeconds(kRuns, [&] {
     std::thread reader([&] {
       for (std::int64_t got = 0; got < total;) {
         p.receiver.NIO_LENGTH = static_cast<std::int32_t>(std::min<std::int64_t>(in.size(), total - got));
@@ -101,7 +83,7 @@ double nioRun(Pair& p, std::vector<char>& out, std::vector<char>& in, int count)
 double plainRun(Pair& p, std::vector<char>& out, std::vector<char>& in, int count) {
   const std::int64_t total = static_cast<std::int64_t>(out.size()) * count;
   const SOCKET sender = p.sender.NIO_SOCKET, receiver = p.receiver.NIO_SOCKET;
-  return medianSeconds([&] {
+  return qv::bench::medianSeconds(kRuns, [&] {
     std::thread reader([&] {
       for (std::int64_t got = 0; got < total;) {
         const int n = recv(receiver, in.data(), static_cast<int>(std::min<std::int64_t>(in.size(), total - got)), 0);

@@ -36,8 +36,9 @@ HostServer::HostServer(const std::string& script, DWORD readyMs)
   const std::string scriptPath = std::string(QV_HOST_SERVERS) + "/" + script;
   const HostRun made = runHostCommand("rm -rf " + shellQuoted(hostFolder_) + " && mkdir -p " + shellQuoted(hostFolder_));
   if (!made.finished || made.exitCode != 0) return;
-  // The server keeps running after the shell that started it has ended; its output goes to a log.
-  runHostCommand("/usr/bin/python3 " + shellQuoted(scriptPath) + " " + shellQuoted(hostFolder_) + " >" +
+  // The server keeps running after the shell that started it has ended; its output goes to a log,
+  // and it writes no compiled files beside the scripts.
+  runHostCommand("/usr/bin/python3 -B " + shellQuoted(scriptPath) + " " + shellQuoted(hostFolder_) + " >" +
                  shellQuoted(hostFolder_ + "/log") + " 2>&1 </dev/null &");
   std::string line;
   if (!waitUntil([&] { return readFile(folder() + "\\ready", line); }, readyMs)) return;

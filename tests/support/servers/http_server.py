@@ -7,11 +7,11 @@
 #   /pieces/N/K    N bytes in pieces of K bytes, each sent on its own (with a pause unless K is 1)
 #   /close         nothing: the connection closes without data
 import http.server
-import os
-import random
 import socket
 import sys
 import time
+
+from loopback import announce, listen
 
 
 def pattern(n):
@@ -70,18 +70,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.close_connection = True
 
 
-def listen(start):
-    """Starts the server on a free port below 10000, which four-digit port fields can name."""
-    for _ in range(1000):
-        port = random.randint(4000, 9999)
-        try:
-            start(port)
-            return port
-        except OSError:
-            pass
-    raise SystemExit("no free port")
-
-
 def main():
     folder = sys.argv[1]
     server = None
@@ -91,9 +79,7 @@ def main():
         server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
 
     port = listen(make)
-    with open(os.path.join(folder, "ready.part"), "w") as f:
-        f.write("%d %d\n" % (port, os.getpid()))
-    os.rename(os.path.join(folder, "ready.part"), os.path.join(folder, "ready"))
+    announce(folder, port)
     server.serve_forever()
 
 

@@ -1,13 +1,14 @@
-# A mail server on loopback (below port 10000) for the mail tests: aiosmtpd with an authenticator that knows one user,
-# LOGIN and PLAIN offered without TLS. Writes its port and pid into the folder it is given, and
-# each mail it accepts as mailN.eml (the message as stored) with mailN.json (envelope and login).
+# A mail server on loopback for the mail tests: aiosmtpd with an authenticator that knows one
+# user, LOGIN and PLAIN offered without TLS. Writes its port and pid into the folder it is given,
+# and each mail it accepts as mailN.eml (the message as stored) with mailN.json (envelope, login).
 import asyncio
 import json
 import os
-import random
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+from loopback import announce, listen
 
 USER, PASSWORD = b"qvuser", b"s3cret pw"
 
@@ -42,18 +43,6 @@ class LoginPrompts(SMTP):
     AuthLoginPasswordChallenge = "Password:"
 
 
-def listen(start):
-    """Starts the server on a free port below 10000, which four-digit port fields can name."""
-    for _ in range(1000):
-        port = random.randint(4000, 9999)
-        try:
-            start(port)
-            return port
-        except OSError:
-            pass
-    raise SystemExit("no free port")
-
-
 def main():
     folder = sys.argv[1]
     handler = Handler(folder)
@@ -61,9 +50,7 @@ def main():
     factory = lambda: LoginPrompts(handler, authenticator=Authenticator(), auth_require_tls=False,
                                    hostname="qvmail.test")
     port = listen(lambda port: loop.run_until_complete(loop.create_server(factory, "127.0.0.1", port)))
-    with open(os.path.join(folder, "ready.part"), "w") as f:
-        f.write("%d %d\n" % (port, os.getpid()))
-    os.rename(os.path.join(folder, "ready.part"), os.path.join(folder, "ready"))
+    announce(folder, port)
     loop.run_forever()
 
 
