@@ -131,7 +131,7 @@ class Dialogue {
   }
   bool login(const MailRecord& record);
   bool loginWith(std::string_view text, std::string_view expected, std::string_view failure);
-  bool headers(const LocalStamp& stamp, bool receipt);
+  std::string mailText(const MailRecord& record, const LocalStamp& stamp, bool receipt) const;
 
   ServiceCall& call_;
   const MailFields& f_;
@@ -181,12 +181,18 @@ bool Dialogue::login(const MailRecord& record) {
   return true;
 }
 
-bool Dialogue::headers(const LocalStamp& stamp, bool receipt) {
+// The mail text as it goes after DATA: the header lines, the empty line, the body's lines and the
+// final period after an empty line. It leaves in one send: line by line, each small send would
+// wait for the server's delayed acknowledgement of the one before.
+std::string Dialogue::mailText(const MailRecord& record, const LocalStamp& stamp, bool receipt) const {
   const std::string to = f_.recipientName.empty() ? "<" + f_.recipientAddress + ">"
                                                   : "\"" + f_.recipientName + "\" <" + f_.recipientAddress + ">";
-  return send(dateLine(stamp)) && send("To: " + to) &&
-         send("From: " + f_.senderName + " <" + f_.senderAddress + ">") && send("Subject: " + f_.subject) &&
-         send(kUserAgent) && (!receipt || send("Disposition-Notification-To: " + f_.receipt)) && send("");
+  std::string text = dateLine(stamp) + "\r\nTo: " + to + "\r\nFrom: " + f_.senderName + " <" + f_.senderAddress +
+                     ">\r\nSubject: " + f_.subject + "\r\n" + std::string(kUserAgent) + "\r\n";
+  if (receipt) text += "Disposition-Notification-To: " + f_.receipt + "\r\n";
+  text += "\r\n";
+  for (const std::string& line : bodyLines(record.BODY, sizeof record.BODY)) text += line;
+  return text + "\r\n.\r\n";
 }
 
 bool Dialogue::run(const MailRecord& record, std::int32_t layout, const LocalStamp& stamp) {
@@ -212,11 +218,9 @@ bool Dialogue::run(const MailRecord& record, std::int32_t layout, const LocalSta
   if (!accepted('3')) {
     return failed(replyHead() + "-SMTP data not accepted 005 " + replyText(kMessageReplyRoom));
   }
-  if (!headers(stamp, !f_.receipt.empty() && layout == kMailLayoutFull)) return false;
-  for (const std::string& line : bodyLines(record.BODY, sizeof record.BODY)) {
-    if (!client_.send(line)) return transportFailed();
+  if (!client_.send(mailText(record, stamp, !f_.receipt.empty() && layout == kMailLayoutFull))) {
+    return transportFailed();
   }
-  if (!client_.send("\r\n.\r\n")) return transportFailed();
   if (!read("the mail text", kDataEndWait)) return false;
   if (!accepted('2')) return failed("SMTP data not accepted 006");
   if (!send("QUIT")) return false;
