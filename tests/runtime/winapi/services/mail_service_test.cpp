@@ -302,15 +302,21 @@ TEST(MailServiceFaults, AServerThatClosesAfterItsGreetingIsATransportFailure) {
   EXPECT_NE(c.message().find("Host connection was lost"), std::string::npos) << c.message();
 }
 
-TEST(MailServiceFaults, AnAuthListWithoutLoginOrPlainSendsTheMailWithoutLogin) {
-  ScriptedSmtpPeer peer({"220 hi", "250-hi\r\n250 AUTH CRAM-MD5 DIGEST-MD5", "250 ok", "250 ok", "354 go",
-                         "250 queued", "221 bye"});
+// A mail with a login asked for, sent to a peer that accepts it: what the client sent.
+std::vector<std::string> sentWithLogin(std::vector<std::string> replies, std::string body = Mail{}.body) {
+  ScriptedSmtpPeer peer(std::move(replies));
   Mail m;
   m.login = 'Y';
+  m.body = std::move(body);
   MailCall c(m, peer.port());
   c.run();
   expectDone(c);
-  const auto& sent = peer.received();
+  return peer.received();
+}
+
+TEST(MailServiceFaults, AnAuthListWithoutLoginOrPlainSendsTheMailWithoutLogin) {
+  const auto sent = sentWithLogin(
+      {"220 hi", "250-hi\r\n250 AUTH CRAM-MD5 DIGEST-MD5", "250 ok", "250 ok", "354 go", "250 queued", "221 bye"});
   ASSERT_EQ(sent.size(), 6u);
   EXPECT_EQ(sent[1], "MAIL FROM:<ada@example.test> ");
 }
@@ -318,15 +324,10 @@ TEST(MailServiceFaults, AnAuthListWithoutLoginOrPlainSendsTheMailWithoutLogin) {
 // The EHLO reply comes in two segments, the AUTH line cut in its middle: it is read whole, so
 // the login goes on in step, and LOGIN wins over a PLAIN listed before it.
 TEST(MailServiceFaults, AnEhloReplySplitOverTwoSegmentsIsReadWhole) {
-  ScriptedSmtpPeer peer({"220 hi", "250-hi\r\n250-AU|TH PLAIN LOGIN\r\n250 OK", "334 VXNlcm5hbWU6", "334 UGFzc3dvcmQ6",
-                         "235 welcome", "250 ok", "250 ok", "354 go", "250 queued", "221 bye"});
-  Mail m;
-  m.login = 'Y';
-  m.body = "line";
-  MailCall c(m, peer.port());
-  c.run();
-  expectDone(c);
-  const auto& sent = peer.received();
+  const auto sent = sentWithLogin({"220 hi", "250-hi\r\n250-AU|TH PLAIN LOGIN\r\n250 OK", "334 VXNlcm5hbWU6",
+                                   "334 UGFzc3dvcmQ6", "235 welcome", "250 ok", "250 ok", "354 go", "250 queued",
+                                   "221 bye"},
+                                  "line");
   ASSERT_EQ(sent.size(), 9u);
   EXPECT_EQ(sent[0], "EHLO example.test");
   EXPECT_EQ(sent[1], "AUTH LOGIN");
@@ -343,15 +344,10 @@ TEST(MailServiceFaults, AnEhloReplySplitOverTwoSegmentsIsReadWhole) {
 }
 
 TEST(MailServiceFaults, PlainLoginSendsUserUserPassword) {
-  ScriptedSmtpPeer peer({"220 hi", "250-hi\r\n250 AUTH PLAIN", "334 ", "235 ok", "250 ok", "250 ok", "354 go",
-                         "250 queued", "221 bye"});
-  Mail m;
-  m.login = 'Y';
-  MailCall c(m, peer.port());
-  c.run();
-  expectDone(c);
-  ASSERT_GE(peer.received().size(), 3u);
-  EXPECT_EQ(peer.received()[2], "cXZ1c2VyAHF2dXNlcgBzM2NyZXQgcHc=");  // qvuser\0qvuser\0s3cret pw
+  const auto sent = sentWithLogin(
+      {"220 hi", "250-hi\r\n250 AUTH PLAIN", "334 ", "235 ok", "250 ok", "250 ok", "354 go", "250 queued", "221 bye"});
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent[2], "cXZ1c2VyAHF2dXNlcgBzM2NyZXQgcHc=");  // qvuser\0qvuser\0s3cret pw
 }
 
 }  // namespace
