@@ -1,7 +1,7 @@
 // The mail service (function 1009) against a real mail server on loopback (aiosmtpd with an
 // authenticator) and, for the replies a real server will not give, a scripted peer: the stored
 // message, the login, the body's lines, the three layouts, the time zone of the Date line, the
-// refused control characters and each failure row with its message.
+// refused control characters, each failure row with its message, and a traced login.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "tests/runtime/winapi/services/scripted_smtp_peer.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/guarded_area.h"
+#include "tests/support/traced_run.h"
 #include "tests/support/host_server.h"
 
 namespace qv::test {
@@ -348,6 +349,38 @@ TEST(MailServiceFaults, PlainLoginSendsUserUserPassword) {
       {"220 hi", "250-hi\r\n250 AUTH PLAIN", "334 ", "235 ok", "250 ok", "250 ok", "354 go", "250 queued", "221 bye"});
   ASSERT_GE(sent.size(), 3u);
   EXPECT_EQ(sent[2], "cXZ1c2VyAHF2dXNlcgBzM2NyZXQgcHc=");  // qvuser\0qvuser\0s3cret pw
+}
+
+// A traced mail with both logins: the password, its Base64 form and the PLAIN credential reach
+// no line of the event log, whatever the socket layer and the wrappers write.
+QV_CHILD_CASE(traced_login_mail) {
+  int failures = 0;
+  for (const char* method : {"LOGIN", "PLAIN"}) {
+    const bool login = std::string(method) == "LOGIN";
+    std::vector<std::string> replies = {"220 hi", std::string("250-hi\r\n250 AUTH ") + method};
+    if (login) replies.insert(replies.end(), {"334 VXNlcm5hbWU6", "334 UGFzc3dvcmQ6", "235 ok"});
+    else replies.insert(replies.end(), {"334 ", "235 ok"});
+    replies.insert(replies.end(), {"250 ok", "250 ok", "354 go", "250 queued", "221 bye"});
+    ScriptedSmtpPeer peer(replies);
+    Mail m;
+    m.login = 'Y';
+    MailCall c(m, peer.port());
+    c.run();
+    failures += c.record.STATUS == 1 ? 0 : 1;
+  }
+  return failures;
+}
+
+TEST(MailServiceTracing, NoLoginTextReachesTheEventLog) {
+  const TracedRun run = runTraced("traced_login_mail");
+  ASSERT_TRUE(run.result.finished);
+  ASSERT_EQ(run.result.exitCode, 0u);
+  ASSERT_FALSE(run.lines.empty());
+  for (const LogLine& line : run.lines) {
+    for (const char* secret : {"s3cret", "czNjcmV0IHB3", "cXZ1c2VyAHF2dXNlcgBzM2NyZXQgcHc="}) {
+      EXPECT_EQ(line.raw.find(secret), std::string::npos) << line.raw;
+    }
+  }
 }
 
 }  // namespace
