@@ -4,7 +4,7 @@
 # Wine with its 32-bit part and its fonts, an X server for windows, CMake, GoogleTest sources and
 # GnuCOBOL, the HTML Help compiler chmcmd (fp-utils) that the help tests use, and a print server
 # with a PDF queue (CUPS, cups-pdf, the 32-bit client library Wine prints through, poppler's tools
-# that read the PDFs back).
+# that read the PDFs back), and the mail server that the mail tests start on loopback (aiosmtpd).
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
@@ -12,7 +12,7 @@ need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 for pkg in g++-mingw-w64-i686 g++ wine wine32:i386 fonts-wine xvfb xauth cmake googletest gnucobol3 make fp-utils \
-  cups printer-driver-cups-pdf libcups2:i386 poppler-utils; do
+  cups printer-driver-cups-pdf libcups2:i386 poppler-utils python3 python3-aiosmtpd; do
   have "$pkg" || need+=("$pkg")
 done
 # cobc may come from another GnuCOBOL package; any of them will do.

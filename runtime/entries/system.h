@@ -69,6 +69,10 @@ void QX_SETENVIRONMENTVARIABLE(const DebugBlock* caller, const char* name, const
 
 // System information and modules.
 void QX_GETSYSTEMTIME(const DebugBlock* caller, void* systemTime);
+// The local date and time (SYSTEMTIME), and the time zone (TIME_ZONE_INFORMATION) with the
+// TIME_ZONE_ID_ result that says whether daylight time is in force.
+void QX_GETLOCALTIME(const DebugBlock* caller, void* systemTime);
+void QX_GETTIMEZONEINFORMATION(const DebugBlock* caller, void* zone, std::int32_t* result);
 void QX_GETVERSIONEX(const DebugBlock* caller, void* versionInfo, std::int32_t* result);
 void QX_GETSTARTUPINFO(const DebugBlock* caller, void* startupInfo);
 void QX_GETMODULEFILENAME(const DebugBlock* caller, const std::int32_t* module, char* fileName,

@@ -1,5 +1,5 @@
-// Wrappers of the system time, the times of an open file and the conversions between a system
-// time (SYSTEMTIME, 16 bytes) and a file time (FILETIME, 8 bytes, UTC).
+// Wrappers of the system and local time, the time zone, the times of an open file and the
+// conversions between a system time (SYSTEMTIME, 16 bytes) and a file time (FILETIME, 8 bytes, UTC).
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
 
@@ -24,6 +24,17 @@ void fileTimeLine(Frame& f, std::string_view label, const void* fileTime) {
 extern "C" void QX_GETSYSTEMTIME(const DebugBlock* caller, void* systemTime) {
   Frame f(caller, Entry::QX_GETSYSTEMTIME);
   f.call<&GetSystemTime>(systemTime);
+}
+
+// The local date and time, and the time zone that the Date line of a mail is written with; no line.
+extern "C" void QX_GETLOCALTIME(const DebugBlock* caller, void* systemTime) {
+  Frame f(caller, Entry::QX_GETLOCALTIME);
+  f.call<&GetLocalTime>(systemTime);
+}
+
+extern "C" void QX_GETTIMEZONEINFORMATION(const DebugBlock* caller, void* zone, std::int32_t* result) {
+  Frame f(caller, Entry::QX_GETTIMEZONEINFORMATION);
+  *result = static_cast<std::int32_t>(f.call<&GetTimeZoneInformation>(zone));
 }
 
 extern "C" void QX_GETFILETIME(const DebugBlock* caller, const std::int32_t* file, void* creation,

@@ -4,6 +4,7 @@
 #include "runtime/winapi/services/clipboard_services.h"
 #include "runtime/winapi/services/desktop_services.h"
 #include "runtime/winapi/services/ini_file_services.h"
+#include "runtime/winapi/services/internet_services.h"
 #include "runtime/winapi/services/dialog_services.h"
 #include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/launch_service.h"
@@ -79,6 +80,9 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionPrintFileRaw, printFileRawService},
     {kFunctionPrintDialog, printDialogService},
     {kFunctionPrintWindow, printWindowService},
+    // Mail by SMTP and web requests by HTTP.
+    {kFunctionSendMail, sendMailService},
+    {kFunctionHttpGet, httpGetService},
 };
 
 }  // namespace
