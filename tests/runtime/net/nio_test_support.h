@@ -1,5 +1,5 @@
 // What the tests of the socket layer share: a fresh connection record, one QV_NIO call on it, its
-// message as text, and a listener on loopback whose port the test reads back.
+// message as text, a listener on loopback whose port the test reads back, and plain sockets.
 #pragma once
 
 #include <winsock2.h>
@@ -62,6 +62,30 @@ inline std::string localAddress(std::uint32_t socket) {
   getsockname(socket, reinterpret_cast<sockaddr*>(&a), &length);
   return inet_ntoa(a.sin_addr);
 }
+
+// The test's own start-up of Windows Sockets, apart from QV_NIO's, for its plain listener.
+struct OwnStartUp {
+  OwnStartUp() {
+    WSADATA d;
+    WSAStartup(MAKEWORD(2, 2), &d);
+  }
+  ~OwnStartUp() { WSACleanup(); }
+};
+
+// A plain listener on loopback, made without QV_NIO.
+struct PlainListener {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  std::uint16_t port = 0;
+  PlainListener() {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(s, 8);
+    port = qv::test::localPort(s);
+  }
+  ~PlainListener() { closesocket(s); }
+};
 
 // A listening record (code 2) on a port that the system picks, with that port read back.
 struct Listener {
