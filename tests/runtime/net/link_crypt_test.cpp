@@ -12,15 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "common/byte_order.h"
-#include "runtime/entries.h"
-#include "runtime/records/session_records.h"
+#include "tests/runtime/net/crypt_test_support.h"
 
 namespace {
 
-using qv::CryptBuffer;
 using qv::CryptControlRecord;
 using qv::little32;
+using qv::test::Buffer;
+using qv::test::call;
+using qv::test::messageOf;
+using qv::test::newRecord;
+using qv::test::publicBlob;
+using qv::test::Session;
 
 const char kVectorText[] =
 #include "rc2_cbc_vectors.inc"
@@ -50,62 +53,6 @@ std::vector<Vector> vectors() {
   }
   return all;
 }
-
-CryptControlRecord newRecord() {
-  CryptControlRecord r;
-  std::memset(&r, 0, sizeof r);
-  return r;
-}
-
-// A CRYPT-BUFFER on the heap, its data filled with a marker that shows what a call wrote.
-struct Buffer {
-  std::unique_ptr<CryptBuffer> b = std::make_unique<CryptBuffer>();
-  Buffer() { std::memset(b.get(), 0xEE, sizeof *b); }
-  void set(const std::string& data) {
-    b->CRYPT_LENGTH = static_cast<std::int32_t>(data.size());
-    std::memcpy(b->CRYPT_DATA, data.data(), data.size());
-  }
-  std::string data() const { return std::string(reinterpret_cast<const char*>(b->CRYPT_DATA), b->CRYPT_LENGTH); }
-  std::uint8_t at(std::size_t i) const { return b->CRYPT_DATA[i]; }
-};
-
-void call(CryptControlRecord& r, std::int16_t code, Buffer& b) {
-  r.CRYPT_FUNCTION = code;
-  QV_CRYPT(&r, b.b.get());
-}
-
-std::string messageOf(const CryptControlRecord& r) {
-  return std::string(r.CRYPT_MESSAGE, strnlen(r.CRYPT_MESSAGE, sizeof r.CRYPT_MESSAGE));
-}
-
-std::string publicBlob() {
-  CryptControlRecord r = newRecord();
-  Buffer b;
-  b.b->CRYPT_LENGTH = 250;
-  call(r, 1001, b);
-  EXPECT_EQ(r.CRYPT_STATUS, 0) << messageOf(r);
-  return b.data();
-}
-
-// A session between two records: one end makes the bundle for the other's key, the other imports it.
-struct Session {
-  CryptControlRecord maker = newRecord(), taker = newRecord();
-  std::string bundle;
-  Session() {
-    Buffer b;
-    b.set(publicBlob());
-    call(maker, 1003, b);
-    EXPECT_EQ(maker.CRYPT_STATUS, 0) << messageOf(maker);
-    b.b->CRYPT_LENGTH = 500;
-    call(maker, 1002, b);
-    EXPECT_EQ(maker.CRYPT_STATUS, 0) << messageOf(maker);
-    bundle = std::string(reinterpret_cast<const char*>(b.b.get()), 4 + b.b->CRYPT_LENGTH);
-    Buffer in;
-    std::memcpy(in.b.get(), bundle.data(), bundle.size());
-    call(taker, 1004, in);
-    EXPECT_EQ(taker.CRYPT_STATUS, 0) << messageOf(taker);
-  }
-};
 
 TEST(LinkCrypt, TheKeyPairIsKeptAndItsBlobHasItsLayout) {
   const std::string blob = publicBlob();
