@@ -8,6 +8,7 @@
 #include <wincrypt.h>
 
 #include "tests/runtime/net/crypt_test_support.h"
+#include "tests/runtime/net/peer_cipher.h"
 
 namespace {
 
@@ -20,48 +21,6 @@ using qv::test::wireFrame;
 
 // The link's state on the side of QV_NIO (kept with code 988) and the peer's key.
 qv::test::Session* session = nullptr;
-
-// The peer's half of the link: the same session key and IV base, and a unit made or opened by hand
-// as the wire describes it: IV = base + sequence number, RC2-CBC, the sequence number after.
-class PeerCipher {
- public:
-  PeerCipher() {
-    CryptDuplicateKey(static_cast<HCRYPTKEY>(session->taker.CRYPT_SESSION_KEY), nullptr, 0, &key_);
-  }
-  ~PeerCipher() { CryptDestroyKey(key_); }
-
-  std::string seal(const std::string& frame, std::uint32_t sequence) {
-    std::string data = frame + std::string(4, '\0');
-    const DWORD plain = static_cast<DWORD>(data.size());
-    data.resize(data.size() + 8);
-    DWORD length = plain;
-    setIv(sequence);
-    EXPECT_TRUE(CryptEncrypt(key_, 0, TRUE, 0, reinterpret_cast<BYTE*>(data.data()), &length,
-                             static_cast<DWORD>(data.size())));
-    data.resize(length);
-    return little32Bytes(length + 4) + data + little32Bytes(sequence);
-  }
-  // The plain frame of a unit, without its filler; its sequence number in `sequence`.
-  std::string open(const std::string& unit, std::uint32_t& sequence) {
-    if (unit.size() < 12) return {};
-    std::string cipher = unit.substr(4, unit.size() - 8);
-    sequence = little32(unit.data() + unit.size() - 4);
-    setIv(sequence);
-    DWORD length = static_cast<DWORD>(cipher.size());
-    if (!CryptDecrypt(key_, 0, TRUE, 0, reinterpret_cast<BYTE*>(cipher.data()), &length)) return {};
-    cipher.resize(length >= 4 ? length - 4 : 0);
-    return cipher;
-  }
-
- private:
-  void setIv(std::uint32_t sequence) {
-    std::uint64_t base = 0;
-    std::memcpy(&base, session->taker.CRYPT_IV_BASE, 8);
-    base += sequence;
-    CryptSetKeyParam(key_, KP_IV, reinterpret_cast<const BYTE*>(&base), 0);
-  }
-  HCRYPTKEY key_ = 0;
-};
 
 class EncryptedFrames : public ::testing::Test {
  protected:
@@ -78,7 +37,7 @@ class EncryptedFrames : public ::testing::Test {
     if (head.size() < 4) return head;
     return head + link.take(little32(head.data()));
   }
-  PeerCipher peer;
+  qv::test::PeerCipher peer{session->taker.CRYPT_SESSION_KEY, session->taker.CRYPT_IV_BASE};
 };
 
 TEST_F(EncryptedFrames, RecordsTravelEncryptedBothWays) {

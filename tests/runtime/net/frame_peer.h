@@ -6,6 +6,7 @@
 
 #include "common/byte_order.h"
 #include "tests/runtime/net/nio_test_support.h"
+#include "tests/runtime/net/plain_socket.h"
 
 namespace qv::test {
 
@@ -43,30 +44,8 @@ struct FramedLink {
     if (record.NIO_RECEIVE_BUFFER != kNoFrameBuffer) nio(record, 8);
   }
 
-  void send(std::string_view bytes) const {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-      const int n = ::send(peer, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
-      if (n <= 0) return;
-      sent += static_cast<std::size_t>(n);
-    }
-  }
-  // Up to n bytes, fewer when the link closes or nothing comes within the time-out.
-  std::string take(std::size_t n, long timeoutMs = 5000) const {
-    std::string got;
-    std::vector<char> chunk(65536);
-    while (got.size() < n) {
-      fd_set readable;
-      FD_ZERO(&readable);
-      FD_SET(peer, &readable);
-      timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-      if (select(0, &readable, nullptr, nullptr, &wait) <= 0) break;
-      const int r = ::recv(peer, chunk.data(), static_cast<int>(std::min(chunk.size(), n - got.size())), 0);
-      if (r <= 0) break;
-      got.append(chunk.data(), static_cast<std::size_t>(r));
-    }
-    return got;
-  }
+  void send(std::string_view bytes) const { sendBytes(peer, bytes); }
+  std::string take(std::size_t n, long timeoutMs = 5000) const { return takeBytes(peer, n, timeoutMs); }
   // One whole plain frame.
   std::string takeFrame() const {
     std::string head = take(4);
@@ -75,11 +54,7 @@ struct FramedLink {
   }
   // True when the record's end closed the socket: the peer reads the end of the stream.
   bool closedByRecord(long timeoutMs = 5000) const {
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(peer, &readable);
-    timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-    if (select(0, &readable, nullptr, nullptr, &wait) <= 0) return false;
+    if (!readableWithin(peer, timeoutMs)) return false;
     char c;
     return ::recv(peer, &c, 1, 0) <= 0;
   }
