@@ -14,51 +14,18 @@
 #include <vector>
 
 #include "bench/bench_watchdog.h"
+#include "bench/nio_bench_support.h"
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
-#include "runtime/records/connection_record.h"
 
 namespace {
 
-constexpr int kRuns = 5;
+using qv::bench::medianSeconds;
+using qv::bench::newRecord;
+using qv::bench::nio;
+
 // Small records go at a fraction of the rate of large ones: each size gets a run of about a second.
 constexpr std::int64_t kSmallBytesPerRun = 4 << 20;
 constexpr std::int64_t kLargeBytesPerRun = 256 << 20;
-
-double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double medianSeconds(const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    work();
-    QueryPerformanceCounter(&b);
-    times.push_back(seconds(a, b));
-  }
-  std::sort(times.begin(), times.end());
-  return times[kRuns / 2];
-}
-
-NioConnectionRecord newRecord() {
-  NioConnectionRecord r;
-  std::memset(&r, 0, sizeof r);
-  std::memset(r.NIO_HOST, ' ', sizeof r.NIO_HOST);
-  std::memset(r.NIO_ADDRESS, ' ', sizeof r.NIO_ADDRESS);
-  r.NIO_WINSOCK_STATE = 'S';
-  r.NIO_RECEIVE_BUFFER = qv::kNoFrameBuffer;
-  r.NIO_SEND_BUFFER = qv::kNoFrameBuffer;
-  return r;
-}
-
-void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
-  r.NIO_FUNCTION = code;
-  QV_NIO(&r, data);
-}
 
 // One connected pair on loopback made through QV_NIO: the sending and the receiving record.
 struct Pair {

@@ -100,9 +100,10 @@ void deliver(Receive& x, const std::uint8_t* frame, std::int32_t frameLength, vo
   const std::int32_t full = static_cast<std::int32_t>(big32(frame + 4));
   const std::int32_t n = frameLength - kFrameHeader;
   room = std::max(room, 0);
-  std::memset(data, 0, std::min(full, room));
-  if (n > 0) std::memcpy(data, frame + kFrameHeader, std::min(n, room));
-  else if (room > 0) static_cast<char*>(data)[0] = '\0';
+  const std::int32_t copied = std::min(std::max(n, 0), room);
+  std::memcpy(data, frame + kFrameHeader, copied);
+  if (copied < std::min(full, room)) std::memset(static_cast<char*>(data) + copied, 0, std::min(full, room) - copied);
+  if (n <= 0 && room > 0) static_cast<char*>(data)[0] = '\0';
   nioState().trace.line("Extracted:   (Buf/Packed/RecLng)   ", kindOf(frame, frameLength), TraceValue::number(n),
                         TraceValue::number(frameLength));
   x.r.NIO_LENGTH = frameLength;

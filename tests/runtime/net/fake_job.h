@@ -19,6 +19,8 @@
 namespace qv::test {
 
 class FakeJob {
+  static constexpr std::size_t kHead = 10;  // frame header and record kind
+
  public:
   explicit FakeJob(SOCKET s, PeerCipher* cipher = nullptr, std::uint32_t sequence = 0)
       : s_(s), cipher_(cipher), sequence_(sequence) {}
@@ -51,10 +53,14 @@ class FakeJob {
       CloseHandle(h);
       return sendEnd('S', "", times);
     }
-    std::string block(kFileBlockSize, '\0');
+    // Each block is read straight into its frame, after the frame header and the kind.
+    std::string frame(kHead + kFileBlockSize, '\0');
+    std::memcpy(frame.data() + 8, "FD", 2);
     DWORD n = 0;
-    while (ReadFile(h, block.data(), kFileBlockSize, &n, nullptr) && n > 0) {
-      sendRecord("FD" + block.substr(0, n));
+    while (ReadFile(h, frame.data() + kHead, kFileBlockSize, &n, nullptr) && n > 0) {
+      frame.resize(kHead + n);
+      sendFrame(frame);
+      frame.resize(kHead + kFileBlockSize);
       blocks.push_back(n);
       if (failAfterFirstBlock) {
         CloseHandle(h);
@@ -82,9 +88,12 @@ class FakeJob {
   // Records go untrimmed: a frame whose bytes are the whole record is a frame like any other.
   void sendRecord(const std::string& record) {
     std::string frame(8, '\0');
-    putBig32(frame.data(), static_cast<std::uint32_t>(8 + record.size()));
-    putBig32(frame.data() + 4, static_cast<std::uint32_t>(record.size()));
     frame += record;
+    sendFrame(frame);
+  }
+  void sendFrame(std::string& frame) {
+    putBig32(frame.data(), static_cast<std::uint32_t>(frame.size()));
+    putBig32(frame.data() + 4, static_cast<std::uint32_t>(frame.size() - 8));
     sendBytes(s_, cipher_ ? cipher_->seal(frame, sequence_++) : frame);
   }
 

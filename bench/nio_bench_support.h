@@ -1,0 +1,56 @@
+// What the transport's benchmarks share: the median of five timed runs, a fresh connection record
+// and one QV_NIO call on it.
+#pragma once
+
+#include <winsock2.h>
+// The headers below need the types of winsock2.h.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "runtime/entries.h"
+#include "runtime/records/connection_record.h"
+
+namespace qv::bench {
+
+inline constexpr int kRuns = 5;
+
+inline double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER f;
+  QueryPerformanceFrequency(&f);
+  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+inline double medianSeconds(const std::function<void()>& work) {
+  std::vector<double> times;
+  for (int run = 0; run < kRuns; ++run) {
+    LARGE_INTEGER a, b;
+    QueryPerformanceCounter(&a);
+    work();
+    QueryPerformanceCounter(&b);
+    times.push_back(seconds(a, b));
+  }
+  std::sort(times.begin(), times.end());
+  return times[kRuns / 2];
+}
+
+inline NioConnectionRecord newRecord() {
+  NioConnectionRecord r;
+  std::memset(&r, 0, sizeof r);
+  std::memset(r.NIO_HOST, ' ', sizeof r.NIO_HOST);
+  std::memset(r.NIO_ADDRESS, ' ', sizeof r.NIO_ADDRESS);
+  r.NIO_WINSOCK_STATE = 'S';
+  r.NIO_RECEIVE_BUFFER = qv::kNoFrameBuffer;
+  r.NIO_SEND_BUFFER = qv::kNoFrameBuffer;
+  return r;
+}
+
+inline void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
+  r.NIO_FUNCTION = code;
+  QV_NIO(&r, data);
+}
+
+}  // namespace qv::bench
