@@ -91,9 +91,7 @@ double plainRun(Pair& p, std::vector<char>& out, std::vector<char>& in, int coun
 
 int main() {
   qv::bench::Watchdog watchdog;
-  NioConnectionRecord start = newRecord();
-  start.NIO_WINSOCK_STATE = ' ';
-  nio(start, 90);
+  qv::bench::startSockets();
   Pair viaNio, plain;
   for (const int size : {1024, 512 * 1024}) {
     const std::int64_t bytes = size < 65536 ? kSmallBytesPerRun : kLargeBytesPerRun;

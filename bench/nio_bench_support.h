@@ -1,5 +1,5 @@
-// What the transport's benchmarks share: the median of five timed runs, a fresh connection record
-// and one QV_NIO call on it.
+// What the transport's benchmarks share: the median of five timed runs, a fresh connection record,
+// one QV_NIO call on it, and the start-up of Windows Sockets.
 #pragma once
 
 #include <winsock2.h>
@@ -51,6 +51,13 @@ inline NioConnectionRecord newRecord() {
 inline void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
   r.NIO_FUNCTION = code;
   QV_NIO(&r, data);
+}
+
+// Windows Sockets started once for the benchmark through a record of its own (code 90).
+inline void startSockets() {
+  NioConnectionRecord start = newRecord();
+  start.NIO_WINSOCK_STATE = ' ';
+  nio(start, 90);
 }
 
 }  // namespace qv::bench

@@ -25,26 +25,6 @@ using qv::bench::nio;
 constexpr std::size_t kFileSize = 16 << 20;
 constexpr double kMegabytes = static_cast<double>(kFileSize) / (1 << 20);
 
-// A connected pair of plain sockets on loopback; `accepted` is the listener's end.
-struct PlainPair {
-  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP), accepted = INVALID_SOCKET;
-  std::uint16_t port = 0;
-  PlainPair() {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(listener, 1);
-    int length = sizeof a;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&a), &length);
-    port = ntohs(a.sin_port);
-  }
-  ~PlainPair() {
-    closesocket(accepted);
-    closesocket(listener);
-  }
-};
-
 std::string tempFile(const char* name) {
   char temp[MAX_PATH];
   GetTempPathA(sizeof temp, temp);
@@ -66,14 +46,14 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 // The plain baseline: the file's bytes from one socket to the other, read by a second thread.
 double plainSendRecv(const std::string& bytes) {
-  PlainPair pair;
+  qv::test::PlainListener pair;
   SOCKET client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   a.sin_port = htons(pair.port);
   connect(client, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  pair.accepted = accept(pair.listener, nullptr, nullptr);
+  SOCKET accepted = accept(pair.s, nullptr, nullptr);
   std::vector<char> in(qv::kFileBlockSize);
   const double took = medianSeconds([&] {
     std::thread reader([&] {
@@ -83,9 +63,10 @@ double plainSendRecv(const std::string& bytes) {
         got += static_cast<std::size_t>(n);
       }
     });
-    qv::test::sendBytes(pair.accepted, bytes);
+    qv::test::sendBytes(accepted, bytes);
     reader.join();
   });
+  closesocket(accepted);
   closesocket(client);
   return took;
 }
@@ -155,9 +136,7 @@ void cryptCall(CryptControlRecord& r, std::int16_t code, CryptBuffer& b) {
 
 int main() {
   qv::bench::Watchdog watchdog;
-  NioConnectionRecord start = newRecord();
-  start.NIO_WINSOCK_STATE = ' ';
-  nio(start, 90);
+  qv::bench::startSockets();
 
   std::string bytes(kFileSize, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 24);
@@ -174,19 +153,19 @@ int main() {
   }
 
   // The session link: the client's record (code 200) and the fake job's plain socket.
-  PlainPair job;
+  qv::test::PlainListener listener;
   NioConnectionRecord link = newRecord();
   qv::setText(link.NIO_HOST, "127.0.0.1");
-  link.NIO_PORT = job.port;
+  link.NIO_PORT = listener.port;
   nio(link, 200);
-  job.accepted = accept(job.listener, nullptr, nullptr);
+  const SOCKET job = accept(listener.s, nullptr, nullptr);
   const std::uint32_t address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&link));
   bool whole = true;
   int next = 0;
   auto fetchRun = [&](qv::test::PeerCipher* cipher) {
     return medianSeconds([&] {
       const std::string& file = served[next++ % kFiles];
-      qv::test::FakeJob fake(job.accepted, cipher);
+      qv::test::FakeJob fake(job, cipher);
       std::thread answering([&] { fake.serve(); });
       char fileName[1024] = {};
       std::memcpy(fileName, file.data(), file.size());
@@ -196,7 +175,7 @@ int main() {
   };
 
   const double raw = plainSendRecv(bytes);
-  const double framed = framedAlone(link, job.accepted, bytes);
+  const double framed = framedAlone(link, job, bytes);
   const double plain = fetchRun(nullptr);
 
   // The link encrypted: a session key made for this user's own public key, kept with code 988.
@@ -231,6 +210,7 @@ int main() {
   std::printf(whole ? "every fetch arrived whole\n" : "a fetch failed\n");
 
   nio(link, 8);
+  closesocket(job);
   for (int i = 0; i < kFiles; ++i) {
     DeleteFileA(served[i].c_str());
     DeleteFileA(cached[i].c_str());

@@ -14,6 +14,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/records/connection_record.h"
+#include "tests/runtime/net/plain_socket.h"
 #include "tests/support/trace_values.h"
 
 namespace qv::test {
@@ -62,30 +63,6 @@ inline std::string localAddress(std::uint32_t socket) {
   getsockname(socket, reinterpret_cast<sockaddr*>(&a), &length);
   return inet_ntoa(a.sin_addr);
 }
-
-// The test's own start-up of Windows Sockets, apart from QV_NIO's, for its plain listener.
-struct OwnStartUp {
-  OwnStartUp() {
-    WSADATA d;
-    WSAStartup(MAKEWORD(2, 2), &d);
-  }
-  ~OwnStartUp() { WSACleanup(); }
-};
-
-// A plain listener on loopback, made without QV_NIO.
-struct PlainListener {
-  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  std::uint16_t port = 0;
-  PlainListener() {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(s, 8);
-    port = qv::test::localPort(s);
-  }
-  ~PlainListener() { closesocket(s); }
-};
 
 // A listening record (code 2) on a port that the system picks, with that port read back.
 struct Listener {

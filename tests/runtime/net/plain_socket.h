@@ -1,15 +1,43 @@
-// Plain socket reads and writes for the peers of the transport's tests and benchmarks: every byte
-// out, and up to n bytes in within a time-out.
+// Plain sockets for the peers of the transport's tests and benchmarks: a listener on loopback,
+// every byte out, and up to n bytes in within a time-out.
 #pragma once
 
 #include <winsock2.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv::test {
+
+// The test's own start-up of Windows Sockets, apart from QV_NIO's, for its plain listener.
+struct OwnStartUp {
+  OwnStartUp() {
+    WSADATA d;
+    WSAStartup(MAKEWORD(2, 2), &d);
+  }
+  ~OwnStartUp() { WSACleanup(); }
+};
+
+// A plain listener on loopback, made without QV_NIO.
+struct PlainListener {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  std::uint16_t port = 0;
+  PlainListener() {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(s, 8);
+    sockaddr_in bound{};
+    int length = sizeof bound;
+    getsockname(s, reinterpret_cast<sockaddr*>(&bound), &length);
+    port = ntohs(bound.sin_port);
+  }
+  ~PlainListener() { closesocket(s); }
+};
 
 inline void sendBytes(SOCKET s, std::string_view bytes) {
   std::size_t sent = 0;
