@@ -163,7 +163,8 @@ bool sendRequest(NioConnectionRecord& link, char* records, const FileTransferRec
   return false;
 }
 
-// One record of the answer; its payload length, or -1 when the link failed.
+// One record of the answer; its payload length, below 0 for a record shorter than its kind. The
+// link's return code tells a failed receive.
 std::int32_t receive(NioConnectionRecord& link, char* records) {
   ProgramTrace& trace = fetchState().trace;
   link.NIO_LENGTH = kRecordRoom;
@@ -185,15 +186,16 @@ std::int32_t receive(NioConnectionRecord& link, char* records) {
 std::int32_t takeAnswer(NioConnectionRecord& link, char* records, LocalCopy& copy) {
   for (int stray = 0; stray <= kStrayBound;) {
     const std::int32_t payload = receive(link, records);
-    if (payload < 0) {
+    if (link.NIO_RETURN_CODE != 0) {
       if (copy.open()) copy.remove();
       return kLinkBroken;
     }
-    if (std::memcmp(records, "FD", kKindLength) == 0) {
+    // A record too short for its kind is as stray as one of another kind.
+    if (payload >= 0 && std::memcmp(records, "FD", kKindLength) == 0) {
       copy.write(records + kKindLength, payload);
       continue;
     }
-    if (std::memcmp(records, "FE", kKindLength) != 0) {
+    if (payload < 0 || std::memcmp(records, "FE", kKindLength) != 0) {
       ++stray;
       continue;
     }

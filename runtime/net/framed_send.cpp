@@ -56,8 +56,8 @@ void sendEncrypted(NioConnectionRecord& r, std::uint8_t* buffer, const void* dat
 }  // namespace
 
 void sendRecord(NioConnectionRecord& r, const void* data) {
+  if (!buffersPresent(r)) return;
   std::uint8_t* buffer = frameBuffer(r.NIO_SEND_BUFFER);
-  if (!buffersPresent(r) || buffer == nullptr) return;
   if (r.NIO_LENGTH < 0 || r.NIO_LENGTH > kLargestRecord) {
     setMessage(r, "Record length out of range: " + numberField(r.NIO_LENGTH));
     r.NIO_RETURN_CODE = -1;

@@ -20,8 +20,9 @@ std::uint8_t* frameBuffer(std::uint32_t field) {
   return reinterpret_cast<std::uint8_t*>(static_cast<std::uintptr_t>(field));
 }
 
+// A record holds both buffers or neither; one that holds only a receive buffer has no connection either.
 bool buffersPresent(NioConnectionRecord& r) {
-  if (frameBuffer(r.NIO_RECEIVE_BUFFER) != nullptr) return true;
+  if (frameBuffer(r.NIO_RECEIVE_BUFFER) != nullptr && frameBuffer(r.NIO_SEND_BUFFER) != nullptr) return true;
   setMessage(r, "NO SOCKET ESTABLISHED YET");
   r.NIO_RETURN_CODE = -1;
   return false;

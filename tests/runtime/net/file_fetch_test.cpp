@@ -150,11 +150,12 @@ TEST_F(FileFetch, AFailureAfterPartOfTheDataLeavesNoCopy) {
 }
 
 TEST_F(FileFetch, StrayRecordsBeforeTheAnswerAreSkippedAndSlashesSeparate) {
-  const std::string base = withPid("after-stray.txt"), content = "the file after two stray records";
+  const std::string base = withPid("after-stray.txt"), content = "the file after stray records";
   server.write(base, content);
   DeleteFileA(cached(base).c_str());
   FakeJob job(link->peer);
-  job.before = {"KA     ", "P0" + std::string(20, '7')};
+  // The one-byte record after "PD..." finds a "D" still in the area: it is stray all the same.
+  job.before = {"KA     ", "P0" + std::string(20, '7'), "PD" + std::string(20, '8'), "F"};
   std::string remote = server.file(base);
   std::replace(remote.begin(), remote.end(), '\\', '/');
   std::string local;
