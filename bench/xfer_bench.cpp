@@ -1,8 +1,7 @@
-// The remote file fetch QV_XFER of a 16 MB file over loopback from a fake job, plain and on an
-// encrypted link, against plain send and recv of the same bytes and against CryptEncrypt of the
-// same bytes alone, in the same run; the framed records without the files at either end; and the
-// time a first use takes to make the user's key pair.
-// Each workload runs five times; the median is printed in MB/s with its ratio to its baseline.
+// QV_XFER of a 16 MB file over loopback from a fake job, plain and encrypted, against plain send and
+// recv and against CryptEncrypt of the same bytes alone, in the same run; the framed records without
+// the files; the time a first use takes to make the key pair. Medians of five runs, in MB/s, with
+// the ratio to each baseline.
 #include "bench/nio_bench_support.h"
 // The headers below need the types of winsock2.h and windows.h.
 #include <shlobj.h>

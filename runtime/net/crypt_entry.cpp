@@ -1,6 +1,5 @@
 // QV_CRYPT, the link encryption: what every call does first, the provider context on the user's
-// key container, the table that sends each function code to its function, and the error of a
-// failed step.
+// key container, the table of function codes, and the error of a failed step.
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <wincrypt.h>

@@ -1,6 +1,5 @@
-// The keys of the process in QV_CRYPT: the user's key-exchange pair and the export of its public
-// key (1001), the peer's public key (1003), the release of both (1000), random bytes (1008) and the
-// hash of a public-key blob by which a client recognises a server's key again (1009).
+// The keys of the process in QV_CRYPT: the user's pair and its public key (1001), the peer's key
+// (1003), their release (1000), random bytes (1008) and the hash a client pins a key by (1009).
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <wincrypt.h>

@@ -1,6 +1,5 @@
-// Code 900 of QV_NIO: one record out of the bytes that the record's receive buffer holds and reads
-// from its socket, plain or encrypted. A frame that can never be right breaks the link: the call
-// fails, the pending bytes go and the socket is closed, so that nothing wedges or passes as a record.
+// Code 900 of QV_NIO: one record from the receive buffer's pending bytes and its socket, plain or
+// encrypted; a frame that can never be right fails the call, drops the pending bytes, closes the link.
 #include <winsock2.h>
 
 #include <algorithm>

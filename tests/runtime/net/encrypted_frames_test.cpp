@@ -1,8 +1,6 @@
-// Framed records once the link is encrypted (code 988), against a peer on a plain socket that
-// encrypts and decrypts the units itself with CryptoAPI: records both ways, the largest record,
-// one too long to encrypt, the keep-alive with the next sequence number, units out of order or
-// changed on the way, and broken unit lengths. Code 988 holds for the whole process: every framed
-// record of this program is encrypted.
+// Framed records once the link is encrypted (code 988), against a peer that seals and opens units
+// itself with CryptoAPI: both ways, the largest record, one too long, the keep-alive's sequence
+// number, units out of order or changed on the way, and broken unit lengths.
 #include "tests/runtime/net/frame_peer.h"
 // The headers below need the types of winsock2.h and windows.h.
 #include <wincrypt.h>
@@ -22,6 +20,7 @@ using qv::test::wireFrame;
 // The link's state on the side of QV_NIO (kept with code 988) and the peer's key.
 qv::test::Session* session = nullptr;
 
+// Code 988 holds for the whole process: every framed record of this program is encrypted.
 class EncryptedFrames : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
