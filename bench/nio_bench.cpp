@@ -13,36 +13,19 @@
 #include <thread>
 #include <vector>
 
-#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
+#include "bench/nio_bench_support.h"
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
-#include "runtime/records/connection_record.h"
 
 namespace {
 
-constexpr int kRuns = 5;
+using qv::bench::medianSeconds;
+using qv::bench::newRecord;
+using qv::bench::nio;
+
 // Small records go at a fraction of the rate of large ones: each size gets a run of about a second.
 constexpr std::int64_t kSmallBytesPerRun = 4 << 20;
 constexpr std::int64_t kLargeBytesPerRun = 256 << 20;
-
-double medianSeconds(const std::function<void()>& work) { return qv::bench::medianSeconds(kRuns, work); }
-
-NioConnectionRecord newRecord() {
-  NioConnectionRecord r;
-  std::memset(&r, 0, sizeof r);
-  std::memset(r.NIO_HOST, ' ', sizeof r.NIO_HOST);
-  std::memset(r.NIO_ADDRESS, ' ', sizeof r.NIO_ADDRESS);
-  r.NIO_WINSOCK_STATE = 'S';
-  r.NIO_RECEIVE_BUFFER = qv::kNoFrameBuffer;
-  r.NIO_SEND_BUFFER = qv::kNoFrameBuffer;
-  return r;
-}
-
-void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
-  r.NIO_FUNCTION = code;
-  QV_NIO(&r, data);
-}
 
 // One connected pair on loopback made through QV_NIO: the sending and the receiving record.
 struct Pair {
@@ -108,9 +91,7 @@ double plainRun(Pair& p, std::vector<char>& out, std::vector<char>& in, int coun
 
 int main() {
   qv::bench::Watchdog watchdog;
-  NioConnectionRecord start = newRecord();
-  start.NIO_WINSOCK_STATE = ' ';
-  nio(start, 90);
+  qv::bench::startSockets();
   Pair viaNio, plain;
   for (const int size : {1024, 512 * 1024}) {
     const std::int64_t bytes = size < 65536 ? kSmallBytesPerRun : kLargeBytesPerRun;

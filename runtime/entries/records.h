@@ -5,6 +5,8 @@
 namespace qv {
 
 struct Base64ControlRecord;  // runtime/records/transport_records.h
+struct CryptBuffer;          // runtime/records/session_records.h
+struct CryptControlRecord;   // runtime/records/session_records.h
 struct DebugBlock;        // runtime/records/debug_records.h
 struct HeapRecord;        // runtime/records/utility_records.h
 struct LocaleInfo;        // runtime/records/locale_info.h

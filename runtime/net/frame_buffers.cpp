@@ -61,15 +61,14 @@ bool provideFrameBuffers(NioConnectionRecord& r) {
   if (!ok) return false;
   prepare(receive);
   prepare(send);
-  nioState().pending = {};
+  nioState().pending.erase(receive);
   r.NIO_RETURN_CODE = 0;
   return true;
 }
 
-// The pending bytes lay in the receive buffer that goes with the record's socket.
+// The pending bytes lay in the receive buffer and go with it.
 void releaseFrameBuffers(NioConnectionRecord& r) {
-  NioState& state = nioState();
-  if (state.pending.socket == r.NIO_SOCKET) state.pending = {};
+  nioState().pending.erase(r.NIO_RECEIVE_BUFFER);
   std::uint32_t receive = r.NIO_RECEIVE_BUFFER, send = r.NIO_SEND_BUFFER;
   release(receive);
   release(send);
@@ -78,8 +77,9 @@ void releaseFrameBuffers(NioConnectionRecord& r) {
 }
 
 bool framedBytesPending(const NioConnectionRecord& r) {
-  const PendingReceive& p = nioState().pending;
-  return p.count > 0 && p.socket == r.NIO_SOCKET;
+  const auto& all = nioState().pending;
+  const auto found = all.find(r.NIO_RECEIVE_BUFFER);
+  return found != all.end() && found->second.count > 0 && found->second.socket == r.NIO_SOCKET;
 }
 
 }  // namespace qv::net

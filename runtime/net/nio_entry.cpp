@@ -88,6 +88,8 @@ void perform(NioConnectionRecord& r, void* data) {
       state.switchValue = 0;
       switchBlocking(r);
       break;
+    case 800: sendRecord(r, data); break;
+    case 900: receiveRecord(r, data); break;
     case 988:
       state.cryptRecord = data;
       r.NIO_RETURN_CODE = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "runtime/records/transport_records.h"
@@ -11,10 +12,12 @@
 
 namespace qv::net {
 
-// The framed bytes that the receive buffer holds between calls, and the socket they came from.
+// The framed bytes that a receive buffer holds between calls, and the socket they came from. Each
+// receive buffer keeps its own, so that the links of one process never mix their bytes.
 struct PendingReceive {
   std::int32_t count = 0;
   std::uint32_t socket = 0;
+  std::int32_t lastFill = 0;  // bytes the last read brought
 };
 
 struct NioState {
@@ -27,7 +30,7 @@ struct NioState {
   char connectMode = 'B';           // 'B' blocking, 'N' non-blocking (codes 710 and 711)
   std::int32_t switchValue = 0;     // the blocking switch of the call: 1 non-blocking
   void* cryptRecord = nullptr;      // the CRYPT-CONTROL-RECORD given with code 988
-  PendingReceive pending;
+  std::map<std::uint32_t, PendingReceive> pending;  // by receive-buffer address
   std::vector<std::uint32_t> frameBuffers;  // blocks QV_NIO allocated and has not freed
 };
 NioState& nioState();

@@ -48,7 +48,12 @@ void discardSocket(NioConnectionRecord& r);
 bool switchBlocking(NioConnectionRecord& r);
 void keepAlive(NioConnectionRecord& r);
 
-// Transfers and waits (nio_transfer.cpp); the waits take their time-out in microseconds.
+// Transfers and waits (nio_transfer.cpp); the waits take their time-out in microseconds. sendAll
+// sends every byte or fails; lostConnection sets the failure of a peer that closed.
+bool sendAll(NioConnectionRecord& r, const void* data, std::int32_t length);
+void lostConnection(NioConnectionRecord& r);
+// A receive on a record whose port is 0 first learns the socket's local port.
+void learnLocalPort(NioConnectionRecord& r);
 void sendData(NioConnectionRecord& r, const void* data);
 void receiveData(NioConnectionRecord& r, void* data);
 void waitReadable(NioConnectionRecord& r, std::int32_t microseconds);
@@ -66,5 +71,10 @@ void cleanUp(NioConnectionRecord& r);
 bool provideFrameBuffers(NioConnectionRecord& r);
 void releaseFrameBuffers(NioConnectionRecord& r);
 bool framedBytesPending(const NioConnectionRecord& r);
+
+// Framed records (framed_send.cpp, framed_receive.cpp): codes 800 and 900, plain or, once a crypt
+// record is kept, encrypted.
+void sendRecord(NioConnectionRecord& r, const void* data);
+void receiveRecord(NioConnectionRecord& r, void* data);
 
 }  // namespace qv::net

@@ -32,9 +32,8 @@ bool waitForRoom(std::uint32_t s) {
 
 // Every byte goes, or the send fails: a send that took only part of the bytes is continued, so
 // that a large record can never leave the stream cut in the middle.
-void sendData(NioConnectionRecord& r, const void* data) {
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  const std::int32_t length = r.NIO_LENGTH, flags = 0;
+bool sendAll(NioConnectionRecord& r, const void* data, std::int32_t length) {
+  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET), flags = 0;
   const auto* bytes = static_cast<const char*>(data);
   std::int32_t sent = 0;
   do {
@@ -45,42 +44,56 @@ void sendData(NioConnectionRecord& r, const void* data) {
       const bool cut = sent > 0 && WSAGetLastError() == WSAEWOULDBLOCK;
       if (cut && waitForRoom(r.NIO_SOCKET)) continue;
       recordFailure(r);
-      return;
+      return false;
     }
     sent += result;
   } while (sent < length);
   r.NIO_RETURN_CODE = 0;
-  setMessage(r, "Sent " + numberField(sent) + " (" + digitField(length) + ") bytes on socket " + digitField(s));
+  return true;
+}
+
+void sendData(NioConnectionRecord& r, const void* data) {
+  const std::int32_t length = r.NIO_LENGTH;
+  if (!sendAll(r, data, length)) return;
+  setMessage(r, "Sent " + numberField(length) + " (" + digitField(length) + ") bytes on socket " +
+                    digitField(r.NIO_SOCKET));
+}
+
+void lostConnection(NioConnectionRecord& r) {
+  r.NIO_RETURN_CODE = -1;
+  std::string lost = numberField(nioState().lastError.ERROR_CODE) + ":Host connection was lost, cannot continue";
+  lost += '\0';
+  setMessage(r, lost);
+}
+
+void learnLocalPort(NioConnectionRecord& r) {
+  if (r.NIO_PORT != 0) return;
+  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
+  sockaddr_in local{};
+  std::int32_t length = kSocketAddressLength, result = 0;
+  QX_GETSOCKNAME(nioBlock(), &s, &local, &length, &result);
+  if (result != SOCKET_ERROR) r.NIO_PORT = ntohs(local.sin_port);
 }
 
 void receiveData(NioConnectionRecord& r, void* data) {
   const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
   std::int32_t result = 0;
-  if (r.NIO_PORT == 0) {
-    sockaddr_in local{};
-    std::int32_t length = kSocketAddressLength;
-    QX_GETSOCKNAME(nioBlock(), &s, &local, &length, &result);
-    if (result != SOCKET_ERROR) r.NIO_PORT = ntohs(local.sin_port);
-  }
+  learnLocalPort(r);
   const std::int32_t room = r.NIO_LENGTH, flags = 0;
   QX_RECV(nioBlock(), &s, data, &room, &flags, &result);
   if (result == SOCKET_ERROR) {
     recordFailure(r);
     return;
   }
-  NioState& state = nioState();
   if (result == 0) {
-    r.NIO_RETURN_CODE = -1;
-    std::string lost = numberField(state.lastError.ERROR_CODE) + ":Host connection was lost, cannot continue";
-    lost += '\0';
-    setMessage(r, lost);
+    lostConnection(r);
     return;
   }
   r.NIO_RETURN_CODE = 0;
   r.NIO_LENGTH = result;
   setMessage(r, "Received " + numberField(result) + " bytes on socket " + digitField(s));
   // The bytes may be a login or panel data: the line shows how many came, not what.
-  state.trace.line("Record:       (Buf)", TraceValue::number(result));
+  nioState().trace.line("Record:       (Buf)", TraceValue::number(result));
 }
 
 void waitReadable(NioConnectionRecord& r, std::int32_t microseconds) {

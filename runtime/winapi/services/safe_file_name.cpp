@@ -33,8 +33,9 @@ bool isDevice(std::string_view name) {
 }  // namespace
 
 bool isPlainFileName(std::string_view name) {
-  if (name.empty()) return false;
-  if (name.find_first_of("\\/:") != std::string_view::npos) return false;
+  if (name.empty() || name == ".") return false;
+  if (name.find_first_of("\\/:<>\"|?*") != std::string_view::npos) return false;
+  if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20; })) return false;
   if (name.find("..") != std::string_view::npos) return false;
   return !isDevice(name);
 }

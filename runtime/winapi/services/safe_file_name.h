@@ -1,5 +1,5 @@
 // The test that a name taken from a caller names one file inside the folder it is put in: no
-// folder separator, no drive or stream colon, no "..", no device of Windows.
+// folder separator, no drive or stream colon, no "..", no device of Windows, nothing Windows forbids.
 #pragma once
 
 #include <string_view>

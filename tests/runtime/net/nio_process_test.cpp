@@ -20,30 +20,8 @@ using qv::test::messageOf;
 using qv::test::newConnection;
 using qv::test::nio;
 using qv::kNoFrameBuffer;
-
-// The test's own start-up of Windows Sockets, apart from QV_NIO's, for its plain listener.
-struct OwnStartUp {
-  OwnStartUp() {
-    WSADATA d;
-    WSAStartup(MAKEWORD(2, 2), &d);
-  }
-  ~OwnStartUp() { WSACleanup(); }
-};
-
-// A plain listener on loopback, made without QV_NIO.
-struct PlainListener {
-  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  std::uint16_t port = 0;
-  PlainListener() {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(s, 8);
-    port = qv::test::localPort(s);
-  }
-  ~PlainListener() { closesocket(s); }
-};
+using qv::test::OwnStartUp;
+using qv::test::PlainListener;
 
 // A record that has not started Windows Sockets starts it; the close that ends its last socket
 // cleans up, and the next connect starts again.

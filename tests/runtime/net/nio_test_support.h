@@ -1,5 +1,5 @@
 // What the tests of the socket layer share: a fresh connection record, one QV_NIO call on it, its
-// message as text, and a listener on loopback whose port the test reads back.
+// message as text, a listener on loopback whose port the test reads back, and plain sockets.
 #pragma once
 
 #include <winsock2.h>
@@ -14,6 +14,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/records/connection_record.h"
+#include "tests/runtime/net/plain_socket.h"
 #include "tests/support/trace_values.h"
 
 namespace qv::test {

@@ -1,0 +1,89 @@
+// QV_CRYPT, the link encryption: what every call does first, the provider context on the user's
+// key container, the table of function codes, and the error of a failed step.
+#include <windows.h>
+// The headers below need the types of windows.h.
+#include <wincrypt.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "runtime/entries.h"
+#include "runtime/net/crypt_state.h"
+#include "runtime/net/crypt_steps.h"
+#include "runtime/net/link_crypt.h"
+#include "runtime/winapi/rc_info_record.h"
+
+namespace qv::net {
+namespace {
+
+constexpr char kContainer[] = "UVH_Irmudsu_Tov";
+constexpr std::int16_t kKeepSequence = 999;
+
+// The context on the user's container; the container is made when it is missing.
+bool acquireProvider() {
+  CryptState& s = cryptState();
+  if (s.provider != 0) return true;
+  const std::int32_t type = PROV_RSA_FULL;
+  for (const std::int32_t flags : {0, static_cast<std::int32_t>(CRYPT_NEWKEYSET)}) {
+    std::int32_t ok = 0;
+    QX_CRYPTACQUIRECONTEXT(cryptBlock(), &s.provider, kContainer, MS_ENHANCED_PROV_A, &type, &flags, &ok);
+    if (ok) return true;
+    s.provider = 0;
+  }
+  return false;
+}
+
+CryptResult perform(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
+  switch (r.CRYPT_FUNCTION) {
+    case 1000: return releaseAll();
+    case 1001: return exportKeyPair(b);
+    case 1002: return makeSessionKey(r, b);
+    case 1003: return importPeerKey(b);
+    case 1004: return importSessionKey(r, b);
+    case 1005: return encryptMessage(r, b, cipherRoom);
+    case 1006: return decryptMessage(r, b, cipherRoom);
+    case 1007: return destroySessionKey(r);
+    case 1008: return randomBytes(b);
+    case 1009: return keyBlobHash(b);
+    default: return {};
+  }
+}
+
+// A failed Windows step reports the error the wrappers kept; a failed check of QV_CRYPT's own
+// reports invalid data with its own text.
+void reportError(CryptControlRecord& r, const CryptResult& result) {
+  if (result.status < 1 || result.status > 99) return;
+  if (!result.ownText.empty()) {
+    r.CRYPT_WINDOWS_ERROR = ERROR_INVALID_DATA;
+    std::memset(r.CRYPT_MESSAGE, 0, sizeof r.CRYPT_MESSAGE);
+    std::memcpy(r.CRYPT_MESSAGE, result.ownText.data(), std::min(result.ownText.size(), sizeof r.CRYPT_MESSAGE - 1));
+    return;
+  }
+  RcInfoRecord info;
+  QK_GET_RC_INFO(&info);
+  r.CRYPT_WINDOWS_ERROR = info.ERROR_CODE;
+  std::memcpy(r.CRYPT_MESSAGE, info.ERROR_TEXT, sizeof r.CRYPT_MESSAGE);
+}
+
+}  // namespace
+
+void cryptCall(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
+  CryptState& s = cryptState();
+  if (!s.started) {
+    s.started = true;
+    s.trace.registerOnce();
+    if (r.CRYPT_FUNCTION == kKeepSequence) s.sequenceStep = 'T';
+  }
+  r.CRYPT_STATUS = 0;
+  r.CRYPT_WINDOWS_ERROR = 0;
+  r.CRYPT_MESSAGE[0] = '\0';
+  const CryptResult result = acquireProvider() ? perform(r, b, cipherRoom) : CryptResult{kNoProvider, {}};
+  r.CRYPT_STATUS = result.status;
+  reportError(r, result);
+}
+
+}  // namespace qv::net
+
+extern "C" void QV_CRYPT(CryptControlRecord* record, CryptBuffer* buffer) {
+  qv::net::cryptCall(*record, *buffer, qv::net::kCallerCipherRoom);
+}

@@ -1,0 +1,129 @@
+// The keys of the process in QV_CRYPT: the user's pair and its public key (1001), the peer's key
+// (1003), their release (1000), random bytes (1008) and the hash a client pins a key by (1009).
+#include <windows.h>
+// The headers below need the types of windows.h.
+#include <wincrypt.h>
+
+#include "runtime/entries.h"
+#include "runtime/net/crypt_state.h"
+#include "runtime/net/crypt_steps.h"
+
+namespace qv::net {
+namespace {
+
+constexpr std::int32_t kKeyBits = 1024;
+// The room a caller that gives no length of its own has for the blob: the smallest buffer the
+// system passes (254 bytes) less its length word.
+constexpr std::int32_t kSmallestBlobRoom = 250;
+constexpr std::int32_t kHashLength = 32;  // SHA-256
+
+bool validLength(std::int32_t length) { return length >= 0 && length <= kCryptDataSize; }
+
+// The pair is made not exportable: its private half never leaves the user's container.
+bool userKeyPair() {
+  CryptState& s = cryptState();
+  if (s.userKey != 0) return true;
+  const std::int32_t spec = AT_KEYEXCHANGE;
+  std::int32_t ok = 0;
+  QX_CRYPTGETUSERKEY(cryptBlock(), &s.provider, &spec, &s.userKey, &ok);
+  if (ok) return true;
+  const std::int32_t flags = kKeyBits << 16;
+  QX_CRYPTGENKEY(cryptBlock(), &s.provider, &spec, &flags, &s.userKey, &ok);
+  if (!ok) s.userKey = 0;
+  return ok != 0;
+}
+
+void destroyKey(std::int32_t& key) {
+  if (key == 0) return;
+  std::int32_t ok = 0;
+  QX_CRYPTDESTROYKEY(cryptBlock(), &key, &ok);
+  key = 0;
+}
+
+void releaseContext(std::int32_t& provider) {
+  if (provider == 0) return;
+  const std::int32_t flags = 0;
+  std::int32_t ok = 0;
+  QX_CRYPTRELEASECONTEXT(cryptBlock(), &provider, &flags, &ok);
+  provider = 0;
+}
+
+}  // namespace
+
+bool userKeyReady() { return userKeyPair(); }
+
+CryptResult releaseAll() {
+  CryptState& s = cryptState();
+  destroyKey(s.peerKey);
+  destroyKey(s.userKey);
+  releaseContext(s.provider);
+  releaseContext(s.hashProvider);
+  return {};
+}
+
+// The length on entry is the room for the blob; a caller that gives none has the smallest room,
+// so that a longer key in the container fails cleanly instead of writing past the buffer.
+CryptResult exportKeyPair(CryptBuffer& b) {
+  if (!userKeyPair()) return {kNoKeyPair, {}};
+  std::int32_t length = b.CRYPT_LENGTH > 0 && b.CRYPT_LENGTH <= kCryptDataSize ? b.CRYPT_LENGTH : kSmallestBlobRoom;
+  const std::int32_t noKey = 0, type = PUBLICKEYBLOB, flags = 0;
+  std::int32_t ok = 0;
+  QX_CRYPTEXPORTKEY(cryptBlock(), &cryptState().userKey, &noKey, &type, &flags, b.CRYPT_DATA, &length, &ok);
+  if (!ok) return {kPublicKeyNotExported, {}};
+  b.CRYPT_LENGTH = length;
+  return {};
+}
+
+CryptResult importPeerKey(CryptBuffer& b) {
+  if (b.CRYPT_LENGTH <= 0 || b.CRYPT_LENGTH > kCryptDataSize) {
+    return {kPeerKeyNotImported, "The length of the public key blob is out of range."};
+  }
+  CryptState& s = cryptState();
+  destroyKey(s.peerKey);
+  const std::int32_t noKey = 0, flags = 0;
+  std::int32_t ok = 0;
+  QX_CRYPTIMPORTKEY(cryptBlock(), &s.provider, b.CRYPT_DATA, &b.CRYPT_LENGTH, &noKey, &flags, &s.peerKey, &ok);
+  if (!ok) {
+    s.peerKey = 0;
+    return {kPeerKeyNotImported, {}};
+  }
+  return {};
+}
+
+CryptResult randomBytes(CryptBuffer& b) {
+  if (!validLength(b.CRYPT_LENGTH)) return {kNoRandomBytes, "The number of random bytes is out of range."};
+  std::int32_t ok = 0;
+  QX_CRYPTGENRANDOM(cryptBlock(), &cryptState().provider, &b.CRYPT_LENGTH, b.CRYPT_DATA, &ok);
+  return ok ? CryptResult{} : CryptResult{kNoRandomBytes, {}};
+}
+
+// SHA-256 of the blob's bytes as they travel; the hash comes from a context of its own, since the
+// container's provider type knows no SHA-256.
+CryptResult keyBlobHash(CryptBuffer& b) {
+  if (b.CRYPT_LENGTH <= 0 || b.CRYPT_LENGTH > kCryptDataSize) {
+    return {kNoHash, "The length of the public key blob is out of range."};
+  }
+  CryptState& s = cryptState();
+  std::int32_t ok = 1;
+  if (s.hashProvider == 0) {
+    const std::int32_t type = PROV_RSA_AES, flags = static_cast<std::int32_t>(CRYPT_VERIFYCONTEXT);
+    QX_CRYPTACQUIRECONTEXT(cryptBlock(), &s.hashProvider, "", nullptr, &type, &flags, &ok);
+    if (!ok) {
+      s.hashProvider = 0;
+      return {kNoHash, {}};
+    }
+  }
+  const std::int32_t algorithm = CALG_SHA_256, noKey = 0, flags = 0, value = HP_HASHVAL;
+  std::int32_t hash = 0, length = kHashLength;
+  QX_CRYPTCREATEHASH(cryptBlock(), &s.hashProvider, &algorithm, &noKey, &flags, &hash, &ok);
+  if (!ok) return {kNoHash, {}};
+  QX_CRYPTHASHDATA(cryptBlock(), &hash, b.CRYPT_DATA, &b.CRYPT_LENGTH, &flags, &ok);
+  if (ok) QX_CRYPTGETHASHPARAM(cryptBlock(), &hash, &value, b.CRYPT_DATA, &length, &flags, &ok);
+  std::int32_t destroyed = 0;
+  QX_CRYPTDESTROYHASH(cryptBlock(), &hash, &destroyed);
+  if (!ok) return {kNoHash, {}};
+  b.CRYPT_LENGTH = length;
+  return {};
+}
+
+}  // namespace qv::net

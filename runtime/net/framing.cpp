@@ -1,0 +1,31 @@
+// The trimming rule of framed records and the check that both framed codes begin with.
+#include "runtime/net/framing.h"
+
+#include <cstring>
+
+#include "runtime/net/nio_steps.h"
+
+namespace qv::net {
+
+std::int32_t trimmedLength(const char* data, std::int32_t fullLength) {
+  if (fullLength <= 0) return 0;
+  if (fullLength >= kTrimmedBelow || (fullLength >= 2 && std::memcmp(data, "FD", 2) == 0)) return fullLength;
+  std::int32_t n = fullLength;
+  while (n > 1 && data[n - 1] == '\0') --n;
+  return n;
+}
+
+std::uint8_t* frameBuffer(std::uint32_t field) {
+  if (field == 0 || field == kNoFrameBuffer) return nullptr;
+  return reinterpret_cast<std::uint8_t*>(static_cast<std::uintptr_t>(field));
+}
+
+// A record holds both buffers or neither; one that holds only a receive buffer has no connection either.
+bool buffersPresent(NioConnectionRecord& r) {
+  if (frameBuffer(r.NIO_RECEIVE_BUFFER) != nullptr && frameBuffer(r.NIO_SEND_BUFFER) != nullptr) return true;
+  setMessage(r, "NO SOCKET ESTABLISHED YET");
+  r.NIO_RETURN_CODE = -1;
+  return false;
+}
+
+}  // namespace qv::net

@@ -1,0 +1,207 @@
+// Framed records over loopback against a peer on a plain socket: the frames of a table of records
+// as they travel and as they come back, split and merged frames, realignment, broken frames that
+// fail and close the link, links that keep their pending bytes apart, and the keep-alive record.
+#include <thread>
+
+#include "tests/runtime/net/frame_peer.h"
+
+namespace {
+
+using qv::test::big32Bytes;
+using qv::test::FramedLink;
+using qv::test::messageOf;
+using qv::test::nio;
+using qv::test::wireFrame;
+
+std::string zeros(std::size_t n) { return std::string(n, '\0'); }
+
+struct FrameCase {
+  const char* name;
+  std::string record;
+  std::string wire;
+};
+
+std::vector<FrameCase> frameCases() {
+  const std::string tail600 = std::string(400, 'r') + zeros(600);
+  const std::string big = "X" + zeros(32767);
+  return {
+      {"trailing zeros cut", std::string("AB\0\0\0", 5), wireFrame("AB", 5)},
+      {"1000 bytes, the last 600 zero", tail600, wireFrame(std::string(400, 'r'), 1000)},
+      {"all zeros keep one byte", zeros(20), wireFrame(zeros(1), 20)},
+      {"length 0", "", wireFrame("", 0)},
+      {"FD travels whole", std::string("FD\0\0", 4), wireFrame(std::string("FD\0\0", 4), 4)},
+      {"32767 bytes are trimmed", "X" + zeros(32766), wireFrame("X", 32767)},
+      {"32768 bytes travel whole", big, wireFrame(big, 32768)},
+  };
+}
+
+TEST(FramedRecords, EachRecordTravelsAsItsFrameAndComesBackWhole) {
+  FramedLink link;
+  for (const FrameCase& c : frameCases()) {
+    SCOPED_TRACE(c.name);
+    link.sendRecord(c.record);
+    ASSERT_EQ(link.record.NIO_RETURN_CODE, 0) << messageOf(link.record);
+    const std::string frame = link.takeFrame();
+    EXPECT_TRUE(frame == c.wire) << "frame of " << frame.size() << " bytes, expected " << c.wire.size();
+    EXPECT_EQ(messageOf(link.record), "Sent " + qv::signedDisplay(static_cast<std::int64_t>(c.wire.size()), 9) +
+                                          " (" + qv::zeroPadded(static_cast<std::int64_t>(c.record.size()), 9) +
+                                          ") bytes on socket " + qv::zeroPadded(link.record.NIO_SOCKET, 9));
+
+    // Back: the trimmed zeros are restored up to the full length, and nothing beyond it is written.
+    link.send(c.wire);
+    const std::string area = link.receive();
+    ASSERT_EQ(link.record.NIO_RETURN_CODE, 0) << messageOf(link.record);
+    EXPECT_EQ(link.record.NIO_LENGTH, static_cast<std::int32_t>(c.wire.size()));
+    EXPECT_TRUE(area.compare(0, c.record.size(), c.record) == 0);
+    EXPECT_EQ(area[std::max<std::size_t>(c.record.size(), 1)], '\xEE');
+  }
+}
+
+TEST(FramedRecords, StaleBytesOfALongerRecordNeverShowThroughTheZeros) {
+  FramedLink link;
+  std::string area(2000, 'S');  // what the previous, longer record left
+  const std::string record = "P4" + std::string(98, 'v') + zeros(900);
+  link.send(wireFrame(record.substr(0, 100), 1000));
+  link.record.NIO_LENGTH = static_cast<std::int32_t>(area.size());
+  nio(link.record, 900, area.data());
+  ASSERT_EQ(link.record.NIO_RETURN_CODE, 0);
+  EXPECT_EQ(area.substr(0, 1000), record);
+  EXPECT_EQ(area[1000], 'S');
+}
+
+TEST(FramedRecords, ASmallerAreaGetsItsRoomAndTheFrameLength) {
+  FramedLink link;
+  link.send(wireFrame(std::string(400, 'q'), 1000));
+  const std::string area = link.receive(100);
+  EXPECT_EQ(link.record.NIO_RETURN_CODE, 0);
+  EXPECT_EQ(link.record.NIO_LENGTH, 408);
+  EXPECT_EQ(area, std::string(100, 'q'));
+}
+
+TEST(FramedRecords, SplitFramesAreCompletedAndMergedFramesWait) {
+  FramedLink link;
+  const std::string a = wireFrame("P1first", 7), b = wireFrame("P3second", 8), c = wireFrame("P4third", 7);
+  // One frame in pieces that arrive while the receive waits.
+  std::thread pieces([&] {
+    for (char byte : a) {
+      link.send(std::string(1, byte));
+      Sleep(2);
+    }
+  });
+  std::string area = link.receive();
+  pieces.join();
+  EXPECT_EQ(link.record.NIO_RETURN_CODE, 0) << messageOf(link.record);
+  EXPECT_EQ(area.substr(0, 7), "P1first");
+
+  // Two frames and the first byte of a third in one piece: the second comes without a read, and
+  // the byte of the third waits for the rest.
+  link.send(b + a + c.substr(0, 1));
+  area = link.receive();
+  EXPECT_EQ(area.substr(0, 8), "P3second");
+  nio(link.record, 19);
+  EXPECT_EQ(link.record.NIO_RETURN_CODE, 0) << "pending bytes make the socket readable at once";
+  area = link.receive();
+  EXPECT_EQ(area.substr(0, 7), "P1first");
+  link.send(c.substr(1));
+  area = link.receive();
+  EXPECT_EQ(link.record.NIO_RETURN_CODE, 0);
+  EXPECT_EQ(area.substr(0, 7), "P4third");
+}
+
+TEST(FramedRecords, AStreamOfZerosIsRealignedOnTheP0Frame) {
+  FramedLink link;
+  link.send(zeros(4) + "xyz" + wireFrame("P0lengths", 9));
+  const std::string area = link.receive();
+  EXPECT_EQ(link.record.NIO_RETURN_CODE, 0) << messageOf(link.record);
+  EXPECT_EQ(link.record.NIO_LENGTH, 17);
+  EXPECT_EQ(area.substr(0, 9), "P0lengths");
+}
+
+struct BrokenCase {
+  const char* name;
+  std::string bytes;
+};
+
+TEST(FramedRecords, ABrokenFrameFailsDiscardsAndClosesTheLink) {
+  const std::vector<BrokenCase> cases = {
+      {"a length word of 3", big32Bytes(3) + "abcdefgh"},
+      {"a frame longer than the buffer", big32Bytes(524297) + big32Bytes(524289) + "abc"},
+      {"zeros with no P0 to realign on", zeros(16)},
+      {"a full length below the bytes sent", big32Bytes(12) + big32Bytes(1) + "abcd"},
+      {"a full length beyond any record", big32Bytes(9) + big32Bytes(524289) + "a"},
+  };
+  for (const BrokenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedLink link;
+    const std::uint32_t socket = link.record.NIO_SOCKET;
+    link.send(c.bytes);
+    const std::string area = link.receive();
+    EXPECT_EQ(link.record.NIO_RETURN_CODE, -1);
+    EXPECT_EQ(area[0], '\xEE') << "no record delivered";
+    EXPECT_EQ(link.record.NIO_SOCKET, 0u);
+    EXPECT_EQ(messageOf(link.record),
+              "Broken frame received, connection closed on socket " + qv::zeroPadded(socket, 9));
+    EXPECT_TRUE(link.closedByRecord());
+    link.record.NIO_SOCKET = socket;
+    nio(link.record, 19);
+    EXPECT_NE(link.record.NIO_RETURN_CODE, 0) << "no pending bytes are left to report";
+    link.record.NIO_SOCKET = 0;
+  }
+}
+
+TEST(FramedRecords, TwoLinksOfOneProcessKeepTheirPendingBytesApart) {
+  FramedLink one, two;
+  one.send(wireFrame("P1one-a", 7) + wireFrame("P1one-b", 7));
+  EXPECT_EQ(one.receive().substr(0, 7), "P1one-a");
+  two.send(wireFrame("P3two-a", 7));
+  EXPECT_EQ(two.receive().substr(0, 7), "P3two-a");
+  EXPECT_EQ(one.receive().substr(0, 7), "P1one-b");
+  EXPECT_EQ(one.record.NIO_RETURN_CODE, 0);
+}
+
+TEST(FramedRecords, TheLargestRecordGoesBothWays) {
+  FramedLink link;
+  std::string record(524288, '\0');
+  for (std::size_t i = 0; i < record.size(); ++i) record[i] = static_cast<char>(i * 7 + 1);
+  link.sendRecord(record);
+  ASSERT_EQ(link.record.NIO_RETURN_CODE, 0) << messageOf(link.record);
+  const std::string frame = link.takeFrame();
+  ASSERT_EQ(frame.size(), 524296u);
+  EXPECT_TRUE(frame.compare(8, std::string::npos, record) == 0);
+  link.send(frame);
+  const std::string area = link.receive();
+  EXPECT_EQ(link.record.NIO_LENGTH, 524296);
+  EXPECT_TRUE(area.compare(0, record.size(), record) == 0);
+}
+
+TEST(FramedRecords, RefusedSendsSendNothing) {
+  FramedLink link;
+  std::string record(524289, 'x');
+  link.sendRecord(record);
+  EXPECT_EQ(link.record.NIO_RETURN_CODE, -1);
+  EXPECT_TRUE(link.take(1, 200).empty());
+
+  NioConnectionRecord none = qv::test::newConnection();
+  none.NIO_LENGTH = 3;
+  nio(none, 800, record.data());
+  EXPECT_EQ(none.NIO_RETURN_CODE, -1);
+  EXPECT_EQ(messageOf(none), "NO SOCKET ESTABLISHED YET");
+  nio(none, 900, record.data());
+  EXPECT_EQ(messageOf(none), "NO SOCKET ESTABLISHED YET");
+}
+
+TEST(KeepAlive, EachCallSendsOneFifteenByteFrame) {
+  FramedLink link;
+  const std::uint32_t address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&link.record));
+  QV_KEEP(&address);
+  EXPECT_EQ(link.record.NIO_RETURN_CODE, 0);
+  EXPECT_EQ(link.take(15), big32Bytes(15) + big32Bytes(7) + "KA     ");
+  EXPECT_TRUE(link.take(1, 200).empty()) << "nothing else goes out";
+
+  // A link that is down: the call returns, the record tells why.
+  nio(link.record, 8);
+  QV_KEEP(&address);
+  EXPECT_EQ(link.record.NIO_RETURN_CODE, -1);
+}
+
+}  // namespace

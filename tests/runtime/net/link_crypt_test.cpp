@@ -1,0 +1,268 @@
+// The link encryption QV_CRYPT through the DLL's export: the key pair and its blob, the session-key
+// bundle byte for byte, RC2 against vectors of another implementation, the sequence check, the
+// lengths of a peer checked before use, the hash of a key blob, and the functions without effect.
+#include <windows.h>
+// The headers below need the types of windows.h.
+#include <gtest/gtest.h>
+#include <wincrypt.h>
+
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/runtime/net/crypt_test_support.h"
+
+namespace {
+
+using qv::CryptControlRecord;
+using qv::little32;
+using qv::test::Buffer;
+using qv::test::call;
+using qv::test::messageOf;
+using qv::test::newRecord;
+using qv::test::publicBlob;
+using qv::test::Session;
+
+const char kVectorText[] =
+#include "rc2_cbc_vectors.inc"
+    ;
+
+std::string fromHex(const std::string& hex) {
+  std::string bytes;
+  if (hex == "-") return bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return bytes;
+}
+
+struct Vector {
+  std::string key, iv, plain, cipher;
+};
+
+std::vector<Vector> vectors() {
+  std::vector<Vector> all;
+  std::istringstream lines(kVectorText);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string key, iv, plain, cipher;
+    fields >> key >> iv >> plain >> cipher;
+    all.push_back({fromHex(key), fromHex(iv), fromHex(plain), fromHex(cipher)});
+  }
+  return all;
+}
+
+TEST(LinkCrypt, TheKeyPairIsKeptAndItsBlobHasItsLayout) {
+  const std::string blob = publicBlob();
+  ASSERT_EQ(blob.size(), 148u);
+  // BLOBHEADER: PUBLICKEYBLOB, version 2, reserved, CALG_RSA_KEYX; RSAPUBKEY: "RSA1", 1024 bits, 65537.
+  EXPECT_EQ(blob.substr(0, 20), std::string("\x06\x02\x00\x00\x00\xA4\x00\x00RSA1\x00\x04\x00\x00\x01\x00\x01\x00", 20));
+  EXPECT_EQ(publicBlob(), blob) << "later calls export the same key";
+
+  // A call after the release acquires a new context and finds the same pair in the container.
+  CryptControlRecord r = newRecord();
+  Buffer b;
+  call(r, 1000, b);
+  EXPECT_EQ(r.CRYPT_STATUS, 0);
+  EXPECT_EQ(publicBlob(), blob);
+
+  // The private half never leaves the container.
+  HCRYPTPROV provider = 0;
+  ASSERT_TRUE(CryptAcquireContextA(&provider, "UVH_Irmudsu_Tov", MS_ENHANCED_PROV_A, PROV_RSA_FULL, 0));
+  HCRYPTKEY pair = 0;
+  ASSERT_TRUE(CryptGetUserKey(provider, AT_KEYEXCHANGE, &pair));
+  BYTE out[2048];
+  DWORD length = sizeof out;
+  EXPECT_FALSE(CryptExportKey(pair, 0, PRIVATEKEYBLOB, 0, out, &length));
+  CryptDestroyKey(pair);
+  CryptReleaseContext(provider, 0);
+}
+
+TEST(LinkCrypt, TheBlobNeverPassesTheRoomTheCallerGives) {
+  CryptControlRecord r = newRecord();
+  Buffer b;
+  b.b->CRYPT_LENGTH = 100;
+  call(r, 1001, b);
+  EXPECT_EQ(r.CRYPT_STATUS, 3);
+  EXPECT_EQ(r.CRYPT_WINDOWS_ERROR, ERROR_MORE_DATA);
+  EXPECT_EQ(b.at(0), 0xEE) << "nothing written";
+}
+
+TEST(LinkCrypt, TheBundleHasItsLayoutAndBothEndsHoldOneKey) {
+  Session s;
+  const std::string& bundle = s.bundle;
+  ASSERT_EQ(bundle.size(), 164u);
+  EXPECT_EQ(little32(bundle.data()), 160u);      // T = 4 + b + c
+  EXPECT_EQ(little32(bundle.data() + 4), 16u);   // c
+  // SIMPLEBLOB: version 2, CALG_RC2, wrapped with CALG_RSA_KEYX, then 128 bytes.
+  EXPECT_EQ(bundle.substr(8, 12), std::string("\x01\x02\x00\x00\x02\x66\x00\x00\x00\xA4\x00\x00", 12));
+  EXPECT_EQ(std::memcmp(s.maker.CRYPT_IV_BASE, s.taker.CRYPT_IV_BASE, 8), 0);
+  EXPECT_NE(s.maker.CRYPT_SESSION_KEY, 0);
+  EXPECT_NE(s.taker.CRYPT_SESSION_KEY, 0);
+
+  // 8 bytes become 16 of cipher text and 4 of sequence number; the other end gets them back.
+  Buffer b;
+  b.set("abcdefgh");
+  call(s.maker, 1005, b);
+  ASSERT_EQ(s.maker.CRYPT_STATUS, 0);
+  EXPECT_EQ(b.b->CRYPT_LENGTH, 20);
+  EXPECT_EQ(little32(b.b->CRYPT_DATA + 16), 0u);
+  EXPECT_EQ(s.maker.CRYPT_SEQUENCE, 1u);
+  call(s.taker, 1006, b);
+  EXPECT_EQ(s.taker.CRYPT_STATUS, 0) << messageOf(s.taker);
+  EXPECT_EQ(b.data(), "abcdefgh");
+  EXPECT_EQ(s.taker.CRYPT_SEQUENCE, 1u);
+}
+
+// The test's own context holds the vector's key; its handle serves QV_CRYPT as a session key.
+struct KnownKey {
+  HCRYPTPROV provider = 0;
+  HCRYPTKEY key = 0;
+  explicit KnownKey(const std::string& raw) {
+    CryptAcquireContextA(&provider, nullptr, MS_ENHANCED_PROV_A, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT);
+    BLOBHEADER header{PLAINTEXTKEYBLOB, CUR_BLOB_VERSION, 0, CALG_RC2};
+    std::string blob(reinterpret_cast<const char*>(&header), sizeof header);
+    blob += std::string("\x10\x00\x00\x00", 4) + raw;
+    CryptImportKey(provider, reinterpret_cast<const BYTE*>(blob.data()), static_cast<DWORD>(blob.size()), 0, 0, &key);
+    const DWORD bits = 128;
+    CryptSetKeyParam(key, KP_EFFECTIVE_KEYLEN, reinterpret_cast<const BYTE*>(&bits), 0);
+  }
+  ~KnownKey() {
+    CryptDestroyKey(key);
+    CryptReleaseContext(provider, 0);
+  }
+};
+
+// The IV of a message is the base plus its sequence number: the record holds the vector's IV less
+// a sequence number, with the carry that brings it back.
+TEST(LinkCrypt, CipherTextEqualsThatOfAnotherImplementation) {
+  const std::vector<Vector> all = vectors();
+  ASSERT_GE(all.size(), 6u);
+  const std::uint32_t sequences[] = {0, 1, 255, 0x10000, 7, 0xFFFFFFFF};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE("vector " + std::to_string(i + 1));
+    const Vector& v = all[i];
+    KnownKey known(v.key);
+    ASSERT_NE(known.key, 0u);
+    const std::uint32_t sequence = sequences[i % std::size(sequences)];
+    std::uint64_t iv = 0;
+    for (int k = 7; k >= 0; --k) iv = (iv << 8) | static_cast<std::uint8_t>(v.iv[k]);
+    const std::uint64_t base = iv - sequence;
+    CryptControlRecord r = newRecord();
+    r.CRYPT_SESSION_KEY = static_cast<std::int32_t>(known.key);
+    std::memcpy(r.CRYPT_IV_BASE, &base, 8);
+    r.CRYPT_SEQUENCE = sequence;
+    Buffer b;
+    b.set(v.plain);
+    call(r, 1005, b);
+    ASSERT_EQ(r.CRYPT_STATUS, 0) << messageOf(r);
+    EXPECT_EQ(b.data(), v.cipher + std::string(reinterpret_cast<const char*>(&sequence), 4));
+
+    r.CRYPT_SEQUENCE = sequence;
+    call(r, 1006, b);
+    EXPECT_EQ(r.CRYPT_STATUS, 0) << messageOf(r);
+    EXPECT_EQ(b.data(), v.plain);
+  }
+}
+
+TEST(LinkCrypt, AMessageOutOfOrderIsDecryptedAndReported) {
+  Session s;
+  Buffer b;
+  b.set("first message");
+  call(s.maker, 1005, b);
+  s.taker.CRYPT_SEQUENCE = 1;  // the taker expects the next one
+  call(s.taker, 1006, b);
+  EXPECT_EQ(s.taker.CRYPT_STATUS, 100);
+  EXPECT_EQ(messageOf(s.taker), "Decrypted message sequence number does not match expected message number.");
+  EXPECT_EQ(b.data(), "first message");
+  EXPECT_EQ(s.taker.CRYPT_SEQUENCE, 2u);
+
+  // A changed cipher text fails to decrypt and leaves the count.
+  b.set("second message");
+  call(s.maker, 1005, b);
+  b.b->CRYPT_DATA[b.b->CRYPT_LENGTH - 5] ^= 0x40;
+  call(s.taker, 1006, b);
+  EXPECT_EQ(s.taker.CRYPT_STATUS, 13);
+  EXPECT_EQ(s.taker.CRYPT_SEQUENCE, 2u);
+}
+
+TEST(LinkCrypt, LengthsFromThePeerAreCheckedBeforeUse) {
+  Session s;
+  struct Case {
+    const char* name;
+    std::int32_t total, c;
+  } cases[] = {
+      {"no room for c", 3, 16},
+      {"c below a block", 160, 0},
+      {"c past the bundle", 160, 157},
+      {"no blob left", 160, 156},
+      {"beyond the buffer", 524289, 16},
+      {"negative c", 160, -8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Buffer b;
+    std::memcpy(b.b.get(), s.bundle.data(), s.bundle.size());
+    b.b->CRYPT_LENGTH = c.total;
+    qv::putLittle32(b.b->CRYPT_DATA, static_cast<std::uint32_t>(c.c));
+    CryptControlRecord r = newRecord();
+    call(r, 1004, b);
+    EXPECT_EQ(r.CRYPT_STATUS, 10);
+    EXPECT_EQ(r.CRYPT_SESSION_KEY, 0);
+    EXPECT_EQ(r.CRYPT_WINDOWS_ERROR, ERROR_INVALID_DATA);
+  }
+  for (const std::int32_t length : {0, 3, 4, 13, 524293}) {
+    SCOPED_TRACE("decrypt length " + std::to_string(length));
+    Buffer b;
+    b.b->CRYPT_LENGTH = length;
+    CryptControlRecord r = s.taker;
+    call(r, 1006, b);
+    EXPECT_EQ(r.CRYPT_STATUS, 13);
+    EXPECT_EQ(r.CRYPT_SEQUENCE, s.taker.CRYPT_SEQUENCE);
+  }
+  Buffer b;
+  b.b->CRYPT_LENGTH = -1;
+  CryptControlRecord r = s.maker;
+  call(r, 1005, b);
+  EXPECT_EQ(r.CRYPT_STATUS, 12);
+  b.b->CRYPT_LENGTH = 524285;  // the cipher text and its sequence number would pass the buffer
+  call(r, 1005, b);
+  EXPECT_EQ(r.CRYPT_STATUS, 12);
+}
+
+TEST(LinkCrypt, TheHashOfABlobIsItsSha256) {
+  CryptControlRecord r = newRecord();
+  Buffer b;
+  b.set("abc");
+  call(r, 1009, b);
+  ASSERT_EQ(r.CRYPT_STATUS, 0) << messageOf(r);
+  EXPECT_EQ(b.data(), std::string("\xba\x78\x16\xbf\x8f\x01\xcf\xea\x41\x41\x40\xde\x5d\xae\x22\x23"
+                                  "\xb0\x03\x61\xa3\x96\x17\x7a\x9c\xb4\x10\xff\x61\xf2\x00\x15\xad", 32));
+}
+
+TEST(LinkCrypt, RandomBytesAndTheCallsWithoutEffect) {
+  CryptControlRecord r = newRecord();
+  Buffer b;
+  b.b->CRYPT_LENGTH = 32;
+  call(r, 1008, b);
+  EXPECT_EQ(r.CRYPT_STATUS, 0);
+  EXPECT_NE(b.data(), std::string(32, '\xEE'));
+
+  call(r, 1007, b);  // no session key: nothing to destroy
+  EXPECT_EQ(r.CRYPT_STATUS, 0);
+  Buffer untouched;
+  untouched.b->CRYPT_LENGTH = 5;
+  r.CRYPT_STATUS = 77;
+  call(r, 1234, untouched);
+  EXPECT_EQ(r.CRYPT_STATUS, 0);
+  EXPECT_EQ(untouched.b->CRYPT_LENGTH, 5);
+  EXPECT_EQ(untouched.at(0), 0xEE);
+
+  Session s;
+  call(s.maker, 1007, b);
+  EXPECT_EQ(s.maker.CRYPT_SESSION_KEY, 0);
+}
+
+}  // namespace
