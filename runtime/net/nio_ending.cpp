@@ -46,8 +46,9 @@ void drain(std::uint32_t socketValue) {
 }  // namespace
 
 // Sockets that the count never took (accepted ones, those made from protocol information) do not
-// take it below 0: only the close that brings it from 1 to 0 cleans up, so a clean-up is never
-// made twice for one start-up.
+// take it below 0, and a record whose socket is 0 (a failed connect, a second close) leaves it
+// alone: only the close that brings it from 1 to 0 cleans up, so a clean-up is never made twice
+// for one start-up, nor under a connection still open.
 void closeSocket(NioConnectionRecord& r) {
   NioState& state = nioState();
   const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
@@ -58,7 +59,7 @@ void closeSocket(NioConnectionRecord& r) {
     recordFailure(r);
     r.NIO_RETURN_CODE = kept;
   }
-  if (state.openSockets <= 0) return;
+  if (s == 0 || state.openSockets <= 0) return;  // a record with no socket held none of the count
   --state.openSockets;
   if (state.openSockets == 0 && state.startupMode == 'A') cleanUp(r);
 }

@@ -33,6 +33,9 @@ QV_CHILD_CASE(automatic_start_up) {
   c.NIO_PORT = listener.port;
   nio(c, 4);
   if (c.NIO_RETURN_CODE != 0 || c.NIO_WINSOCK_STATE != 'S') return 1;
+  // A close of a record without a socket is no close of the last one: the clean-up waits for c.
+  NioConnectionRecord idle = newConnection();
+  nio(idle, 8);
   nio(c, 8);
   if (c.NIO_WINSOCK_STATE != 'C') return 2;
   c.NIO_PORT = listener.port;
