@@ -11,7 +11,6 @@
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
-#include "runtime/panel/subclass/subclass_nesting.h"
 #include "runtime/trace/private_messages.h"
 
 namespace qv::subclass {
@@ -48,13 +47,6 @@ bool isPrivate(UINT message) {
   return message == static_cast<UINT>(PrivateMessage::kButtonQuery) ||
          message == static_cast<UINT>(PrivateMessage::kSetFocus) ||
          message == static_cast<UINT>(PrivateMessage::kTestComboFull);
-}
-
-bool readable(const DebugBlock& b, const void* p, std::int32_t length) {
-  if (p == nullptr) return false;
-  std::int32_t bad = 1;
-  QX_ISBADREADPTR(&b, p, &length, &bad);
-  return bad == 0;
 }
 
 // The cell and the records it leads to, each checked before use.

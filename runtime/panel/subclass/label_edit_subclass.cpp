@@ -11,7 +11,6 @@
 #include "runtime/entries.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
-#include "runtime/panel/subclass/subclass_nesting.h"
 #include "runtime/panel/window_context.h"
 
 namespace qv::subclass {
@@ -24,13 +23,6 @@ ProgramTrace& labelTrace() {
 
 std::int32_t itemOf(HWND window) {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
-}
-
-bool readable(const DebugBlock& b, const void* p, std::int32_t length) {
-  if (p == nullptr) return false;
-  std::int32_t bad = 1;
-  QX_ISBADREADPTR(&b, p, &length, &bad);
-  return bad == 0;
 }
 
 struct LabelContext {
