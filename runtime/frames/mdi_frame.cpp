@@ -14,6 +14,7 @@
 #include "runtime/entries.h"
 #include "runtime/frames/frame_bars.h"
 #include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/event_slot.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/menu_commands.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr std::int32_t kToolbarId = 1;
 // The MDI client numbers its children from here on; the window menu lists them by these.
 constexpr std::int32_t kFirstMdiChildIdentifier = 100;
-constexpr int kPostAttempts = 50;
 
 // The toolbar is described to the control in its own 20-byte button records.
 static_assert(sizeof(TBBUTTON) == 20);
@@ -47,12 +47,8 @@ std::int32_t clientOf(const WindowContext& c) {
 }
 
 LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t window = c.item(), client = c.cell != nullptr ? clientOf(c) : 0;
-  const std::int32_t msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_DEFFRAMEPROC(&block(), &window, &client, &msg, &wp, &lp, &result);
-  return result;
+  const std::int32_t client = c.cell != nullptr ? clientOf(c) : 0;
+  return procedure::callDefault<procedure::Default::Frame>(block(), c.window, message, wparam, lparam, client);
 }
 
 std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam = 0,
@@ -78,25 +74,8 @@ bool isWindow(std::int32_t window) {
 // The inactivation goes into the slot; every other event is posted to the frame itself, so that
 // the loop takes it from the queue in turn.
 void reportEvent(WindowContext& c, std::int16_t id, std::int16_t kind) {
-  WindowCell& cell = *c.cell;
-  if (id == EventId::kInactivated) {
-    reportFrameEvent(frameTrace(), c, id, kind);
-    return;
-  }
-  RuntimeGlobalData& g = *c.globals;
-  std::memcpy(g.LAST_EVENT_PANEL, cell.WC_PANEL_NAME, sizeof g.LAST_EVENT_PANEL);
-  std::memcpy(g.HELP_CONTROL_NUMBER, "0000", sizeof g.HELP_CONTROL_NUMBER);
-  const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND), message = PrivateMessage::kReturnEvent;
-  const std::int32_t wparam = static_cast<std::uint16_t>(id) + kind * 65536;
-  const std::int32_t lparam = static_cast<std::uint16_t>(cell.WC_CELL_NUMBER) + cell.WC_WORKING_SET * 65536;
-  std::int32_t posted = 0;
-  for (int attempt = 0; attempt < kPostAttempts && posted == 0; ++attempt) {
-    if (attempt > 0) Sleep(10);
-    QX_POSTMESSAGE(&block(), &window, &message, &wparam, &lparam, &posted);
-  }
-  if (posted == 0)
-    frameTrace().line(">Event not posted   (hWnd/Event)", TraceValue::hex(window), TraceValue::number(id));
-  cell.WC_FRESH_FLAG = ' ';
+  const auto window = static_cast<std::int32_t>(c.cell->WC_HWND);
+  writeEvent(frameTrace(), *c.cell, *c.globals, kMdiFrameSlot, SlotEvent{id, kind, window, window});
 }
 
 // ---- Toolbar ---------------------------------------------------------------------------------
@@ -605,46 +584,38 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   return byDefault(c, message, wparam, lparam);
 }
 
-using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+using procedure::Needs;
 
-struct Route {
-  UINT message;
-  Handler handler;
-  bool needsCell;
-};
-
-const Route kRoutes[] = {
-    {WM_CREATE, onCreate, false},
-    {WM_ACTIVATEAPP, onActivateApp, true},
-    {WM_NOTIFY, onNotify, true},
-    {WM_SETFOCUS, onSetFocus, true},
-    {WM_SIZE, onSize, true},
-    {WM_SYSCOMMAND, onSysCommand, true},
-    {WM_HELP, onHelp, true},
-    {WM_COMMAND, onCommand, true},
-    {WM_CLOSE, onClose, true},
-    {WM_QUERYENDSESSION, onClose, true},
-    {WM_DESTROY, onDestroy, true},
-    {WM_NCDESTROY, onNcDestroy, true},
-    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, true},
-    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, true},
-    {static_cast<UINT>(PrivateMessage::kMdiClosed), onMdiClosed, true},
-    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, true},
-};
-
-LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  for (const Route& r : kRoutes) {
-    if (r.message != message) continue;
-    if (r.needsCell && c.cell == nullptr) break;
-    return r.handler(c, message, wparam, lparam);
+struct MdiFrameKind : OwnCellKind<frameTrace> {
+  static constexpr std::string_view kFailure = ">QV_01P failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return qv::byDefault(c, message, wparam, lparam);
   }
-  return byDefault(c, message, wparam, lparam);
-}
+};
+
+const procedure::Route<MdiFrameKind::Handler> MdiFrameKind::kRoutes[] = {
+    {WM_CREATE, onCreate, Needs::Nothing},
+    {WM_ACTIVATEAPP, onActivateApp, Needs::Cell},
+    {WM_NOTIFY, onNotify, Needs::Cell},
+    {WM_SETFOCUS, onSetFocus, Needs::Cell},
+    {WM_SIZE, onSize, Needs::Cell},
+    {WM_SYSCOMMAND, onSysCommand, Needs::Cell},
+    {WM_HELP, onHelp, Needs::Cell},
+    {WM_COMMAND, onCommand, Needs::Cell},
+    {WM_CLOSE, onClose, Needs::Cell},
+    {WM_QUERYENDSESSION, onClose, Needs::Cell},
+    {WM_DESTROY, onDestroy, Needs::Cell},
+    {WM_NCDESTROY, onNcDestroy, Needs::Cell},
+    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, Needs::Cell},
+    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, Needs::Cell},
+    {static_cast<UINT>(PrivateMessage::kMdiClosed), onMdiClosed, Needs::Cell},
+    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, Needs::Cell},
+};
 
 }  // namespace
 }  // namespace qv
 
 extern "C" LRESULT CALLBACK QV_01P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return qv::runWindowMessage(qv::frameTrace(), ">QV_01P failed: out of memory", window, message, wparam,
-                              lparam, qv::handle);
+  return qv::procedure::windowProcedure<qv::MdiFrameKind>(window, message, wparam, lparam);
 }
