@@ -29,12 +29,7 @@ ProgramTrace& trace() {
 }
 
 LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  const std::int32_t window = c.item();
-  std::int32_t result = 0;
-  QX_DEFWINDOWPROC(&trace().block(), &window, &msg, &wp, &lp, &result);
-  return result;
+  return procedure::callDefault<procedure::Default::Window>(trace().block(), c.window, message, wparam, lparam);
 }
 
 }  // namespace qv::main_window
@@ -456,53 +451,45 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   return byDefault(c, message, wparam, lparam);
 }
 
-using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+using procedure::Needs;
 
-struct Route {
-  UINT message;
-  Handler handler;
-  bool needsCell;
-};
-
-const Route kRoutes[] = {
-    {WM_CREATE, onCreate, false},
-    {WM_ACTIVATEAPP, onActivateApp, true},
-    {WM_SYSKEYDOWN, main_window::onSysKeyDown, true},
-    {WM_KEYDOWN, main_window::onKeyDown, true},
-    {WM_HELP, onHelp, true},
-    {WM_COMMAND, onCommand, true},
-    {WM_NOTIFY, onNotify, true},
-    {WM_PARENTNOTIFY, onParentNotify, true},
-    {WM_GETMINMAXINFO, onGetMinMaxInfo, true},
-    {WM_SIZE, onSize, true},
-    {WM_MOVE, onMove, true},
-    {WM_SYSCOMMAND, onSysCommand, true},
-    {WM_SETFOCUS, main_window::onSetFocus, false},
-    {WM_ACTIVATE, main_window::onActivate, true},
-    {WM_MOUSEACTIVATE, onMouseActivate, false},
-    {WM_NCACTIVATE, main_window::onNcActivate, true},
-    {WM_DESTROY, onDestroy, true},
-    {WM_NCDESTROY, onNcDestroy, true},
-    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, true},
-    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, true},
-    {static_cast<UINT>(PrivateMessage::kGetClientRect), onGetClientRect, true},
-    {static_cast<UINT>(PrivateMessage::kGetMutexWindow), onGetMutexWindow, true},
-    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, true},
-};
-
-LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  for (const Route& r : kRoutes) {
-    if (r.message != message) continue;
-    if (r.needsCell && !c.usable()) break;
-    return r.handler(c, message, wparam, lparam);
+struct MainWindowKind : OwnCellKind<mainTrace> {
+  static constexpr std::string_view kFailure = ">QV_02P failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return main_window::byDefault(c, message, wparam, lparam);
   }
-  return byDefault(c, message, wparam, lparam);
-}
+};
+
+const procedure::Route<MainWindowKind::Handler> MainWindowKind::kRoutes[] = {
+    {WM_CREATE, onCreate, Needs::Nothing},
+    {WM_ACTIVATEAPP, onActivateApp, Needs::UsableCell},
+    {WM_SYSKEYDOWN, main_window::onSysKeyDown, Needs::UsableCell},
+    {WM_KEYDOWN, main_window::onKeyDown, Needs::UsableCell},
+    {WM_HELP, onHelp, Needs::UsableCell},
+    {WM_COMMAND, onCommand, Needs::UsableCell},
+    {WM_NOTIFY, onNotify, Needs::UsableCell},
+    {WM_PARENTNOTIFY, onParentNotify, Needs::UsableCell},
+    {WM_GETMINMAXINFO, onGetMinMaxInfo, Needs::UsableCell},
+    {WM_SIZE, onSize, Needs::UsableCell},
+    {WM_MOVE, onMove, Needs::UsableCell},
+    {WM_SYSCOMMAND, onSysCommand, Needs::UsableCell},
+    {WM_SETFOCUS, main_window::onSetFocus, Needs::Nothing},
+    {WM_ACTIVATE, main_window::onActivate, Needs::UsableCell},
+    {WM_MOUSEACTIVATE, onMouseActivate, Needs::Nothing},
+    {WM_NCACTIVATE, main_window::onNcActivate, Needs::UsableCell},
+    {WM_DESTROY, onDestroy, Needs::UsableCell},
+    {WM_NCDESTROY, onNcDestroy, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kGetClientRect), onGetClientRect, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kGetMutexWindow), onGetMutexWindow, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, Needs::UsableCell},
+};
 
 }  // namespace
 }  // namespace qv
 
 extern "C" LRESULT CALLBACK QV_02P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return qv::runWindowMessage(qv::mainTrace(), ">QV_02P failed: out of memory", window, message, wparam,
-                              lparam, qv::handle);
+  return qv::procedure::windowProcedure<qv::MainWindowKind>(window, message, wparam, lparam);
 }
