@@ -3,7 +3,6 @@
 // and positions it keeps in the control's IMAGE-RUNTIME-RECORD. Everything else is default work.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -27,43 +26,9 @@ const DebugBlock& block() {
   return hostTrace().block();
 }
 
-bool readable(const void* p, std::int32_t length) {
-  if (p == nullptr) return false;
-  std::int32_t bad = 1;
-  QX_ISBADREADPTR(&block(), p, &length, &bad);
-  return bad == 0;
-}
-
-// The nesting count of calls in progress: two digits in the class data, also shown as the last
-// two characters of the program's name in its trace lines.
-void changeDepth(WindowClassData& data, int by) {
-  char(&n)[2] = data.NESTING_COUNT;
-  int depth =
-      (n[0] >= '0' && n[0] <= '9' && n[1] >= '0' && n[1] <= '9') ? (n[0] - '0') * 10 + (n[1] - '0') : 0;
-  depth = std::max(0, std::min(99, depth + by));
-  n[0] = static_cast<char>('0' + depth / 10);
-  n[1] = static_cast<char>('0' + depth % 10);
-  std::memcpy(hostTrace().block().PROGRAM_ID + 6, n, 2);
-}
-
-void traceMessage(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  ProgramTrace& trace = hostTrace();
-  if (!trace.on()) return;
-  LogRecord& r = trace.record();
-  blankRecord(r);
-  const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  char noise = '0';
-  QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
-  if (noise == '1' || noise == '2') return;
-  if (c.cell != nullptr) setText(r.VALUE_5, textOf(c.cell->WC_PANEL_NAME));
-  writeLine(r, trace.block(), {});
-}
-
 // The host keeps no cell of its own: it works with the cell of its parent, the panel window.
-WindowContext enterHost(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+void enterHost(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   ProgramTrace& trace = hostTrace();
-  WindowContext c;
   c.window = window;
   const std::int32_t host = c.item();
   std::int32_t parent = 0;
@@ -71,43 +36,35 @@ WindowContext enterHost(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
   const std::uint32_t address =
       parent != 0 ? storedCellAddress(block(), reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)))
                   : 0;
-  auto* cell = recordAt<WindowCell>(address);
-  if (address == 0) {
-    // A host without a panel window behind it: default work only.
-  } else if (!readable(cell, sizeof(WindowCell))) {
-    trace.line(">>>>> Window Extra Is Invalid!!!", TraceValue::hex(host));
-  } else if (!readable(recordAt<void>(cell->WC_GLOBAL_DATA), sizeof(RuntimeGlobalData))) {
-    trace.line(">>>>> Global data Is Invalid!!!", TraceValue::hex(host));
-  } else if (!readable(recordAt<void>(cell->WC_CLASS_DATA), sizeof(WindowClassData))) {
-    trace.line(">>>>> Class Extra Is Invalid!!!", TraceValue::hex(host));
-  } else {
+  // A host without a panel window behind it does default work only.
+  WindowCell* cell =
+      address == 0 ? nullptr
+                   : checkedCell(trace, address, host,
+                                 {">>>>> Window Extra Is Invalid!!!", ">>>>> Global data Is Invalid!!!",
+                                  ">>>>> Class Extra Is Invalid!!!"});
+  if (cell != nullptr) {
     c.cell = cell;
     c.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
     c.classData = recordAt<WindowClassData>(cell->WC_CLASS_DATA);
     c.p1 = recordAt<Panel1Fixed>(cell->WC_PANEL_1);
     c.image = recordAt<const std::uint8_t>(cell->WC_PANEL_2);
     QX_GETSYSTEMTIME(&block(), c.globals->LAST_MESSAGE_TIME);
-    changeDepth(*c.classData, +1);
+    raiseNesting(trace, c.classData->NESTING_COUNT);
     c.nested = true;
-    if (!readable(c.p1, 150)) {
+    if (!readable(block(), c.p1, kPanel1ReadLength)) {
       cell->WC_STATE = 'I';
       trace.line(">>>>> Panel-1 Is Invalid!!!", TraceValue::hex(host));
     }
-    if (!readable(c.image, 180)) {
+    if (!readable(block(), c.image, kPanel2ReadLength)) {
       cell->WC_STATE = 'I';
       trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(host));
     }
   }
-  traceMessage(c, message, wparam, lparam);
-  return c;
+  traceMessage(trace, window, message, wparam, lparam, c.cell);
 }
 
 LRESULT byDefault(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t window = c.item(), msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_DEFWINDOWPROC(&block(), &window, &msg, &wp, &lp, &result);
-  return result;
+  return procedure::callDefault<procedure::Default::Window>(block(), c.window, message, wparam, lparam);
 }
 
 // The host's identifier names no control of the panel: the panel's definition and its windows
@@ -301,12 +258,10 @@ LRESULT onScroll(const WindowContext& c, const Bar& bar, WPARAM wparam) {
   return 0;
 }
 
-bool handledHere(UINT message) {
-  return message == WM_VSCROLL || message == WM_HSCROLL || message == PrivateMessage::kSize;
-}
-
-LRESULT handle(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!handledHere(message) || !c.usable()) return byDefault(c, message, wparam, lparam);
+// The host's messages work on the image record of its control; a host whose identifier names no
+// image control of the panel leaves the message to default work.
+template <class Use>
+LRESULT withRecord(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam, Use use) {
   ImageRuntimeRecord* record = nullptr;
   std::int32_t identifier = 0;
   switch (findRecord(c, record, identifier)) {
@@ -318,24 +273,50 @@ LRESULT handle(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lpara
     case Lookup::Found:
       break;
   }
-  if (message == WM_VSCROLL) return onScroll(c, verticalBar(*record), wparam);
-  if (message == WM_HSCROLL) return onScroll(c, horizontalBar(*record), wparam);
-  return onNewPicture(c, *record);
+  return use(*record);
 }
+
+LRESULT onVerticalScroll(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  return withRecord(c, message, wparam, lparam,
+                    [&](ImageRuntimeRecord& r) { return onScroll(c, verticalBar(r), wparam); });
+}
+
+LRESULT onHorizontalScroll(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  return withRecord(c, message, wparam, lparam,
+                    [&](ImageRuntimeRecord& r) { return onScroll(c, horizontalBar(r), wparam); });
+}
+
+LRESULT onPictureSize(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  return withRecord(c, message, wparam, lparam, [&](ImageRuntimeRecord& r) { return onNewPicture(c, r); });
+}
+
+using procedure::Needs;
+
+struct ImageHostKind {
+  using Context = WindowContext;
+  using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+  static constexpr std::string_view kFailure = ">QV_04P failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static ProgramTrace& trace() { return hostTrace(); }
+  static void enter(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    enterHost(c, window, message, wparam, lparam);
+  }
+  static bool meets(const WindowContext& c, Needs needs) { return meetsNeeds(c, needs); }
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return qv::byDefault(c, message, wparam, lparam);
+  }
+  static void leave(WindowContext& c, UINT) { leaveWindow(hostTrace(), c); }
+};
+
+const procedure::Route<ImageHostKind::Handler> ImageHostKind::kRoutes[] = {
+    {WM_VSCROLL, onVerticalScroll},
+    {WM_HSCROLL, onHorizontalScroll},
+    {static_cast<UINT>(PrivateMessage::kSize), onPictureSize},
+};
 
 }  // namespace
 }  // namespace qv
 
 extern "C" LRESULT CALLBACK QV_04P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  qv::ProgramTrace& trace = qv::hostTrace();
-  trace.registerOnce();
-  qv::WindowContext c = qv::enterHost(window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = qv::handle(c, message, wparam, lparam);
-  } catch (...) {
-    trace.line(">QV_04P failed: out of memory");
-  }
-  if (c.nested) qv::changeDepth(*c.classData, -1);
-  return result;
+  return qv::procedure::windowProcedure<qv::ImageHostKind>(window, message, wparam, lparam);
 }
