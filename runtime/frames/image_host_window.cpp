@@ -37,11 +37,11 @@ void enterHost(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARA
       parent != 0 ? storedCellAddress(block(), reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)))
                   : 0;
   // A host without a panel window behind it does default work only.
-  WindowCell* cell =
-      address == 0 ? nullptr
-                   : checkedCell(trace, address, host,
-                                 {">>>>> Window Extra Is Invalid!!!", ">>>>> Global data Is Invalid!!!",
-                                  ">>>>> Class Extra Is Invalid!!!"});
+  WindowCell* cell = address == 0
+                         ? nullptr
+                         : checkedCell(trace, address, host,
+                                       {">>>>> Window Extra Is Invalid!!!", ">>>>> Global data Is Invalid!!!",
+                                        ">>>>> Class Extra Is Invalid!!!"});
   if (cell != nullptr) {
     c.cell = cell;
     c.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);

@@ -29,7 +29,8 @@ ProgramTrace& trace() {
 }
 
 LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  return procedure::callDefault<procedure::Default::Window>(trace().block(), c.window, message, wparam, lparam);
+  return procedure::callDefault<procedure::Default::Window>(trace().block(), c.window, message, wparam,
+                                                            lparam);
 }
 
 }  // namespace qv::main_window

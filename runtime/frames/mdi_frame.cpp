@@ -48,7 +48,8 @@ std::int32_t clientOf(const WindowContext& c) {
 
 LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const std::int32_t client = c.cell != nullptr ? clientOf(c) : 0;
-  return procedure::callDefault<procedure::Default::Frame>(block(), c.window, message, wparam, lparam, client);
+  return procedure::callDefault<procedure::Default::Frame>(block(), c.window, message, wparam, lparam,
+                                                           client);
 }
 
 std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam = 0,

@@ -50,8 +50,8 @@ void writeEvent(ProgramTrace& trace, WindowCell& cell, RuntimeGlobalData& g, con
       trace.line(">Event not posted   (hWnd/Event)", window, id);
   } else {
     trace.line("Global msg:  (hWnd/Cell/Set/Event)", window, number, set, id);
-    slot = PendingEvent{e.window, PrivateMessage::kReturnEvent, e.id, e.kind, cell.WC_CELL_NUMBER,
-                        cell.WC_WORKING_SET};
+    slot = PendingEvent{e.window, PrivateMessage::kReturnEvent, e.id,
+                        e.kind,   cell.WC_CELL_NUMBER,          cell.WC_WORKING_SET};
   }
   cell.WC_FRESH_FLAG = ' ';
 }
