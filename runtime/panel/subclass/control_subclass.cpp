@@ -4,10 +4,12 @@
 #include "runtime/panel/subclass/control_subclass.h"
 
 #include <cstring>
+#include <optional>
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/panel/event_slot.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
@@ -16,69 +18,10 @@
 namespace qv::subclass {
 namespace {
 
-using Handler = LRESULT (*)(ControlContext&, UINT, WPARAM, LPARAM);
-
-struct Route {
-  UINT message;
-  Handler handler;
-};
-
-const Route kRoutes[] = {
-    {WM_CHAR, onChar},
-    {WM_GETDLGCODE, onGetDialogCode},
-    {WM_KEYDOWN, onKeyDown},
-    {WM_KEYUP, onKeyUp},
-    {WM_SYSKEYDOWN, onSysKeyDown},
-    {WM_HELP, onHelp},
-    {WM_LBUTTONDBLCLK, onDoubleClick},
-    {WM_LBUTTONDOWN, onClick},
-    {WM_CONTEXTMENU, onContextMenu},
-    {BM_SETCHECK, onSetCheck},
-    {EM_SETSEL, onSetSelection},
-    {WM_SETFOCUS, onSetFocus},
-    {WM_KILLFOCUS, onKillFocus},
-    {WM_DESTROY, onDestroy},
-    {PrivateMessage::kButtonQuery, onButtonQuery},
-    {PrivateMessage::kSetFocus, onFocusRequest},
-    {PrivateMessage::kTestComboFull, onTestFull},
-};
-
 bool isPrivate(UINT message) {
   return message == static_cast<UINT>(PrivateMessage::kButtonQuery) ||
          message == static_cast<UINT>(PrivateMessage::kSetFocus) ||
          message == static_cast<UINT>(PrivateMessage::kTestComboFull);
-}
-
-// The cell and the records it leads to, each checked before use.
-WindowCell* readableCell(ProgramTrace& trace, std::uint32_t address, std::int32_t parent) {
-  const DebugBlock& b = trace.block();
-  auto* cell = recordAt<WindowCell>(address);
-  if (!readable(b, cell, sizeof(WindowCell))) {
-    trace.line(">>>>> Window Extra Is Invalid!!!", TraceValue::hex(parent));
-    return nullptr;
-  }
-  if (!readable(b, recordAt<void>(cell->WC_GLOBAL_DATA), sizeof(RuntimeGlobalData))) {
-    trace.line(">>>>> Global data Is Invalid!!!", TraceValue::hex(parent));
-    return nullptr;
-  }
-  if (!readable(b, recordAt<void>(cell->WC_CLASS_DATA), sizeof(WindowClassData))) {
-    trace.line(">>>>> Class extra Is Invalid!!!", TraceValue::hex(parent));
-    return nullptr;
-  }
-  return cell;
-}
-
-void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!trace.on()) return;
-  LogRecord& r = trace.record();
-  blankRecord(r);
-  const auto hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
-  const auto msg = static_cast<std::int32_t>(message);
-  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  char noise = '0';
-  QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
-  if (noise == '1' || noise == '2') return;
-  writeLine(r, trace.block(), {});
 }
 
 // The control's entry, read only while the definition copy is there.
@@ -105,7 +48,11 @@ ControlContext enterControl(ProgramTrace& trace, HWND control, UINT message, WPA
   QX_GETPARENT(&b, &hwnd, &parent);
   const std::uint32_t address =
       parent == 0 ? 0 : storedCellAddress(b, reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)));
-  WindowCell* cell = address == 0 ? nullptr : readableCell(trace, address, parent);
+  WindowCell* cell = address == 0
+                         ? nullptr
+                         : checkedCell(trace, address, parent,
+                                       {">>>>> Window Extra Is Invalid!!!", ">>>>> Global data Is Invalid!!!",
+                                        ">>>>> Class extra Is Invalid!!!"});
   if (cell != nullptr) {
     c.panel.window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent));
     c.panel.cell = cell;
@@ -114,10 +61,10 @@ ControlContext enterControl(ProgramTrace& trace, HWND control, UINT message, WPA
     QX_GETSYSTEMTIME(&b, c.panel.globals->LAST_MESSAGE_TIME);
     raiseNesting(trace, c.panel.globals->SUBCLASS_NESTING);
     c.nested = true;
-    if (!readable(b, recordAt<void>(cell->WC_PANEL_1), 150)) {
+    if (!readable(b, recordAt<void>(cell->WC_PANEL_1), kPanel1ReadLength)) {
       cell->WC_STATE = 'I';
       trace.line(">>>>> Panel-1 Is Invalid!!!", TraceValue::hex(parent));
-    } else if (!readable(b, recordAt<void>(cell->WC_PANEL_2), 180)) {
+    } else if (!readable(b, recordAt<void>(cell->WC_PANEL_2), kPanel2ReadLength)) {
       cell->WC_STATE = 'I';
       trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(parent));
     } else {
@@ -126,7 +73,7 @@ ControlContext enterControl(ProgramTrace& trace, HWND control, UINT message, WPA
       findEntry(c);
     }
   }
-  traceMessage(trace, control, message, wparam, lparam);
+  traceMessage(trace, control, message, wparam, lparam, nullptr);
   return c;
 }
 
@@ -146,19 +93,65 @@ void warnOnce(ProgramTrace& trace) {
                 "GUI Quorvel:  QV_20S (Warning!)", &style, &answer);
 }
 
-LRESULT dispatch(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  ProgramTrace& trace = subclassTrace();
-  if (c.panel.cell == nullptr && message != WM_DESTROY && message != WM_NCDESTROY && !isPrivate(message))
-    warnOnce(trace);
-  if (c.live()) {
-    for (const Route& r : kRoutes) {
-      if (r.message == message) return r.handler(c, message, wparam, lparam);
-    }
+bool meets(const ControlContext& c, procedure::Needs needs) {
+  switch (needs) {
+    case procedure::Needs::Nothing:
+      return true;
+    case procedure::Needs::Cell:
+      return c.panel.cell != nullptr;
+    case procedure::Needs::UsableCell:
+      return c.live();
+  }
+  return false;
+}
+
+using procedure::Needs;
+
+struct ControlSubclassKind {
+  using Context = ControlContext;
+  using Handler = LRESULT (*)(ControlContext&, UINT, WPARAM, LPARAM);
+  static constexpr std::string_view kFailure = ">QV_20S failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static ProgramTrace& trace() { return subclassTrace(); }
+  static void enter(ControlContext& c, HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+    c = enterControl(trace(), control, message, wparam, lparam);
+  }
+  static bool meets(const ControlContext& c, Needs needs) { return subclass::meets(c, needs); }
+  static std::optional<LRESULT> before(ControlContext& c, UINT message, WPARAM, LPARAM) {
+    if (c.panel.cell == nullptr && message != WM_DESTROY && message != WM_NCDESTROY && !isPrivate(message))
+      warnOnce(trace());
+    return std::nullopt;
   }
   // The private messages are the runtime's own: nothing to pass on.
-  if (isPrivate(message)) return 0;
-  return forward(c, message, wparam, lparam);
-}
+  static LRESULT byDefault(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return isPrivate(message) ? 0 : forward(c, message, wparam, lparam);
+  }
+  static void leave(ControlContext& c, UINT message) {
+    leaveControl(trace(), c);
+    if (message == WM_NCDESTROY) forgetProcedure(c.control);
+  }
+};
+
+// The handlers run only while the control's entry can be read.
+const procedure::Route<ControlSubclassKind::Handler> ControlSubclassKind::kRoutes[] = {
+    {WM_CHAR, onChar},
+    {WM_GETDLGCODE, onGetDialogCode},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_KEYUP, onKeyUp},
+    {WM_SYSKEYDOWN, onSysKeyDown},
+    {WM_HELP, onHelp},
+    {WM_LBUTTONDBLCLK, onDoubleClick},
+    {WM_LBUTTONDOWN, onClick},
+    {WM_CONTEXTMENU, onContextMenu},
+    {BM_SETCHECK, onSetCheck},
+    {EM_SETSEL, onSetSelection},
+    {WM_SETFOCUS, onSetFocus},
+    {WM_KILLFOCUS, onKillFocus},
+    {WM_DESTROY, onDestroy},
+    {PrivateMessage::kButtonQuery, onButtonQuery},
+    {PrivateMessage::kSetFocus, onFocusRequest},
+    {PrivateMessage::kTestComboFull, onTestFull},
+};
 
 }  // namespace
 
@@ -189,46 +182,16 @@ LRESULT forward(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   std::int32_t procedure = keptProcedure(c.control);
   if (procedure == 0 && c.entry != nullptr)
     procedure = static_cast<std::int32_t>(c.entry->P2_C_SUBCLASS_WNDPROC);
-  if (procedure == 0 || procedure == static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20S))) {
-    // No procedure to pass on to: the control still gets the system's default handling.
-    const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
-    const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-    std::int32_t result = 0;
-    QX_DEFWINDOWPROC(&subclassTrace().block(), &hwnd, &msg, &wp, &lp, &result);
-    return result;
-  }
-  const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
-  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_CALLWINDOWPROC(&subclassTrace().block(), &procedure, &hwnd, &msg, &wp, &lp, &result);
-  return result;
+  // Without a procedure to pass on to, the control still gets the system's default handling.
+  if (procedure == win::item(reinterpret_cast<void*>(&QV_20S))) procedure = 0;
+  return procedure::callDefault<procedure::Default::Kept>(subclassTrace().block(), c.control, message, wparam,
+                                                          lparam, procedure);
 }
 
 void postControlEvent(ControlContext& c, std::int16_t id, std::int16_t kind) {
-  ProgramTrace& trace = subclassTrace();
-  WindowCell& cell = *c.panel.cell;
-  RuntimeGlobalData& g = *c.panel.globals;
-  std::memcpy(g.LAST_EVENT_PANEL, cell.WC_PANEL_NAME, sizeof g.LAST_EVENT_PANEL);
-  setDigits(g.HELP_CONTROL_NUMBER, c.number % 10000);
-  const TraceValue window = TraceValue::hex(static_cast<std::int32_t>(cell.WC_HWND));
-  const TraceValue number = TraceValue::number(cell.WC_CELL_NUMBER),
-                   set = TraceValue::number(cell.WC_WORKING_SET);
-  PendingEvent& slot = g.PENDING_EVENT;
-  if (slot.MESSAGE != 0 && kind != EventKind::kMessageBoxAnswer && kind != EventKind::kMenu) {
-    trace.line("Pending (hWnd/Cell/Set/Event/Pend)", window, number, set, TraceValue::number(id),
-               TraceValue::number(slot.EVENT_ID));
-  } else if (id == EventId::kInactivated && cell.WC_FRESH_FLAG == 'C') {
-    trace.line("Suppressed   (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
-  } else {
-    trace.line("Global msg:  (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
-    slot = PendingEvent{static_cast<std::int32_t>(cell.WC_HWND),
-                        PrivateMessage::kReturnEvent,
-                        id,
-                        kind,
-                        cell.WC_CELL_NUMBER,
-                        cell.WC_WORKING_SET};
-  }
-  cell.WC_FRESH_FLAG = ' ';
+  const auto window = static_cast<std::int32_t>(c.panel.cell->WC_HWND);
+  writeEvent(subclassTrace(), *c.panel.cell, *c.panel.globals, kControlSlot,
+             SlotEvent{id, kind, window, window, c.number});
 }
 
 void notify(ControlContext& c, std::int32_t code) {
@@ -256,19 +219,7 @@ std::uint32_t windowStyle(ControlContext& c) {
 }  // namespace qv::subclass
 
 extern "C" LRESULT CALLBACK QV_20S(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  using namespace qv::subclass;
-  qv::ProgramTrace& trace = subclassTrace();
-  trace.registerOnce();
-  ControlContext c = enterControl(trace, window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = dispatch(c, message, wparam, lparam);
-  } catch (...) {
-    result = 0;
-  }
-  leaveControl(trace, c);
-  if (message == WM_NCDESTROY) forgetProcedure(window);
-  return result;
+  return qv::procedure::windowProcedure<qv::subclass::ControlSubclassKind>(window, message, wparam, lparam);
 }
 
 namespace qv {
