@@ -317,6 +317,6 @@ const procedure::Route<ImageHostKind::Handler> ImageHostKind::kRoutes[] = {
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_04P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT CALLBACK QV_04P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return qv::procedure::windowProcedure<qv::ImageHostKind>(window, message, wparam, lparam);
 }

@@ -491,6 +491,6 @@ const procedure::Route<MainWindowKind::Handler> MainWindowKind::kRoutes[] = {
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_02P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT CALLBACK QV_02P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return qv::procedure::windowProcedure<qv::MainWindowKind>(window, message, wparam, lparam);
 }

@@ -617,6 +617,6 @@ const procedure::Route<MdiFrameKind::Handler> MdiFrameKind::kRoutes[] = {
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_01P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT CALLBACK QV_01P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return qv::procedure::windowProcedure<qv::MdiFrameKind>(window, message, wparam, lparam);
 }

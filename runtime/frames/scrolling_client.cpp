@@ -95,6 +95,6 @@ const procedure::Route<ScrollingClientKind::Handler> ScrollingClientKind::kRoute
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_03P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT CALLBACK QV_03P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return qv::procedure::windowProcedure<qv::ScrollingClientKind>(window, message, wparam, lparam);
 }

@@ -167,7 +167,7 @@ DWORD* templateStyle(LPARAM lparam) {
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_20M(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT CALLBACK QV_20M(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return qv::procedure::windowProcedure<qv::SheetFrameKind>(window, message, wparam, lparam);
 }
 

@@ -228,6 +228,6 @@ struct PanelWindowKind : OwnCellKind<panelTrace> {
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return qv::procedure::windowProcedure<qv::PanelWindowKind>(window, message, wparam, lparam);
 }

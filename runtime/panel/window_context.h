@@ -87,22 +87,6 @@ struct OwnCellKind {
   static void leave(WindowContext& c, UINT) { leaveWindow(trace(), c); }
 };
 
-// One message of a runtime window procedure: the checks on entry, the procedure's own handling and
-// the nesting count lowered on leaving; nothing thrown leaves the window procedure.
-template <class Handle>
-LRESULT runWindowMessage(ProgramTrace& trace, const char* failure, HWND window, UINT message, WPARAM wparam,
-                         LPARAM lparam, Handle handle) {
-  WindowContext c = enterWindow(trace, window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = handle(c, message, wparam, lparam);
-  } catch (...) {
-    trace.line(failure);
-  }
-  leaveWindow(trace, c);
-  return result;
-}
-
 // A cell address from outside (creation data): the cell and the records it names are readable.
 bool cellReadable(const DebugBlock& caller, std::uint32_t address);
 

@@ -218,7 +218,7 @@ std::uint32_t windowStyle(ControlContext& c) {
 
 }  // namespace qv::subclass
 
-extern "C" LRESULT CALLBACK QV_20S(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT CALLBACK QV_20S(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return qv::procedure::windowProcedure<qv::subclass::ControlSubclassKind>(window, message, wparam, lparam);
 }
 

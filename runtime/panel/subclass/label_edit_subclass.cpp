@@ -139,7 +139,7 @@ const procedure::Route<LabelEditKind::Handler> LabelEditKind::kRoutes[] = {
 }  // namespace
 }  // namespace qv::subclass
 
-extern "C" LRESULT CALLBACK QV_20T(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+extern "C" LRESULT CALLBACK QV_20T(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   return qv::procedure::windowProcedure<qv::subclass::LabelEditKind>(edit, message, wparam, lparam);
 }
 
