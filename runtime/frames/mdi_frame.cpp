@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/frames/frame_bars.h"
+#include "runtime/frames/help_closing.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/event_slot.h"
 #include "runtime/panel/panel_hooks.h"
@@ -549,20 +550,7 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   WindowCell& cell = *c.cell;
   std::int32_t result = 0;
   const std::int32_t none = 0;
-  if (g.HTMLHELP_COOKIE != 0) {
-    const std::int32_t closeAll = 0x12, uninitialize = 0x1D;  // HH_CLOSE_ALL, HH_UNINITIALIZE
-    QX_HTMLHELP(&block(), &none, nullptr, &closeAll, nullptr, &result);
-    QX_HTMLHELP(
-        &block(), &none, nullptr, &uninitialize,
-        reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(g.HTMLHELP_COOKIE))),
-        &result);
-    g.HTMLHELP_COOKIE = 0;
-  }
-  if (g.WINHELP_USED == 'A') {
-    const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND), quit = HELP_QUIT;
-    QX_WINHELP(&block(), &window, nullptr, &quit, nullptr, &result);
-    g.WINHELP_USED = '\0';
-  }
+  closeHelp(block(), g, static_cast<std::int32_t>(cell.WC_HWND));
   if (cell.WC_MENU != 0) {
     const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
     QX_DESTROYMENU(&block(), &menu, &result);
