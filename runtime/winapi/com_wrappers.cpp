@@ -12,13 +12,6 @@ using qv::Entry;
 using qv::TraceValue;
 using qv::winapi::Frame;
 
-extern "C" void QX_CLSIDFROMSTRING(const DebugBlock* caller, const wchar_t* text, void* clsid,
-                                   std::int32_t* result) {
-  Frame f(caller, Entry::QX_CLSIDFROMSTRING);
-  *result = f.call<&CLSIDFromString>(text, clsid);
-  f.complete(*result == S_OK, "CLSIDFromString", ">CLSIDFromString");
-}
-
 // The identifiers are records passed by address; the outer object and the context by value.
 extern "C" void QX_COCREATEINSTANCE(const DebugBlock* caller, const void* clsid, const std::int32_t* outer,
                                     const std::int32_t* context, const void* iid, std::int32_t* object,
@@ -72,13 +65,4 @@ extern "C" void QX_COUNINITIALIZE(const DebugBlock* caller) {
   f.value(2, TraceValue::text("Can not fail"));
   f.preCall("CoUninitialize");
   f.call<&CoUninitialize>();
-}
-
-// The status reaches the caller only through the result item; a traced failure keeps whatever
-// Windows error the thread holds.
-extern "C" void QX_IIDFROMSTRING(const DebugBlock* caller, const wchar_t* text, void* iid,
-                                 std::int32_t* result) {
-  Frame f(caller, Entry::QX_IIDFROMSTRING);
-  *result = f.call<&IIDFromString>(text, iid);
-  f.complete(*result == S_OK, "IIDFromString", ">IIDFromString");
 }

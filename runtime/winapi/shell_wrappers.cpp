@@ -68,23 +68,6 @@ extern "C" void QX_SHDELETEKEY(const DebugBlock* caller, const std::int32_t* key
   f.complete(*status == 0, "SHDeleteKey", ">SHDeleteKey");
 }
 
-extern "C" void QX_SHGETDESKTOPFOLDER(const DebugBlock* caller, std::int32_t* folder, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SHGETDESKTOPFOLDER);
-  f.preCall("SHGetDesktopFolder");
-  *result = f.call<&SHGetDesktopFolder>(folder);
-  f.complete(*result == S_OK, "SHGetDesktopFolder", ">SHGetDesktopFolder");
-}
-
-// S_FALSE, a valid folder id whose folder does not exist, counts as a failure too.
-extern "C" void QX_SHGETFOLDERPATH(const DebugBlock* caller, const std::int32_t* owner,
-                                   const std::int32_t* folder, const std::int32_t* token,
-                                   const std::int32_t* flags, char* path, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SHGETFOLDERPATH);
-  f.preCall("SHGetFolderpathA");
-  *result = f.call<&SHGetFolderPathA>(owner, folder, token, flags, path);
-  f.complete(*result == S_OK, "SHGetFolderPathA", ">SHGetFolderPathA");
-}
-
 // The list is the caller's and is not freed here.
 extern "C" void QX_SHGETPATHFROMIDLIST(const DebugBlock* caller, const std::int32_t* pidl, char* path,
                                        std::int32_t* result) {

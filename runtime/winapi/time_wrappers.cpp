@@ -21,17 +21,11 @@ void fileTimeLine(Frame& f, std::string_view label, const void* fileTime) {
 }  // namespace
 
 // The current date and time in UTC; the entry writes no line, tracing or not.
-extern "C" void QX_GETSYSTEMTIME(const DebugBlock* caller, void* systemTime) {
+extern "C" void QX_GETSYSTEMTIME(const DebugBlock* caller, void* systemTime) try {
   Frame f(caller, Entry::QX_GETSYSTEMTIME);
   f.call<&GetSystemTime>(systemTime);
-}
-
-extern "C" void QX_GETFILETIME(const DebugBlock* caller, const std::int32_t* file, void* creation,
-                               void* lastAccess, void* lastWrite, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETFILETIME);
-  f.preCall("GetFileTime");
-  *result = f.call<&GetFileTime>(file, creation, lastAccess, lastWrite);
-  f.complete(*result != 0, "GetFileTime", ">GetFileTime");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETSYSTEMTIME);
 }
 
 // A null address leaves that time of the file unchanged. A traced success repeats the "Pre-Call"
