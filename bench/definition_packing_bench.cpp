@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/control_entries.h"
 #include "runtime/records/panel_definition.h"
@@ -100,6 +101,7 @@ void report(const char* what, double t, double baseline, std::size_t bytes) {
 }  // namespace
 
 int main() {
+  qv::bench::Watchdog watchdog;
   const std::vector<std::uint8_t> image = largestImage();
   std::vector<std::uint8_t> packed(image.size() + 2000, 0), unpacked(image.size(), 0), copy(image.size(), 0);
   volatile std::uint8_t sink = 0;
@@ -142,5 +144,5 @@ int main() {
   report("QK_PACK", pack, base, image.size());
   report("QK_UNPACK", unpack, base, image.size());
   report("clear + QK_UNPACK", clearAndUnpack, base, image.size());
-  return 0;
+  return watchdog.report();
 }

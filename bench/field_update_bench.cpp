@@ -1,6 +1,6 @@
-// The update of an open popup of 200 edits when the application shows it again, with one field
-// changed and with every field changed, against an update in which no field changed (the same
-// run): median of repeated runs and the ratio to that baseline.
+// The update of an open popup of 200 edits when the application shows it again, with no field, one
+// field and every field changed, against reading the 200 controls' texts back with WM_GETTEXT (the
+// least an update that compares the fields could do) in the same run: medians and their ratios.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/trace/private_messages.h"
@@ -46,18 +47,17 @@ double microseconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequenc
   return 1e6 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// The median time of one update after `change` altered panel-4 (each run starts from the values
-// the controls show, as the copy the update compares against holds them).
-template <class Change>
-double medianUpdate(HWND window, Change change) {
+// The median time of `work` over the runs; `prepare` runs before each, outside the time.
+template <class Prepare, class Work>
+double medianOf(Prepare prepare, Work work) {
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   std::vector<double> times;
   for (int run = 0; run < kRuns; ++run) {
-    change(run);
+    prepare(run);
     LARGE_INTEGER a, b;
     QueryPerformanceCounter(&a);
-    SendMessageA(window, kPanelUpdate, 0, 0);
+    work();
     QueryPerformanceCounter(&b);
     pump();
     times.push_back(microseconds(a, b, frequency));
@@ -66,9 +66,17 @@ double medianUpdate(HWND window, Change change) {
   return times[times.size() / 2];
 }
 
+// The median time of one update after `change` altered panel-4 (each run starts from the values
+// the controls show, as the copy the update compares against holds them).
+template <class Change>
+double medianUpdate(HWND window, Change change) {
+  return medianOf(change, [&] { SendMessageA(window, kPanelUpdate, 0, 0); });
+}
+
 }  // namespace
 
 int main() {
+  qv::bench::Watchdog watchdog;
   qv::builder::PanelBuilder mainBuilder(qv::PanelType::kMain, "PBMAIN");
   mainBuilder.title({"Bench"}).size(400, 300).style(WS_OVERLAPPEDWINDOW);
   Areas main = areasOf(mainBuilder.build());
@@ -100,6 +108,15 @@ int main() {
     std::snprintf(text, sizeof text, "V%03d-%05d", field % 1000, run % 100000);
     std::memcpy(popup.panel4.data() + field * kFieldLength, text, kFieldLength);
   };
+  std::vector<HWND> edits;
+  for (int i = 0; i < kControls; ++i) edits.push_back(GetDlgItem(window, 101 + i));
+  const double readBack =
+      medianOf([](int) {},
+               [&] {
+                 char text[kFieldLength + 8];
+                 for (const HWND edit : edits)
+                   SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+               });
   // Each update refills what changed since the controls were filled; changing the same fields
   // back and forth keeps every run alike.
   const double none = medianUpdate(window, [](int) {});
@@ -108,10 +125,11 @@ int main() {
     for (int f = 0; f < kControls; ++f) value(f, run);
   });
   std::printf("field update of %d edits, median of %d runs (microseconds)\n", kControls, kRuns);
-  std::printf("  no field changed (baseline): %10.1f\n", none);
-  std::printf("  one field changed:           %10.1f  ratio %.2f\n", one, one / none);
-  std::printf("  all fields changed:          %10.1f  ratio %.2f\n", all, all / none);
+  std::printf("  WM_GETTEXT of every edit (baseline): %10.1f\n", readBack);
+  std::printf("  update, no field changed:            %10.1f  ratio %.2f\n", none, none / readBack);
+  std::printf("  update, one field changed:           %10.1f  ratio %.2f\n", one, one / readBack);
+  std::printf("  update, all fields changed:          %10.1f  ratio %.2f\n", all, all / readBack);
   popup.call(qv::DisplayOption::kClose);
   main.call(qv::DisplayOption::kClose);
-  return 0;
+  return watchdog.report();
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/bench_watchdog.h"
 #include "tests/runtime/panel/listview/keyed_file_app.h"
 
 namespace {
@@ -87,6 +88,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qv::bench::Watchdog watchdog;
   if (argc > 1 && std::atoi(argv[1]) > 0) kLimitMs = 1000.0 * std::atoi(argv[1]);
   Areas main = mainWindow("PBMAIN");
   main.call(qv::DisplayOption::kDisplayAndReturn);
@@ -105,5 +107,5 @@ int main(int argc, char** argv) {
         name, r->last, r->pages.size(), r->calls, r->wall, median(r->pages),
         base > 0 ? median(r->pages) / base : 0.0);
   main.call(qv::DisplayOption::kClose);
-  return 0;
+  return watchdog.report();
 }

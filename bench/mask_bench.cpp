@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/locale_info.h"
 
@@ -78,6 +79,7 @@ Field date(const char* value, std::uint8_t options) {
 }  // namespace
 
 int main() {
+  qv::bench::Watchdog watchdog;
   const qv::LocaleInfo l = locale();
   const std::vector<Field> numbers = {
       numeric("000123456", 0, 0, 0),    numeric("00125 ", 0x08, 0, 0),
@@ -126,5 +128,6 @@ int main() {
               kNumericFormats / numericOnly, numericOnly / baseline);
   std::printf("numeric + date, half each, formatted and parsed: %10.0f fields/s (%d fields in %.3f s)\n",
               kMixedFields / mixedHalf, kMixedFields, mixedHalf);
-  return sink == 0xFFFFFFFF ? 1 : 0;
+  if (sink == 0xFFFFFFFF) return 1;
+  return watchdog.report();
 }

@@ -24,6 +24,16 @@ build_all() {
   rm -f "$log"
 }
 
+# Window captions draw their minimize, maximize and close buttons with the Marlett symbol font;
+# a prefix made without it shows letters there. Wine's own copy comes with its fonts package and
+# goes into the prefix's Fonts folder, also for a prefix made before.
+install_marlett() {
+  local font=/usr/share/wine/fonts/marlett.ttf fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  [ -f "$font" ] || return 0
+  mkdir -p "$fonts"
+  [ -f "$fonts/marlett.ttf" ] || cp "$font" "$fonts/marlett.ttf"
+}
+
 # The prefix is made once and reused; a persistent wineserver makes each later start cheap.
 prepare_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -34,11 +44,90 @@ prepare_prefix() {
     DISPLAY= wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     wineserver -w
   fi
-  wineserver -p
+  install_marlett
+  # A persistent server that an earlier run left behind serves this run as well.
+  wineserver -p || true
   # Wine's service and desktop processes start with the first program that needs them and keep
   # its output open; start them here, detached from any output a caller waits on (CTest waits for
   # its tests' pipes to close). Call this with the display already set.
   (cd "$build/bin" && wine QVSHOT.exe 'C:\windows\temp\desktop.png') </dev/null >/dev/null 2>&1 || true
+}
+
+# The print server of the printing tests. As root, a private CUPS server is started for the run: its own
+# configuration, spool and logs in a fresh folder, reached only through a socket in that folder
+# (CUPS_SERVER), so that no other server on the machine takes the jobs and the run leaves the machine's
+# own server alone. Its PDF queue of cups-pdf becomes the default printer of CUPS and of Wine. A user other
+# than root, who cannot run cups-pdf's backend, uses the machine's running server and its PDF queue. The
+# folder cups-pdf writes into (the Out line of its configuration) is exported as QV_PDF_FOLDER; without
+# CUPS, or when a user other than root finds no server running, nothing is exported and the printing tests
+# say that they skip. Call it after prepare_prefix; stop_printing ends the private server.
+cups_pid=""
+cups_dir=""
+start_printing() {
+  command -v cupsd >/dev/null 2>&1 && command -v lpadmin >/dev/null 2>&1 || return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    start_private_cups || return 0
+  elif ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+    return 0
+  fi
+  if ! lpstat -v PDF >/dev/null 2>&1; then
+    lpadmin -p PDF -v cups-pdf:/ -E -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+  fi
+  lpstat -v PDF >/dev/null
+  lpadmin -d PDF
+  wine reg add 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows' /v Device \
+    /d 'PDF,wineps.drv,CUPS:PDF' /f >/dev/null 2>&1
+  local out
+  out=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf | tail -n 1)
+  out=${out//'${HOME}'/$HOME}
+  out=${out//'${USER}'/$(id -un)}
+  export QV_PDF_FOLDER="$out"
+}
+
+start_private_cups() {
+  cups_dir=$(mktemp -d /tmp/qv-cups.XXXXXX)
+  chmod 755 "$cups_dir"
+  mkdir -p "$cups_dir/etc/ppd" "$cups_dir/spool/tmp" "$cups_dir/state" "$cups_dir/cache" "$cups_dir/log"
+  chmod 1777 "$cups_dir/spool/tmp"
+  cat >"$cups_dir/etc/cups-files.conf" <<CONF
+SystemGroup root lpadmin
+PeerCred on
+ServerRoot $cups_dir/etc
+RequestRoot $cups_dir/spool
+TempDir $cups_dir/spool/tmp
+StateDir $cups_dir/state
+CacheDir $cups_dir/cache
+AccessLog $cups_dir/log/access_log
+ErrorLog $cups_dir/log/error_log
+PageLog $cups_dir/log/page_log
+CONF
+  cat >"$cups_dir/etc/cupsd.conf" <<CONF
+Listen $cups_dir/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+<Location />
+  Order allow,deny
+  Allow localhost
+</Location>
+CONF
+  cupsd -f -c "$cups_dir/etc/cupsd.conf" -s "$cups_dir/etc/cups-files.conf" </dev/null >/dev/null 2>&1 &
+  cups_pid=$!
+  export CUPS_SERVER="$cups_dir/cups.sock"
+  for _ in $(seq 1 100); do
+    lpstat -r 2>/dev/null | grep -q 'is running' && return 0
+    sleep 0.05
+  done
+  echo "print server: the private CUPS server did not start (see $cups_dir/log)" >&2
+  unset CUPS_SERVER
+  return 1
+}
+
+stop_printing() {
+  [ -n "$cups_pid" ] && kill "$cups_pid" 2>/dev/null && wait "$cups_pid" 2>/dev/null
+  cups_pid=""
+  [ -n "$cups_dir" ] && rm -rf "$cups_dir"
+  cups_dir=""
 }
 
 stop_wine() { wineserver -k >/dev/null 2>&1 || true; }

@@ -5,7 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 bash "$root/scripts/setup.sh"
 build_all
-trap 'stop_display; stop_wine' EXIT
+trap 'stop_display; stop_wine; stop_printing' EXIT
 start_display
 prepare_prefix
+start_printing
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 "$@"

@@ -1,4 +1,4 @@
-// The editor's three boxes: one services call (function 80) each, OK only, task-modal, no owner.
+// The editor's boxes: one services call (function 80) each, OK only, task-modal, no owner.
 #include "editor/model/message_boxes.h"
 
 #include <cstdint>
@@ -36,27 +36,34 @@ constexpr std::int16_t kAnswerOk = 5;
 
 struct BoxKind {
   const char* title;
-  std::int16_t icon;  // 0 information, 1 exclamation, 3 stop
+  std::int16_t icon;
   const char* closingLine;
 };
 
-constexpr BoxKind kInformation{"INFORMATION...", 0, "Program will continue normally... "};
+constexpr BoxKind kInformation{"INFORMATION...", kIconInformation, "Program will continue normally... "};
 constexpr BoxKind kInternalError{
-    "QVEDIT INTERNAL ERROR ", 3,
+    "QVEDIT INTERNAL ERROR ", kIconStop,
     "Record above and check documentation before reporting reporting error to BREVLUND."};
-constexpr BoxKind kCannotComply{"QVEDIT CANNOT COMPLY", 1, "Operation not possible... "};
+constexpr BoxKind kCannotComply{"QVEDIT CANNOT COMPLY", kIconExclamation, "Operation not possible... "};
 
 bool show(const BoxKind& kind, const MessageRequestBlock& request) {
+  constexpr std::size_t kWidth = sizeof request.LINE_1;
+  return editorBox(kind.title, kind.icon,
+                   {std::string_view(request.LINE_1, kWidth), std::string_view(request.LINE_2, kWidth),
+                    std::string_view(request.LINE_3, kWidth), kind.closingLine});
+}
+
+}  // namespace
+
+bool editorBox(std::string_view title, std::int16_t icon, const std::array<std::string_view, 4>& lines) {
   MessageBoxRequest box;
   std::memset(&box, 0, sizeof box);
-  setText(box.TITLE, kind.title);
+  setText(box.TITLE, title);
   // A blank line goes in as X'00', which the services call leaves out of the box.
-  const char* lines[3] = {request.LINE_1, request.LINE_2, request.LINE_3};
-  for (int i = 0; i < 3; ++i)
-    if (!isBlank(std::string_view(lines[i], sizeof request.LINE_1))) std::memcpy(box.LINES[i], lines[i], 200);
-  setText(box.LINES[3], kind.closingLine);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!isBlank(lines[i])) setText(box.LINES[i], lines[i]);
   box.BUTTONS = kButtonsOk;
-  box.ICON = kind.icon;
+  box.ICON = icon;
   box.MODALITY = kTaskModal;
   WinapiRecord record;
   std::memset(&record, 0, sizeof record);
@@ -64,8 +71,6 @@ bool show(const BoxKind& kind, const MessageRequestBlock& request) {
   QVWINAPI(&record, &box, &box, &box, &box, &box, &box);
   return record.STATUS != 0 && box.ANSWER == kAnswerOk;
 }
-
-}  // namespace
 
 MessageRequestBlock messageLines(std::string_view line1, std::string_view line2, std::string_view line3) {
   MessageRequestBlock b;

@@ -2,6 +2,8 @@
 // boxes, each up to three caller lines with the box's own title and closing line.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "common/record_layout.h"
@@ -25,5 +27,13 @@ MessageRequestBlock messageLines(std::string_view line1, std::string_view line2 
 bool QVE_WMSG(const MessageRequestBlock& request);
 bool QVE_EMSG(const MessageRequestBlock& request);
 bool QVE_XMSG(const MessageRequestBlock& request);
+
+constexpr std::int16_t kIconInformation = 0;
+constexpr std::int16_t kIconExclamation = 1;
+constexpr std::int16_t kIconStop = 3;
+
+// A box of the editor's own making: its title and four lines (a blank line is left out), "OK"
+// only; true when the user clicked it.
+bool editorBox(std::string_view title, std::int16_t icon, const std::array<std::string_view, 4>& lines);
 
 }  // namespace qv::model

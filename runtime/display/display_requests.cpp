@@ -33,8 +33,7 @@ std::int32_t send(DisplayState& s, std::int32_t window, std::int32_t message, st
   // A sheet takes the runtime's own messages on its pages.
   const WindowCell* c = cellNumbered(s, s.active.cell);
   if (message >= PrivateMessage::kFirst && c != nullptr && window == static_cast<std::int32_t>(c->WC_HWND) &&
-      (c->WC_WINDOW_KIND == WindowKind::kPropertySheet ||
-       c->WC_WINDOW_KIND == WindowKind::kMdiPropertySheet)) {
+      isSheetKind(c->WC_WINDOW_KIND)) {
     MSG m{};
     m.hwnd = reinterpret_cast<HWND>(static_cast<std::intptr_t>(window));
     m.message = static_cast<UINT>(message);
@@ -108,17 +107,22 @@ void display(DisplayState& s) {
   WindowCell* c = activeCell(s);
   if (c == nullptr) return;  // the window could not be made
   s.image = addressIn<std::uint8_t>(c->WC_PANEL_2);
+  // A sheet's pages have cells of their own: they hear the hold on hot events through the sheet.
+  const bool sheet = isSheetKind(c->WC_WINDOW_KIND);
   if (s.found) {
     c->WC_STATE = '3';
     s.trace.line("Disable Hot events");
     s.trace.line("Update Window (Name/Set/Cell/hWnd)", nameValue(s.active.name),
                  TraceValue::number(s.active.workingSet), TraceValue::number(s.active.cell),
                  TraceValue::hex(s.active.window));
+    if (sheet) send(s, s.active.window, PrivateMessage::kDisableHot);
     send(s, s.active.window, PrivateMessage::kPanelUpdate);
   }
   clearQueue(s);
-  s.trace.line("ENable Hot events");
+  s.trace.line(sheet ? "ENable Hot events via PSSM" : "ENable Hot events");
+  // The sheet's own cell keeps the state too: a page made later starts from it.
   c->WC_STATE = 'H';
+  if (sheet) send(s, s.active.window, PrivateMessage::kEnableHot);
   const std::int16_t option = s.p1->DISPLAY_OPTION;
   if (option != DisplayOption::kDisplayAndReturn && option != DisplayOption::kSetPropertySheetMode) {
     s.trace.line("Set Normal Cursor for display");
@@ -306,7 +310,7 @@ void carryOutRequest(DisplayState& s) {
       return;
     case DisplayOption::kUpdateMenuItems:
       if (s.found) {
-        forwardMenuUpdate(s);
+        send(s, s.active.window, PrivateMessage::kMenuUpdate);
         panelLine(s, ">Menu update:      (Name/Set/Cell)");
       } else {
         s.trace.line(">Menu:    Not found:    (Name/Set)", nameValue(s.active.name),

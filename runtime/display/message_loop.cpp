@@ -144,7 +144,12 @@ bool dialogProcessed(DisplayState& s, MSG& m) {
       return false;
     }
   }
-  if (c.WC_WINDOW_KIND == WindowKind::kPropertySheet || c.WC_WINDOW_KIND == WindowKind::kMdiPropertySheet) {
+  if (isSheetKind(c.WC_WINDOW_KIND)) {
+    // The runtime's own messages go to the sheet's page, which is where the panel's cell is.
+    if (m.message > 0x600) {
+      QV_PSSM(&m);
+      return true;
+    }
     const std::int32_t message = PSM_ISDIALOGMESSAGE, zero = 0;
     QX_SENDMESSAGE(&s.block(), &dialog, &message, &zero, &m, &result);
     return result != 0;

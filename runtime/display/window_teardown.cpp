@@ -106,8 +106,7 @@ void closeWindow(DisplayState& s, int number) {
   handBackDisabled(s, number);
   computeHighestCell(s);
   reactivateOrigin(s, number);
-  const bool sheet =
-      c.WC_WINDOW_KIND == WindowKind::kPropertySheet || c.WC_WINDOW_KIND == WindowKind::kMdiPropertySheet;
+  const bool sheet = isSheetKind(c.WC_WINDOW_KIND);
   const std::int32_t sheetWindow = windowOf(c);
   destroy(s, c);
   if (sheet) QV_PSCL(reinterpret_cast<HWND>(static_cast<std::intptr_t>(sheetWindow)));
@@ -116,12 +115,6 @@ void closeWindow(DisplayState& s, int number) {
   c.WC_HWND = 0;
   c.WC_WINDOW_KIND = WindowKind::kClosed;
   if (number != 1) clearQueue(s);
-}
-
-void forwardMenuUpdate(DisplayState& s) {
-  const std::int32_t message = PrivateMessage::kMenuUpdate, zero = 0;
-  std::int32_t window = s.active.window, result = 0;
-  QX_SENDMESSAGEBYCONTENT(&s.block(), &window, &message, &zero, &zero, &result);
 }
 
 }  // namespace qv

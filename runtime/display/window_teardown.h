@@ -8,7 +8,4 @@ namespace qv {
 
 void closeWindow(DisplayState& s, int cellNumber);
 
-// Request 8: the active window rebuilds its menus from panel-1.
-void forwardMenuUpdate(DisplayState& s);
-
 }  // namespace qv

@@ -60,7 +60,7 @@ void enterHost(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARA
       trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(host));
     }
   }
-  traceMessage(trace, window, message, wparam, lparam, c.cell);
+  traceMessage(trace, window, message, wparam, lparam, c.cell, CellName::NameOnly);
 }
 
 LRESULT byDefault(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {

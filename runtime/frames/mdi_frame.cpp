@@ -21,6 +21,7 @@
 #include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/string_request.h"
+#include "runtime/trace/notification_names.h"
 #include "runtime/trace/private_messages.h"
 #include "runtime/winapi/gdiplus_session.h"
 
@@ -227,64 +228,14 @@ LRESULT onActivateApp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lpar
   return byDefault(c, message, wparam, lparam);
 }
 
-struct NotifyName {
-  UINT code;
-  const char* name;
-};
-
-constexpr NotifyName kNotifyNames[] = {
-    {TTN_GETDISPINFOW, "TTN_GETDISPINFOW"},
-    {TTN_GETDISPINFOA, "TTN_GETDISPINFOA"},
-    {TTN_POP, "TTN_POP"},
-    {TTN_SHOW, "TTN_SHOW"},
-    {TBN_GETINFOTIPA, "TBN_GETINFOTIPA"},
-    {TBN_HOTITEMCHANGE, "TBN_HOTITEMCHANGE"},
-    {TBN_DROPDOWN, "TBN_DROPDOWN"},
-    {TBN_ENDDRAG, "TBN_ENDDRAG"},
-    {TBN_BEGINDRAG, "TBN_BEGINDRAG"},
-    {PSN_QUERYCANCEL, "PSN_QUERYCANCEL"},
-    {PSN_WIZFINISH, "PSN_WIZFINISH"},
-    {PSN_WIZNEXT, "PSN_WIZNEXT"},
-    {PSN_WIZBACK, "PSN_WIZBACK"},
-    {PSN_HELP, "PSN_HELP"},
-    {PSN_RESET, "PSN_RESET"},
-    {PSN_APPLY, "PSN_APPLY"},
-    {PSN_KILLACTIVE, "PSN_KILLACTIVE"},
-    {PSN_SETACTIVE, "PSN_SETACTIVE"},
-    {NM_RELEASEDCAPTURE, "NM_RELEASEDCAPTURE"},
-    {NM_NCHITTEST, "NM_NCHITTEST"},
-    {NM_KEYDOWN, "NM_KEYDOWN"},
-    {NM_CUSTOMDRAW, "NM_CUSTOMDRAW"},
-    {NM_RDBLCLK, "NM_RDBLCLK"},
-    {NM_RCLICK, "NM_RCLICK"},
-    {NM_DBLCLK, "NM_DBLCLK"},
-    {NM_RETURN, "NM_RETURN"},
-    {NM_CLICK, "NM_CLICK"},
-    {NM_KILLFOCUS, "NM_KILLFOCUS"},
-    {NM_SETFOCUS, "NM_SETFOCUS"},
-    {NM_OUTOFMEMORY, "NM_OUTOFMEMORY"},
-};
-
-// The names sorted once by code, for the binary search of the trace.
-const char* notifyName(UINT code) {
-  static const std::vector<NotifyName> sorted = [] {
-    std::vector<NotifyName> v(std::begin(kNotifyNames), std::end(kNotifyNames));
-    std::sort(v.begin(), v.end(), [](const NotifyName& a, const NotifyName& b) {
-      return static_cast<int>(a.code) < static_cast<int>(b.code);
-    });
-    return v;
-  }();
-  const auto found = std::lower_bound(sorted.begin(), sorted.end(), code, [](const NotifyName& n, UINT v) {
-    return static_cast<int>(n.code) < static_cast<int>(v);
-  });
-  return found != sorted.end() && found->code == code ? found->name : "NM_OTHER";
-}
-
 LRESULT onNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* header = reinterpret_cast<NMHDR*>(lparam);
   if (header == nullptr) return byDefault(c, message, wparam, lparam);
   const UINT code = header->code;
-  if (frameTrace().on()) frameTrace().line(std::string("Notify: ") + notifyName(code));
+  if (frameTrace().on()) {
+    const char* name = notificationName(static_cast<std::int32_t>(code));
+    frameTrace().line(std::string("Notify: ") + (name != nullptr ? name : "NM_OTHER"));
+  }
   if (code != TTN_GETDISPINFOA) return byDefault(c, message, wparam, lparam);
   auto& info = *reinterpret_cast<NMTTDISPINFOA*>(lparam);
   std::memset(info.szText, ' ', sizeof info.szText);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "runtime/panel/panel_hooks.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/runtime_globals.h"
 #include "runtime/records/sheet_pages.h"
@@ -13,8 +14,7 @@
 
 namespace qv {
 
-// Page cell i (0-based) and its page-handle entry.
-WindowCell& pageCell(int i);
+// The page-handle entry of page cell i (0-based); the cell itself is pageCell(i) of the panel's hooks.
 PageHandleEntry& pageHandleEntry(int i);
 
 // The cell of the sheet whose frame window this is, found through its pages; nullptr when none.

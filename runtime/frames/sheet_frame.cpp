@@ -5,6 +5,7 @@
 #include <prsht.h>
 
 #include <cstring>
+#include <string>
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
@@ -164,6 +165,41 @@ DWORD* templateStyle(LPARAM lparam) {
   return reinterpret_cast<DWORD*>(reinterpret_cast<std::uint8_t*>(lparam) + (extended ? 12 : 0));
 }
 
+// A string-or-ordinal item of a dialog template, as a trace shows it; `at` moves past it.
+std::string templateItem(const std::uint16_t*& at) {
+  if (at[0] == 0) {
+    ++at;
+    return {};
+  }
+  if (at[0] == 0xFFFF) {
+    const std::string ordinal = "#" + std::to_string(at[1]);
+    at += 2;
+    return ordinal;
+  }
+  std::string text;
+  for (; *at != 0; ++at) text += *at < 0x80 ? static_cast<char>(*at) : '?';
+  ++at;
+  return text;
+}
+
+// The menu, class, title and font of the sheet's own template, for its trace.
+void traceTemplateParts(ProgramTrace& trace, LPARAM lparam, bool extended, DWORD style) {
+  // The items follow the fixed part: 26 bytes of DLGTEMPLATEEX, 18 of DLGTEMPLATE.
+  const auto* at = reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(lparam) +
+                                                          (extended ? 26 : 18));
+  const std::string menu = templateItem(at), cls = templateItem(at), title = templateItem(at);
+  std::int32_t points = 0;
+  std::string face;
+  if ((style & DS_SETFONT) != 0) {
+    points = *at++;
+    if (extended) at += 2;  // weight, then italic and character set
+    face = templateItem(at);
+  }
+  trace.line("PS Dialog  (Menu/Class/Title/Font)", TraceValue::text(menu), TraceValue::text(cls),
+             TraceValue::text(title), TraceValue::number(points));
+  trace.line("PS Dialog              (Font name)", TraceValue::text(face));
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -182,6 +218,7 @@ extern "C" int CALLBACK QV_20MC(HWND, UINT message, LPARAM lparam) {
   std::memcpy(&exStyle, reinterpret_cast<const std::uint8_t*>(lparam) + (extended ? 8 : 4), sizeof exStyle);
   trace.line("Creating the PS    (Style/StyleEx)", qv::TraceValue::hex(static_cast<std::int32_t>(*style)),
              qv::TraceValue::hex(static_cast<std::int32_t>(exStyle)));
+  if (trace.on()) qv::traceTemplateParts(trace, lparam, extended, *style);
   *style &= ~static_cast<DWORD>(WS_VISIBLE);
   trace.line("Modified styles:   (Style/StyleEx)", qv::TraceValue::hex(static_cast<std::int32_t>(*style)),
              qv::TraceValue::hex(static_cast<std::int32_t>(exStyle)));

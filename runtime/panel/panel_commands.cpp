@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/panel/sheets/page_notifications.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/trace/notification_names.h"
 
 namespace qv {
 namespace {
@@ -27,39 +29,10 @@ MessageAnswer dialogKey(const PanelMessage& m, std::int32_t id) {
   return lookUpAccelerator(m.trace(), m.c, kEscapeKey, false);
 }
 
-struct NotifyName {
-  int code;
-  const char* name;
-};
-
-// The notifications a panel's controls send most, sorted by code.
-constexpr NotifyName kNotifyNames[] = {
-    {static_cast<int>(DTN_DATETIMECHANGE), "Notify: DTN_DATETIMECHANGE"},
-    {static_cast<int>(TTN_NEEDTEXTA), "Notify: TTN_NEEDTEXTA"},
-    {static_cast<int>(TVN_SELCHANGEDA), "Notify: TVN_SELCHANGED"},
-    {static_cast<int>(PSN_QUERYCANCEL), "Notify: PSN_QUERYCANCEL"},
-    {static_cast<int>(PSN_WIZFINISH), "Notify: PSN_WIZFINISH"},
-    {static_cast<int>(PSN_WIZNEXT), "Notify: PSN_WIZNEXT"},
-    {static_cast<int>(PSN_WIZBACK), "Notify: PSN_WIZBACK"},
-    {static_cast<int>(PSN_HELP), "Notify: PSN_HELP"},
-    {static_cast<int>(PSN_RESET), "Notify: PSN_RESET"},
-    {static_cast<int>(PSN_APPLY), "Notify: PSN_APPLY"},
-    {static_cast<int>(PSN_KILLACTIVE), "Notify: PSN_KILLACTIVE"},
-    {static_cast<int>(PSN_SETACTIVE), "Notify: PSN_SETACTIVE"},
-    {static_cast<int>(LVN_GETDISPINFOA), "Notify: LVN_GETDISPINFO"},
-    {static_cast<int>(LVN_ITEMCHANGED), "Notify: LVN_ITEMCHANGED"},
-    {static_cast<int>(NM_CUSTOMDRAW), "Notify: NM_CUSTOMDRAW"},
-    {static_cast<int>(NM_SETFOCUS), "Notify: NM_SETFOCUS"},
-    {static_cast<int>(NM_RETURN), "Notify: NM_RETURN"},
-    {static_cast<int>(NM_DBLCLK), "Notify: NM_DBLCLK"},
-    {static_cast<int>(NM_CLICK), "Notify: NM_CLICK"},
-};
-
-const char* notifyName(int code) {
-  const auto* end = std::end(kNotifyNames);
-  const auto* found = std::lower_bound(std::begin(kNotifyNames), end, code,
-                                       [](const NotifyName& n, int c) { return n.code < c; });
-  return found != end && found->code == code ? found->name : "Notify: NM_OTHER";
+// The trace label of a notification: its name from the runtime's table.
+std::string notifyLabel(int code) {
+  const char* name = notificationName(code);
+  return std::string("Notify: ") + (name != nullptr ? name : "NM_OTHER");
 }
 
 void forgetMouseDown(const PanelMessage& m) {
@@ -99,7 +72,7 @@ MessageAnswer onNotify(const PanelMessage& m) {
   if (bad != 0) return toDefault();
   const int code = static_cast<int>(header->code);
   if (m.trace().on())
-    m.trace().line(notifyName(code), TraceValue::number(static_cast<std::int32_t>(header->idFrom)));
+    m.trace().line(notifyLabel(code), TraceValue::number(static_cast<std::int32_t>(header->idFrom)));
   switch (header->code) {
     case TTN_NEEDTEXTA:
       return bars::toolTipText(m.trace(), m.c, *reinterpret_cast<NMTTDISPINFOA*>(m.lparam));

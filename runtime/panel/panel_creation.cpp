@@ -268,6 +268,8 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   cell.WC_WINDOW_KIND = kind;
   if (kind == WindowKind::kSheetPage) {
     notePageWindows(m);
+    // A page made after the sheet was shown holds back or allows hot events as the sheet does.
+    if (cell.WC_SHEET_CELL != 0) cell.WC_STATE = recordAt<WindowCell>(cell.WC_SHEET_CELL)->WC_STATE;
     trace.line("PropSheet Page   (hWnd/hProp/Page) ", TraceValue::hex(window),
                TraceValue::hex(parentOf(window)), TraceValue::number(cell.WC_PAGE_NUMBER));
   } else {
@@ -304,6 +306,8 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   attachMenu(m);
   bars::autoSizeToolbar(trace, m.c);
   if (base) sendTo(g.MAIN_CLIENT_HWND, PrivateMessage::kSize, 0, 0);
+  // The main window passes its keys and its activation on to the base panel it shows.
+  if (base) g.KEY_TARGET_HWND = window;
   g.LAST_ACTIVATED_SET = cell.WC_WORKING_SET;
   setLong(window, kDialogResultIndex, TRUE);
   return {TRUE, false};

@@ -10,6 +10,7 @@
 
 #include "runtime/panel/window_context.h"
 #include "runtime/records/control_entries.h"
+#include "runtime/records/sheet_pages.h"
 #include "runtime/records/string_request.h"
 #include "runtime/trace/trace_line.h"
 
@@ -41,6 +42,12 @@ std::string displayText(const void* panel1, const void* panel2, std::int16_t lan
 // The same for the window's own panel in the current language.
 std::string panelString(ProgramTrace& trace, const WindowContext& context, StringKind kind,
                         std::int16_t number);
+
+// ---- Sheets -------------------------------------------------------------------------------------
+
+// Page cell i (0-based, below kPageCells) of the open sheets, kept by the property sheet: a page
+// passes the hot-event state on to the other pages of its sheet.
+WindowCell& pageCell(int i);
 
 // ---- Controls: set-up, field update, notifications, data move ---------------------------------
 

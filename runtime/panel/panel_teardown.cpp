@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/panel/controls/control_windows.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
@@ -81,6 +82,7 @@ MessageAnswer onDestroy(const PanelMessage& m) {
   }
   if (cell.WC_ATTRIBUTE_COPY != 0) freeBlock(m, cell.WC_ATTRIBUTE_COPY);
   if (cell.WC_PANEL_TYPE == PanelType::kBase) {
+    if (m.globals().KEY_TARGET_HWND == m.window()) m.globals().KEY_TARGET_HWND = 0;
     WindowCell* main = mainCell(cell);
     if (main != nullptr && main->WC_BASE_PANEL_HWND == static_cast<std::uint32_t>(m.window()))
       main->WC_BASE_PANEL_HWND = 0;
@@ -89,6 +91,7 @@ MessageAnswer onDestroy(const PanelMessage& m) {
 }
 
 MessageAnswer onNcDestroy(const PanelMessage& m) {
+  controls::forgetControlWindows(reinterpret_cast<HWND>(static_cast<std::intptr_t>(m.window())));
   WindowCell& cell = m.cell();
   RuntimeGlobalData& g = m.globals();
   std::int32_t result = 0;

@@ -126,14 +126,32 @@ MessageAnswer onControlCommand(const PanelMessage& m) {
   return controlCommandMessage(m.trace(), m.c, m.wparam, m.lparam);
 }
 
+// Hot events are held back or allowed for a whole sheet: the display manager tells one page,
+// which passes it to the other pages made so far and to the sheet's cell, from which a page made
+// later starts.
+void setHotState(const PanelMessage& m, char state) {
+  WindowCell& cell = m.cell();
+  cell.WC_STATE = state;
+  if (cell.WC_WINDOW_KIND != WindowKind::kSheetPage || cell.WC_OWNER_HWND == 0) return;
+  const auto follow = [state](WindowCell& other) {
+    if (other.WC_STATE != 'C' && other.WC_STATE != 'I') other.WC_STATE = state;
+  };
+  for (int i = 0; i < kPageCells; ++i) {
+    WindowCell& page = pageCell(i);
+    if (page.WC_WINDOW_KIND == WindowKind::kSheetPage && page.WC_OWNER_HWND == cell.WC_OWNER_HWND)
+      follow(page);
+  }
+  if (cell.WC_SHEET_CELL != 0) follow(*recordAt<WindowCell>(cell.WC_SHEET_CELL));
+}
+
 MessageAnswer onDisableHot(const PanelMessage& m) {
-  m.cell().WC_STATE = '3';
+  setHotState(m, '3');
   m.trace().line("Disable Hot events");
   return {0, false};
 }
 
 MessageAnswer onEnableHot(const PanelMessage& m) {
-  m.cell().WC_STATE = 'H';
+  setHotState(m, 'H');
   return {0, false};
 }
 

@@ -2,7 +2,9 @@
 #include "runtime/panel/window_context.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
@@ -44,8 +46,24 @@ void lowerNesting(ProgramTrace& trace, char (&count)[2]) {
   procedure::lowerNesting(count, shownDepth(trace));
 }
 
+namespace {
+// The panel a message line names: a panel window adds its working set to the panel's name, since
+// one panel may be open in several sets.
+std::string panelOfLine(const WindowCell& cell) {
+  std::string name(textOf(cell.WC_PANEL_NAME));
+  const char kind = cell.WC_WINDOW_KIND;
+  if (kind != WindowKind::kPanelWindow && kind != WindowKind::kModelessDialog && kind != WindowKind::kMdiChild &&
+      kind != WindowKind::kSheetPage)
+    return name;
+  char set[6];
+  std::snprintf(set, sizeof set, "%04d", std::clamp<int>(cell.WC_WORKING_SET, 0, 9999));
+  name.resize(8, ' ');
+  return name + " " + set;
+}
+}  // namespace
+
 void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                  const WindowCell* named) {
+                  const WindowCell* named, CellName shown) {
   if (!trace.on()) return;
   LogRecord& r = trace.record();
   blankRecord(r);
@@ -54,7 +72,8 @@ void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam,
   char noise = '0';
   QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
   if (noise == '1' || noise == '2') return;
-  if (named != nullptr) setText(r.VALUE_5, textOf(named->WC_PANEL_NAME));
+  if (named != nullptr && shown == CellName::WithWorkingSet) setText(r.VALUE_5, panelOfLine(*named));
+  if (named != nullptr && shown == CellName::NameOnly) setText(r.VALUE_5, textOf(named->WC_PANEL_NAME));
   writeLine(r, trace.block(), {});
 }
 

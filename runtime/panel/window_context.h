@@ -44,9 +44,12 @@ bool readable(const DebugBlock& caller, const void* area, std::int32_t length);
 std::uint32_t storedCellAddress(const DebugBlock& caller, HWND window);
 
 // The message trace of a runtime window procedure: the message line of QX_DB_WMSG, written unless
-// the message is noise, with the panel name of `named` in its last value when there is a cell.
+// the message is noise, with the panel name of `named` in its last value when there is a cell. A
+// window of the cell's own adds the working set of a panel window to the name; a window that only
+// borrows its parent's cell (the picture host) shows the name alone.
+enum class CellName { WithWorkingSet, NameOnly };
 void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                  const WindowCell* named);
+                  const WindowCell* named, CellName shown = CellName::WithWorkingSet);
 
 // The nesting count of a procedure's calls in progress, shown in the procedure's trace lines.
 void raiseNesting(ProgramTrace& trace, char (&count)[2]);

@@ -130,4 +130,9 @@ constexpr char kMdiPropertySheet = '7';
 constexpr char kSheetPage = '8';
 }  // namespace WindowKind
 
+// A property sheet, on its own or as an MDI child: its pages take the runtime's own messages.
+constexpr bool isSheetKind(char kind) {
+  return kind == WindowKind::kPropertySheet || kind == WindowKind::kMdiPropertySheet;
+}
+
 }  // namespace qv

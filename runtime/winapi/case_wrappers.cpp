@@ -36,6 +36,7 @@ void convert(Frame& f, const Conversion& c, char* text, const std::int32_t* coun
     f.value(2, TraceValue::bytes(text, std::min(length, 15)));
     f.value(3, TraceValue::number(*count));
   }
+  f.nameErrorLineByFirstWord();
   f.complete(*result != 0, c.successLabel, c.failureLabel);
 }
 

@@ -46,10 +46,12 @@ void runMethod(const DebugBlock* caller, Entry entry, const MethodLabels& labels
                std::int32_t* result, Args... args) {
   Frame f(caller, entry);
   if (labels.preCall) f.preCall(labels.preCall);
-  *result = f.callOut([&] {
-    if (!object || *object == 0) return E_POINTER;
-    return callMethod<HRESULT, index>(object, args...);
-  });
+  *result = f.callReturningCode(
+      [&] {
+        if (!object || *object == 0) return E_POINTER;
+        return callMethod<HRESULT, index>(object, args...);
+      },
+      S_OK);
   f.complete(*result == S_OK, labels.success, labels.failure);
 }
 

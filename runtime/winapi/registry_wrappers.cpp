@@ -13,11 +13,8 @@ namespace {
 // completed successfully." for a failed call: the return code is made the error the frame keeps.
 template <auto Fn, class... Items>
 std::int32_t callRegistry(Frame& f, Items... items) {
-  return f.callOut([&] {
-    const LONG rc = qv::winapi::invokeWithItems<Fn>(items...);
-    if (rc != ERROR_SUCCESS) SetLastError(static_cast<DWORD>(rc));
-    return static_cast<std::int32_t>(rc);
-  });
+  return static_cast<std::int32_t>(f.callReturningCode([&] { return qv::winapi::invokeWithItems<Fn>(items...); },
+                                                       static_cast<LONG>(ERROR_SUCCESS)));
 }
 
 // A name or subkey item as it stands, its X'00' and what follows it included.

@@ -60,12 +60,34 @@ extern "C" void QX_SHDELETEKEY(const DebugBlock* caller, const std::int32_t* key
   static const SystemFunction<decltype(&SHDeleteKeyA)> deleteKey(qv::winapi::kShellUtilities, "SHDeleteKeyA");
   Frame f(caller, Entry::QX_SHDELETEKEY);
   f.preCall("SHDeleteKey");
-  *status = f.callOut([&] {
-    const LONG rc = deleteKey(static_cast<LONG>(deleteKey.loadError()), key, subkey);
-    if (rc != ERROR_SUCCESS) SetLastError(static_cast<DWORD>(rc));
-    return static_cast<std::int32_t>(rc);
-  });
+  *status = static_cast<std::int32_t>(
+      f.callReturningCode([&] { return deleteKey(static_cast<LONG>(deleteKey.loadError()), key, subkey); },
+                          static_cast<LONG>(ERROR_SUCCESS)));
   f.complete(*status == 0, "SHDeleteKey", ">SHDeleteKey");
+}
+
+extern "C" void QX_SHGETDESKTOPFOLDER(const DebugBlock* caller, std::int32_t* folder, std::int32_t* result) try {
+  Frame f(caller, Entry::QX_SHGETDESKTOPFOLDER);
+  f.preCall("SHGetDesktopFolder");
+  *result =
+      f.callReturningCode([&] { return qv::winapi::invokeWithItems<&SHGetDesktopFolder>(folder); }, S_OK);
+  f.complete(*result == S_OK, "SHGetDesktopFolder", ">SHGetDesktopFolder");
+} catch (...) {
+  qv::winapi::entryFailed(Entry::QX_SHGETDESKTOPFOLDER);
+}
+
+// S_FALSE, a valid folder id whose folder does not exist, counts as a failure too.
+extern "C" void QX_SHGETFOLDERPATH(const DebugBlock* caller, const std::int32_t* owner,
+                                   const std::int32_t* folder, const std::int32_t* token,
+                                   const std::int32_t* flags, char* path, std::int32_t* result) try {
+  Frame f(caller, Entry::QX_SHGETFOLDERPATH);
+  f.preCall("SHGetFolderpathA");
+  *result = f.callReturningCode(
+      [&] { return qv::winapi::invokeWithItems<&SHGetFolderPathA>(owner, folder, token, flags, path); },
+      S_OK);
+  f.complete(*result == S_OK, "SHGetFolderPathA", ">SHGetFolderPathA");
+} catch (...) {
+  qv::winapi::entryFailed(Entry::QX_SHGETFOLDERPATH);
 }
 
 // The list is the caller's and is not freed here.

@@ -105,6 +105,10 @@ void Frame::keepWindowsError() {
     std::memcpy(saved, record_.LABEL, sizeof saved);
     write();
     std::memcpy(record_.LABEL, saved, sizeof saved);
+    if (errorLineFirstWord_) {
+      const std::string_view whole(saved, sizeof saved);
+      label(whole.substr(0, whole.find(' ')));
+    }
   }
 
   char* area = valueArea(record_);

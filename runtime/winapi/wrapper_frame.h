@@ -74,6 +74,18 @@ class Frame {
   template <class F>
   auto callOut(F&& f) -> decltype(f());
 
+  // Runs one call whose result is its own error code (a registry return code, an HRESULT): the
+  // function sets no thread error, so a result other than `success` becomes the error kept, where
+  // GetLastError would report a failed call as "The operation completed successfully."
+  template <class F>
+  auto callReturningCode(F&& f, decltype(f()) success = {}) -> decltype(f()) {
+    return callOut([&] {
+      const auto code = f();
+      if (code != success) SetLastError(static_cast<DWORD>(code));
+      return code;
+    });
+  }
+
   // The Windows function called with the caller's items (see items.h), inside callOut.
   template <auto Fn, class... Items>
   auto call(Items... items) {
@@ -94,6 +106,9 @@ class Frame {
 
   // Failure capture with the failure label already set: GetLastError and its system text.
   void keepWindowsError();
+  // The error line that follows the entry's own failure line names the entry by the failure
+  // label's first word alone, as the case conversions trace it.
+  void nameErrorLineByFirstWord() { errorLineFirstWord_ = true; }
   // Failure capture of the common dialogs: CommDlgExtendedError and its sentence.
   void keepDialogError(std::uint32_t code);
   // For entries that keep GetLastError themselves after every call.
@@ -110,6 +125,7 @@ class Frame {
   DebugBlock caller_;
   LogRecord record_;
   DWORD windowsError_ = 0;
+  bool errorLineFirstWord_ = false;
 };
 
 // Saves what nested activations may change and puts it back when they ran.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/entries.h"
+#include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/panel_builder.h"
@@ -67,6 +68,15 @@ inline TestPanel childPanel(std::int16_t type, const std::string& name, std::int
   p.p1().WIDTH = 160;
   p.p1().HEIGHT = 90;
   return p;
+}
+
+// The two menu switches of element n in the panel's panel-1.
+inline char* menuSwitches(TestPanel& p, const builder::BuiltPanel& built, int n) {
+  const DefinitionView image(std::span<const std::uint8_t>(built.image.data(), built.image.size()));
+  const MenuElement* e = image.menuElement(n);
+  return e == nullptr || e->P2_ME_SWITCH_PNTR <= 0
+             ? nullptr
+             : &p.panel1[static_cast<std::size_t>(e->P2_ME_SWITCH_PNTR - 1)];
 }
 
 inline bool windowEnabled(HWND w) {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/bounded_wait.h"
+
 namespace qv::test {
 
 struct UserStep {
@@ -41,7 +43,7 @@ inline std::function<void()> post(std::function<HWND()> window, UINT message, WP
       SetForegroundWindow(target);
       comesToFront(target, 3000);
     }
-    Sleep(50);  // the activation's own messages are handled on the waiting thread
+    untilWaiting(target);  // the activation's own messages are handled on the waiting thread first
     PostMessageA(target, message, wparam, lparam);
   };
 }

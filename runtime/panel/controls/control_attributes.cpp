@@ -64,9 +64,7 @@ void disable(ProgramTrace& trace, const Control& c) {
 bool enableControl(ProgramTrace& trace, WindowContext& context, const Control& c) {
   if (c.entry->P2_C_STYLE & WS_DISABLED) return false;
   if (!enabled(trace, c.window)) enable(trace, c.window, true);
-  const char option = c.attribute(Attr::kOption);
-  if ((c.entry->P2_C_STYLE & WS_TABSTOP) && option != 'P' && option != 'I' && context.cell != nullptr)
-    ++context.cell->WC_TABSTOP_BUTTONS;
+  if (c.tabStop() && context.cell != nullptr) ++context.cell->WC_TABSTOP_BUTTONS;
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "runtime/entries.h"
 #include "runtime/panel/own_queue_post.h"
+#include "runtime/panel/controls/control_windows.h"
 
 namespace qv::controls {
 
@@ -40,25 +41,32 @@ bool post(ProgramTrace& trace, HWND window, std::int32_t message, std::int32_t w
 }
 
 HWND dialogItem(ProgramTrace& trace, HWND dialog, std::int32_t identifier) {
+  if (const HWND kept = keptControlWindow(dialog, identifier)) return kept;
   const std::int32_t d = itemOf(dialog);
   std::int32_t result = 0;
   QX_GETDLGITEM(&trace.block(), &d, &identifier, &result);
+  keepControlWindow(dialog, identifier, windowOf(result));
   return windowOf(result);
 }
 
+// The text of a dialog item goes through its kept window, as GetDlgItemText and SetDlgItemText
+// would send it, without their search of the panel's children for each field.
 std::string dialogItemText(ProgramTrace& trace, HWND dialog, std::int32_t identifier) {
-  std::vector<char> text(kTextRoom + 1, '\0');
-  const std::int32_t d = itemOf(dialog), size = kTextRoom;
-  std::int32_t count = 0;
-  QX_GETDLGITEMTEXT(&trace.block(), &d, &identifier, text.data(), &size, &count);
+  const HWND control = dialogItem(trace, dialog, identifier);
+  if (control == nullptr) return {};
+  thread_local std::vector<char> text(kTextRoom + 1, '\0');
+  text[0] = '\0';
+  std::int32_t count = sendAddress(trace, control, WM_GETTEXT, kTextRoom + 1, text.data());
   if (count < 0 || count > kTextRoom) count = 0;
   return std::string(text.data(), static_cast<std::size_t>(count));
 }
 
 void setDialogItemText(ProgramTrace& trace, HWND dialog, std::int32_t identifier, const std::string& text) {
-  const std::int32_t d = itemOf(dialog);
+  const HWND control = dialogItem(trace, dialog, identifier);
+  if (control == nullptr) return;
+  const std::int32_t w = itemOf(control);
   std::int32_t result = 0;
-  QX_SETDLGITEMTEXT(&trace.block(), &d, &identifier, text.c_str(), &result);
+  QX_SETWINDOWTEXT(&trace.block(), &w, text.c_str(), &result);
 }
 
 bool enabled(ProgramTrace& trace, HWND window) {

@@ -174,7 +174,7 @@ void fillPushButton(ProgramTrace& trace, WindowContext& context, const PanelPart
   }
   enable(trace, button, true);
   notes.enabledMet = true;
-  if ((c.entry->P2_C_STYLE & WS_TABSTOP) && context.cell != nullptr) ++context.cell->WC_TABSTOP_BUTTONS;
+  if (c.tabStop() && context.cell != nullptr) ++context.cell->WC_TABSTOP_BUTTONS;
   if (sw == 'F') notes.focusButton = button;
 }
 
@@ -188,6 +188,10 @@ void fillSelector(ProgramTrace& trace, WindowContext& context, const PanelParts&
 
 void repaintEveryField(bool on) {
   repaintAll = on;
+}
+
+bool repaintingEveryField() {
+  return repaintAll;
 }
 
 bool fieldChanged(ProgramTrace& trace, const WindowContext& context, const Control& c) {

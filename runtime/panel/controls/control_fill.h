@@ -17,6 +17,7 @@ struct FillNotes {
 bool fieldChanged(ProgramTrace& trace, const WindowContext& context, const Control& c);
 // Every field counts as changed until cleared (the update after a list-view page request).
 void repaintEveryField(bool on);
+bool repaintingEveryField();
 
 void fillControl(ProgramTrace& trace, WindowContext& context, const PanelParts& parts, const Control& c,
                  FillNotes& notes);

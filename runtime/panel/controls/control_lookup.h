@@ -52,6 +52,12 @@ struct Control {
   char attribute(int byte) const {
     return attributes == nullptr ? '\0' : static_cast<char>(attributes[byte]);
   }
+  // The control counts in WC-TABSTOP-BUTTONS: a tab stop that the application neither protects
+  // nor hides.
+  bool tabStop() const {
+    const char option = attribute(Attr::kOption);
+    return entry != nullptr && (entry->P2_C_STYLE & WS_TABSTOP) != 0 && option != 'P' && option != 'I';
+  }
   void setAttribute(int byte, char value) const {
     if (attributes != nullptr) attributes[byte] = static_cast<std::uint8_t>(value);
   }

@@ -274,7 +274,10 @@ void setUpControls(ProgramTrace& trace, WindowContext& context) {
     QX_MAPDIALOGRECT(&trace.block(), &dialog, &r, &mapped);
     cell.WC_PANEL_WIDTH = std::max<std::int32_t>(cell.WC_PANEL_WIDTH, r.left + r.right);
     cell.WC_PANEL_HEIGHT = std::max<std::int32_t>(cell.WC_PANEL_HEIGHT, r.top + r.bottom);
-    DWORD style = e.P2_C_STYLE, exStyle = e.P2_C_STYLEEX;
+    // A control is always a child of its panel window, whatever the entry's style says: the
+    // subclass finds its panel only through its parent, and an owned top-level control would
+    // stand outside the panel on the screen.
+    DWORD style = e.P2_C_STYLE | WS_CHILD, exStyle = e.P2_C_STYLEEX;
     const auto t = e.P2_C_CONTROL_TYPE;
     ControlSite site{n, &e, c.typeRecord.empty() ? nullptr : c.typeRecord.data(), r, style, exStyle};
     HWND w = nullptr;

@@ -43,17 +43,43 @@ const char* typeLabel(char t) {
   return "NonNumeric";
 }
 
-mask::FieldMask loadMask(const PanelParts& parts, std::uint8_t number) {
-  mask::FieldMask m;
-  mask::clearMask(m);
-  if (number == 0) return m;
-  const auto* pointer =
-      number <= parts.image.maskPointers().size() ? &parts.image.maskPointers()[number - 1] : nullptr;
-  if (pointer == nullptr) return m;
+// The mask last loaded and its key: the mask number and the panel it belongs to (its name, and the
+// definition and place it was copied from). The fields of a panel share a few masks, so most
+// fields of an update find theirs here instead of copying it again.
+struct CurrentMask {
+  bool loaded = false;
+  std::uint8_t number = 0;
+  char panel[8] = {};
+  const void* image = nullptr;
+  std::int32_t position = 0;
+  std::int16_t length = 0;
+  mask::FieldMask mask;
+};
+
+const mask::FieldMask& loadMask(const PanelParts& parts, std::uint8_t number) {
+  static CurrentMask current;
+  const auto pointers = parts.image.maskPointers();
+  const auto* pointer = number >= 1 && number <= pointers.size() ? &pointers[number - 1] : nullptr;
+  const std::int32_t position = pointer != nullptr ? pointer->P2_MPTR : 0;
+  const std::int16_t length = pointer != nullptr ? pointer->P2_MLNG : 0;
   const auto bytes = parts.image.bytes();
-  mask::copyStoredMask(std::span<const char>(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                       pointer->P2_MPTR, pointer->P2_MLNG, m);
-  return m;
+  char panel[8] = {};
+  if (parts.panel1.size() >= sizeof panel) std::memcpy(panel, parts.panel1.data(), sizeof panel);
+  if (current.loaded && current.number == number && current.image == bytes.data() &&
+      current.position == position && current.length == length &&
+      std::memcmp(current.panel, panel, sizeof panel) == 0)
+    return current.mask;
+  mask::clearMask(current.mask);
+  if (pointer != nullptr)
+    mask::copyStoredMask(std::span<const char>(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                         position, length, current.mask);
+  current.loaded = true;
+  current.number = number;
+  std::memcpy(current.panel, panel, sizeof panel);
+  current.image = bytes.data();
+  current.position = position;
+  current.length = length;
+  return current.mask;
 }
 
 LocaleInfo* localeOf(WindowContext& context) {
@@ -132,7 +158,7 @@ std::string formatValue(ProgramTrace& trace, WindowContext& context, const Panel
              TraceValue::text(typeLabel(t)), TraceValue::number(form.length));
   if (t == 'H') return hexText(value, form.length);
   const bool masked = numericType(t) || t == 'D' || t == 'N' || t == 'T' || t == 'U';
-  mask::FieldMask m = loadMask(parts, form.maskNumber);
+  const mask::FieldMask& m = loadMask(parts, form.maskNumber);
   if (!masked) {
     if (!characterType(t) || form.maskNumber == 0 || m.BYTES[1] == 0) return trimValue(value);
   }
@@ -176,7 +202,7 @@ std::string parseCore(ProgramTrace& trace, WindowContext& context, const PanelPa
     }
     return bytes;
   }
-  mask::FieldMask m = loadMask(parts, form.maskNumber);
+  const mask::FieldMask& m = loadMask(parts, form.maskNumber);
   std::vector<char> text(mask::kTextSize + 1, '\0');
   const std::string input = typed.substr(0, mask::kTextSize - 1);
   std::memcpy(text.data(), input.data(), input.size());

@@ -84,6 +84,36 @@ char selectPage(ProgramTrace& trace, WindowContext& context, const PanelParts& p
   return 'S';
 }
 
+// The refresh state, kept across calls for the window whose list view asked the application for
+// more rows: that answer's update refreshes only the list views, and the one after it refills
+// every field, since the application may have changed any of them meanwhile.
+enum class Refresh { Normal, ListViewsOnly, EveryField };
+struct RefreshState {
+  HWND window = nullptr;
+  Refresh state = Refresh::Normal;
+};
+RefreshState& refreshState() {
+  static RefreshState r;
+  return r;
+}
+
+// The list views of this page; true when one of them asked the application for more rows.
+bool updateListViews(ProgramTrace& trace, WindowContext& context, const PanelParts& parts) {
+  bool asked = false;
+  for (int n = 1; n <= parts.controlCount; ++n) {
+    const auto& e = *parts.image.control(n);
+    if (static_cast<std::int32_t>(e.P2_C_PSPAGEID) != context.cell->WC_PAGE_NUMBER ||
+        e.P2_C_CONTROL_TYPE != ControlType::kListView)
+      continue;
+    const Control list = controlOfEntry(trace, context, parts, n);
+    if (list.attribute(Attr::kModified) == 'N') continue;
+    trace.line("Updating listviews (COTDEX/PAGEID) ", TraceValue::number(n),
+               TraceValue::number(e.P2_C_PSPAGEID));
+    if (updateListViewControl(trace, context, parts, list)) asked = true;
+  }
+  return asked;
+}
+
 }  // namespace
 
 void updateFields(ProgramTrace& trace, WindowContext& context) {
@@ -127,16 +157,21 @@ void updateFields(ProgramTrace& trace, WindowContext& context) {
   const char pageMark =
       cell.WC_WINDOW_KIND == WindowKind::kSheetPage ? selectPage(trace, context, parts) : ' ';
 
+  RefreshState& refresh = refreshState();
+  if (refresh.window != context.window) refresh = RefreshState{context.window, Refresh::Normal};
+  if (updateListViews(trace, context, parts)) {
+    refresh.state = Refresh::ListViewsOnly;
+    return;
+  }
+  if (refresh.state == Refresh::ListViewsOnly) refresh.state = Refresh::EveryField;
+  repaintEveryField(refresh.state == Refresh::EveryField);
+  refresh.state = Refresh::Normal;
+
   // The refill of this page's controls.
   HWND errorControl = nullptr, cursorControl = nullptr;
   FillNotes notes;
   for (int n = 1; n <= parts.controlCount; ++n) {
     const auto& e = *parts.image.control(n);
-    if (static_cast<std::int32_t>(e.P2_C_PSPAGEID) == cell.WC_PAGE_NUMBER &&
-        e.P2_C_CONTROL_TYPE == ControlType::kListView) {
-      const Control list = controlOfEntry(trace, context, parts, n);
-      if (list.attribute(Attr::kModified) != 'N') updateListViewControl(trace, context, parts, list);
-    }
     if (static_cast<std::int32_t>(e.P2_C_PSPAGEID) != cell.WC_PAGE_NUMBER || !controlTypeFacts(e.P2_C_CONTROL_TYPE).refilled)
       continue;
     Control c = controlOfEntry(trace, context, parts, n);

@@ -94,7 +94,8 @@ namespace qv {
 // The list views' part of the controls' set-up, field update, control command and notifications.
 void setUpListView(ProgramTrace& trace, WindowContext& context, const controls::PanelParts& parts,
                    const controls::Control& c);
-void updateListViewControl(ProgramTrace& trace, WindowContext& context, const controls::PanelParts& parts,
+// True when the update asked the application for more rows (posted a request event).
+bool updateListViewControl(ProgramTrace& trace, WindowContext& context, const controls::PanelParts& parts,
                            const controls::Control& c);
 MessageAnswer listViewCommand(ProgramTrace& trace, WindowContext& context, const controls::PanelParts& parts,
                               const controls::Control& c);

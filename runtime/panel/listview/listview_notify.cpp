@@ -106,11 +106,12 @@ void setUpListView(ProgramTrace& trace, WindowContext& context, const controls::
   setUpCache(lv);
 }
 
-void updateListViewControl(ProgramTrace& trace, WindowContext& context, const controls::PanelParts& parts,
+bool updateListViewControl(ProgramTrace& trace, WindowContext& context, const controls::PanelParts& parts,
                            const controls::Control& c) {
   const ListView lv = openListView(trace, context, parts, c);
-  if (!lv.usable() || lv.window == nullptr || lv.r().SEL_CAPACITY != 100) return;  // not set up
+  if (!lv.usable() || lv.window == nullptr || lv.r().SEL_CAPACITY != 100) return false;  // not set up
   updateListView(lv);
+  return lv.r().REQUEST_MARK == 'C';
 }
 
 MessageAnswer listViewCommand(ProgramTrace& trace, WindowContext& context, const controls::PanelParts& parts,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/panel/controls/control_fill.h"
 #include "runtime/panel/pictures/picture_parts.h"
 #include "runtime/records/panel_definition.h"
 
@@ -24,7 +25,7 @@ bool siteFieldChanged(ProgramTrace& trace, const WindowContext& c, const Control
   std::int32_t copyLength = 0;
   if (copy != 0) QX_GLOBALSIZE(&trace.block(), &copy, &copyLength);
   const std::uint32_t start = entry.P2_C_DATA_POINTER - 1;
-  if (copy == 0 || entry.P2_C_DATA_POINTER == 0 || copyLength <= 0 ||
+  if (copy == 0 || controls::repaintingEveryField() || entry.P2_C_DATA_POINTER == 0 || copyLength <= 0 ||
       start + field.size() > static_cast<std::uint32_t>(copyLength)) {
     trace.line(" Test repaint");
     return true;

@@ -18,4 +18,10 @@ inline char runModeOf(const ServiceCall& call) {
   return g ? g->RUN_MODE : 'L';
 }
 
+// A server job that asked for the call to run in the job itself shows no dialog on the server's
+// machine; outside a server job the marker has no effect.
+inline bool runHereRequested(const ServiceCall& call) {
+  return runModeOf(call) == 'S' && call.callerStatus == kRunHereMarker;
+}
+
 }  // namespace qv::services

@@ -22,6 +22,8 @@ struct ServiceCall {
   void* buffers[6];          // A to F
   ProgramTrace& trace;       // QVWAPI's own; lines from debug state '1'
   char* runtimeGlobals;      // RUNTIME-GLOBAL-DATA, or nullptr before the display manager started
+  // The status the caller passed, before the call set it to 1.
+  std::int32_t callerStatus;
 
   template <class T>
   T& buffer(int index) const {
@@ -30,6 +32,9 @@ struct ServiceCall {
 };
 
 using Service = Outcome (*)(ServiceCall& call);
+
+// The status with which a server job asks for a forwardable service to run in the job itself.
+constexpr std::int32_t kRunHereMarker = -773077064;
 
 // Each WINAPI-BUFFER as the services program declares it; no size from a record may reach past it.
 constexpr std::int32_t kServiceBufferSize = 32004;

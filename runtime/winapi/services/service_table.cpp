@@ -8,6 +8,7 @@
 #include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/services/message_box_service.h"
+#include "runtime/winapi/services/printer_services.h"
 #include "runtime/winapi/services/registry_services.h"
 #include "runtime/winapi/services/service_call.h"
 #include "runtime/winapi/services/shortcut_service.h"
@@ -66,6 +67,18 @@ constexpr std::pair<std::int16_t, Service> kServices[] = {
     {kFunctionChooseFont, chooseFontService},
     {kFunctionChooseColor, chooseColourService},
     {kFunctionBrowseFolder, browseFolderService},
+    // Printers, print jobs, the print dialog and window printing.
+    {kFunctionPrinterList, printerListService},
+    {kFunctionOpenPrinter, openPrinterService},
+    {kFunctionStartDocPrinter, startDocPrinterService},
+    {kFunctionStartPagePrinter, startPagePrinterService},
+    {kFunctionWritePrinter, writePrinterService},
+    {kFunctionEndPagePrinter, endPagePrinterService},
+    {kFunctionEndDocPrinter, endDocPrinterService},
+    {kFunctionClosePrinter, closePrinterService},
+    {kFunctionPrintFileRaw, printFileRawService},
+    {kFunctionPrintDialog, printDialogService},
+    {kFunctionPrintWindow, printWindowService},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ void clearResult(WinapiRecord& r) {
 
 void servicesCall(void* recordArea, void* a, void* b, void* c, void* d, void* e, void* f) {
   auto& record = *static_cast<WinapiRecord*>(recordArea);
+  const std::int32_t callerStatus = record.STATUS;
   record.STATUS = 1;
   std::memset(record.MESSAGE, ' ', sizeof record.MESSAGE);
 
@@ -37,7 +38,7 @@ void servicesCall(void* recordArea, void* a, void* b, void* c, void* d, void* e,
   }
   ServicesState& s = state();
   s.trace.registerOnce();
-  ServiceCall call{record, {a, b, c, d, e, f}, s.trace, s.runtimeGlobals};
+  ServiceCall call{record, {a, b, c, d, e, f}, s.trace, s.runtimeGlobals, callerStatus};
   if (service(call) == Outcome::OwnResult) return;
 
   if (record.STATUS == 0) {

@@ -12,15 +12,6 @@ namespace {
 
 using ControlTableTest = ModelTest;
 
-ControlRecord withData(int type, const char* name, const char* picture, int length, const char* value = "") {
-  ControlRecord r = blankControl(type);
-  setText(r.CTL_DATA_NAME, name);
-  setText(r.CTL_PICTURE, picture);
-  setText(r.CTL_VALUE, value);
-  r.P2_C_DATA_LENGTH = static_cast<std::uint16_t>(length);
-  return r;
-}
-
 std::vector<std::uint8_t> listViewBlock(std::initializer_list<int> columns, int items = 10) {
   ListViewDefinition v{};
   v.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);

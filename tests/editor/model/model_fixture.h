@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fixed_text.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
 #include "editor/model/editor_variables.h"
@@ -31,6 +32,17 @@ inline ControlRecord blankControl(int type) {
   std::memset(r.CTL_DATA_NAME, ' ', sizeof r.CTL_DATA_NAME);
   std::memset(r.CTL_PICTURE, ' ', sizeof r.CTL_PICTURE);
   std::memset(r.CTL_VALUE, ' ', sizeof r.CTL_VALUE);
+  return r;
+}
+
+// A control record of the type with the data item's name, picture, length and value.
+inline ControlRecord withData(int type, const char* name, const char* picture, int length,
+                              const char* value = "") {
+  ControlRecord r = blankControl(type);
+  setText(r.CTL_DATA_NAME, name);
+  setText(r.CTL_PICTURE, picture);
+  setText(r.CTL_VALUE, value);
+  r.P2_C_DATA_LENGTH = static_cast<std::uint16_t>(length);
   return r;
 }
 

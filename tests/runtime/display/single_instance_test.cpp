@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
+#include "tests/support/display_panels.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"
 
@@ -73,15 +76,8 @@ QV_CHILD_CASE(single_instance_alone) {
   return showsItsWindow(true);
 }
 
-// Waits, boundedly, until the test holds.
-template <class Test>
-bool waitUntil(Test test, DWORD ms = 10000) {
-  const DWORD deadline = GetTickCount() + ms;
-  while (!test()) {
-    if (GetTickCount() > deadline) return false;
-    Sleep(20);
-  }
-  return true;
+bool waitUntil(const std::function<bool()>& test) {
+  return qv::test::waitUntil(test, 10000);
 }
 
 TEST(SingleInstance, SecondStartBringsTheFirstToTheFrontAndStops) {

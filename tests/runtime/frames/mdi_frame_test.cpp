@@ -17,6 +17,7 @@
 #include "tests/support/event_log_reader.h"
 #include "tests/support/traced_run.h"
 #include "tests/support/user_actions.h"
+#include "tests/support/loop_probe.h"
 
 namespace {
 
@@ -304,7 +305,11 @@ QV_CHILD_CASE(mdi_events_through_the_loop) {
                         {WM_SYSCOMMAND, SC_CLOSE, 0, qv::EventId::kCloseAndStop}};
   int code = 20;
   for (const Step& step : steps) {
-    qv::test::UserActions user({{200, [&] { PostMessageA(frame, step.message, step.wparam, step.lparam); }}});
+    qv::test::LoopProbe probe;
+    qv::test::UserActions user({{0, [&] {
+      probe.untilLoopRuns(frame);
+      PostMessageA(frame, step.message, step.wparam, step.lparam);
+    }}});
     const std::int16_t event = child.call(DO::kDisplay);
     user.finish();
     if (event != step.event) return code;

@@ -18,6 +18,7 @@
 #include "tests/support/event_log_reader.h"
 #include "tests/support/traced_run.h"
 #include "tests/support/user_actions.h"
+#include "tests/support/loop_probe.h"
 
 namespace {
 
@@ -381,10 +382,19 @@ TEST(PropertySheetTrace, NamesTheParentTheStartPageTheSizeTheForwardsAndTheFreed
   EXPECT_EQ(size[0].value(2).substr(0, 11), "+0000000100");
   EXPECT_EQ(qv::test::withLabel(lines, "Cell use        (hProp/First/Last)").size(), 1u);
   EXPECT_EQ(qv::test::withLabel(lines, "Modified styles:   (Style/StyleEx)").size(), 1u);
+  const auto parts = qv::test::withLabel(lines, "PS Dialog  (Menu/Class/Title/Font)");
+  ASSERT_EQ(parts.size(), 1u) << "the sheet's own template";
+  EXPECT_NE(parts[0].value(4).substr(0, 11), "+0000000000") << "the sheet's dialog has a font of its own";
+  const auto face = qv::test::withLabel(lines, "PS Dialog              (Font name)");
+  ASSERT_EQ(face.size(), 1u);
+  EXPECT_NE(face[0].value(1).find_first_not_of(' '), std::string::npos) << "and names it";
   EXPECT_EQ(qv::test::withLabel(lines, "RESET CELL                  (Cell)").size(), 3u) << "one per page";
   EXPECT_GE(qv::test::withLabel(lines, "Fwd msg QV_PSSM   (hPS/hPage/Cell)").size(), 1u);
   EXPECT_EQ(qv::test::withLabel(lines, "Forward msg QV_PSUP     (hPS/Page)").size(), 2u)
       << "pages 1 and 3 were shown";
+  const auto activated = qv::test::withLabel(lines, "Notify: PSN_SETACTIVE");
+  ASSERT_FALSE(activated.empty()) << "the pages name the notifications they get";
+  EXPECT_EQ(activated[0].routine.substr(0, 6), "QV_20P");
 }
 
 }  // namespace
@@ -412,7 +422,11 @@ QV_CHILD_CASE(sheet_buttons_through_the_loop) {
     if (s.p.call(DO::kDisplayAndReturn) != 0) return 11;
     const HWND w = s.p.window();
     SendMessageA(w, PSM_SETCURSEL, static_cast<WPARAM>(step.page), 0);
-    qv::test::UserActions user({{300, [&] { PostMessageA(w, PSM_PRESSBUTTON, static_cast<WPARAM>(step.button), 0); }}});
+    qv::test::LoopProbe probe;
+    qv::test::UserActions user({{0, [&] {
+      probe.untilLoopRuns(w);
+      PostMessageA(w, PSM_PRESSBUTTON, static_cast<WPARAM>(step.button), 0);
+    }}});
     const std::int16_t event = s.p.call(DO::kDisplay);
     user.finish();
     if (event != step.event) return code;

@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 #include "tests/runtime/panel/controls/control_panels.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/loop_probe.h"
 #include "tests/support/user_actions.h"
 
 namespace {
@@ -46,7 +48,12 @@ PanelBuilder timedPopup() {
 template <class User>
 std::int16_t waitForEvent(Popup& p, User user) {
   p.show();
-  qv::test::UserActions acting({{300, [&] { user(); }}});
+  const HWND window = p.window();
+  qv::test::LoopProbe probe;
+  qv::test::UserActions acting({{0, [&, window] {
+    probe.untilLoopRuns(window);
+    user();
+  }}});
   const std::int16_t event = p.panel().call(DO::kDisplay);
   // The user's messages may still be on their way: the window answers them until they are done.
   acting.answerUntilStepsRan(1);
@@ -94,6 +101,31 @@ TEST_F(ControlEvents, AHotFieldLeftByTheUserEndsTheCallWithItsEvent) {
   EXPECT_EQ(p.attributes(1)[0], 'H');
   EXPECT_EQ(p.attributes(1)[4], 'M');
   p.panel().call(DO::kClose);
+}
+
+// A push button the application protects or hides is no tab stop: a full hot field beside it
+// cannot be left by Tab, so it reports instead of skipping on.
+TEST_F(ControlEvents, AFullHotFieldReportsWhenTheOnlyPushButtonIsProtectedOrHidden) {
+  for (const char option : {'P', 'I'}) {
+    PanelBuilder b = timedPopup();
+    b.control(CT::kEdit).at(5, 5, 80, 12).style(kEditStyle).field(5, 'A').flags({1});
+    const int ok = b.menu({.type = '8', .id = 500, .text = {"OK"}});
+    b.control(CT::kPushButton)
+        .at(5, 25, 50, 14)
+        .style(kChild | BS_PUSHBUTTON)
+        .field(1)
+        .menuElement(static_cast<std::uint16_t>(ok));
+    Popup p(b);
+    p.attributes(1)[0] = 'C';
+    p.attributes(2)[3] = option;
+    const std::int16_t event = waitForEvent(p, [&] {
+      for (const char ch : std::string("FULL5"))
+        PostMessageA(p.control(1), WM_CHAR, static_cast<WPARAM>(ch), 1);
+    });
+    EXPECT_EQ(event, 1001) << option;
+    EXPECT_EQ(p.fieldText(1), "FULL5") << option;
+    p.panel().call(DO::kClose);
+  }
 }
 
 TEST_F(ControlEvents, AHotSelectionChangeEndsTheCallWithItsNegativeEvent) {

@@ -435,7 +435,11 @@ TEST_F(Controls, ADatePickersNewValueReachesPanel4AtOnce) {
 
 TEST_F(Controls, TheTextOfAComboBoxAndOfAMultiLineEditReachPanel4WhenTheUserLeaves) {
   PanelBuilder b = popupBuilder();
-  b.control(CT::kComboBox).at(5, 5, 80, 60).style(kChild | WS_VSCROLL | CBS_DROPDOWN).field(6, 'A').list(2, 6);
+  b.control(CT::kComboBox)
+      .at(5, 5, 80, 60)
+      .style(kChild | WS_VSCROLL | CBS_DROPDOWN)
+      .field(6, 'A')
+      .list(2, 6);
   b.control(CT::kMultiLineEdit).at(5, 25, 100, 30).style(kEditStyle | ES_MULTILINE).field(12, 'A');
   b.control(CT::kEdit).at(5, 60, 80, 12).style(kEditStyle).field(5, 'A');
   Popup p(b);
@@ -601,6 +605,50 @@ TEST_F(Controls, AnUpdateComparesFieldsThatLieBeyondTheSumOfTheFieldLengths) {
   EXPECT_EQ(textOf(p.control(1)), "NEW");
   EXPECT_EQ(textOf(p.control(2)), "KEPT");
   p.panel().call(DO::kClose);
+}
+
+// Stored masks for 'S' fields: options, data indicator, pattern.
+std::vector<std::uint8_t> patternMask(const std::string& pattern) {
+  const std::string stored = std::string(1, '\0') + "9" + pattern;
+  return {stored.begin(), stored.end()};
+}
+
+// Each field shows its own mask, also where masks alternate within a panel and where another
+// panel numbers a different mask the same.
+TEST_F(Controls, FieldsShowTheirOwnMasksAcrossPanelsThatShareMaskNumbers) {
+  PanelBuilder a = popupBuilder("PMASKA");
+  const int phone = a.mask(patternMask("(999) 999-9999"));
+  const int dashes = a.mask(patternMask("999-999-9999"));
+  for (const int m : {phone, dashes, phone})
+    a.control(CT::kEdit)
+        .at(5, 5 + 15 * static_cast<std::uint32_t>(m), 90, 12)
+        .style(kEditStyle)
+        .field(10, 'S')
+        .mask(static_cast<std::uint8_t>(m));
+  PanelBuilder b = popupBuilder("PMASKB");
+  const int slashes = b.mask(patternMask("999/999/9999"));
+  b.control(CT::kEdit)
+      .at(5, 5, 90, 12)
+      .style(kEditStyle)
+      .field(10, 'S')
+      .mask(static_cast<std::uint8_t>(slashes));
+  Popup first(a), second(b);
+  for (int n = 1; n <= 3; ++n) first.setField(n, "5551234567");
+  second.setField(1, "5551234567");
+  first.show();
+  second.show();
+  EXPECT_EQ(textOf(first.control(1)), "(555) 123-4567");
+  EXPECT_EQ(textOf(first.control(2)), "555-123-4567");
+  EXPECT_EQ(textOf(first.control(3)), "(555) 123-4567");
+  EXPECT_EQ(textOf(second.control(1)), "555/123/4567");
+  first.setField(2, "4441234567");
+  first.panel().call(DO::kDisplayAndReturn);
+  EXPECT_EQ(textOf(first.control(2)), "444-123-4567") << "the first panel's mask again after the second's";
+  second.setField(1, "3331234567");
+  second.panel().call(DO::kDisplayAndReturn);
+  EXPECT_EQ(textOf(second.control(1)), "333/123/4567");
+  second.panel().call(DO::kClose);
+  first.panel().call(DO::kClose);
 }
 
 TEST_F(Controls, AnIdentifierBeyondThePanelsControlsIsReportedAsAnInternalError) {

@@ -26,15 +26,6 @@ inline RuntimeGlobalData& globalsOf(HWND dialog) {
   return *reinterpret_cast<RuntimeGlobalData*>(static_cast<std::uintptr_t>(cellOf(dialog).WC_GLOBAL_DATA));
 }
 
-// The two menu switches of element n in the panel's panel-1.
-inline char* menuSwitches(TestPanel& p, const builder::BuiltPanel& built, int n) {
-  const DefinitionView image(std::span<const std::uint8_t>(built.image.data(), built.image.size()));
-  const MenuElement* e = image.menuElement(n);
-  return e == nullptr || e->P2_ME_SWITCH_PNTR <= 0
-             ? nullptr
-             : &p.panel1[static_cast<std::size_t>(e->P2_ME_SWITCH_PNTR - 1)];
-}
-
 struct MenuItem {
   std::string text;
   UINT id = 0;

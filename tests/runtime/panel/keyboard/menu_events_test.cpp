@@ -7,6 +7,7 @@
 
 #include "tests/runtime/panel/keyboard/keyboard_panels.h"
 #include "tests/support/user_actions.h"
+#include "tests/support/loop_probe.h"
 
 namespace {
 
@@ -77,7 +78,12 @@ TEST(MenuEventsInFields, AnAcceleratorWorksFromInsideAField) {
   EXPECT_EQ(GetWindowTextLengthA(edit), 0) << "an alphabetic field refuses the digit";
   SendMessageA(edit, WM_CHAR, 'x', 1);
   // The key comes while the call waits; the watchdog ends the wait should it do nothing.
-  qv::test::UserActions user({{300, [edit] { PostMessageA(edit, WM_KEYDOWN, VK_F5, 0x003F0001); }}}, 5300);
+  const HWND window = popup.window();
+  qv::test::LoopProbe probe;
+  qv::test::UserActions user({{0, [edit, window, &probe] {
+    probe.untilLoopRuns(window);
+    PostMessageA(edit, WM_KEYDOWN, VK_F5, 0x003F0001);
+  }}}, 5300);
   const std::int16_t event = popup.call(DO::kDisplay);
   user.finish();
   EXPECT_EQ(event, 260);

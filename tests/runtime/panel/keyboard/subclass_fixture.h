@@ -91,6 +91,13 @@ class SubclassedPanel : public testing::Test {
     panel->p1().WORKING_SET = 1;
     ASSERT_EQ(panel->call(DisplayOption::kDisplayAndReturn), 0);
     dialog = panel->window();
+    // The controls the panel window made give way to the ones the case makes with make(), so
+    // that the dialog finds those by their identifiers and no focus rests on a control of its own.
+    const int count = reinterpret_cast<const PanelDefinitionHeader*>(cell().WC_PANEL_2)->P2_CONTROL_COUNT;
+    for (int n = 1; n <= count; ++n) {
+      if (const HWND made = GetDlgItem(dialog, 100 + n)) DestroyWindow(made);
+    }
+    globals().ACTIVE_CONTROL_HWND = 0;
     panelProcedure() = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordingPanel)));
     RuntimeGlobalData& g = globals();

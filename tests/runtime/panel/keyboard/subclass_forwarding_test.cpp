@@ -64,7 +64,7 @@ TEST(SubclassForwarding, AControlWithoutReadableRecordsStillReachesItsProcedure)
   EXPECT_STREQ(text, "kept");
   EXPECT_TRUE(got(WM_SETTEXT));
   ASSERT_TRUE(boxes.waitFor(1));
-  Sleep(300);
+  EXPECT_FALSE(boxes.waitFor(2, 300)) << "one warning, not one per message";
   const auto seen = boxes.seen();
   ASSERT_EQ(seen.size(), 1u) << "one warning, not one per message";
   EXPECT_EQ(seen[0].title, "GUI Quorvel:  QV_20S (Warning!)");
@@ -123,7 +123,7 @@ TEST(SubclassForwarding, ALabelEditorWithoutReadableRecordsStillReachesItsProced
   EXPECT_TRUE(got(WM_SETTEXT));
   EXPECT_EQ(SendMessageA(edit, WM_GETDLGCODE, 0, 0), DLGC_WANTALLKEYS);
   ASSERT_TRUE(boxes.waitFor(1));
-  Sleep(300);
+  EXPECT_FALSE(boxes.waitFor(2, 300)) << "one warning, not one per message";
   const auto seen = boxes.seen();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].title, "GUI Quorvel:  QV_20T (Warning!)");

@@ -18,6 +18,7 @@
 #include "runtime/entries.h"
 #include "runtime/panel/listview/listview_record.h"
 #include "runtime/records/panel_areas.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/panel_builder.h"
 #include "tests/support/user_actions.h"
 
@@ -39,6 +40,7 @@ struct ListOptions {
   bool savedWidths = false;
   std::int32_t height = 250;  // dialog units
   std::int16_t nameWidth = 80, keyWidth = 40, amountWidth = 40;
+  std::uint16_t editLength = 0;  // above 0: an edit (control 2, field 2) below the list view
 };
 
 // The areas of one panel, as an application's working storage holds them.
@@ -135,6 +137,12 @@ inline builder::BuiltPanel listPanel(const ListOptions& o, const char* name = "P
       .list(o.rows, kRow)
       .listBlock(length, 0)
       .recordBytes(std::vector<std::uint8_t>(bytes + sizeof(ListHeader), bytes + sizeof r));
+  if (o.editLength > 0) {
+    b.control(ControlType::kEdit)
+        .at(5, static_cast<std::uint32_t>(o.height + 10), 100, 12)
+        .style(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL)
+        .field(o.editLength);
+  }
   builder::BuiltPanel built = b.build();
   // The rows follow the list view's fixed fields.
   auto& h = const_cast<PanelDefinitionHeader&>(built.header());
@@ -206,6 +214,7 @@ class ListApp {
       inCall = true;
       const std::int16_t event = popup.call(DisplayOption::kDisplay);
       inCall = false;
+      ++calls;
       lastEvent = event;
       if (!answer(event)) return event;
       ++requests;
@@ -252,6 +261,7 @@ class ListApp {
   std::atomic<bool> inCall{false};
   std::atomic<DWORD> lastAnswer{0};
   std::atomic<int> requests{0};
+  std::atomic<int> calls{0};  // panel calls that returned
   std::int16_t lastEvent = 0;
 };
 
@@ -312,9 +322,10 @@ inline void clickFirstLine(HWND w) {
   RECT item{LVIR_BOUNDS, 0, 0, 0};
   ask(w, LVM_GETITEMRECT, static_cast<WPARAM>(ask(w, LVM_GETTOPINDEX)), reinterpret_cast<LPARAM>(&item));
   const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
+  const WPARAM top = static_cast<WPARAM>(ask(w, LVM_GETTOPINDEX));
   PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageA(w, WM_LBUTTONUP, 0, at);
-  Sleep(100);
+  waitUntil([&] { return (ask(w, LVM_GETITEMSTATE, top, LVIS_FOCUSED) & LVIS_FOCUSED) != 0; }, 3000);
 }
 inline void key(HWND w, WPARAM vk) {
   PostMessageA(w, WM_KEYDOWN, vk, 1);

@@ -3,6 +3,10 @@
 // its requests with nothing.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+
 #include "tests/runtime/panel/listview/keyed_file_app.h"
 #include "tests/support/box_watcher.h"
 
@@ -148,6 +152,41 @@ TEST_F(ListViewFeatures, ARowHandedOverSelectedStaysSelectedByKeyAcrossReloads) 
   app.popup.call(DO::kClose);
 }
 
+// A control command (DISPLAY-OPTION -n) asks list view n for its selection: the call returns it
+// with the list view's selection event at once.
+TEST_F(ListViewFeatures, AControlCommandReturnsTheSelectionWithItsEvent) {
+  ListApp app({}, 1000);
+  app.fill(0, 40);
+  app.file.writeRow(app.list.row(8), 7, 'S');
+  app.popup.call(DO::kDisplayAndReturn);
+  std::memset(app.popup.panel3.data() + 13 + 3 * kKey, ' ', 2 * kKey);  // the selection range, cleared
+  EXPECT_EQ(app.popup.call(-1), kSelect);
+  EXPECT_EQ(app.list.sel1(), "K0000007");
+  EXPECT_EQ(app.list.sel2(), "K0000007");
+  EXPECT_EQ(std::string(app.popup.panel4.data(), 9), "000000001") << "one selection range";
+  app.popup.call(DO::kClose);
+}
+
+// The application starts the list anew ('R' in -INIT): the cache and the items are dropped and
+// the rows handed over with the request are all the list holds.
+TEST_F(ListViewFeatures, AResetRequestStartsTheListAgainFromTheRowsHandedOver) {
+  ListApp app({}, 1000);
+  app.showFirst();
+  const HWND w = app.listView();
+  ASSERT_GT(SendMessageA(w, LVM_GETITEMCOUNT, 0, 0), 5);
+  const KeyedFile small(5);
+  for (int r = 1; r <= app.options.rows; ++r) std::memset(app.list.row(r), 0, kRow);
+  for (int i = 0; i < 5; ++i) small.writeRow(app.list.row(i + 1), i);
+  std::memcpy(app.list.row(1) + qv::listview::kRowHead, "K0000900", kKey);  // a first record of its own
+  app.list.init() = 'R';
+  EXPECT_EQ(app.popup.call(DO::kDisplayAndReturn), 0);
+  EXPECT_EQ(app.list.init(), '\0') << "the request is taken";
+  EXPECT_EQ(SendMessageA(w, LVM_GETITEMCOUNT, 0, 0), 5);
+  EXPECT_EQ(itemText(w, 0, 1), "K0000900");
+  EXPECT_EQ(itemText(w, 4, 1), "K0000004");
+  app.popup.call(DO::kClose);
+}
+
 TEST_F(ListViewFeatures, DoubleClickAndColumnClickReturnTheirEvents) {
   ListApp app({}, 10);
   app.showFirst(10);
@@ -158,17 +197,19 @@ TEST_F(ListViewFeatures, DoubleClickAndColumnClickReturnTheirEvents) {
     const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
     PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
-    Sleep(300);
+    qv::test::waitUntil([&] { return (ask(w, LVM_GETITEMSTATE, 3, LVIS_SELECTED) & LVIS_SELECTED) != 0; });
+    const int before = app.calls;
     PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
-    Sleep(400);
+    qv::test::waitUntil([&] { return app.calls > before && app.inCall; });  // its event returned
     const HWND header = reinterpret_cast<HWND>(ask(w, LVM_GETHEADER));
     RECT second{};
     ask(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
     const LPARAM on = MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    const int clicked = app.calls;
     PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, on);
     PostMessageA(header, WM_LBUTTONUP, 0, on);
-    Sleep(400);
+    qv::test::waitUntil([&] { return app.calls > clicked && app.inCall; });
   });
   ASSERT_GE(app.others.size(), 2u);
   EXPECT_EQ(app.others[0], -kSelect);
@@ -188,7 +229,7 @@ TEST_F(ListViewFeatures, DoubleClickReturnsTheRecordsKeyAndFirstColumn) {
     const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
     PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
-    Sleep(300);
+    qv::test::waitUntil([&] { return (ask(w, LVM_GETITEMSTATE, 3, LVIS_SELECTED) & LVIS_SELECTED) != 0; });
     PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     PostMessageA(w, WM_LBUTTONUP, 0, at);
   }}}, 90000);
@@ -213,7 +254,7 @@ TEST_F(ListViewFeatures, AnEditedFirstColumnReturnsItsEventAndACancelledEditNone
     clickFirstLine(w);
     const HWND escaped = reinterpret_cast<HWND>(ask(w, LVM_EDITLABELA, 1, 0));
     ask(escaped, WM_KEYDOWN, VK_ESCAPE, 1);
-    Sleep(200);
+    qv::test::waitUntil([&] { return IsWindow(escaped) == FALSE; });
     const HWND edit = reinterpret_cast<HWND>(ask(w, LVM_EDITLABELA, 2, 0));
     ask(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Changed"));
     ask(edit, WM_KEYDOWN, VK_RETURN, 1);
@@ -249,6 +290,37 @@ TEST_F(ListViewFeatures, TheSeventhIdenticalGetNextShowsTheLoopTrapAndClosesTheW
   app.popup.call(DO::kClose);
 }
 
+TEST_F(ListViewFeatures, TheTwelfthIdenticalStartAtShowsItsLoopTrapAndReturnsNothing) {
+  ListApp app({}, 1000);
+  app.showFirst();
+  app.silent = true;
+  HWND w = app.listView();
+  std::atomic<bool> trapped{false};
+  std::thread user([&] {
+    settledPage(app, w);
+    clickFirstLine(w);
+    key(w, VK_END);  // a jump to the end, never answered
+    trapped = boxes.waitFor(1, 20000);
+    PostMessageA(app.popup.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  std::int16_t event = 0;
+  for (int calls = 0; calls < 200; ++calls) {
+    event = app.popup.call(DO::kDisplay);
+    if (!app.answer(event)) break;
+  }
+  user.join();
+  ASSERT_TRUE(trapped);
+  EXPECT_EQ(event, qv::EventId::kCloseWindow) << "the trap itself returns no event";
+  // The requests before the trap: the last ones ask for the same place again and again.
+  int identical = 0;
+  for (auto r = app.log.rbegin(); r != app.log.rend() && r->event == kStart && r->what == app.log.back().what;
+       ++r)
+    ++identical;
+  EXPECT_EQ(identical, 11) << "eleven identical START-AT requests were posted";
+  EXPECT_NE(boxes.seen().back().text.find("10 consecutive, identical START-AT events."), std::string::npos);
+  app.popup.call(DO::kClose);
+}
+
 TEST_F(ListViewFeatures, LargeIconsPreloadTheWholeFileWithGetNext) {
   ListApp app({}, 1000);
   app.showFirst();
@@ -258,9 +330,9 @@ TEST_F(ListViewFeatures, LargeIconsPreloadTheWholeFileWithGetNext) {
   EXPECT_EQ(GetWindowLongA(w, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
   app.list.view() = '1';
   qv::test::UserActions user({{0, [&] {
-    for (int waited = 0; waited < 20000 && SendMessageA(w, LVM_GETITEMCOUNT, 0, 0) != 1000; waited += 50)
-      Sleep(50);
-    Sleep(200);
+    qv::test::waitUntil([&] { return SendMessageA(w, LVM_GETITEMCOUNT, 0, 0) == 1000; }, 20000);
+    // Every request answered: the call waits and no answer came for a while.
+    qv::test::waitUntil([&] { return app.inCall && GetTickCount() - app.lastAnswer >= 200; });
     PostMessageA(app.popup.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
   }}}, 90000);
   const std::int16_t event = app.run(200);
@@ -273,6 +345,47 @@ TEST_F(ListViewFeatures, LargeIconsPreloadTheWholeFileWithGetNext) {
   ASSERT_FALSE(app.log.empty());
   for (const auto& r : app.log) EXPECT_EQ(r.event, kGet) << r.what;
   EXPECT_EQ(itemText(w, 999, 1), "K0000999");
+  app.popup.call(DO::kClose);
+}
+
+// The update that a request for more rows interrupts refreshes only the list view: the other
+// fields wait for the next update, which shows every one of them again.
+TEST_F(ListViewFeatures, AnUpdateThatAsksForRowsLeavesTheFieldsToTheNextWhichRefillsThemAll) {
+  ListOptions o;
+  o.editLength = 10;
+  ListApp app(o, 1000);
+  app.showFirst();
+  const HWND edit = GetDlgItem(app.popup.window(), 102);
+  ASSERT_NE(edit, nullptr);
+  char* field = app.popup.panel4.data() + 9;
+  const auto shown = [&] {
+    char text[32] = {};
+    GetWindowTextA(edit, text, sizeof text);
+    return std::string(text);
+  };
+
+  std::memcpy(field, "CHANGED   ", 10);
+  std::memcpy(app.list.scrollKey(), "K0000500", kKey);  // not cached: the update asks for it
+  EXPECT_EQ(app.popup.call(DO::kDisplayAndReturn), kGet);
+  EXPECT_EQ(app.list.getFromKey(), "K0000500");
+  EXPECT_EQ(shown(), "") << "the list view's request ends the update before the fields";
+
+  // The answers may bring more requests (the rows before the key, too); each update that asks
+  // again still leaves the fields alone.
+  std::int16_t event = kGet;
+  for (int round = 0; event != 0 && round < 10; ++round) {
+    ASSERT_TRUE(app.answer(event)) << event;
+    event = app.popup.call(DO::kDisplayAndReturn);
+    if (event != 0) {
+      EXPECT_EQ(shown(), "") << "round " << round;
+    }
+  }
+  EXPECT_EQ(event, 0);
+  EXPECT_EQ(shown(), "CHANGED") << "the next update refills every field, changed since or not";
+
+  SetWindowTextA(edit, "TYPED");
+  EXPECT_EQ(app.popup.call(DO::kDisplayAndReturn), 0);
+  EXPECT_EQ(shown(), "TYPED") << "and the one after refills only the fields that changed";
   app.popup.call(DO::kClose);
 }
 

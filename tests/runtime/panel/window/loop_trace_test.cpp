@@ -65,6 +65,11 @@ TEST(LoopTrace, NamesTheTimeOutTheLoopsEndAndThePostedAndDroppedEvents) {
   ASSERT_EQ(dropped.size(), 1u);
   EXPECT_EQ(dropped[0].value(4).substr(0, 11), "+0000008003");
   EXPECT_EQ(dropped[0].value(5).substr(0, 11), "+0000008003");
+  const auto commands = qv::test::withLabel(lines, "WM_SYSCOMMAND");
+  bool panelLine = false;
+  for (const auto& l : commands)
+    panelLine = panelLine || (l.routine.substr(0, 6) == "QV_20P" && l.value(5) == "PLTPOP   0001  ");
+  EXPECT_TRUE(panelLine) << "the panel window's message line names the panel and its working set";
   const auto returning = values(":Returning from QV32");
   ASSERT_GE(returning.size(), 4u);
   EXPECT_EQ(returning[3].substr(0, 35), "Timer fired         +0000008902    ");

@@ -65,6 +65,17 @@ TEST(ClipboardWrappers, DataPutUnderARegisteredFormatComesBack) {
   const std::int32_t format = registerFormat(kCaller, "QV wrapper test format");
   ASSERT_GE(format, 0xC000);
   EXPECT_EQ(registerFormat(kCaller, "QV wrapper test format"), format) << "the same name, the same number";
+  EXPECT_NE(registerFormat(kCaller, "QV wrapper test format 2"), format) << "another name, another number";
+
+  // A name Windows refuses: the error is kept, traced or not.
+  qv::test::keepInvalidHandle(kCaller);
+  EXPECT_EQ(registerFormat(kCaller, ""), 0);
+  SetLastError(0);
+  RegisterClipboardFormatA("");
+  const auto refused = static_cast<std::int32_t>(GetLastError());
+  EXPECT_NE(refused, ERROR_INVALID_HANDLE);
+  EXPECT_EQ(qv::test::keptError().code, refused);
+
   const std::int32_t owner = messageWindow();
   ASSERT_TRUE(put(kCaller, owner, format, kPayload));
   EXPECT_EQ(get(kCaller, owner, format).substr(0, kPayload.size()), kPayload);

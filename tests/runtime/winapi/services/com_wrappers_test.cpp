@@ -181,6 +181,19 @@ QV_CHILD_CASE(traced_com) {
   GUID g{};
   std::int32_t hr = 0;
   QX_CLSIDFROMSTRING(&kTracingCaller, nonsense, &g, &hr);
+  // A failed call keeps its own HRESULT and that code's system text, not the thread's error.
+  const qv::test::KeptError kept = qv::test::keptError();
+  if (kept.code != hr) return 4;
+  if (kept.text.find("successfully") != std::string::npos) return 7;
+  const GUID unregistered{0x12345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+  const std::int32_t outer = 0, inProcess = CLSCTX_INPROC_SERVER;
+  std::int32_t object = 0, created = 0;
+  QX_COCREATEINSTANCE(&kTracingCaller, &unregistered, &outer, &inProcess, &IID_IUnknown, &object, &created);
+  if (qv::test::keptError().code != REGDB_E_CLASSNOTREG) return 5;
+  const std::int32_t none = 0;
+  std::int32_t shown = 0;
+  QX_ISHELLLINK__SETSHOWCMD(&kTracingCaller, &none, &none, &shown);
+  if (qv::test::keptError().code != E_POINTER) return 6;
   uninitialise(kTracingCaller);
   std::int32_t refused = 0;
   std::thread([&] {
@@ -212,7 +225,10 @@ TEST(ComWrappers, TracedCallsWriteTheirLines) {
   EXPECT_EQ(ended[0].value(2), "Can not fail   ");
 
   EXPECT_EQ(labelled(run.lines, "CLSIDFromString").size(), 1u) << "a result line and no pre-call line";
-  EXPECT_EQ(labelled(run.lines, ">CLSIDFromString").size(), 1u) << "only the system text line";
+  const auto unreadable = labelled(run.lines, ">CLSIDFromString");
+  ASSERT_EQ(unreadable.size(), 1u) << "only the system text line";
+  EXPECT_EQ(unreadable[0].value(5), qv::signedDisplay(CO_E_CLASSSTRING) + "(Rc)") << "its HRESULT";
+  EXPECT_EQ(refused[1].value(5), qv::signedDisplay(RPC_E_CHANGED_MODE) + "(Rc)");
   EXPECT_EQ(labelled(run.lines, "IIDFromString").size(), 2u);
   EXPECT_EQ(labelled(run.lines, "QueryInterface").size(), 1u) << "no pre-call line";
 

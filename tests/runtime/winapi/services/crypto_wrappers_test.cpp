@@ -199,6 +199,18 @@ TEST(CryptoWrappers, AFailingAcquireKeepsItsErrorUntraced) {
   QX_CRYPTDESTROYKEY(&kCaller, &noKey, &r);
   EXPECT_EQ(r, 0);
   EXPECT_NE(qv::test::keptError().code, ERROR_INVALID_HANDLE) << "replaced by what the failure reported";
+
+  qv::test::keepInvalidHandle(kCaller);
+  const std::int32_t parameter = KP_EFFECTIVE_KEYLEN, effective = 128;
+  r = -1;
+  QX_CRYPTSETKEYPARAM(&kCaller, &noKey, &parameter, &effective, &flags, &r);
+  EXPECT_EQ(r, 0) << "no such key";
+  SetLastError(0);
+  CryptSetKeyParam(static_cast<HCRYPTKEY>(noKey), KP_EFFECTIVE_KEYLEN,
+                   reinterpret_cast<const BYTE*>(&effective), 0);
+  const auto setError = static_cast<std::int32_t>(GetLastError());
+  EXPECT_NE(setError, ERROR_INVALID_HANDLE);
+  EXPECT_EQ(qv::test::keptError().code, setError) << "the failed parameter call keeps its own error";
 }
 
 QV_CHILD_CASE(traced_crypto) {

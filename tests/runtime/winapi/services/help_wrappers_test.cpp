@@ -15,11 +15,11 @@ using qv::test::TextItem;
 const DebugBlock kCaller = qv::test::programBlock("HELPTEST");
 const DebugBlock kTracingCaller = qv::test::programBlock("HELPTEST", '9');
 
-std::int32_t showMissingHelp(const DebugBlock& caller) {
+std::int32_t showMissingHelp(const DebugBlock& caller, std::int32_t owner = 0) {
   qv::test::BoxWatcher watcher;  // in case the help control complains in a box
   TextItem<1024> file("C:\\windows\\temp\\no such help of the QV tests.chm");
   TextItem<64> data;
-  const std::int32_t owner = 0, command = HH_DISPLAY_TOPIC;
+  const std::int32_t command = HH_DISPLAY_TOPIC;
   std::int32_t window = -1;
   QX_HTMLHELP(&caller, &owner, file, &command, data, &window);
   return window;
@@ -34,8 +34,14 @@ TEST(HelpWrappers, AMissingHelpFileShowsNothingAndKeepsTheError) {
   EXPECT_EQ(showMissingHelp(kCaller), 0) << "the control stays loaded for the next call";
 }
 
+// With an owner window, so that the owner and the command (0) are values of their own.
 QV_CHILD_CASE(traced_help) {
-  return showMissingHelp(kTracingCaller) == 0 ? 0 : 1;
+  const HWND owner =
+      CreateWindowExA(0, "STATIC", "Help owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const std::int32_t window =
+      showMissingHelp(kTracingCaller, static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(owner)));
+  DestroyWindow(owner);
+  return window == 0 && owner != nullptr ? 0 : 1;
 }
 
 TEST(HelpWrappers, TheTracedFailureShowsCommandAndOwner) {
@@ -48,7 +54,7 @@ TEST(HelpWrappers, TheTracedFailureShowsCommandAndOwner) {
   EXPECT_EQ(failed[0].value(1), std::string(20, ' '));
   EXPECT_EQ(failed[0].value(2), std::string(15, ' '));
   EXPECT_EQ(failed[0].value(3), qv::test::hexShown(HH_DISPLAY_TOPIC));
-  EXPECT_EQ(failed[0].value(4), qv::test::hexShown(0));
+  EXPECT_NE(failed[0].value(4), qv::test::hexShown(0)) << "the owner window";
 }
 
 }  // namespace

@@ -23,13 +23,18 @@ void keepMissingPrinter(const DebugBlock& caller) {
   QX_OPENPRINTER(&caller, name, &printer, nullptr, &result);
 }
 
+constexpr std::int32_t kNoSuchLevel = 99;
+
 struct Listing {
   std::int32_t result, needed, returned;
 };
 
 // The services' way: ask with the buffer offered, and again with the size Windows asked for.
+// Flags and level are values of their own, so that the two items cannot change places unseen.
+constexpr std::int32_t kListFlags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+
 Listing listPrinters(const DebugBlock& caller, std::vector<char>& buffer) {
-  const std::int32_t flags = PRINTER_ENUM_LOCAL, level = 2;
+  const std::int32_t flags = kListFlags, level = 2;
   TextItem<8> name;
   Listing l{-1, 0, 0};
   std::int32_t size = static_cast<std::int32_t>(buffer.size());
@@ -47,9 +52,9 @@ TEST(PrinterWrappers, TheListNamesThePrintersTheSpoolerKnows) {
   const Listing l = listPrinters(kCaller, buffer);
   ASSERT_NE(l.result, 0);
   DWORD needed = 0, returned = 0;
-  EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &returned);
+  EnumPrintersA(kListFlags, nullptr, 2, nullptr, 0, &needed, &returned);
   std::vector<BYTE> direct(needed ? needed : 1);
-  EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, direct.data(), needed, &needed, &returned);
+  EnumPrintersA(kListFlags, nullptr, 2, direct.data(), needed, &needed, &returned);
   EXPECT_EQ(l.returned, static_cast<std::int32_t>(returned));
   const auto* entries = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
   const auto* expected = reinterpret_cast<const PRINTER_INFO_2A*>(direct.data());
@@ -239,6 +244,14 @@ QV_CHILD_CASE(traced_print_jobs) {
   }
   std::vector<char> buffer(4);
   if (listPrinters(kTracingCaller, buffer).result == 0) ++failures;
+  {
+    // One call at a level the spooler does not know.
+    TextItem<8> none;
+    const std::int32_t flags = kListFlags, level = kNoSuchLevel;
+    std::int32_t size = static_cast<std::int32_t>(buffer.size()), needed = 0, returned = 0, result = -1;
+    QX_ENUMPRINTERS(&kTracingCaller, &flags, none, &level, buffer.data(), &size, &needed, &returned, &result);
+    if (result != 0) ++failures;
+  }
   TextItem<500> name;
   std::int32_t size = 500, result = -1;
   QX_GETDEFAULTPRINTER(&kTracingCaller, name, &size, &result);
@@ -290,6 +303,22 @@ TEST(PrinterWrappers, TracedCallsWriteTheirLines) {
   const auto listed = labelled(run.lines, "EnumPrinters (Srvr,Bytes,Count)");
   ASSERT_FALSE(listed.empty());
   EXPECT_EQ(listed.back().value(1), std::string(8, '\0') + std::string(12, ' ')) << "the name item's 8 bytes";
+  DWORD needed = 0, returned = 0;
+  SetLastError(0);
+  EnumPrintersA(kListFlags, nullptr, kNoSuchLevel, nullptr, 0, &needed, &returned);
+  const auto refusal = static_cast<std::int32_t>(GetLastError());
+  // A spooler that lists printers also refuses the first, too small offer of the list: each
+  // failure is its values line, then its system text line.
+  const auto refused = labelled(run.lines, ">EnumPrinters  (Err,Need,Count)");
+  ASSERT_EQ(refused.size() % 2, 0u);
+  ASSERT_GE(refused.size(), 2u);
+  const auto& level = refused[refused.size() - 2];
+  EXPECT_EQ(level.value(1), qv::test::numberShown(refusal, 20)) << "the error where the name would be";
+  EXPECT_EQ(refused.back().value(5), qv::test::numberShown(refusal, 11) + "(Rc)");
+  if (refused.size() == 4) {
+    EXPECT_EQ(refused[0].value(1), qv::test::numberShown(ERROR_INSUFFICIENT_BUFFER, 20))
+        << "the too small offer";
+  }
   EXPECT_EQ(labelled(run.lines, "GetDEefaultPrinter").size(), 1u)
       << "the pre-call label as the system has it";
 }

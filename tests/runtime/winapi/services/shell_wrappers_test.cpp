@@ -34,6 +34,16 @@ TEST(ShellWrappers, SpecialFolderPathsComeFromTheShell) {
   EXPECT_EQ(qv::test::keptError().code, ERROR_INVALID_HANDLE) << "kept only while tracing";
 }
 
+TEST(ShellWrappers, TheDesktopFolderWithoutAnItemForItFails) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  qv::test::keepInvalidHandle(kCaller);
+  std::int32_t hr = S_OK;
+  QX_SHGETDESKTOPFOLDER(&kCaller, nullptr, &hr);
+  EXPECT_EQ(hr, E_INVALIDARG);
+  EXPECT_EQ(qv::test::keptError().code, ERROR_INVALID_HANDLE) << "kept only while tracing";
+  CoUninitialize();
+}
+
 struct ParsedPath {
   std::int32_t folder = 0, pidl = 0;
 };

@@ -83,19 +83,15 @@ TEST(CaseConversion, AFailureIsKeptUntracedInBothForms) {
   char probe[] = "x";
   CharUpperBuffA(probe, 0);
   const DWORD windowsCode = GetLastError();
-  for (bool withBlock : {true, false}) {
+  for (const Form& form : kForms) {
     qv::test::keepPathNotFound(quiet);
     char text[] = "abc";
     const std::int32_t zero = 0;
     std::int32_t result = -1;
-    if (withBlock) {
-      QX_CHARUPPERBUFF(&quiet, text, &zero, &result);
-    } else {
-      QK_CHARUPPERBUFF(text, &zero, &result);
-    }
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(keptError().code, static_cast<std::int32_t>(windowsCode)) << withBlock;
-    EXPECT_EQ(qv::test::lastErrorCode(quiet), static_cast<std::int32_t>(windowsCode));
+    form.convert(text, &zero, &result);
+    EXPECT_EQ(result, 0) << form.name;
+    EXPECT_EQ(keptError().code, static_cast<std::int32_t>(windowsCode)) << form.name;
+    EXPECT_EQ(qv::test::lastErrorCode(quiet), static_cast<std::int32_t>(windowsCode)) << form.name;
   }
 }
 
@@ -137,11 +133,12 @@ TEST(CaseConversionTrace, TextBeforeAndAfterAndTheCount) {
   EXPECT_EQ(lower[0].caller, "CASETEST");
 
   const auto failed = labelled(lines, ">CharLowerBuff      (In/OUT/Count)");
-  ASSERT_EQ(failed.size(), 2u) << "the values line, then the system text line";
+  ASSERT_EQ(failed.size(), 1u) << "the values line";
   EXPECT_EQ(failed[0].value(1), std::string(20, ' ')) << "no character counted";
   EXPECT_EQ(failed[0].value(3), numberShown(0));
-  const auto errorLine = failed.back();
-  EXPECT_EQ(errorLine.value(5).substr(11, 4), "(Rc)");
+  const auto errorLines = labelled(lines, ">CharLowerBuff");
+  ASSERT_EQ(errorLines.size(), 1u) << "the system text line names the entry by the label's first word";
+  EXPECT_EQ(errorLines[0].value(5).substr(11, 4), "(Rc)");
 }
 
 }  // namespace

@@ -210,6 +210,9 @@ QV_CHILD_CASE(traced_files) {
   const std::int32_t toRead = 16;
   std::int32_t bytesRead = 0, result = 0;
   QX_READFILE(&kCaller, &handle, buffer, &toRead, &bytesRead, nullptr, &result);
+  const std::int32_t fewer = 4;
+  QX_READFILE(&kCaller, &kNoFile, buffer, &fewer, &bytesRead, nullptr, &result);
+  if (result != 0) return 7;
   FILETIME t[3];
   QX_GETFILETIME(&kCaller, &handle, &t[0], &t[1], &t[2], &result);
   close(kCaller, handle);
@@ -258,6 +261,12 @@ TEST(FileTrace, LinesOfFilesDirectoriesAndPathNames) {
   EXPECT_TRUE(qv::test::isHexShown(read[0].value(1)));
   EXPECT_EQ(read[0].value(2), numberShown(16));
   EXPECT_EQ(read[0].value(3), numberShown(10));
+  const auto unread = labelled(lines, ">ReadFile  (hFile/Bufsize/BytesIn)");
+  ASSERT_EQ(unread.size(), 2u) << "the values line, then the system text line";
+  EXPECT_EQ(unread[0].value(1), qv::test::hexShown(kNoFile, 20));
+  EXPECT_EQ(unread[0].value(2), numberShown(4)) << "the size asked for, not the one before";
+  EXPECT_EQ(unread[0].value(3), numberShown(0));
+  EXPECT_EQ(unread[1].value(5), numberShown(ERROR_INVALID_HANDLE, 11) + "(Rc)");
   const auto times = labelled(lines, "GetFileTime");
   ASSERT_EQ(times.size(), 2u) << "the Pre-Call line and the result line";
   EXPECT_EQ(times[1].values, std::string(80, ' '));

@@ -77,6 +77,19 @@ TEST(GlobalMemory, ABlockIsAllocatedLockedFoundGrownAndFreed) {
   EXPECT_GE(sizeOf(grown), 5000);
   EXPECT_EQ(std::memcmp(lock(grown), "panel data", 10), 0) << "the contents move with the block";
   unlock(grown);
+
+  // A size no block can take fails, keeps its error and leaves the block as it was.
+  qv::test::keepPathNotFound(kCaller);
+  const std::int32_t huge = 0x7FFFFFF0;
+  std::int32_t refused = -1;
+  QX_GLOBALREALLOC(&kCaller, &grown, &huge, &flags, &refused);
+  EXPECT_EQ(refused, 0);
+  SetLastError(0);
+  GlobalReAlloc(reinterpret_cast<HGLOBAL>(static_cast<std::intptr_t>(grown)), huge, GMEM_MOVEABLE);
+  const auto expected = static_cast<std::int32_t>(GetLastError());
+  EXPECT_NE(expected, ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(qv::test::keptError().code, expected);
+  EXPECT_GE(sizeOf(grown), 5000) << "the block keeps its size";
   EXPECT_EQ(freeBlock(grown), 0);
 }
 

@@ -109,6 +109,8 @@ QV_CHILD_CASE(traced_system_info) {
   QX_GETMODULEHANDLE(&kCaller, missing.data(), &module);
   const char seven = '7';
   QX_ISCHARALPHANUMERIC(&kCaller, &seven, &result);
+  const char dash = '-';
+  QX_ISCHARALPHANUMERIC(&kCaller, &dash, &result);
   std::vector<char> path(300);
   const std::int32_t room = 300;
   QX_GETWINDOWSDIRECTORY(&kCaller, path.data(), &room, &result);
@@ -143,10 +145,12 @@ TEST(SystemInfoTrace, LinesOfTheInformationEntries) {
   EXPECT_EQ(missing[1].value(5), numberShown(ERROR_MOD_NOT_FOUND, 11) + "(Rc)");
 
   const auto seven = labelled(lines, "IsCharAlphaNumeric     (Char/BOOL)");
-  ASSERT_EQ(seven.size(), 1u);
+  ASSERT_EQ(seven.size(), 2u) << "a yes and a no, each with its result line";
   EXPECT_EQ(seven[0].value(1), padded("7", 20));
   EXPECT_EQ(seven[0].value(2), std::string(15, ' '));
   EXPECT_EQ(seven[0].value(3), numberShown(1));
+  EXPECT_EQ(seven[1].value(1), padded("-", 20));
+  EXPECT_EQ(seven[1].value(3), numberShown(0));
 
   std::size_t composed = 0;
   for (const auto& l : lines) {

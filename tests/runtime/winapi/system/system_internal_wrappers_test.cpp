@@ -132,6 +132,13 @@ TEST(StartUp, TheStartUpInformationAndTheModuleFileName) {
   QX_GETMODULEFILENAME(&kCaller, &program, name.data(), &room, &result);
   EXPECT_EQ(result, static_cast<std::int32_t>(length));
   EXPECT_EQ(std::string(name.data()), expected);
+
+  qv::test::keepPathNotFound(kQuiet);
+  const std::int32_t noModule = 0x1230;
+  result = -1;
+  QX_GETMODULEFILENAME(&kQuiet, &noModule, name.data(), &room, &result);
+  EXPECT_EQ(result, 0) << "no module at that handle";
+  EXPECT_EQ(keptError().code, ERROR_PATH_NOT_FOUND) << "kept only while tracing";
 }
 
 TEST(TextConversion, MultibyteToWideAndBack) {
@@ -230,6 +237,8 @@ QV_CHILD_CASE(traced_internal) {
   const std::int32_t program = 0, nameRoom = 1024;
   std::vector<char> file(1024);
   QX_GETMODULEFILENAME(&kCaller, &program, file.data(), &nameRoom, &result);
+  const std::int32_t noModule = 0x1230;
+  QX_GETMODULEFILENAME(&kCaller, &noModule, file.data(), &nameRoom, &result);
   const char letters[] = "ABCDEFGH";
   const std::int32_t codePage = 1252, flags = 0, wholeText = -1, wideRoom = 32;
   wchar_t wide[32];
@@ -289,6 +298,9 @@ TEST(SystemInternalTrace, LinesOfTheInternalEntries) {
   char self[MAX_PATH];
   GetModuleFileNameA(nullptr, self, sizeof self);
   EXPECT_EQ(file[0].values, padded(std::string(self).substr(0, 80), 80)) << "across the five value fields";
+  const auto noFile = labelled(lines, ">GetModuleFileName");
+  ASSERT_EQ(noFile.size(), 1u) << "a failure: the system text line";
+  EXPECT_EQ(noFile[0].value(5), numberShown(ERROR_MOD_NOT_FOUND, 11) + "(Rc)");
 
   const auto wide = labelled(lines, "MultiByteToWide (Buf/BufW/Code/rc)");
   ASSERT_EQ(wide.size(), 1u);

@@ -133,18 +133,20 @@ std::vector<Case> scrollCases() {
       {"SetScrollRange names the scroll bar; an unknown one goes to Windows all the same",
        [](Run& r) {
          TestWindow w;
-         const std::int32_t hwnd = w.item(), vertical = SB_VERT, unknown = 7, low = 0, high = 100, redraw = 1;
+         // Every item a value of its own, so that no two of them can change places unseen.
+         const std::int32_t hwnd = w.item(), vertical = SB_VERT, unknown = 7, low = 10, high = 100,
+                            redraw = 0;
          std::int32_t result = 0, other = -1;
          QX_SETSCROLLRANGE(r.caller(), &hwnd, &vertical, &low, &high, &redraw, &result);
          QX_SETSCROLLRANGE(r.caller(), &hwnd, &unknown, &low, &high, &redraw, &other);
          int minimum = -1, maximum = -1;
          GetScrollRange(w.handle(), SB_VERT, &minimum, &maximum);
-         r.check(result != 0 && minimum == 0 && maximum == 100, "the range");
-         r.equal(other, static_cast<std::int32_t>(SetScrollRange(w.handle(), 7, 0, 100, TRUE)),
+         r.check(result != 0 && minimum == 10 && maximum == 100, "the range");
+         r.equal(other, static_cast<std::int32_t>(SetScrollRange(w.handle(), 7, 10, 100, FALSE)),
                  "Windows' answer for 7");
          std::vector<Line> expected = {
-             pre("SetScrollRange"), line("SetScrollRange", {"Vertical", dec(0), dec(100), hex(1)}),
-             pre("SetScrollRange"), line("SetScrollRange", {"UNKNOWN!", dec(0), dec(100), hex(1)})};
+             pre("SetScrollRange"), line("SetScrollRange", {"Vertical", dec(10), dec(100), hex(0)}),
+             pre("SetScrollRange"), line("SetScrollRange", {"UNKNOWN!", dec(10), dec(100), hex(0)})};
          if (other == 0) {
            expected.push_back(errorLine(">SetScrollRange", 0));
            r.keepsWhileTracing(0);

@@ -76,11 +76,13 @@ std::vector<Case> loopCases() {
          pumpMessages();
          PostMessageA(w.handle(), WM_MOUSEMOVE, 0, 0x00140028);
          PostMessageA(w.handle(), WM_MOUSEMOVE, 0, 0x00140029);
-         const std::int32_t hwnd = w.item(), none = 0, remove = PM_REMOVE;
+         const std::int32_t hwnd = w.item(), none = 0, remove = PM_REMOVE, first = WM_MOUSEFIRST,
+                            last = WM_MOUSELAST;
          MSG m{};
          std::int32_t got = 0, peeked = 0;
          QX_GETMESSAGE(r.caller(), &m, &hwnd, &none, &none, &got);
-         QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &none, &none, &remove, &peeked);
+         // A range whose ends differ: ends that changed places would take no mouse message.
+         QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &first, &last, &remove, &peeked);
          r.check(got == 1 && peeked != 0 && m.message == WM_MOUSEMOVE && m.lParam == 0x00140029,
                  "both taken");
          r.lines({});
@@ -106,12 +108,13 @@ std::vector<Case> loopCases() {
        [](Run& r) {
          TestWindow w;
          pumpMessages();
-         const std::int32_t hwnd = w.item(), none = 0, remove = PM_REMOVE;
+         const std::int32_t hwnd = w.item(), none = 0, remove = PM_REMOVE, first = WM_COMMAND,
+                            last = WM_TIMER;
          MSG m{};
          std::int32_t nothing = -1, peeked = 0;
          QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &none, &none, &remove, &nothing);
          PostMessageA(w.handle(), WM_COMMAND, 5, 6);
-         QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &none, &none, &remove, &peeked);
+         QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &first, &last, &remove, &peeked);
          r.check(nothing == 0 && peeked != 0 && m.message == WM_COMMAND, "none, then the command");
          r.lines({line(labelWithTail("PeekMessage WM_COMMAND", " hW_"),
                        messageValues(m, {"Ms_", "wP_", "lP_"}))});

@@ -17,8 +17,10 @@ namespace {
 
 using namespace qv::test::cases;
 
+// Answers 77 only to the message with the parameters the case passes, each a value of its own.
 LRESULT CALLBACK previousProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  return m == WM_USER + 1 ? 77 : DefWindowProcA(w, m, wp, lp);
+  if (m == WM_USER + 1) return wp == 5 && lp == 6 ? 77 : 76;
+  return DefWindowProcA(w, m, wp, lp);
 }
 
 std::vector<Case> creationCases() {
@@ -531,10 +533,10 @@ std::vector<Case> procedureCases() {
        [](Run& r) {
          TestWindow w;
          const std::int32_t procedure = itemOf(&previousProcedure), hwnd = w.item(), message = WM_USER + 1,
-                            zero = 0;
+                            wparam = 5, lparam = 6;
          std::int32_t result = 0;
-         QX_CALLWINDOWPROC(r.caller(), &procedure, &hwnd, &message, &zero, &zero, &result);
-         r.equal(result, 77, "the procedure's result");
+         QX_CALLWINDOWPROC(r.caller(), &procedure, &hwnd, &message, &wparam, &lparam, &result);
+         r.equal(result, 77, "the procedure's result for its parameters");
          r.lines({pre("CallWindowProc")});
          r.keepsNothing();
        }},

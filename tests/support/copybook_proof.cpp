@@ -1,0 +1,62 @@
+// The manifest grows one line per request; a byte request leaves its bytes in a file beside it.
+#include "tests/support/copybook_proof.h"
+
+#include <windows.h>
+
+#include <fstream>
+
+#ifndef QV_COPYBOOK_FOLDER
+#error "QV_COPYBOOK_FOLDER names the shared copybook folder"
+#endif
+
+namespace qv::test {
+namespace {
+
+void clearFolder(const std::string& folder) {
+  WIN32_FIND_DATAA d;
+  HANDLE h = FindFirstFileA((folder + "*").c_str(), &d);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    if (!(d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      SetFileAttributesA((folder + d.cFileName).c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA((folder + d.cFileName).c_str());
+    }
+  } while (FindNextFileA(h, &d));
+  FindClose(h);
+}
+
+}  // namespace
+
+CopybookProof::CopybookProof(const std::string& name) {
+  std::string top = QV_COPYBOOK_FOLDER;
+  for (char& c : top)
+    if (c == '/') c = '\\';
+  CreateDirectoryA(top.c_str(), nullptr);
+  folder_ = top + "\\" + name + "\\";
+  CreateDirectoryA(folder_.c_str(), nullptr);
+  clearFolder(folder_);
+}
+
+void CopybookProof::write(const std::string& name, std::string_view text) const {
+  std::ofstream(file(name), std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void CopybookProof::note(const std::string& line) const {
+  std::ofstream(file("copybooks.txt"), std::ios::binary | std::ios::app) << line << "\n";
+}
+
+void CopybookProof::compiles(const std::string& name, char format) const {
+  note("compile " + name + " " + format);
+}
+
+void CopybookProof::refused(const std::string& name, char format) const {
+  note("reject " + name + " " + format);
+}
+
+void CopybookProof::holds(const std::string& name, const std::string& item, std::string_view bytes) const {
+  const std::string bin = name + "." + item + ".bin";
+  write(bin, bytes);
+  note("bytes " + name + " " + item + " " + bin);
+}
+
+}  // namespace qv::test

@@ -1,0 +1,34 @@
+// The copybooks a test writes for the host's COBOL compiler to prove: a folder of the shared
+// copybook folder (the build's, seen from Wine through drive Z:) with a manifest that
+// scripts/cobol-check.sh reads after the test, asking that each copybook compiles, that one must
+// be refused, or that an item holds given bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv::test {
+
+class CopybookProof {
+ public:
+  // The folder `name` of the shared copybook folder, emptied of what an earlier run left.
+  explicit CopybookProof(const std::string& name);
+
+  // The folder as a Windows path, with its closing "\".
+  const std::string& folder() const { return folder_; }
+  std::string file(const std::string& name) const { return folder_ + name; }
+
+  // Writes a copybook of the test's own into the folder.
+  void write(const std::string& name, std::string_view text) const;
+  // The copybook `name` of the folder must compile; format '1' or '2'.
+  void compiles(const std::string& name, char format = '1') const;
+  void refused(const std::string& name, char format = '1') const;
+  // A program that COPYs it must see these bytes in the item.
+  void holds(const std::string& name, const std::string& item, std::string_view bytes) const;
+
+ private:
+  void note(const std::string& line) const;
+  std::string folder_;
+};
+
+}  // namespace qv::test
