@@ -55,6 +55,14 @@ LRESULT callDefault(const DebugBlock& b, HWND window, UINT message, WPARAM wpara
   }
 }
 
+// For tests: called with the message before a route's handler runs; what it throws is a failure
+// inside the handler. Never set in the runtime.
+using HandlerFault = void (*)(UINT message);
+inline HandlerFault& handlerFault() {
+  static HandlerFault fault = nullptr;
+  return fault;
+}
+
 // A window kind describes its procedure to the frame:
 //   using Context, Handler;               what a message works on; the handler type of its routes
 //   static Trace& trace();                the procedure's trace (registerOnce, line)
@@ -75,6 +83,7 @@ LRESULT dispatch(typename Kind::Context& c, UINT message, WPARAM wparam, LPARAM 
   for (const auto& r : Kind::kRoutes) {
     if (r.message != message) continue;
     if (!Kind::meets(c, r.needs)) break;
+    if (const HandlerFault fault = handlerFault()) fault(message);
     if constexpr (requires { Kind::run(r.handler, c, message, wparam, lparam); }) {
       return Kind::run(r.handler, c, message, wparam, lparam);
     } else {
