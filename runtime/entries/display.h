@@ -9,13 +9,7 @@
 
 extern "C" {
 
-using qv::DebugBlock;
-using qv::LogRecord;
-
-#define QV_ENTRY(name, reach, keep, result, items) result name items;
-#define QV_CALL(name, reach, keep, items, ...) void name items;
-#include "runtime/entries/display.inc"
-#undef QV_CALL
-#undef QV_ENTRY
+#define QV_FAMILY_ROWS "runtime/entries/display.inc"
+#include "runtime/entries/family_declarations.inc"
 
 }  // extern "C"

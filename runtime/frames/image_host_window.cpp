@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/definition_view.h"
@@ -31,11 +32,8 @@ void enterHost(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARA
   ProgramTrace& trace = hostTrace();
   c.window = window;
   const std::int32_t host = c.item();
-  std::int32_t parent = 0;
-  QX_GETPARENT(&block(), &host, &parent);
-  const std::uint32_t address =
-      parent != 0 ? storedCellAddress(block(), reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)))
-                  : 0;
+  const HWND parent = win::getParent(block(), window);
+  const std::uint32_t address = parent != nullptr ? storedCellAddress(block(), parent) : 0;
   // A host without a panel window behind it does default work only.
   WindowCell* cell = address == 0
                          ? nullptr
@@ -48,7 +46,7 @@ void enterHost(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARA
     c.classData = recordAt<WindowClassData>(cell->WC_CLASS_DATA);
     c.p1 = recordAt<Panel1Fixed>(cell->WC_PANEL_1);
     c.image = recordAt<const std::uint8_t>(cell->WC_PANEL_2);
-    QX_GETSYSTEMTIME(&block(), c.globals->LAST_MESSAGE_TIME);
+    win::getSystemTime(block(), c.globals->LAST_MESSAGE_TIME);
     raiseNesting(trace, c.classData->NESTING_COUNT);
     c.nested = true;
     if (!readable(block(), c.p1, kPanel1ReadLength)) {
@@ -75,27 +73,19 @@ void invalidIdentifier(const WindowContext& c, std::int32_t identifier) {
   cell.WC_FRESH_FLAG = 'C';
   const std::string caption = "GUI Quorvel detected an internal error while processing panel " +
                               std::string(trimmed(cell.WC_PANEL_NAME));
-  const std::int32_t owner = static_cast<std::int32_t>(cell.WC_HWND), type = MB_ICONWARNING;
-  std::int32_t answer = 0;
-  QX_MESSAGEBOX(
-      &block(), &owner,
+  win::messageBox(
+      block(), cell.WC_HWND,
       "Please notify Brevlund:  QV_20P attempted to set field offset using an invalid control ID. \r",
-      caption.c_str(), &type, &answer);
-  if (cell.WC_WINDOW_KIND == WindowKind::kModelessDialog && cell.WC_REFOCUS_CONTROL != 0) {
-    const std::int32_t next = WM_NEXTDLGCTL, control = static_cast<std::int32_t>(cell.WC_REFOCUS_CONTROL),
-                       handle = TRUE;
-    std::int32_t result = 0;
-    QX_POSTMESSAGE(&block(), &owner, &next, &control, &handle, &result);
-  }
+      caption.c_str(), MB_ICONWARNING);
+  if (cell.WC_WINDOW_KIND == WindowKind::kModelessDialog && cell.WC_REFOCUS_CONTROL != 0)
+    win::postMessage(block(), cell.WC_HWND, WM_NEXTDLGCTL, cell.WC_REFOCUS_CONTROL, TRUE);
 }
 
 enum class Lookup { Found, NotAnImage, Invalid };
 
 // The image record of the control whose identifier the host carries (entryIdentifier of its entry).
 Lookup findRecord(const WindowContext& c, ImageRuntimeRecord*& record, std::int32_t& identifier) {
-  const std::int32_t host = c.item();
-  identifier = 0;
-  QX_GETDLGCTRLID(&block(), &host, &identifier);
+  identifier = win::getDlgCtrlId(block(), c.window);
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
   const int number = entryOfIdentifier(identifier, h.P2_CONTROL_COUNT);
   if (number == 0) return Lookup::Invalid;
@@ -123,27 +113,21 @@ Bar horizontalBar(ImageRuntimeRecord& r) {
 // Moves the picture by the amount along the bar's direction and repaints the host at once.
 void scrollPicture(const WindowContext& c, const Bar& bar, std::int32_t amount) {
   if (amount == 0) return;
-  const std::int32_t host = c.item(), none = 0;
-  std::int32_t result = 0;
   if (bar.which == SB_VERT) {
-    QX_SCROLLWINDOW(&block(), &host, &none, &amount, nullptr, nullptr, &result);
+    win::scrollWindow(block(), c.window, 0, amount, nullptr, nullptr);
   } else {
-    QX_SCROLLWINDOW(&block(), &host, &amount, &none, nullptr, nullptr, &result);
+    win::scrollWindow(block(), c.window, amount, 0, nullptr, nullptr);
   }
-  QX_UPDATEWINDOW(&block(), &host, &result);
+  win::updateWindow(block(), c.window);
 }
 
 void showBar(const WindowContext& c, const Bar& bar, bool rangeToo) {
-  const std::int32_t host = c.item(), zero = 0, noRedraw = FALSE, redraw = TRUE;
-  std::int32_t result = 0;
-  if (rangeToo) QX_SETSCROLLRANGE(&block(), &host, &bar.which, &zero, &bar.range, &noRedraw, &result);
-  QX_SETSCROLLPOS(&block(), &host, &bar.which, &bar.position, &redraw, &result);
+  if (rangeToo) win::setScrollRange(block(), c.window, bar.which, 0, bar.range, FALSE);
+  win::setScrollPos(block(), c.window, bar.which, bar.position, TRUE);
 }
 
 void clearBar(const WindowContext& c, const Bar& bar) {
-  const std::int32_t host = c.item(), zero = 0, noRedraw = FALSE;
-  std::int32_t result = 0;
-  QX_SETSCROLLRANGE(&block(), &host, &bar.which, &zero, &zero, &noRedraw, &result);
+  win::setScrollRange(block(), c.window, bar.which, 0, 0, FALSE);
 }
 
 struct Size {
@@ -152,8 +136,7 @@ struct Size {
 
 Size windowSize(std::int32_t window) {
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETWINDOWRECT(&block(), &window, &r, &result);
+  win::getWindowRect(block(), window, &r);
   return {r.right - r.left, r.bottom - r.top};
 }
 
@@ -179,8 +162,7 @@ void turnOff(const Bar& bar, std::string_view label) {
 LRESULT onNewPicture(const WindowContext& c, ImageRuntimeRecord& r) {
   hostTrace().line("Reset IMAGE scroll state");
   const std::int32_t host = c.item();
-  std::int32_t result = 0;
-  QX_SCROLLWINDOW(&block(), &host, &r.IMAGE_HSCROLL_POS, &r.IMAGE_VSCROLL_POS, nullptr, nullptr, &result);
+  win::scrollWindow(block(), c.window, r.IMAGE_HSCROLL_POS, r.IMAGE_VSCROLL_POS, nullptr, nullptr);
   r.IMAGE_VSCROLL_RANGE = r.IMAGE_VSCROLL_POS = r.IMAGE_HSCROLL_RANGE = r.IMAGE_HSCROLL_POS = 0;
   // The bars go off with the record: a bar is shown only when its range changes, and a new host's
   // bars stand at Windows' default range, which a picture may need as it is.

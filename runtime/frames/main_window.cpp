@@ -12,6 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/frames/help_closing.h"
 #include "runtime/frames/main_window_menu.h"
 #include "runtime/panel/window_context.h"
@@ -49,23 +50,17 @@ constexpr std::int32_t kScrollingClientId = 9990;
 constexpr std::int32_t kEditCommit = 0x201;  // asks the panel window to take the control's text
 
 std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&mainTrace().block(), &window, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(mainTrace().block(), window, message, wparam, lparam);
 }
 
 // A main panel without menu elements gets a "&File" menu with "&Exit", which reports 8010.
 void createDefaultMenu(WindowCell& cell) {
   const DebugBlock& b = mainTrace().block();
-  std::int32_t bar = 0, popup = 0, result = 0;
-  QX_CREATEMENU(&b, &bar);
-  QX_CREATEMENU(&b, &popup);
-  const std::int32_t itemFlags = MF_STRING, exit = menuCommandOf(EventId::kCloseAndStop),
-                     popupFlags = MF_POPUP;
-  QX_APPENDMENU(&b, &popup, &itemFlags, &exit, "&Exit", &result);
-  QX_APPENDMENU(&b, &bar, &popupFlags, &popup, "&File", &result);
-  cell.WC_MENU = static_cast<std::uint32_t>(bar);
-  cell.WC_POPUP_MENU = static_cast<std::uint32_t>(popup);
+  const HMENU bar = win::createMenu(b), popup = win::createMenu(b);
+  win::appendMenu(b, popup, MF_STRING, menuCommandOf(EventId::kCloseAndStop), "&Exit");
+  win::appendMenu(b, bar, MF_POPUP, popup, "&File");
+  cell.WC_MENU = static_cast<std::uint32_t>(win::item(bar));
+  cell.WC_POPUP_MENU = static_cast<std::uint32_t>(win::item(popup));
 }
 
 void attachMenu(WindowContext& c) {
@@ -76,10 +71,9 @@ void attachMenu(WindowContext& c) {
   } else {
     buildMainMenuBar(mainTrace(), c);
   }
-  const std::int32_t window = c.item(), menu = static_cast<std::int32_t>(cell.WC_MENU);
-  std::int32_t result = 0;
-  QX_SETMENU(&b, &window, &menu, &result);
-  QX_DRAWMENUBAR(&b, &window, &result);
+  const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
+  win::setMenu(b, c.window, menu);
+  win::drawMenuBar(b, c.window);
   c.globals->MAIN_MENU = menu;
 }
 
@@ -87,32 +81,23 @@ void createScrollingClient(WindowContext& c, const CREATESTRUCTA& cs, std::uint3
   const DebugBlock& b = mainTrace().block();
   WindowCell& cell = *c.cell;
   RuntimeGlobalData& g = *c.globals;
-  const std::int32_t window = c.item();
   RECT client{};
-  std::int32_t result = 0;
-  QX_GETCLIENTRECT(&b, &window, &client, &result);
+  win::getClientRect(b, c.window, &client);
   cell.WC_MAX_CLIENT_WIDTH = g.MAX_WINDOW_WIDTH - cs.cx + client.right;
   cell.WC_MAX_CLIENT_HEIGHT = g.MAX_WINDOW_HEIGHT - cs.cy + client.bottom - g.STATUSBAR_HEIGHT;
-  const std::int32_t noExStyle = 0,
-                     style = static_cast<std::int32_t>(WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE);
-  const std::int32_t zero = 0, id = kScrollingClientId;
-  QX_CREATEWINDOWEX(&b, &noExStyle, "QV_03P", nullptr, &style, &zero, &zero, &cell.WC_MAX_CLIENT_WIDTH,
-                    &cell.WC_MAX_CLIENT_HEIGHT, &window, &id, &g.INSTANCE_HANDLE, cellItem,
-                    &g.MAIN_CLIENT_HWND);
+  g.MAIN_CLIENT_HWND = win::item(win::createWindowEx(
+      b, 0, "QV_03P", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, cell.WC_MAX_CLIENT_WIDTH,
+      cell.WC_MAX_CLIENT_HEIGHT, c.window, kScrollingClientId, g.INSTANCE_HANDLE, cellItem));
 }
 
 // A window created at the desktop's origin is moved to its middle.
 void centre(WindowContext& c) {
   const DebugBlock& b = mainTrace().block();
-  const std::int32_t window = c.item();
-  std::int32_t desktop = 0, result = 0;
-  QX_GETDESKTOPWINDOW(&b, &desktop);
   RECT d{}, w{};
-  QX_GETWINDOWRECT(&b, &desktop, &d, &result);
-  QX_GETWINDOWRECT(&b, &window, &w, &result);
-  const std::int32_t x = (d.right - w.right) / 2, y = (d.bottom - w.bottom) / 2;
-  const std::int32_t width = w.right - w.left, height = w.bottom - w.top, noRepaint = FALSE;
-  QX_MOVEWINDOW(&b, &window, &x, &y, &width, &height, &noRepaint, &result);
+  win::getWindowRect(b, win::getDesktopWindow(b), &d);
+  win::getWindowRect(b, c.window, &w);
+  win::moveWindow(b, c.window, (d.right - w.right) / 2, (d.bottom - w.bottom) / 2, w.right - w.left,
+                  w.bottom - w.top, FALSE);
 }
 
 // A placement restored from the saved state carries its length; a new cell has none.
@@ -142,12 +127,8 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   cell.WC_OWNER_HWND = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(cs.hwndParent));
   std::memcpy(c.classData->NESTING_COUNT, "01", 2);
   c.nested = true;  // this call is the one in progress; leaving lowers the count again
-  const std::int32_t window = c.item(), userData = GWL_USERDATA,
-                     address = static_cast<std::int32_t>(*cellItem);
-  std::int32_t exists = 0, result = 0;
-  QX_ISWINDOW(&b, &window, &exists);
-  if (exists == 0) return byDefault(c, message, wparam, lparam);
-  QX_SETWINDOWLONG(&b, &window, &userData, &address, &result);
+  if (!win::isWindow(b, c.window)) return byDefault(c, message, wparam, lparam);
+  win::setWindowLong(b, c.window, GWL_USERDATA, *cellItem);
 
   attachMenu(c);
   g.MAX_WINDOW_WIDTH = cell.WC_MAX_WIDTH;
@@ -156,17 +137,16 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   createScrollingClient(c, cs, cellItem);
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
-  QX_GETWINDOWPLACEMENT(&b, &window, &placement, &result);
+  win::getWindowPlacement(b, c.window, &placement);
   std::memcpy(g.DEFERRED_PLACEMENT, &placement, sizeof g.DEFERRED_PLACEMENT);
   if ((header(c).P2_PRIVATE_STYLES & PrivateStyle::kCentred) != 0) centre(c);
   main_window::restoreSavedState(c);
   if (g.MAIN_DEFERRED == 'D') {
     mainTrace().line("Main is deferred; hide it.");
-    const std::int32_t top = 0, outside = -50, zero = 0, noFlags = 0;
-    QX_SETWINDOWPOS(&b, &window, &top, &outside, &outside, &zero, &zero, &noFlags, &result);
+    win::setWindowPos(b, c.window, 0, -50, -50, 0, 0, 0);
     g.MAIN_DEFERRED_HIDDEN = 'Z';
   } else if (restoredPlacement(cell)) {
-    QX_SETWINDOWPLACEMENT(&b, &window, cell.WC_PLACEMENT, &result);
+    win::setWindowPlacement(b, c.window, cell.WC_PLACEMENT);
   }
   mainTrace().line("PANEL-2-WINDOW-MAX  (Width/Height) ", TraceValue::number(cell.WC_MAX_WIDTH),
                    TraceValue::number(cell.WC_MAX_HEIGHT));

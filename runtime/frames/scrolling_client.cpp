@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/scroll_state.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/trace/private_messages.h"
@@ -24,11 +25,8 @@ LRESULT byDefault(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lp
 // The client takes the main window's cell, which the parent keeps as its user data.
 LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const DebugBlock& b = clientTrace().block();
-  const std::int32_t window = c.item(), userData = GWL_USERDATA;
-  std::int32_t parent = 0, address = 0, result = 0;
-  QX_GETPARENT(&b, &window, &parent);
-  QX_GETWINDOWLONG(&b, &parent, &userData, &address);
-  QX_SETWINDOWLONG(&b, &window, &userData, &address, &result);
+  const HWND parent = win::getParent(b, c.window);
+  win::setWindowLong(b, c.window, GWL_USERDATA, win::getWindowLong(b, parent, GWL_USERDATA));
   return byDefault(c, message, wparam, lparam);
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/frames/property_sheet.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/event_slot.h"
@@ -47,11 +48,10 @@ struct SheetContext {
 // current page for a moment, and then the page table names the sheet's cell.
 SheetContext findSheet(HWND window) {
   SheetContext s;
-  const std::int32_t sheet = item(window), message = PSM_GETCURRENTPAGEHWND, zero = 0;
-  std::int32_t page = 0, address = 0;
-  QX_SENDMESSAGEBYCONTENT(&block(), &sheet, &message, &zero, &zero, &page);
+  const std::int32_t sheet = item(window);
+  const std::int32_t page = win::sendMessageByContent(block(), sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
   WindowCell* cell = nullptr;
-  if (page != 0) QX_GETWINDOWLONG(&block(), &page, &kDialogUserValue, &address);
+  const std::int32_t address = page != 0 ? win::getWindowLong(block(), page, kDialogUserValue) : 0;
   if (address != 0 && cellReadable(block(), static_cast<std::uint32_t>(address))) {
     const std::uint32_t sheetCell = recordAt<WindowCell>(static_cast<std::uint32_t>(address))->WC_SHEET_CELL;
     if (sheetCell != 0 && cellReadable(block(), sheetCell)) cell = recordAt<WindowCell>(sheetCell);

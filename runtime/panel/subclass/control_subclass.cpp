@@ -9,6 +9,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/event_slot.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
@@ -31,9 +32,7 @@ void findEntry(ControlContext& c) {
     return;
   const MutableDefinitionView image = c.image();
   if (!image.valid()) return;
-  const std::int32_t hwnd = c.item();
-  std::int32_t identifier = 0;
-  QX_GETDLGCTRLID(&subclassTrace().block(), &hwnd, &identifier);
+  const std::int32_t identifier = win::getDlgCtrlId(subclassTrace().block(), c.control);
   c.number = entryOfIdentifier(identifier, image.header().P2_CONTROL_COUNT);
   c.entry = image.control(c.number);
   if (c.entry != nullptr) c.type = c.entry->P2_C_CONTROL_TYPE;
@@ -43,22 +42,20 @@ ControlContext enterControl(ProgramTrace& trace, HWND control, UINT message, WPA
   const DebugBlock& b = trace.block();
   ControlContext c;
   c.control = control;
-  const std::int32_t hwnd = c.item();
-  std::int32_t parent = 0;
-  QX_GETPARENT(&b, &hwnd, &parent);
-  const std::uint32_t address =
-      parent == 0 ? 0 : storedCellAddress(b, reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)));
+  const HWND panel = win::getParent(b, control);
+  const std::int32_t parent = win::item(panel);
+  const std::uint32_t address = panel == nullptr ? 0 : storedCellAddress(b, panel);
   WindowCell* cell = address == 0
                          ? nullptr
                          : checkedCell(trace, address, parent,
                                        {">>>>> Window Extra Is Invalid!!!", ">>>>> Global data Is Invalid!!!",
                                         ">>>>> Class extra Is Invalid!!!"});
   if (cell != nullptr) {
-    c.panel.window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent));
+    c.panel.window = panel;
     c.panel.cell = cell;
     c.panel.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
     c.panel.classData = recordAt<WindowClassData>(cell->WC_CLASS_DATA);
-    QX_GETSYSTEMTIME(&b, c.panel.globals->LAST_MESSAGE_TIME);
+    win::getSystemTime(b, c.panel.globals->LAST_MESSAGE_TIME);
     raiseNesting(trace, c.panel.globals->SUBCLASS_NESTING);
     c.nested = true;
     if (!readable(b, recordAt<void>(cell->WC_PANEL_1), kPanel1ReadLength)) {
@@ -87,10 +84,8 @@ void warnOnce(ProgramTrace& trace) {
   static bool warned = false;
   if (warned) return;
   warned = true;
-  const std::int32_t noOwner = 0, style = MB_ICONHAND | MB_OK;
-  std::int32_t answer = 0;
-  QX_MESSAGEBOX(&trace.block(), &noOwner, "Window extra storage is invalid!\rPlease report this to Brevlund.",
-                "GUI Quorvel:  QV_20S (Warning!)", &style, &answer);
+  win::messageBox(trace.block(), nullptr, "Window extra storage is invalid!\rPlease report this to Brevlund.",
+                  "GUI Quorvel:  QV_20S (Warning!)", MB_ICONHAND | MB_OK);
 }
 
 bool meets(const ControlContext& c, procedure::Needs needs) {
@@ -203,17 +198,11 @@ void askForText(ControlContext& c) {
 }
 
 std::int32_t sendSelf(ControlContext& c, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
-  const std::int32_t hwnd = c.item();
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&subclassTrace().block(), &hwnd, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(subclassTrace().block(), c.control, message, wparam, lparam);
 }
 
 std::uint32_t windowStyle(ControlContext& c) {
-  const std::int32_t hwnd = c.item(), index = GWL_STYLE;
-  std::int32_t style = 0;
-  QX_GETWINDOWLONG(&subclassTrace().block(), &hwnd, &index, &style);
-  return static_cast<std::uint32_t>(style);
+  return static_cast<std::uint32_t>(win::getWindowLong(subclassTrace().block(), c.control, GWL_STYLE));
 }
 
 }  // namespace qv::subclass
@@ -226,17 +215,13 @@ namespace qv {
 
 void subclassControl(ProgramTrace& trace, WindowContext&, HWND control, const ControlSite& site) {
   const DebugBlock& b = trace.block();
-  const std::int32_t hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(control));
-  const std::int32_t index = GWLP_WNDPROC;
   const std::int32_t procedure = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20S));
-  std::int32_t previous = 0;
-  QX_GETWINDOWLONG(&b, &hwnd, &index, &previous);
+  const std::int32_t previous = win::getWindowLong(b, control, GWLP_WNDPROC);
   if (previous == 0 || previous == procedure) return;
   // Kept before the exchange: the first message that reaches QV_20S must find it.
   subclass::keepProcedure(control, previous);
   if (site.entry != nullptr) site.entry->P2_C_SUBCLASS_WNDPROC = static_cast<std::uint32_t>(previous);
-  std::int32_t replaced = 0;
-  QX_SETWINDOWLONG(&b, &hwnd, &index, &procedure, &replaced);
+  win::setWindowLong(b, control, GWLP_WNDPROC, procedure);
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
 #include "runtime/panel/window_context.h"
@@ -19,10 +20,6 @@ namespace {
 ProgramTrace& labelTrace() {
   static ProgramTrace trace("QV_20T", "101", QV_BUILD_STAMP);
   return trace;
-}
-
-std::int32_t itemOf(HWND window) {
-  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
 }
 
 struct LabelContext {
@@ -36,12 +33,10 @@ LabelContext enterLabel(ProgramTrace& trace, HWND edit) {
   const DebugBlock& b = trace.block();
   LabelContext c;
   c.edit = edit;
-  const std::int32_t hwnd = itemOf(edit);
-  std::int32_t panel = 0;
-  QX_GETPARENT(&b, &hwnd, &c.view);
-  if (c.view != 0) QX_GETPARENT(&b, &c.view, &panel);
-  const std::uint32_t address =
-      panel == 0 ? 0 : storedCellAddress(b, reinterpret_cast<HWND>(static_cast<std::intptr_t>(panel)));
+  c.view = win::item(win::getParent(b, edit));
+  const HWND panelWindow = c.view != 0 ? win::getParent(b, c.view) : nullptr;
+  const std::int32_t panel = win::item(panelWindow);
+  const std::uint32_t address = panelWindow == nullptr ? 0 : storedCellAddress(b, panelWindow);
   if (address == 0) return c;
   // The cell is checked before anything is read from it.
   WindowCell* cell = checkedCell(
@@ -50,16 +45,14 @@ LabelContext enterLabel(ProgramTrace& trace, HWND edit) {
   auto* globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
   c.cell = cell;
   c.globals = globals;
-  QX_GETSYSTEMTIME(&b, globals->LAST_MESSAGE_TIME);
+  win::getSystemTime(b, globals->LAST_MESSAGE_TIME);
   raiseNesting(trace, globals->LABEL_EDIT_NESTING);
   return c;
 }
 
 bool isTreeView(const DebugBlock& b, std::int32_t view) {
   char name[64] = {};
-  const std::int32_t size = sizeof name;
-  std::int32_t length = 0;
-  QX_GETCLASSNAME(&b, &view, name, &size, &length);
+  win::getClassName(b, view, name, sizeof name);
   return std::string_view(name) == WC_TREEVIEWA;
 }
 
@@ -67,19 +60,15 @@ bool isTreeView(const DebugBlock& b, std::int32_t view) {
 // acted on the key-down that went before the character.
 void endEdit(const DebugBlock& b, std::int32_t view, bool keep) {
   if (view == 0 || !isTreeView(b, view)) return;
-  const std::int32_t message = TVM_ENDEDITLABELNOW, cancel = keep ? FALSE : TRUE, zero = 0;
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&b, &view, &message, &cancel, &zero, &result);
+  win::sendMessageByContent(b, view, TVM_ENDEDITLABELNOW, keep ? FALSE : TRUE, 0);
 }
 
 void warnOnce(const DebugBlock& b) {
   static bool warned = false;
   if (warned) return;
   warned = true;
-  const std::int32_t noOwner = 0, style = MB_ICONHAND | MB_OK;
-  std::int32_t answer = 0;
-  QX_MESSAGEBOX(&b, &noOwner, "Window extra storage is invalid!\rPlease report this to Brevlund.",
-                "GUI Quorvel:  QV_20T (Warning!)", &style, &answer);
+  win::messageBox(b, nullptr, "Window extra storage is invalid!\rPlease report this to Brevlund.",
+                  "GUI Quorvel:  QV_20T (Warning!)", MB_ICONHAND | MB_OK);
 }
 
 LRESULT passOn(const DebugBlock& b, const LabelContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -147,16 +136,12 @@ namespace qv {
 
 void subclassLabelEdit(ProgramTrace& trace, WindowContext& context, HWND edit) {
   const DebugBlock& b = trace.block();
-  const std::int32_t hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(edit));
-  const std::int32_t index = GWLP_WNDPROC;
   const std::int32_t procedure = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20T));
-  std::int32_t previous = 0;
-  QX_GETWINDOWLONG(&b, &hwnd, &index, &previous);
+  const std::int32_t previous = win::getWindowLong(b, edit, GWLP_WNDPROC);
   if (previous == 0 || previous == procedure) return;
   subclass::keepProcedure(edit, previous);
   if (context.cell != nullptr) context.cell->WC_EDITOR_OLD_PROC = static_cast<std::uint32_t>(previous);
-  std::int32_t replaced = 0;
-  QX_SETWINDOWLONG(&b, &hwnd, &index, &procedure, &replaced);
+  win::setWindowLong(b, edit, GWLP_WNDPROC, procedure);
 }
 
 }  // namespace qv

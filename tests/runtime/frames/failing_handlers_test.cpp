@@ -44,7 +44,8 @@ class FailingHandler : public qv::test::SubclassedPanel {
 
   HWND child(const char* windowClass, int id) {
     return CreateWindowExA(0, windowClass, "", WS_CHILD, 0, 0, 40, 20, dialog,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                           nullptr);
   }
 
   // What an edit control answers WM_GETDLGCODE with on its own.
