@@ -13,3 +13,5 @@
 #include "runtime/entries/masks.h"
 #include "runtime/entries/locale.h"
 #include "runtime/entries/display.h"
+#include "runtime/entries/sockets.h"
+#include "runtime/entries/transport.h"

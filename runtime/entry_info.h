@@ -13,7 +13,9 @@ enum class Keep { Always, WhileTracing, Never, ByEntry };
 enum class Entry {
 #define QV_ENTRY(name, reach, keep, ...) name,
 #define QV_CALL(name, reach, keep, ...) name,
+#define QV_SOCKET_CALL(name, reach, keep, ...) name,
 #include "runtime/entry_list.inc"
+#undef QV_SOCKET_CALL
 #undef QV_CALL
 #undef QV_ENTRY
 };
@@ -27,7 +29,9 @@ struct EntryInfo {
 inline constexpr std::array kEntries = {
 #define QV_ENTRY(name, reach, keep, ...) EntryInfo{#name, Reach::reach, Keep::keep},
 #define QV_CALL(name, reach, keep, ...) EntryInfo{#name, Reach::reach, Keep::keep},
+#define QV_SOCKET_CALL(name, reach, keep, ...) EntryInfo{#name, Reach::reach, Keep::keep},
 #include "runtime/entry_list.inc"
+#undef QV_SOCKET_CALL
 #undef QV_CALL
 #undef QV_ENTRY
 };

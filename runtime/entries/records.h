@@ -4,11 +4,14 @@
 
 namespace qv {
 
+struct Base64ControlRecord;  // runtime/records/transport_records.h
 struct DebugBlock;        // runtime/records/debug_records.h
 struct HeapRecord;        // runtime/records/utility_records.h
 struct LocaleInfo;        // runtime/records/locale_info.h
 struct LogRecord;         // runtime/records/debug_records.h
+struct NioConnectionRecord;  // runtime/records/connection_record.h
 struct RcInfoRecord;      // runtime/winapi/rc_info_record.h
+struct SocketErrorRecord;    // runtime/records/transport_records.h
 struct StringRequest;     // runtime/records/string_request.h
 struct TextExtentRecord;  // runtime/records/utility_records.h
 struct WindowCell;        // runtime/records/window_cell.h

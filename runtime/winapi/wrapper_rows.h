@@ -47,7 +47,8 @@ inline const Shown none = [] {
 }();
 
 // Values 1, 2, ... of the line, in order.
-inline void showValues(Frame& f, bool ok, std::initializer_list<Shown> values) {
+template <class F>
+void showValues(F& f, bool ok, std::initializer_list<Shown> values) {
   int n = 1;
   for (const Shown& s : values) {
     if (s.set && (ok || !s.onSuccess)) f.value(n, s.value);

@@ -1,0 +1,38 @@
+// What the socket layer QV_NIO keeps for the whole process across all connection records: its
+// trace equipment, the start-up mode, the open-socket count, the last error, the connect mode, the
+// kept crypt record and the pending bytes of framed records.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/records/transport_records.h"
+#include "runtime/trace/trace_line.h"
+
+namespace qv::net {
+
+// The framed bytes that the receive buffer holds between calls, and the socket they came from.
+struct PendingReceive {
+  std::int32_t count = 0;
+  std::uint32_t socket = 0;
+};
+
+struct NioState {
+  NioState();
+  ProgramTrace trace;               // "QV_NIO", tracing from state '1'
+  bool started = false;             // the first call of the process has been made
+  char startupMode = '0';           // 'A' started automatically, 'E' by code 90 or 91
+  std::int16_t openSockets = 0;     // listening and connected sockets made and not yet closed
+  SocketErrorRecord lastError;      // reset at the start of every call
+  char connectMode = 'B';           // 'B' blocking, 'N' non-blocking (codes 710 and 711)
+  std::int32_t switchValue = 0;     // the blocking switch of the call: 1 non-blocking
+  void* cryptRecord = nullptr;      // the CRYPT-CONTROL-RECORD given with code 988
+  PendingReceive pending;
+  std::vector<std::uint32_t> frameBuffers;  // blocks QV_NIO allocated and has not freed
+};
+NioState& nioState();
+
+// The block QV_NIO calls the wrapper entries with.
+const DebugBlock* nioBlock();
+
+}  // namespace qv::net

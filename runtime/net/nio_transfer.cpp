@@ -1,0 +1,117 @@
+// The transfers and waits of QV_NIO: send and receive of unframed bytes (codes 5 and 6), the wait
+// for one socket (codes 9 and 19) and the select over the record's three sets (codes 10 and 21).
+#include <winsock2.h>
+
+#include "runtime/entries.h"
+#include "runtime/net/nio_state.h"
+#include "runtime/net/nio_steps.h"
+
+namespace qv::net {
+namespace {
+
+// A partial send on a non-blocking socket waits this long at most for room to send the rest.
+constexpr DWORD kSendRoomWaitMs = 10000;
+constexpr std::int32_t kSendRoomPollMicroseconds = 200000;
+
+// Waits until the socket can take more bytes; false when it cannot within the bound.
+bool waitForRoom(std::uint32_t s) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < kSendRoomWaitMs) {
+    OneSocketSet writable{1, s};
+    const std::int32_t count = 1;
+    const timeval wait{0, kSendRoomPollMicroseconds};
+    std::int32_t ready = 0;
+    QX_SELECT(nioBlock(), &count, nullptr, &writable, nullptr, &wait, &ready);
+    if (ready == SOCKET_ERROR) return false;
+    if (ready > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Every byte goes, or the send fails: a send that took only part of the bytes is continued, so
+// that a large record can never leave the stream cut in the middle.
+void sendData(NioConnectionRecord& r, const void* data) {
+  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
+  const std::int32_t length = r.NIO_LENGTH, flags = 0;
+  const auto* bytes = static_cast<const char*>(data);
+  std::int32_t sent = 0;
+  do {
+    const std::int32_t rest = length - sent;
+    std::int32_t result = 0;
+    QX_SEND(nioBlock(), &s, bytes + sent, &rest, &flags, &result);
+    if (result == SOCKET_ERROR) {
+      const bool cut = sent > 0 && WSAGetLastError() == WSAEWOULDBLOCK;
+      if (cut && waitForRoom(r.NIO_SOCKET)) continue;
+      recordFailure(r);
+      return;
+    }
+    sent += result;
+  } while (sent < length);
+  r.NIO_RETURN_CODE = 0;
+  setMessage(r, "Sent " + numberField(sent) + " (" + digitField(length) + ") bytes on socket " + digitField(s));
+}
+
+void receiveData(NioConnectionRecord& r, void* data) {
+  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
+  std::int32_t result = 0;
+  if (r.NIO_PORT == 0) {
+    sockaddr_in local{};
+    std::int32_t length = kSocketAddressLength;
+    QX_GETSOCKNAME(nioBlock(), &s, &local, &length, &result);
+    if (result != SOCKET_ERROR) r.NIO_PORT = ntohs(local.sin_port);
+  }
+  const std::int32_t room = r.NIO_LENGTH, flags = 0;
+  QX_RECV(nioBlock(), &s, data, &room, &flags, &result);
+  if (result == SOCKET_ERROR) {
+    recordFailure(r);
+    return;
+  }
+  NioState& state = nioState();
+  if (result == 0) {
+    r.NIO_RETURN_CODE = -1;
+    std::string lost = numberField(state.lastError.ERROR_CODE) + ":Host connection was lost, cannot continue";
+    lost += '\0';
+    setMessage(r, lost);
+    return;
+  }
+  r.NIO_RETURN_CODE = 0;
+  r.NIO_LENGTH = result;
+  setMessage(r, "Received " + numberField(result) + " bytes on socket " + digitField(s));
+  // The bytes may be a login or panel data: the line shows how many came, not what.
+  state.trace.line("Record:       (Buf)", TraceValue::number(result));
+}
+
+void waitReadable(NioConnectionRecord& r, std::int32_t microseconds) {
+  if (framedBytesPending(r)) {
+    r.NIO_RETURN_CODE = 0;
+    return;
+  }
+  OneSocketSet readable{1, r.NIO_SOCKET}, failed{1, r.NIO_SOCKET};
+  const std::int32_t count = 1;
+  const timeval wait{0, microseconds};
+  std::int32_t ready = 0;
+  QX_SELECT(nioBlock(), &count, &readable, nullptr, &failed, &wait, &ready);
+  if (ready == SOCKET_ERROR || failed.holds(r.NIO_SOCKET)) {
+    recordFailure(r);
+    return;
+  }
+  r.NIO_RETURN_CODE = readable.holds(r.NIO_SOCKET) ? 0 : 2;
+}
+
+// The first argument, which Windows Sockets ignores, is the sum of the counts plus one.
+void selectSets(NioConnectionRecord& r, std::int32_t microseconds) {
+  const std::int32_t count = static_cast<std::int32_t>(r.NIO_READ_SET.COUNT + r.NIO_WRITE_SET.COUNT +
+                                                       r.NIO_EXCEPT_SET.COUNT + 1);
+  const timeval wait{0, microseconds};
+  std::int32_t ready = 0;
+  QX_SELECT(nioBlock(), &count, &r.NIO_READ_SET, &r.NIO_WRITE_SET, &r.NIO_EXCEPT_SET, &wait, &ready);
+  if (ready == SOCKET_ERROR) {
+    recordFailure(r);
+    return;
+  }
+  r.NIO_RETURN_CODE = ready;
+}
+
+}  // namespace qv::net

@@ -1,0 +1,219 @@
+// The socket layer in processes of its own: the automatic start-up and clean-up of a fresh
+// process, the four attempts at a host that never resolves and the lines that show no bytes, and
+// a connection handed to a child process (code 400) that goes on after the parent closed its copy.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "common/display_number.h"
+#include "tests/runtime/net/nio_test_support.h"
+#include "tests/support/records.h"
+#include "tests/support/trace_values.h"
+#include "tests/support/child_process.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/traced_run.h"
+
+namespace {
+
+using qv::test::connectTo;
+using qv::test::messageOf;
+using qv::test::newConnection;
+using qv::test::nio;
+using qv::kNoFrameBuffer;
+
+// The test's own start-up of Windows Sockets, apart from QV_NIO's, for its plain listener.
+struct OwnStartUp {
+  OwnStartUp() {
+    WSADATA d;
+    WSAStartup(MAKEWORD(2, 2), &d);
+  }
+  ~OwnStartUp() { WSACleanup(); }
+};
+
+// A plain listener on loopback, made without QV_NIO.
+struct PlainListener {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  std::uint16_t port = 0;
+  PlainListener() {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(s, 8);
+    port = qv::test::localPort(s);
+  }
+  ~PlainListener() { closesocket(s); }
+};
+
+// A record that has not started Windows Sockets starts it; the close that ends its last socket
+// cleans up, and the next connect starts again.
+QV_CHILD_CASE(automatic_start_up) {
+  OwnStartUp own;
+  PlainListener listener;
+  NioConnectionRecord c = newConnection(false);
+  qv::test::setHost(c, "127.0.0.1");
+  c.NIO_PORT = listener.port;
+  nio(c, 4);
+  if (c.NIO_RETURN_CODE != 0 || c.NIO_WINSOCK_STATE != 'S') return 1;
+  nio(c, 8);
+  if (c.NIO_WINSOCK_STATE != 'C') return 2;
+  c.NIO_PORT = listener.port;
+  nio(c, 4);
+  if (c.NIO_RETURN_CODE != 0 || c.NIO_WINSOCK_STATE != 'S') return 3;
+  nio(c, 8);
+  if (c.NIO_WINSOCK_STATE != 'C') return 4;
+  // Code 90 starts explicitly: the last close then leaves Windows Sockets started.
+  nio(c, 90);
+  c.NIO_PORT = listener.port;
+  nio(c, 4);
+  nio(c, 8);
+  if (c.NIO_WINSOCK_STATE != 'S') return 5;
+  nio(c, 91);
+  return c.NIO_WINSOCK_STATE == 'C' ? 0 : 6;
+}
+
+TEST(NioProcess, AutomaticStartUpAndCleanUp) {
+  const auto r = qv::test::runChild("automatic_start_up");
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0u);
+}
+
+constexpr char kSecret[] = "PASSWORD-XYZZY";
+
+QV_CHILD_CASE(traced_transport) {
+  OwnStartUp own;
+  PlainListener listener;
+  NioConnectionRecord lost = newConnection();
+  qv::test::setHost(lost, "no-such-host.invalid");
+  lost.NIO_PORT = listener.port;
+  nio(lost, 4);
+  if (lost.NIO_RETURN_CODE != -1) return 1;
+  NioConnectionRecord c = connectTo(listener.port);
+  if (c.NIO_RETURN_CODE != 0) return 2;
+  SOCKET peer = accept(listener.s, nullptr, nullptr);
+  char secret[sizeof kSecret];
+  std::memcpy(secret, kSecret, sizeof secret);
+  c.NIO_LENGTH = sizeof secret;
+  nio(c, 5, secret);
+  char echo[64] = {};
+  const int n = recv(peer, echo, sizeof echo, 0);
+  send(peer, echo, n, 0);
+  c.NIO_LENGTH = sizeof echo;
+  nio(c, 6, echo);
+  closesocket(peer);
+  nio(c, 8);
+  return c.NIO_RETURN_CODE == 0 ? 0 : 3;
+}
+
+TEST(NioProcess, TracedLinesShowAttemptsAndLengthsButNoBytes) {
+  const auto run = qv::test::runTraced("traced_transport");
+  ASSERT_TRUE(run.result.finished);
+  ASSERT_EQ(run.result.exitCode, 0u);
+  using qv::test::labelled;
+  const auto started = labelled(run.lines, "Program started");
+  EXPECT_TRUE(std::any_of(started.begin(), started.end(),
+                          [](const auto& l) { return l.raw.find("QV_NIO") != std::string::npos; }));
+
+  const auto attempts = labelled(run.lines, ">gethostbyname  failed      (Host)");
+  ASSERT_EQ(attempts.size(), 4u) << "a host that never resolves is tried four times";
+  EXPECT_EQ(attempts[0].caller.substr(0, 6), "QV_NIO");
+  EXPECT_EQ(attempts[0].routine.substr(0, 6), "QV_WSA");
+  EXPECT_EQ(attempts[0].value(1), "no-such-host.invalid");
+
+  const auto received = labelled(run.lines, "Record:       (Buf)");
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].value(1), qv::test::numberShown(sizeof kSecret, 20)) << "the length, not the bytes";
+  EXPECT_EQ(labelled(run.lines, "send (Socket/Buf/BufSize/Flags/RC)").size(), 1u);
+  EXPECT_EQ(labelled(run.lines, "send")[0].value(1), "Pre-Call            ");
+  for (const auto& l : run.lines) EXPECT_EQ(l.raw.find("XYZZY"), std::string::npos) << l.raw;
+}
+
+// The hand-over: the parent duplicates an accepted socket for the child and writes the protocol
+// information to a file that the child waits for; the child takes the socket over (code 400),
+// waits until the parent has closed its copy and then echoes on it what the parent sends.
+std::string handOverPath(DWORD childId, const char* what) {
+  char folder[MAX_PATH];
+  GetTempPathA(sizeof folder, folder);
+  return std::string(folder) + "qv_nio_" + what + "_" + std::to_string(childId);
+}
+
+bool readWhole(const std::string& path, std::string& bytes, std::size_t size) {
+  std::ifstream in(path, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  return bytes.size() == size;
+}
+
+void writeWhole(const std::string& path, const void* data, std::size_t size) {
+  const std::string partial = path + ".part";
+  {
+    std::ofstream out(partial, std::ios::binary);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+QV_CHILD_CASE(takes_over_socket) {
+  const DWORD self = GetCurrentProcessId();
+  std::string info;
+  if (!qv::test::waitUntil([&] { return readWhole(handOverPath(self, "info"), info, 512); }, 20000)) return 1;
+  NioConnectionRecord r = newConnection(false);  // code 400 starts Windows Sockets itself
+  nio(r, 400, info.data());
+  if (r.NIO_RETURN_CODE != 0) return 2;
+  if (std::string(qv::untilNul(r.NIO_ADDRESS, sizeof r.NIO_ADDRESS)) != "127.0.0.1") return 3;
+  if (messageOf(r) != "Connection  on socket " + qv::zeroPadded(r.NIO_SOCKET, 9)) return 4;
+  if (r.NIO_RECEIVE_BUFFER == kNoFrameBuffer || r.NIO_SEND_BUFFER == kNoFrameBuffer) return 5;
+  std::string closed;
+  if (!qv::test::waitUntil([&] { return readWhole(handOverPath(self, "closed"), closed, 1); }, 20000)) return 6;
+  // Echo what the parent sends, behind a mark of the child's own.
+  char text[64] = "ECHO:";
+  r.NIO_LENGTH = sizeof text - 5;
+  nio(r, 6, text + 5);
+  if (r.NIO_RETURN_CODE != 0) return 7;
+  r.NIO_LENGTH += 5;
+  nio(r, 5, text);
+  if (r.NIO_RETURN_CODE != 0) return 8;
+  nio(r, 8);
+  return 0;
+}
+
+TEST(NioProcess, ASocketHandedToAChildGoesOnAfterTheParentClosedItsCopy) {
+  NioConnectionRecord start = newConnection(false);
+  nio(start, 90);
+  ASSERT_EQ(start.NIO_RETURN_CODE, 0);
+  qv::test::Listener listener;
+  NioConnectionRecord client = connectTo(listener.port);
+  ASSERT_EQ(client.NIO_RETURN_CODE, 0);
+  NioConnectionRecord served = listener.accept();
+  ASSERT_EQ(served.NIO_RETURN_CODE, 0);
+
+  qv::test::ChildProcess child("takes_over_socket");
+  ASSERT_TRUE(child.started());
+  const DebugBlock caller = qv::test::programBlock("NIOTEST");
+  char info[512] = {};
+  const std::int32_t socket = static_cast<std::int32_t>(served.NIO_SOCKET);
+  const std::int32_t target = static_cast<std::int32_t>(child.processId());
+  std::int32_t result = -1;
+  QX_WSADUPLICATESOCKET(&caller, &socket, &target, info, &result);
+  ASSERT_EQ(result, 0);
+  writeWhole(handOverPath(child.processId(), "info"), info, sizeof info);
+  nio(served, 7);
+  writeWhole(handOverPath(child.processId(), "closed"), "Y", 1);
+
+  char ping[] = "PING FROM THE PARENT";
+  client.NIO_LENGTH = sizeof ping;
+  nio(client, 5, ping);
+  EXPECT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
+  char text[64] = {};
+  client.NIO_LENGTH = sizeof text;
+  nio(client, 6, text);
+  EXPECT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
+  EXPECT_STREQ(text, "ECHO:PING FROM THE PARENT");
+  const auto r = child.wait();
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0u);
+  DeleteFileA(handOverPath(child.processId(), "info").c_str());
+  DeleteFileA(handOverPath(child.processId(), "closed").c_str());
+  nio(client, 8);
+}
+
+}  // namespace
