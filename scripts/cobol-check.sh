@@ -1,118 +1,135 @@
 #!/usr/bin/env bash
 # Proves the copybooks the generator's tests wrote with the native GnuCOBOL compiler: every folder
 # under the given one holds a manifest, copybooks.txt, whose lines ask for
-#   compile <file> <format>        cobc -fsyntax-only -Wall accepts a driver that COPYs it
-#   reject <file> <format>         cobc refuses it (the harness's own proof that it can fail)
-#   bytes <file> <item> <binfile>  a program that COPYs it displays exactly these bytes for the item
-# and every line of a copybook ends by column 72. Format 2 copybooks are compiled with six blanks
-# in front of each line. Fails on the first folder with a refusal, and when there is nothing to check.
+#   compile <file> <format>                    cobc -Wall accepts a driver that COPYs it
+#   reject <file> <format>                     cobc refuses it (the harness's own proof that it can fail)
+#   bytes <file> <item> <binfile>              a program that COPYs it displays exactly these bytes for the item
+#   layout <file> <item> <area> <offset> <n>   the item lies <offset> bytes into the area and is <n> long
+# and every line of a copybook ends by column 72. In an item "/" stands for " OF " and "," for a
+# blank between subscripts. Format 2 copybooks are compiled with six blanks in front of each line.
+# The copybooks are proved in parallel, one compiler run each; fails when any is refused or reads
+# other bytes or places than the generator meant, and when there is nothing to check.
 set -uo pipefail
 top=${1:?usage: cobol-check.sh folder}
 command -v cobc >/dev/null || { echo "cobc is missing: run scripts/setup.sh"; exit 1; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-checked=0
+# COBOL_CHECK_KEEP=1 keeps the drivers and their output of the failed checks for a look.
+[ -n "${COBOL_CHECK_KEEP:-}" ] && echo "cobol-check: work in $work" || trap 'rm -rf "$work"' EXIT
+export work
 
-# The copybook as the fixed-format driver reads it.
-source_form() {  # file format -> path
-  if [ "$2" = 2 ]; then
-    local shifted="$work/shifted-$(basename "$1")"
-    sed 's/^/      /' "$1" >"$shifted"
-    echo "$shifted"
-  else
-    echo "$1"
+# One copybook of one manifest: all its checks with one compiler run.
+check_copybook() {  # dir file
+  local dir=$1 file=$2 path="$1/$2" me
+  me=$(mktemp -d "$work/job.XXXXXX")
+  local format=1 expect=compile
+  local -a displays=()
+  : >"$me/expected"
+  while read -r kind name a b c d; do
+    [ "$name" = "$file" ] || continue
+    case "$kind" in
+      compile) format=$a ;;
+      reject) format=$a; expect=reject ;;
+      bytes)
+        displays+=("DISPLAY $a WITH NO ADVANCING")
+        cat "$dir/$b" >>"$me/expected"
+        ;;
+      layout)
+        local item=${a//\// OF } area=$b
+        item=${item//,/ }
+        displays+=("SET QV-AREA-PTR TO ADDRESS OF $area" "SET QV-ITEM-PTR TO ADDRESS OF" "@$item"
+          "COMPUTE QV-OFFSET = QV-ITEM-NUM - QV-AREA-NUM" "MOVE LENGTH OF" "@$item" "TO QV-LENGTH"
+          "DISPLAY QV-OFFSET \" \" QV-LENGTH")
+        printf '%09d %09d\n' "$c" "$d" >>"$me/expected"
+        ;;
+      *) echo "FAILED: $dir: unknown check $kind"; return 1 ;;
+    esac
+  done <"$dir/copybooks.txt"
+  local form=$path
+  if [ "$format" = 2 ]; then
+    form="$me/shifted-$file"
+    sed 's/^/      /' "$path" >"$form"
   fi
-}
-
-driver() {  # copybook body-lines... -> writes $work/driver.cob
   {
     printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. CHECKCPY.\n'
     printf '       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n'
-    printf '       COPY "%s".\n' "$1"
+    printf '       COPY "%s".\n' "$form"
+    if [ ${#displays[@]} -gt 0 ]; then
+      printf '       01  QV-CHECK.\n'
+      printf '           05  QV-AREA-PTR USAGE POINTER.\n'
+      printf '           05  QV-AREA-NUM REDEFINES QV-AREA-PTR PIC 9(18) COMP-5.\n'
+      printf '           05  QV-ITEM-PTR USAGE POINTER.\n'
+      printf '           05  QV-ITEM-NUM REDEFINES QV-ITEM-PTR PIC 9(18) COMP-5.\n'
+      printf '           05  QV-OFFSET PIC 9(9).\n           05  QV-LENGTH PIC 9(9).\n'
+    fi
     printf '       PROCEDURE DIVISION.\n'
-    shift
-    for line in "$@"; do printf '           %s\n' "$line"; done
+    local line word
+    for line in "${displays[@]}"; do
+      if [ "${line:0:1}" = "@" ]; then
+        # An item's words one a line, so that a long qualified name stays inside column 72.
+        for word in ${line:1}; do printf '               %s\n' "$word"; done
+      else
+        printf '           %s\n' "$line"
+      fi
+    done
     printf '           STOP RUN.\n'
-  } >"$work/driver.cob"
+  } >"$me/driver.cob"
+  local -a options=(-Wall)
+  [ "$format" = 2 ] && options+=(-ftext-column=255)
+  if [ "$expect" = reject ]; then
+    if cobc -fsyntax-only "${options[@]}" "$me/driver.cob" >"$me/cobc.log" 2>&1; then
+      echo "FAILED: $path: cobc accepted a copybook that must be refused"
+      return 1
+    fi
+    return 0
+  fi
+  if awk '{ sub(/\r$/, ""); if (length($0) > 72 && substr($0, 73) !~ /^ *$/) { print FILENAME ":" NR ": text after column 72"; bad = 1 } } END { exit bad }' "$path" >"$me/margin.log"; then :; else
+    echo "FAILED: $path: a line passes column 72"
+    cat "$me/margin.log"
+    return 1
+  fi
+  if [ ${#displays[@]} -eq 0 ]; then
+    if ! cobc -fsyntax-only "${options[@]}" "$me/driver.cob" >"$me/cobc.log" 2>&1; then
+      echo "FAILED: $path: cobc refused it"
+      sed 's/^/  /' "$me/cobc.log" | head -20
+      return 1
+    fi
+    return 0
+  fi
+  if ! cobc -x "${options[@]}" -o "$me/program" "$me/driver.cob" >"$me/cobc.log" 2>&1; then
+    echo "FAILED: $path: cobc refused it or its driver"
+    sed 's/^/  /' "$me/cobc.log" | head -20
+    return 1
+  fi
+  if ! (cd "$me" && ./program >"$me/actual"); then
+    echo "FAILED: $path: the driver did not run"
+    return 1
+  fi
+  if ! cmp -s "$me/expected" "$me/actual"; then
+    echo "FAILED: $path: the areas' bytes or places differ from the generator's"
+    cmp "$me/expected" "$me/actual" | head -3
+    diff <(grep -a -o '^[0-9]\{9\} [0-9]\{9\}$' "$me/expected") <(grep -a -o '^[0-9]\{9\} [0-9]\{9\}$' "$me/actual") | head -6
+    return 1
+  fi
+  rm -rf "$me"
 }
+export -f check_copybook
 
-compile() {  # file format -> status of cobc
-  local form
-  form=$(source_form "$1" "$2")
-  driver "$form"
-  local options=(-fsyntax-only -Wall)
-  [ "$2" = 2 ] && options+=(-ftext-column=255)
-  cobc "${options[@]}" "$work/driver.cob" >"$work/cobc.log" 2>&1 && rm -f "$work/cobc.log"
-}
-
-# No character other than a blank after column 72, CR LF ends taken off.
-margin() {
-  awk '{ sub(/\r$/, ""); if (length($0) > 72 && substr($0, 73) !~ /^ *$/) { print FILENAME ":" NR ": text after column 72"; bad = 1 } } END { exit bad }' "$1"
-}
-
-fail() {
-  echo "FAILED: $*"
-  [ -f "$work/cobc.log" ] && sed 's/^/  /' "$work/cobc.log" | head -20
-  rm -f "$work/cobc.log"
-  failures=$((failures + 1))
-}
-
-while IFS= read -r -d '' manifest; do
+# Every copybook named in a manifest, once: "dir<TAB>file".
+find "$top" -name copybooks.txt -print0 2>/dev/null | while IFS= read -r -d '' manifest; do
   dir=$(dirname "$manifest")
-  declare -A formats=()
-  declare -A items=()
-  while read -r kind file a b; do
-    [ -z "${kind:-}" ] && continue
-    path="$dir/$file"
-    checked=$((checked + 1))
-    case "$kind" in
-      compile)
-        formats[$file]=$a
-        margin "$path" || fail "$path: a line passes column 72"
-        compile "$path" "$a" || fail "$path: cobc refused it"
-        ;;
-      reject)
-        if compile "$path" "$a"; then fail "$path: cobc accepted a copybook that must be refused"; fi
-        rm -f "$work/cobc.log"
-        ;;
-      bytes)
-        items[$file]+="$a $b"$'\n'
-        ;;
-      *) fail "$manifest: unknown check $kind" ;;
-    esac
-  done <"$manifest"
-  for file in "${!items[@]}"; do
-    format=${formats[$file]:-1}
-    form=$(source_form "$dir/$file" "$format")
-    displays=()
-    : >"$work/expected"
-    while read -r item bin; do
-      [ -z "$item" ] && continue
-      displays+=("DISPLAY $item WITH NO ADVANCING")
-      cat "$dir/$bin" >>"$work/expected"
-    done <<<"${items[$file]}"
-    driver "$form" "${displays[@]}"
-    options=(-x)
-    [ "$format" = 2 ] && options+=(-ftext-column=255)
-    if ! cobc "${options[@]}" -o "$work/program" "$work/driver.cob" >"$work/cobc.log" 2>&1; then
-      fail "$dir/$file: the byte driver did not compile"
-      continue
-    fi
-    rm -f "$work/cobc.log"
-    if ! (cd "$work" && ./program >"$work/actual"); then
-      fail "$dir/$file: the byte driver did not run"
-    elif ! cmp -s "$work/expected" "$work/actual"; then
-      fail "$dir/$file: the items' bytes differ from the generator's"
-      cmp "$work/expected" "$work/actual" | head -3
-    fi
-  done
-  unset formats items
-done < <(find "$top" -name copybooks.txt -print0 2>/dev/null)
+  awk -v dir="$dir" 'NF >= 2 && !seen[$2]++ { print dir "\t" $2 }' "$manifest"
+done >"$work/jobs"
 
+checked=$(wc -l <"$work/jobs")
 if [ "$checked" -eq 0 ]; then
   echo "no copybooks to check under $top"
   exit 1
 fi
-echo "cobol-check: $checked checks, $failures failures"
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 6 ] && jobs=6
+tr '\t' '\n' <"$work/jobs" | tr '\n' '\0' |
+  xargs -0 -n 2 -P "$jobs" bash -c 'check_copybook "$0" "$1" || echo "$1" >>"$work/failed"'
+failures=0
+[ -f "$work/failed" ] && failures=$(wc -l <"$work/failed")
+echo "cobol-check: $checked copybooks, $failures failures"
 [ "$failures" -eq 0 ]

@@ -33,7 +33,7 @@ void composeCopybook(CopybookContext& ctx) {
     writePanel2Image(ctx);
   writePanel3Area(ctx);
   writePanel4Area(ctx);
-  writeConsistencyLines(ctx);
+  writeClosingLine(ctx);
 }
 
 void writeAreaLevel(CopybookContext& ctx, char area) {

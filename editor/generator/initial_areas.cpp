@@ -103,6 +103,8 @@ void panel3Lists(std::vector<char>& area, const SaveRecords& r, const PreparedPa
 void mainGlobals(std::vector<char>& area, const PanelHeaderRecord& h) {
   MainPanelGlobals g;
   std::memset(&g, 0, sizeof g);
+  // The copybook gives the handle no VALUE: a compiler starts such an item with blanks.
+  std::memset(&g.HINSTANCE, ' ', sizeof g.HINSTANCE);
   g.MULTIPLE_INSTANCE = 'N';
   if (holdsText(h.PHR_COMPANY_KEY))
     std::memcpy(g.COMPANY_NAME_KEY, h.PHR_COMPANY_KEY, sizeof g.COMPANY_NAME_KEY);
@@ -134,7 +136,10 @@ void fieldValue(std::vector<char>& area, const ControlRecord& c) {
   if (c.P2_C_DATA_POINTER == 0 || length <= 0 || static_cast<std::size_t>(at + length) > area.size()) return;
   const std::string_view value = trimmed(c.CTL_VALUE);
   char* field = area.data() + at;
-  if (figurative(value, {"SPACE", "SPACES"})) {
+  if (hasOneDigitData(capabilitiesOf(c.P2_C_CONTROL_TYPE))) {
+    // A check box or radio button starts off, whatever its value text says.
+    std::memset(field, '0', static_cast<std::size_t>(length));
+  } else if (figurative(value, {"SPACE", "SPACES"})) {
     std::memset(field, ' ', static_cast<std::size_t>(length));
   } else if (figurative(value, {"ZERO", "ZEROS", "ZEROES"})) {
     std::memset(field, '0', static_cast<std::size_t>(length));
@@ -163,6 +168,9 @@ InitialAreas buildInitialAreas(const SaveRecords& r, const PreparedPanel& p, std
   panel1Variable(a.panel1, r, p);
   panel3Lists(a.panel3, r, p);
   panel4Values(a.panel4, r, p);
+  // The one-byte filler of an area with nothing else has no VALUE: a compiler starts it blank.
+  if (p.lists.empty() && !p.mainPanel()) fill(a.panel3, 0, 1, ' ');
+  if (p.fields.empty() && !p.mainPanel()) fill(a.panel4, 0, 1, ' ');
   return a;
 }
 

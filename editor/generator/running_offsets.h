@@ -8,6 +8,8 @@ namespace qv::generator {
 class RunningOffset {
  public:
   void reset() { value_ = 1; }
+  // Counts on from the offset, for the items that redefine an item already counted.
+  void startAt(int offset) { value_ = offset; }
   // The offset of an item of `length` bytes: the current value, which then grows by the length.
   int take(int length) {
     const int at = value_;

@@ -69,6 +69,9 @@ void takeClock(SaveSettings& s) {
   s.time = time;
   const char* machine = std::getenv("COMPUTERNAME");
   s.machine = machine != nullptr ? machine : "";
+  // The editor keeps no names of its own yet: the user is the one signed on, the company blank.
+  const char* user = std::getenv("USERNAME");
+  s.user = user != nullptr ? user : "";
 }
 
 SaveSettings settle(SaveRecords& r) {
@@ -201,6 +204,10 @@ class SaveRun {
                         areas_,  image_, packed.empty() ? std::span<const std::uint8_t>(image_) : packed,
                         history, out,    counters};
     composeCopybook(ctx);
+    if (!ctx.wordProblem.empty()) {
+      problem_ = ctx.wordProblem;
+      return kSaveBadWord;
+    }
     if (!s_.loadedName.empty()) backUp(files_);
     if (replaceFile(files_.output, out.text()) != ReplaceResult::Done) {
       problem_ = files_.output;

@@ -44,6 +44,8 @@ struct SaveSettings {
   std::string date;        // CCYYMMDD
   std::string time;        // hh:mm:ss
   std::string machine;
+  std::string user;  // the editor's user and company names the header shows
+  std::string company;
   // The revision words +10, +12 and +14 as loaded.
   std::int16_t loaderRevision = 0, editorRevision = 0, packerRevision = 0;
 };

@@ -16,6 +16,7 @@ constexpr std::int16_t kSaveNotWritten = 32;   // the copybook could not be writ
 constexpr std::int16_t kSaveTooLarge = 33;     // the image or an area exceeds what the runtime takes
 constexpr std::int16_t kSaveTableFull = 34;    // more than 255 fonts or masks
 constexpr std::int16_t kSaveNotPacked = 35;    // the packer refused the image
+constexpr std::int16_t kSaveBadWord = 36;      // a name the copybook would carry is not a COBOL word
 
 struct StatusText {
   std::int16_t status;
@@ -37,6 +38,10 @@ inline constexpr StatusText kStatusTexts[] = {
      "Remove controls, strings or list entries. Nothing was written."},
     {kSaveTableFull, "The panel uses more than 255 fonts or edit masks.", "Nothing was written."},
     {kSaveNotPacked, "The panel image could not be packed.", "Nothing was written."},
+    {kSaveBadWord,
+     "A name of the panel cannot be written into the copybook (letters, digits and inner hyphens, at most "
+     "30).",
+     "Nothing was written."},
 };
 
 inline const StatusText* statusText(std::int16_t status) {

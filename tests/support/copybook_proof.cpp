@@ -59,4 +59,10 @@ void CopybookProof::holds(const std::string& name, const std::string& item, std:
   note("bytes " + name + " " + item + " " + bin);
 }
 
+void CopybookProof::places(const std::string& name, const std::string& item, const std::string& area,
+                           long offset, long length) const {
+  note("layout " + name + " " + item + " " + area + " " + std::to_string(offset) + " " +
+       std::to_string(length));
+}
+
 }  // namespace qv::test

@@ -1,7 +1,7 @@
 // The copybooks a test writes for the host's COBOL compiler to prove: a folder of the shared
 // copybook folder (the build's, seen from Wine through drive Z:) with a manifest that
 // scripts/cobol-check.sh reads after the test, asking that each copybook compiles, that one must
-// be refused, or that an item holds given bytes.
+// be refused, that an item holds given bytes, or that it lies at a given place in its area.
 #pragma once
 
 #include <string>
@@ -25,6 +25,10 @@ class CopybookProof {
   void refused(const std::string& name, char format = '1') const;
   // A program that COPYs it must see these bytes in the item.
   void holds(const std::string& name, const std::string& item, std::string_view bytes) const;
+  // The item must lie `offset` bytes into the 01-level area and be `length` bytes long. In the item
+  // "/" stands for " OF " and "," separates subscripts: "NAME-A(2,3)/GROUP".
+  void places(const std::string& name, const std::string& item, const std::string& area, long offset,
+              long length) const;
 
  private:
   void note(const std::string& line) const;

@@ -34,11 +34,15 @@ inline bool comesToFront(HWND window, int timeoutMs) {
 // Posted input of one kind, for the steps. A user acts on the window in front, and a click on
 // a window that is not brings it there first: the step waits a moment for the window to come
 // to the foreground (a slow start, a traced run for instance, can take longer than the step's
-// delay) and activates it itself, as the click would, when it does not.
+// delay) and activates it itself, as the click would, when it does not. A window that does not
+// exist yet is waited for first.
 inline std::function<void()> post(std::function<HWND()> window, UINT message, WPARAM wparam = 0,
                                   LPARAM lparam = 0) {
   return [=] {
-    const HWND target = window();
+    // Under load the call may not have made its window yet when the step's delay is over; a post
+    // to no window would go to this thread's own queue and be lost.
+    HWND target = nullptr;
+    waitUntil([&] { return (target = window()) != nullptr; });
     if (!comesToFront(target, 1000)) {
       SetForegroundWindow(target);
       comesToFront(target, 3000);

@@ -133,14 +133,26 @@ class PanelMaker {
     v.LVEW_EVNT_STRT = 602;
     return data(kTypeListView, at, name, 9, "9(9)", "ZERO", {}, bytesOf(v));
   }
-  int treeView(Place at, std::string_view name, int items, int valueLength) {
+  int treeView(Place at, std::string_view name, int items, int valueLength, int extraLength = 0) {
     TreeViewDefinition t{};
     t.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
     t.TREE_DATA_LNGH = static_cast<std::int16_t>(valueLength);
+    t.TREE_EXRTA_LNG = static_cast<std::int16_t>(extraLength);
     t.TREE_SORT_SWIT = 'L';
     t.TREE_DATA_TYPE = 'A';
     return data(kTypeTreeView, at, name, 4, "9(4)", "ZERO", {}, bytesOf(t));
   }
+
+  int validatedEdit(Place at, std::string_view name, int items, int size) {
+    ValidatedEditDefinition d{};
+    d.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
+    d.HEAD.LIST_ITEM_SIZE = static_cast<std::int16_t>(size);
+    d.LIST_RANGE_SEP = '-';
+    return data(kTypeValidatedEdit, at, name, size, "X(" + std::to_string(size) + ")", "SPACE", {},
+                bytesOf(d));
+  }
+  // A selector field (type 22): one character of data.
+  int selector(Place at, std::string_view name) { return data(22, at, name, 1, "X", "SPACE"); }
 
   // A menu element; `level` '1' to '9'. Returns its number.
   int menu(char kind, char level, std::int16_t event, std::string_view text, std::string_view name88,
