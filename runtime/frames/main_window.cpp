@@ -173,8 +173,7 @@ LRESULT onActivateApp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lpar
     if (g.LAST_ACTIVE_HWND == window || g.LAST_ACTIVE_HWND == 0) {
       trace.line("Activating window(1):        (hWnd)", TraceValue::hex(window));
       g.APPLICATION_ACTIVE_STATE = 'A';
-      std::int32_t previous = 0;
-      QX_SETACTIVEWINDOW(&trace.block(), &window, &previous);
+      win::setActiveWindow(trace.block(), window);
     } else {
       trace.line(">Activating window(3)REFUSE: (hWnd)", TraceValue::hex(window),
                  TraceValue::text("Mismatch"));
@@ -192,11 +191,9 @@ void commitFocusedInput(RuntimeGlobalData& g) {
     send(g.ACTIVE_DIALOG_HWND, WM_COMMAND, g.ACTIVE_EDIT_ID + kEditCommit * 65536, g.ACTIVE_CONTROL_HWND);
   } else {
     char name[1024] = {};
-    const std::int32_t size = sizeof name;
-    std::int32_t length = 0, id = 0;
-    QX_GETCLASSNAME(&b, &g.ACTIVE_CONTROL_HWND, name, &size, &length);
+    win::getClassName(b, g.ACTIVE_CONTROL_HWND, name, sizeof name);
     mainTrace().line("CLASSNAME:", TraceValue::text(untilNul(name, 20)));
-    QX_GETDLGCTRLID(&b, &g.ACTIVE_CONTROL_HWND, &id);
+    const std::int32_t id = win::getDlgCtrlId(b, g.ACTIVE_CONTROL_HWND);
     if (std::strncmp(name, "Combo", 5) == 0) {
       send(g.ACTIVE_DIALOG_HWND, WM_COMMAND, id + kEditCommit * 65536, g.ACTIVE_CONTROL_HWND);
     }
@@ -256,19 +253,15 @@ LRESULT onSize(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   cell.WC_CLIENT_WIDTH = LOWORD(lparam);
   cell.WC_CLIENT_HEIGHT = HIWORD(lparam) - g.TOOLBAR_HEIGHT - g.STATUSBAR_HEIGHT;
   if (g.MAIN_CLIENT_HWND != 0) {
-    const std::int32_t top = g.TOOLBAR_HEIGHT + 1, left = 0, repaint = TRUE;
-    std::int32_t result = 0;
-    QX_MOVEWINDOW(&mainTrace().block(), &g.MAIN_CLIENT_HWND, &left, &top, &cell.WC_CLIENT_WIDTH,
-                  &cell.WC_CLIENT_HEIGHT, &repaint, &result);
+    win::moveWindow(mainTrace().block(), g.MAIN_CLIENT_HWND, 0, g.TOOLBAR_HEIGHT + 1, cell.WC_CLIENT_WIDTH,
+                    cell.WC_CLIENT_HEIGHT, TRUE);
   }
   return byDefault(c, message, wparam, lparam);
 }
 
 LRESULT onMove(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t window = c.item();
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETWINDOWRECT(&mainTrace().block(), &window, &r, &result);
+  win::getWindowRect(mainTrace().block(), c.window, &r);
   c.p1->X_POSITION = c.cell->WC_LAST_X = r.left;
   c.p1->Y_POSITION = c.cell->WC_LAST_Y = r.top;
   return byDefault(c, message, wparam, lparam);
@@ -289,13 +282,11 @@ LRESULT onMouseActivate(WindowContext&, UINT, WPARAM, LPARAM) {
 LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
   const DebugBlock& b = mainTrace().block();
   WindowCell& cell = *c.cell;
-  const std::int32_t window = c.item();
-  std::int32_t result = 0;
   if (c.p1->X_POSITION != cell.WC_LAST_X || c.p1->Y_POSITION != cell.WC_LAST_Y) {
     RECT r{};
-    QX_GETWINDOWRECT(&b, &window, &r, &result);
-    const std::int32_t width = r.right - r.left, height = r.bottom - r.top, repaint = TRUE;
-    QX_MOVEWINDOW(&b, &window, &c.p1->X_POSITION, &c.p1->Y_POSITION, &width, &height, &repaint, &result);
+    win::getWindowRect(b, c.window, &r);
+    win::moveWindow(b, c.window, c.p1->X_POSITION, c.p1->Y_POSITION, r.right - r.left, r.bottom - r.top,
+                    TRUE);
   }
   const RuntimeGlobalData& g = *c.globals;
   if (g.LANGUAGE_INDEX != cell.WC_LANGUAGE_SHOWN && cell.WC_LANGUAGE_SHOWN <= header(c).P2_LANGUAGE_COUNT) {
@@ -304,7 +295,7 @@ LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
     title[0] = '\0';
     QV_GETSTRING(&request, title, c.p1, c.image);
     title[sizeof title - 1] = '\0';
-    QX_SETWINDOWTEXT(&b, &g.MAIN_HWND, title, &result);
+    win::setWindowText(b, g.MAIN_HWND, title);
     if (header(c).P2_MENU_ITEM_COUNT != 0) attachMenu(c);
     cell.WC_LANGUAGE_SHOWN = g.LANGUAGE_INDEX;
   }
@@ -321,11 +312,8 @@ LRESULT onMenuUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
 LRESULT onGetClientRect(WindowContext& c, UINT, WPARAM, LPARAM lparam) {
   const DebugBlock& b = mainTrace().block();
   auto* area = reinterpret_cast<RECT*>(lparam);
-  const std::int32_t length = sizeof(RECT), window = c.item();
-  std::int32_t bad = 1, result = 0;
-  if (area != nullptr) QX_ISBADWRITEPTR(&b, area, &length, &bad);
-  if (bad != 0) return 0;
-  QX_GETCLIENTRECT(&b, &window, area, &result);
+  if (area == nullptr || win::isBadWritePtr(b, area, sizeof(RECT))) return 0;
+  win::getClientRect(b, c.window, area);
   const RuntimeGlobalData& g = *c.globals;
   area->top += g.TOOLBAR_HEIGHT;
   area->bottom -= g.TOOLBAR_HEIGHT + 1 + g.STATUSBAR_HEIGHT;
@@ -335,16 +323,14 @@ LRESULT onGetClientRect(WindowContext& c, UINT, WPARAM, LPARAM lparam) {
 // The window cannot be dragged larger than its largest panel with bars and menu.
 LRESULT onGetMinMaxInfo(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const DebugBlock& b = mainTrace().block();
-  const std::int32_t window = c.item();
-  std::int32_t result = 0;
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
-  QX_GETWINDOWPLACEMENT(&b, &window, &placement, &result);
+  win::getWindowPlacement(b, c.window, &placement);
   if (placement.showCmd == SW_SHOWMAXIMIZED) return 0;
   WindowCell& cell = *c.cell;
   const RuntimeGlobalData& g = *c.globals;
   RECT client{};
-  QX_GETCLIENTRECT(&b, &window, &client, &result);
+  win::getClientRect(b, c.window, &client);
   cell.WC_CLIENT_WIDTH = client.right - client.left;
   cell.WC_CLIENT_HEIGHT = client.bottom - client.top - g.STATUSBAR_HEIGHT;
   auto& info = *reinterpret_cast<MINMAXINFO*>(lparam);
@@ -422,9 +408,7 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   WindowCell& cell = *c.cell;
   RuntimeGlobalData& g = *c.globals;
   closeHelp(b, g, static_cast<std::int32_t>(cell.WC_HWND));
-  const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
-  std::int32_t result = 0;
-  if (menu != 0) QX_DESTROYMENU(&b, &menu, &result);
+  if (cell.WC_MENU != 0) win::destroyMenu(b, cell.WC_MENU);
   cell.WC_MENU = 0;
   cell.WC_POPUP_MENU = 0;
   cell.WC_HWND = 0;

@@ -12,6 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/frames/frame_bars.h"
 #include "runtime/frames/help_closing.h"
 #include "runtime/panel/appearance/saved_placement.h"
@@ -56,22 +57,16 @@ LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
 
 std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam = 0,
                   std::int32_t lparam = 0) {
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&block(), &window, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(block(), window, message, wparam, lparam);
 }
 
 std::int32_t firstChild(const WindowContext& c) {
-  const std::int32_t client = clientOf(c), relation = GW_CHILD;
-  std::int32_t child = 0;
-  if (client != 0) QX_GETWINDOW(&block(), &client, &relation, &child);
-  return child;
+  const std::int32_t client = clientOf(c);
+  return client != 0 ? win::item(win::getWindow(block(), client, GW_CHILD)) : 0;
 }
 
 bool isWindow(std::int32_t window) {
-  std::int32_t exists = 0;
-  if (window != 0) QX_ISWINDOW(&block(), &window, &exists);
-  return exists != 0;
+  return window != 0 && win::isWindow(block(), window);
 }
 
 // The inactivation goes into the slot; every other event is posted to the frame itself, so that
@@ -85,12 +80,11 @@ void reportEvent(WindowContext& c, std::int16_t id, std::int16_t kind) {
 
 void addButtons(std::int32_t toolbar, std::int32_t frame) {
   send(toolbar, TB_SETPARENT, frame);
-  const TBBUTTON buttons[2] = {{STD_FILENEW, EventId::kNewWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
-                               {STD_FILEOPEN, EventId::kOpenWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
+  const TBBUTTON buttons[2] = {
+      {STD_FILENEW, EventId::kNewWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
+      {STD_FILEOPEN, EventId::kOpenWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
   for (const TBBUTTON& b : buttons) {
-    const std::int32_t message = TB_ADDBUTTONSA, one = 1;
-    std::int32_t result = 0;
-    QX_SENDMESSAGE(&block(), &toolbar, &message, &one, const_cast<TBBUTTON*>(&b), &result);
+    win::sendMessage(block(), toolbar, TB_ADDBUTTONSA, 1, const_cast<TBBUTTON*>(&b));
   }
 }
 
@@ -99,36 +93,29 @@ void sizeToolbar(WindowContext& c) {
   if (toolbar == 0) return;
   send(toolbar, TB_AUTOSIZE);
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETCLIENTRECT(&block(), &toolbar, &r, &result);
+  win::getClientRect(block(), toolbar, &r);
   c.globals->TOOLBAR_HEIGHT = r.bottom - r.top + 1;
 }
 
 void createToolbar(WindowContext& c) {
   RuntimeGlobalData& g = *c.globals;
-  const std::int32_t noExStyle = 0, frame = c.item(), zero = 0, id = kToolbarId;
-  const std::int32_t style = static_cast<std::int32_t>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_TOP |
-                                                       TBSTYLE_TOOLTIPS | TBSTYLE_FLAT);
-  std::int32_t toolbar = 0, result = 0;
-  QX_CREATEWINDOWEX(&block(), &noExStyle, TOOLBARCLASSNAMEA, nullptr, &style, &zero, &zero, &zero, &zero,
-                    &frame, &id, &g.INSTANCE_HANDLE, nullptr, &toolbar);
+  const std::int32_t frame = c.item();
+  const std::int32_t toolbar = win::item(
+      win::createWindowEx(block(), 0, TOOLBARCLASSNAMEA, nullptr,
+                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_TOP | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT,
+                          0, 0, 0, 0, frame, kToolbarId, g.INSTANCE_HANDLE, nullptr));
   c.cell->WC_TOOLBAR_HWND = static_cast<std::uint32_t>(toolbar);
   if (toolbar == 0) return;
   send(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
   TBADDBITMAP standard{HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
-  const std::int32_t addBitmap = TB_ADDBITMAP, none = 0;
-  QX_SENDMESSAGE(&block(), &toolbar, &addBitmap, &none, &standard, &result);
+  win::sendMessage(block(), toolbar, TB_ADDBITMAP, 0, &standard);
   // The editor's own images, when the editor is the program that runs.
-  std::int32_t editor = 0;
-  QX_GETMODULEHANDLE(&block(), "QVEDIT.exe", &editor);
-  if (editor != 0) {
-    const std::int32_t type = IMAGE_BITMAP, flags = LR_LOADTRANSPARENT | LR_LOADMAP3DCOLORS;
-    std::int32_t bitmap = 0;
-    QX_LOADIMAGE(&block(), &editor, "toolbar", &type, &zero, &zero, &flags, &bitmap);
-    if (bitmap != 0) {
-      TBADDBITMAP own{nullptr, static_cast<UINT_PTR>(static_cast<std::uint32_t>(bitmap))};
-      const std::int32_t images = 30;
-      QX_SENDMESSAGE(&block(), &toolbar, &addBitmap, &images, &own, &result);
+  if (const HMODULE editor = win::getModuleHandle(block(), "QVEDIT.exe")) {
+    const HANDLE bitmap = win::loadImage(block(), editor, "toolbar", IMAGE_BITMAP, 0, 0,
+                                         LR_LOADTRANSPARENT | LR_LOADMAP3DCOLORS);
+    if (bitmap != nullptr) {
+      TBADDBITMAP own{nullptr, reinterpret_cast<UINT_PTR>(bitmap)};
+      win::sendMessage(block(), toolbar, TB_ADDBITMAP, 30, &own);
     }
   }
   addButtons(toolbar, frame);
@@ -151,11 +138,10 @@ void resetToolbar(WindowContext& c) {
 void createClient(WindowContext& c) {
   RuntimeGlobalData& g = *c.globals;
   CLIENTCREATESTRUCT ccs{nullptr, kFirstMdiChildIdentifier};
-  const std::int32_t exStyle = WS_EX_CLIENTEDGE, frame = c.item(), zero = 0;
-  const std::int32_t style =
-      static_cast<std::int32_t>(WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE);
-  QX_CREATEWINDOWEX(&block(), &exStyle, "MDICLIENT", nullptr, &style, &zero, &zero, &zero, &zero, &frame,
-                    &zero, &g.INSTANCE_HANDLE, &ccs, &g.MDI_CLIENT_HWND);
+  g.MDI_CLIENT_HWND =
+      win::item(win::createWindowEx(block(), WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+                                    WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
+                                    0, 0, c.window, 0, g.INSTANCE_HANDLE, &ccs));
 }
 
 void restorePlacement(WindowContext& c) {
@@ -167,23 +153,19 @@ void restorePlacement(WindowContext& c) {
   p.length = sizeof p;
   cell.WC_SAVED_SHOW_CMD = static_cast<std::int32_t>(p.showCmd);
   p.showCmd = SW_RESTORE;
-  const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND);
-  std::int32_t result = 0;
-  QX_SETWINDOWPLACEMENT(&block(), &window, &p, &result);
+  win::setWindowPlacement(block(), cell.WC_HWND, &p);
   // What Windows made of it is what WM_DESTROY compares with: an unmoved frame writes nothing.
   WINDOWPLACEMENT now{};
   now.length = sizeof now;
-  QX_GETWINDOWPLACEMENT(&block(), &window, &now, &result);
-  std::memcpy(cell.WC_PLACEMENT, result != 0 ? &now : &p, sizeof cell.WC_PLACEMENT);
+  const bool read = win::getWindowPlacement(block(), cell.WC_HWND, &now);
+  std::memcpy(cell.WC_PLACEMENT, read ? &now : &p, sizeof cell.WC_PLACEMENT);
 }
 
 LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const auto& cs = *reinterpret_cast<const CREATESTRUCTA*>(lparam);
   const auto* cellItem = static_cast<const std::uint32_t*>(cs.lpCreateParams);
-  const std::int32_t itemLength = 4;
-  std::int32_t bad = 1;
-  if (cellItem != nullptr) QX_ISBADREADPTR(&block(), cellItem, &itemLength, &bad);
-  if (bad != 0 || !cellReadable(block(), *cellItem)) return byDefault(c, message, wparam, lparam);
+  const bool bad = cellItem == nullptr || win::isBadReadPtr(block(), cellItem, sizeof *cellItem);
+  if (bad || !cellReadable(block(), *cellItem)) return byDefault(c, message, wparam, lparam);
   c = WindowContext{c.window, recordAt<WindowCell>(*cellItem)};
   WindowCell& cell = *c.cell;
   c.globals = recordAt<RuntimeGlobalData>(cell.WC_GLOBAL_DATA);
@@ -200,12 +182,10 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   c.nested = true;
   const std::int32_t window = c.item();
   if (!isWindow(window)) return byDefault(c, message, wparam, lparam);
-  const std::int32_t userData = GWL_USERDATA, address = static_cast<std::int32_t>(*cellItem);
-  std::int32_t result = 0;
-  QX_SETWINDOWLONG(&block(), &window, &userData, &address, &result);
+  win::setWindowLong(block(), window, GWL_USERDATA, *cellItem);
   buildFrameMenuBar(frameTrace(), c);
   const auto menu = static_cast<std::int32_t>(cell.WC_MENU);
-  QX_SETMENU(&block(), &window, &menu, &result);
+  win::setMenu(block(), window, menu);
   g.MAIN_MENU = menu;
   createToolbar(c);
   createFrameStatusBar(frameTrace(), c);
@@ -244,7 +224,7 @@ LRESULT onNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const UINT_PTR tool = header->idFrom;
   const char* text = tool == 1 || tool == EventId::kOpenWindowCommand  ? "Open a window"
                      : tool == 2 || tool == EventId::kNewWindowCommand ? "New window"
-                                                        : "";
+                                                                       : "";
   copyTerminated(info.szText, text);
   info.lpszText = info.szText;
   return 0;
@@ -252,9 +232,7 @@ LRESULT onNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT onSetFocus(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const auto lost = static_cast<std::int32_t>(wparam);
-  std::int32_t child = 0;
-  if (lost != 0) QX_ISCHILD(&block(), &c.globals->MAIN_HWND, &lost, &child);
-  if (child != 0) {
+  if (lost != 0 && win::isChild(block(), c.globals->MAIN_HWND, lost)) {
     c.p1->EVENT_ID = EventId::kActivated;
     reportEvent(c, EventId::kInactivated, EventKind::kInternal);
   }
@@ -269,10 +247,9 @@ LRESULT onSize(WindowContext& c, UINT, WPARAM wparam, LPARAM lparam) {
   layOutFrameStatusBar(frameTrace(), c, wparam, lparam);
   sizeToolbar(c);
   if (g.MDI_CLIENT_HWND != 0) {
-    const std::int32_t top = g.TOOLBAR_HEIGHT + 1, left = 0, width = LOWORD(lparam), repaint = TRUE;
-    const std::int32_t height = HIWORD(lparam) - top - g.STATUSBAR_HEIGHT;
-    std::int32_t result = 0;
-    QX_MOVEWINDOW(&block(), &g.MDI_CLIENT_HWND, &left, &top, &width, &height, &repaint, &result);
+    const std::int32_t top = g.TOOLBAR_HEIGHT + 1;
+    win::moveWindow(block(), g.MDI_CLIENT_HWND, 0, top, LOWORD(lparam),
+                    HIWORD(lparam) - top - g.STATUSBAR_HEIGHT, TRUE);
   }
   return 0;
 }
@@ -441,11 +418,10 @@ LRESULT onMdiClosed(WindowContext& c, UINT, WPARAM, LPARAM) {
   ProgramTrace& trace = frameTrace();
   RuntimeGlobalData& g = *c.globals;
   trace.line("No open MDI Windows!");
-  std::int32_t previous = 0, result = 0;
-  QX_SETACTIVEWINDOW(&block(), &g.MAIN_HWND, &previous);
-  const std::int32_t frame = c.item(), menu = static_cast<std::int32_t>(c.cell->WC_MENU);
-  QX_SETMENU(&block(), &frame, &menu, &result);
-  QX_DRAWMENUBAR(&block(), &g.MAIN_HWND, &result);
+  win::setActiveWindow(block(), g.MAIN_HWND);
+  const std::int32_t menu = static_cast<std::int32_t>(c.cell->WC_MENU);
+  win::setMenu(block(), c.window, menu);
+  win::drawMenuBar(block(), g.MAIN_HWND);
   trace.line("Restore menu (MDIClient/Msg/hMenu) ", TraceValue::hex(g.MDI_CLIENT_HWND),
              TraceValue::hex(PrivateMessage::kMdiClosed), TraceValue::hex(menu));
   resetToolbar(c);
@@ -456,8 +432,7 @@ LRESULT onMdiClosed(WindowContext& c, UINT, WPARAM, LPARAM) {
 
 LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
   const std::string title = panelString(frameTrace(), c, StringKind::kTitle, 1);
-  std::int32_t result = 0;
-  QX_SETWINDOWTEXT(&block(), &c.globals->MAIN_HWND, title.c_str(), &result);
+  win::setWindowText(block(), c.globals->MAIN_HWND, title.c_str());
   showFrameMessage(frameTrace(), c);
   return 0;
 }
@@ -465,10 +440,8 @@ LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
 LRESULT onMenuUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
   buildFrameMenuBar(frameTrace(), c);
   if (c.cell->WC_MENU != 0) {
-    const std::int32_t menu = static_cast<std::int32_t>(c.cell->WC_MENU);
-    std::int32_t result = 0;
-    QX_SETMENU(&block(), &c.globals->MAIN_HWND, &menu, &result);
-    QX_DRAWMENUBAR(&block(), &c.globals->MAIN_HWND, &result);
+    win::setMenu(block(), c.globals->MAIN_HWND, c.cell->WC_MENU);
+    win::drawMenuBar(block(), c.globals->MAIN_HWND);
   }
   return 0;
 }
@@ -487,9 +460,7 @@ LRESULT onDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
   // A deleted brush leaves its entry empty: no later deletion may hit a reused handle.
   for (std::int32_t& brush : g.GDI_OBJECT_TABLE) {
     if (brush == 0) continue;
-    std::int32_t deleted = 0;
-    QX_DELETEOBJECT(&block(), &brush, &deleted);
-    if (deleted == 0) continue;
+    if (!win::deleteObject(block(), brush)) continue;
     --g.BRUSH_COUNT;
     brush = 0;
   }
@@ -499,16 +470,14 @@ LRESULT onDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
 LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   RuntimeGlobalData& g = *c.globals;
   WindowCell& cell = *c.cell;
-  std::int32_t result = 0;
-  const std::int32_t none = 0;
   closeHelp(block(), g, static_cast<std::int32_t>(cell.WC_HWND));
   if (cell.WC_MENU != 0) {
     const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
-    QX_DESTROYMENU(&block(), &menu, &result);
+    win::destroyMenu(block(), menu);
     cell.WC_MENU = 0;
     if (g.MAIN_MENU == menu) g.MAIN_MENU = 0;
   }
-  QX_POSTQUITMESSAGE(&block(), &none);
+  win::postQuitMessage(block(), 0);
   cell.WC_HWND = 0;
   if (cell.WC_DEFINITION_ALLOCATED == 'A') {
     cell.WC_DEFINITION_ALLOCATED = ' ';
