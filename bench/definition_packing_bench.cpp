@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/control_entries.h"
@@ -72,25 +73,13 @@ void touched(const void* p) {
   asm volatile("" : : "r"(p) : "memory");
 }
 
-double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return double(to.QuadPart - from.QuadPart) / double(f.QuadPart);
-}
-
 // The median time of one call, over kRuns runs of kRepeats calls each.
 template <class F>
 double medianSeconds(F&& call) {
-  std::vector<double> runs;
-  for (int r = 0; r < kRuns; ++r) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    for (int i = 0; i < kRepeats; ++i) call();
-    QueryPerformanceCounter(&b);
-    runs.push_back(seconds(a, b) / kRepeats);
-  }
-  std::sort(runs.begin(), runs.end());
-  return runs[runs.size() / 2];
+  return qv::bench::medianSeconds(kRuns, [&] {
+           for (int i = 0; i < kRepeats; ++i) call();
+         }) /
+         kRepeats;
 }
 
 void report(const char* what, double t, double baseline, std::size_t bytes) {

@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "tests/runtime/panel/listview/keyed_file_app.h"
 
 namespace {
+
+using qv::bench::median;
 
 using namespace qv::test::lv;
 
@@ -77,12 +80,6 @@ Run scroll(int records, char behavior) {
   run.calls = static_cast<int>(app.log.size()) + 1;
   app.popup.call(qv::DisplayOption::kClose);
   return run;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/locale_info.h"
@@ -18,24 +19,9 @@ constexpr int kRuns = 5;
 constexpr int kNumericFormats = 5'000'000;
 constexpr int kMixedFields = 1'000'000;
 
-double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
 template <class Work>
 double medianSeconds(Work work) {
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    work();
-    QueryPerformanceCounter(&b);
-    times.push_back(seconds(a, b));
-  }
-  std::sort(times.begin(), times.end());
-  return times[kRuns / 2];
+  return qv::bench::medianSeconds(kRuns, work);
 }
 
 qv::LocaleInfo locale() {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
@@ -25,24 +26,7 @@ constexpr int kRuns = 5;
 constexpr std::int64_t kSmallBytesPerRun = 4 << 20;
 constexpr std::int64_t kLargeBytesPerRun = 256 << 20;
 
-double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double medianSeconds(const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    work();
-    QueryPerformanceCounter(&b);
-    times.push_back(seconds(a, b));
-  }
-  std::sort(times.begin(), times.end());
-  return times[kRuns / 2];
-}
+double medianSeconds(const std::function<void()>& work) { return qv::bench::medianSeconds(kRuns, work); }
 
 NioConnectionRecord newRecord() {
   NioConnectionRecord r;

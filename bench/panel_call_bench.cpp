@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/panel_builder.h"
 
 namespace {
+
+using qv::bench::median;
 
 constexpr int kEdits = 50;
 constexpr int kCreations = 15;
@@ -68,11 +71,6 @@ double now() {
   QueryPerformanceCounter(&c);
   QueryPerformanceFrequency(&f);
   return static_cast<double>(c.QuadPart) * 1e6 / static_cast<double>(f.QuadPart);
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // Until the queue is empty: every window shown is painted and nothing waits.

@@ -53,7 +53,7 @@ void panel1Variable(std::vector<char>& area, const SaveRecords& r, const Prepare
   if (h.OFFSET_1_COLOR_NAMES > 0) {
     std::int64_t at = h.OFFSET_1_COLOR_NAMES + 2;  // RESTORE-DEFAULT-COLOR stays X'0000'
     for (int i : p.namedColors) {
-      put(area, at, r.colors.ENTRIES[i].FOREGROUND_VALUE);
+      put(area, at, namedColourCode(r.colors.ENTRIES[i]));
       at += 2;
     }
   }

@@ -270,8 +270,8 @@ class VariablePortion {
       const NamedColorEntry& e = r_.colors.ENTRIES[i];
       data(f_ + 10, "15", p_ + std::string(trimmed(e.NAME)), 2);
       atOrAfter(out_, 51, "PIC XX VALUE ");
-      const auto* code = reinterpret_cast<const std::uint8_t*>(&e.FOREGROUND_VALUE);
-      atOrAfter(out_, 64, "X'" + CRHEXIFY(std::span(code, 2)) + "'.");
+      const auto code = namedColourCode(e);
+      atOrAfter(out_, 64, "X'" + CRHEXIFY(std::span(code)) + "'.");
       out_.write();
     }
   }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "editor/model/panel_model.h"
 
@@ -38,6 +40,12 @@ inline int SaveRecords::menuCount() const {
 }
 inline int SaveRecords::pageCount() const {
   return header.P2_PAGE_COUNT < 0 ? 0 : std::min<int>(header.P2_PAGE_COUNT, 32);
+}
+
+// A named colour as the copybook and panel-1 hold it: its first number in the first byte and its
+// second in the second, as the reader takes them apart again.
+inline std::array<std::uint8_t, 2> namedColourCode(const model::NamedColorEntry& e) {
+  return {static_cast<std::uint8_t>(e.FOREGROUND_VALUE), static_cast<std::uint8_t>(e.BACKGROUND_VALUE)};
 }
 
 }  // namespace qv::generator

@@ -1,5 +1,5 @@
 // Folder creation through the runtime's QK_CREATEDIRECTORYERR, climbing to the first folder that
-// can be made and descending again; the companion file's path from the panel file block.
+// can be made and descending again; the panel directory and the companion file's path.
 #include "editor/model/folder_files.h"
 
 #include <cstdio>
@@ -57,15 +57,19 @@ void QVE_DIRM(const char (&path)[kFolderPathLength], std::int32_t& result) {
   }
 }
 
-void QVE_FKIL(PanelFileBlock& file, PanelHeaderRecord& header) {
+std::string normalisePanelDirectory(PanelFileBlock& file) {
   char(&field)[sizeof file.PFB_SOURCE_DIRECTORY] = file.PFB_SOURCE_DIRECTORY;
   const std::string_view given = untilNul(field, sizeof field);
   std::string folder(given);
   if (given.size() == sizeof field) folder = std::string(trimmed(folder.substr(0, folder.find("  "))));
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-  if (folder.size() < sizeof field) {
-    std::memcpy(field, folder.c_str(), folder.size() + 1);
-  }
+  if (folder.empty()) folder = ".";
+  if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+  if (folder.size() < sizeof field) std::memcpy(field, folder.c_str(), folder.size() + 1);
+  return folder;
+}
+
+void QVE_FKIL(PanelFileBlock& file, PanelHeaderRecord& header) {
+  const std::string folder = normalisePanelDirectory(file);
   const std::string_view panel = trimmed(header.PHR_PANEL_NAME);
   if (!isPanelName(panel)) return;
   const std::string companion = folder + std::string(panel) + ".TXT";

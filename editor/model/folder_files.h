@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "editor/model/panel_records.h"
 
@@ -15,6 +16,11 @@ constexpr std::int32_t kFolderExists = 183;
 // and the missing folders above it. The result is the Windows error code of the last creation:
 // 0 created, 183 already there, anything else failed.
 void QVE_DIRM(const char (&path)[kFolderPathLength], std::int32_t& result);
+
+// The panel directory of the block, normalised in place where it fits: "." when it is empty, a
+// blank-padded one cut at its first double blank, and a backslash at its end unless it ends in
+// one or in a slash.
+std::string normalisePanelDirectory(PanelFileBlock& file);
 
 // Deletes the panel's companion file "<panel name>.TXT" in the panel directory, which it ends
 // with a backslash and a NUL in the caller's block; a deleted file clears the block's save status.

@@ -32,7 +32,6 @@ QV_FIELD_AT(MessageBoxRequest, OWNER, 1010);
 constexpr std::int16_t kFunctionMessageBox = 80;
 constexpr std::int16_t kButtonsOk = 0;
 constexpr std::int16_t kTaskModal = 0;
-constexpr std::int16_t kAnswerOk = 5;
 
 struct BoxKind {
   const char* title;
@@ -55,21 +54,26 @@ bool show(const BoxKind& kind, const MessageRequestBlock& request) {
 
 }  // namespace
 
-bool editorBox(std::string_view title, std::int16_t icon, const std::array<std::string_view, 4>& lines) {
+std::int16_t askBox(std::string_view title, std::int16_t buttons, std::int16_t icon,
+                    const std::array<std::string_view, 4>& lines) {
   MessageBoxRequest box;
   std::memset(&box, 0, sizeof box);
   setText(box.TITLE, title);
   // A blank line goes in as X'00', which the services call leaves out of the box.
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (!isBlank(lines[i])) setText(box.LINES[i], lines[i]);
-  box.BUTTONS = kButtonsOk;
+  box.BUTTONS = buttons;
   box.ICON = icon;
   box.MODALITY = kTaskModal;
   WinapiRecord record;
   std::memset(&record, 0, sizeof record);
   record.FUNCTION_CODE = kFunctionMessageBox;
   QVWINAPI(&record, &box, &box, &box, &box, &box, &box);
-  return record.STATUS != 0 && box.ANSWER == kAnswerOk;
+  return record.STATUS != 0 ? box.ANSWER : kBoxNotShown;
+}
+
+bool editorBox(std::string_view title, std::int16_t icon, const std::array<std::string_view, 4>& lines) {
+  return askBox(title, kButtonsOk, icon, lines) == kAnswerOk;
 }
 
 MessageRequestBlock messageLines(std::string_view line1, std::string_view line2, std::string_view line3) {

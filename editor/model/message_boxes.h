@@ -30,7 +30,20 @@ bool QVE_XMSG(const MessageRequestBlock& request);
 
 constexpr std::int16_t kIconInformation = 0;
 constexpr std::int16_t kIconExclamation = 1;
+constexpr std::int16_t kIconQuestion = 2;
 constexpr std::int16_t kIconStop = 3;
+
+constexpr std::int16_t kButtonsYesNo = 4;
+// The answers of the services call's box, and the value of a box that could not be shown.
+constexpr std::int16_t kAnswerNo = 4;
+constexpr std::int16_t kAnswerOk = 5;
+constexpr std::int16_t kAnswerYes = 8;
+constexpr std::int16_t kBoxNotShown = -1;
+
+// A task-modal box of the services call with its title, four lines (a blank line is left out),
+// the buttons and the icon; returns the answer, kBoxNotShown when the box could not be shown.
+std::int16_t askBox(std::string_view title, std::int16_t buttons, std::int16_t icon,
+                    const std::array<std::string_view, 4>& lines);
 
 // A box of the editor's own making: its title and four lines (a blank line is left out), "OK"
 // only; true when the user clicked it.

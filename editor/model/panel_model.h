@@ -58,6 +58,20 @@ struct PanelModel {
 
 std::unique_ptr<PanelModel> newPanelModel();
 
+// The ten records as a whole-model program receives them, each a record of its own caller.
+struct ModelRecords {
+  PanelFileBlock& file;
+  PanelHeaderRecord& header;
+  StringPointerTable& strings;
+  StringTextPool& pool;
+  ControlTable& controls;
+  ControlDefinitionArea& definitions;
+  ControlHeap& heap;
+  PropertySheetPageTable& pages;
+  MenuTable& menus;
+  NamedColorTable& colors;
+};
+
 // Clears every record and leaves a new panel: one language named "DEFAULT", the title "UnNamed",
 // no controls, no menu elements, 50 named-colour slots.
 void initialiseEmptyPanel(PanelModel& model);

@@ -7,15 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <map>
-#include <random>
 
 #include "editor/model/cobol_words.h"
 #include "editor/model/store_results.h"
 #include "tests/editor/model/clip_fixture.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/fuzz_run.h"
 #include "tests/support/guarded_area.h"
 
 namespace qv::test {
@@ -27,16 +26,9 @@ std::size_t pagesFor(std::size_t bytes) {
   return bytes / GuardedArea::kPage + 2;
 }
 
-double fuzzSeconds() {
-  const char* s = std::getenv("QV_FUZZ_SECONDS");
-  return s != nullptr && std::atof(s) > 0 ? std::atof(s) : 3.0;
-}
-
-class Mutator {
+class Mutator : public SeededDraws {
  public:
-  explicit Mutator(std::uint32_t seed) : rng_(seed) {}
-
-  int below(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
+  using SeededDraws::SeededDraws;
 
   std::vector<std::uint8_t> mutate(std::vector<std::uint8_t> b) {
     for (int i = 0, n = 1 + below(4); i < n && !b.empty(); ++i) {
@@ -105,8 +97,6 @@ class Mutator {
     const std::vector<std::uint8_t> part(b.begin() + from, b.begin() + from + length);
     b.insert(b.begin() + below(static_cast<int>(b.size()) + 1), part.begin(), part.end());
   }
-
-  std::mt19937 rng_;
 };
 
 // A panel of every kind of control with lists, strings in two languages and menus of each kind.

@@ -1,0 +1,107 @@
+// The companion file beside the copybook: the in-use note it shows at the start, the edit-start
+// line, the history and repair lines appended while reading, and at the end its deletion or its
+// move to the panel's new name. Lines are 62 characters, ended by CR LF.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "common/fixed_text.h"
+#include "editor/model/panel_name.h"
+#include "editor/model/reader/load_run.h"
+#include "editor/shell/qv_stub.h"
+#include "runtime/winapi/winapi_record.h"
+
+namespace qv::reader {
+namespace {
+
+using namespace qv::model;
+
+constexpr std::size_t kCompanionLine = 62;
+constexpr std::size_t kRepairText = 60;
+constexpr std::int16_t kFunctionCopyFile = 3;
+constexpr std::int32_t kKeepExisting = 1;
+constexpr std::size_t kPathBuffer = 1024;
+
+std::string upperCase(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The services call's copy, which keeps a file already under the new name.
+bool copyFile(const std::string& from, const std::string& to) {
+  if (from.size() >= kPathBuffer || to.size() >= kPathBuffer) return false;
+  std::vector<char> a(kPathBuffer, 0), b(kPathBuffer, 0), spare(kPathBuffer, 0);
+  std::memcpy(a.data(), from.data(), from.size());
+  std::memcpy(b.data(), to.data(), to.size());
+  std::int32_t keep = kKeepExisting;
+  WinapiRecord record;
+  std::memset(&record, 0, sizeof record);
+  record.FUNCTION_CODE = kFunctionCopyFile;
+  QVWINAPI(&record, a.data(), b.data(), &keep, spare.data(), spare.data(), spare.data());
+  return record.STATUS != 0;
+}
+
+}  // namespace
+
+LoadRun::~LoadRun() {
+  closeCompanion();
+}
+
+std::string LoadRun::companionPath(std::string_view name) const {
+  return folder() + std::string(name) + ".TXT";
+}
+
+void LoadRun::lookAtCompanion() {
+  std::FILE* in = std::fopen(companionPath(startName_).c_str(), "rb");
+  if (in == nullptr) return;
+  std::string first;
+  for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in))
+    if (first.size() <= kCompanionLine) first.push_back(static_cast<char>(c));
+  const bool read = !first.empty() || !std::feof(in);
+  std::fclose(in);
+  if (!first.empty() && first.back() == '\r') first.pop_back();
+  if (read && !first.empty()) setText(r.file.PFB_IN_USE_WARNING, std::string_view(first).substr(0, kCompanionLine));
+}
+
+bool LoadRun::openCompanion() {
+  if (companion_ != nullptr) return true;
+  companion_ = std::fopen(companionPath(startName_).c_str(), "ab");
+  if (companion_ == nullptr) return false;
+  std::string start = "++++> Edit started on  " + date_ + " at " + time_ + " by " + machine_.substr(0, 18);
+  companionLine(start);
+  return true;
+}
+
+void LoadRun::companionLine(std::string_view text) {
+  if (!openCompanion()) return;
+  text = trimmed(text.substr(0, std::min(text.size(), kCompanionLine)));
+  std::fwrite(text.data(), 1, text.size(), companion_);
+  std::fwrite("\r\n", 1, 2, companion_);
+}
+
+void LoadRun::repair(std::initializer_list<std::string_view> lines) {
+  repaired_ = true;
+  for (std::string_view line : lines) companionLine("  " + std::string(line.substr(0, std::min(line.size(), kRepairText))));
+}
+
+void LoadRun::closeCompanion() {
+  if (companion_ == nullptr) return;
+  std::fclose(companion_);
+  companion_ = nullptr;
+}
+
+// A panel that took the name the copybook gave it takes its companion file along; a file that
+// already holds the new name is kept, and then so is the old one.
+void LoadRun::settleCompanion() {
+  const std::string old = companionPath(startName_);
+  if (r.file.PFB_LOAD_STATUS == kLoadNotAPanel || r.file.PFB_SAVE_MODE == kOperationLoadAndDropCompanion) {
+    std::remove(old.c_str());
+    return;
+  }
+  const std::string now = upperCase(trimmed(r.header.PHR_PANEL_NAME));
+  if (now == nameAtStart_ || !isPanelName(now)) return;
+  if (copyFile(old, companionPath(now))) std::remove(old.c_str());
+}
+
+}  // namespace qv::reader
