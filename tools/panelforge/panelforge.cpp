@@ -6,6 +6,7 @@
 //   panelforge <source tree> <work folder> --check  (the test)
 // The lines that name the day, the machine, the user and the history take no part in the comparison.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -74,6 +75,13 @@ int main(int argc, char** argv) {
   const std::string tree = argv[1];
   const std::string work = windowsPath(argv[2]);
   const bool check = argc > 3 && std::string(argv[3]) == "--check";
+  // A fresh build has no work folder yet; the generator would only say so in a box.
+  std::error_code made;
+  std::filesystem::create_directories(work, made);
+  if (made) {
+    std::printf("panelforge: the work folder %s cannot be made: %s\n", work.c_str(), made.message().c_str());
+    return 2;
+  }
   int failures = 0;
   for (const PanelSource& s : panelSources()) failures += forgeOne(s, tree, work, check) ? 0 : 1;
   std::printf("panelforge: %zu panels, %d %s\n", panelSources().size(), failures, check ? "differ" : "failed");
