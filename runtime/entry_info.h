@@ -11,8 +11,12 @@ enum class Reach { Exported, Internal };
 enum class Keep { Always, WhileTracing, Never, ByEntry };
 
 enum class Entry {
-#define QV_ENTRY(name, reach, keep) name,
+#define QV_ENTRY(name, reach, keep, ...) name,
+#define QV_CALL(name, reach, keep, ...) name,
+#define QV_SOCKET_CALL(name, reach, keep, ...) name,
 #include "runtime/entry_list.inc"
+#undef QV_SOCKET_CALL
+#undef QV_CALL
 #undef QV_ENTRY
 };
 
@@ -23,8 +27,12 @@ struct EntryInfo {
 };
 
 inline constexpr std::array kEntries = {
-#define QV_ENTRY(name, reach, keep) EntryInfo{#name, Reach::reach, Keep::keep},
+#define QV_ENTRY(name, reach, keep, ...) EntryInfo{#name, Reach::reach, Keep::keep},
+#define QV_CALL(name, reach, keep, ...) EntryInfo{#name, Reach::reach, Keep::keep},
+#define QV_SOCKET_CALL(name, reach, keep, ...) EntryInfo{#name, Reach::reach, Keep::keep},
 #include "runtime/entry_list.inc"
+#undef QV_SOCKET_CALL
+#undef QV_CALL
 #undef QV_ENTRY
 };
 

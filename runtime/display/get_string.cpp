@@ -7,7 +7,7 @@
 #include "runtime/records/string_lookup.h"
 
 extern "C" void QV_GETSTRING(const qv::StringRequest* request, char* buffer, const void* panel1,
-                             const void* panel2) {
+                             const void* panel2) try {
   qv::utilityProgram();
   if (!qv::isStringKind(request->STRING_KIND)) return;
   const auto image = qv::DefinitionView::ofImage(static_cast<const std::uint8_t*>(panel2));
@@ -18,4 +18,5 @@ extern "C" void QV_GETSTRING(const qv::StringRequest* request, char* buffer, con
   if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
   // A text that fills the whole buffer has no room for its terminator.
   if (text.size() < qv::kStringBufferLength) buffer[text.size()] = '\0';
+} catch (...) {
 }

@@ -68,7 +68,7 @@ bool closedWithBasePanel(const PanelCallState& s, const Panel1Fixed& p1, std::in
 
 using namespace qv;
 
-extern "C" void QV32(void* panel1, void* panel2, void* panel3, void* panel4) {
+extern "C" void QV32(void* panel1, void* panel2, void* panel3, void* panel4) try {
   PanelCallState& s = state();
   s.trace.registerOnce();
   if (!s.firstCallDone) firstCall(s);
@@ -100,4 +100,5 @@ extern "C" void QV32(void* panel1, void* panel2, void* panel3, void* panel4) {
   }
   s.trace.line("Returning from QV32 (pan/set/event)", TraceValue::text(textOf(p1.PANEL_NAME)),
                TraceValue::number(p1.WORKING_SET), TraceValue::number(p1.EVENT_ID));
+} catch (...) {
 }

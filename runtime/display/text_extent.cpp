@@ -25,7 +25,8 @@ struct Metrics {
 
 }  // namespace
 
-extern "C" void QK_GETSTRINGEXTENT(const std::int32_t* hwnd, const char* text, qv::TextExtentRecord* record) {
+extern "C" void QK_GETSTRINGEXTENT(const std::int32_t* hwnd, const char* text,
+                                   qv::TextExtentRecord* record) try {
   const DebugBlock& program = qv::utilityProgram().block();
   std::int32_t dc = 0, font = 0, previous = 0, ok = 0;
   const std::int32_t defaultGuiFont = DEFAULT_GUI_FONT;
@@ -53,4 +54,5 @@ extern "C" void QK_GETSTRINGEXTENT(const std::int32_t* hwnd, const char* text, q
   std::int32_t restored = 0;
   QX_SELECTOBJECT(&program, &dc, &previous, &restored);
   QX_RELEASEDC(&program, hwnd, &dc, &ok);
+} catch (...) {
 }

@@ -1,5 +1,5 @@
-// Closing HTML Help and WinHelp when the main window goes, each only when the run used it, so that
-// no help window outlives the application it belongs to.
+// Closing HTML Help and WinHelp when the main window or the MDI frame goes, each only when the run
+// used it, so that no help window outlives the application it belongs to.
 #include "runtime/frames/help_closing.h"
 
 #include <windows.h>
@@ -15,7 +15,11 @@ void closeHelp(const DebugBlock& b, RuntimeGlobalData& g, std::int32_t mainWindo
   if (g.HTMLHELP_COOKIE != 0) {
     const std::int32_t none = 0, closeAll = HH_CLOSE_ALL, uninitialize = HH_UNINITIALIZE;
     QX_HTMLHELP(&b, &none, nullptr, &closeAll, nullptr, &result);
-    QX_HTMLHELP(&b, &none, nullptr, &uninitialize, &g.HTMLHELP_COOKIE, &result);
+    // The entry hands Windows the address it is given, and HH_UNINITIALIZE takes the cookie
+    // itself: the cookie goes where an address would.
+    void* cookie =
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(g.HTMLHELP_COOKIE)));
+    QX_HTMLHELP(&b, &none, nullptr, &uninitialize, cookie, &result);
     g.HTMLHELP_COOKIE = 0;
   }
   if (g.WINHELP_USED == 'A') {

@@ -3,12 +3,12 @@
 // and positions it keeps in the control's IMAGE-RUNTIME-RECORD. Everything else is default work.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/definition_view.h"
@@ -27,87 +27,42 @@ const DebugBlock& block() {
   return hostTrace().block();
 }
 
-bool readable(const void* p, std::int32_t length) {
-  if (p == nullptr) return false;
-  std::int32_t bad = 1;
-  QX_ISBADREADPTR(&block(), p, &length, &bad);
-  return bad == 0;
-}
-
-// The nesting count of calls in progress: two digits in the class data, also shown as the last
-// two characters of the program's name in its trace lines.
-void changeDepth(WindowClassData& data, int by) {
-  char(&n)[2] = data.NESTING_COUNT;
-  int depth =
-      (n[0] >= '0' && n[0] <= '9' && n[1] >= '0' && n[1] <= '9') ? (n[0] - '0') * 10 + (n[1] - '0') : 0;
-  depth = std::max(0, std::min(99, depth + by));
-  n[0] = static_cast<char>('0' + depth / 10);
-  n[1] = static_cast<char>('0' + depth % 10);
-  std::memcpy(hostTrace().block().PROGRAM_ID + 6, n, 2);
-}
-
-void traceMessage(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  ProgramTrace& trace = hostTrace();
-  if (!trace.on()) return;
-  LogRecord& r = trace.record();
-  blankRecord(r);
-  const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  char noise = '0';
-  QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
-  if (noise == '1' || noise == '2') return;
-  if (c.cell != nullptr) setText(r.VALUE_5, textOf(c.cell->WC_PANEL_NAME));
-  writeLine(r, trace.block(), {});
-}
-
 // The host keeps no cell of its own: it works with the cell of its parent, the panel window.
-WindowContext enterHost(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+void enterHost(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   ProgramTrace& trace = hostTrace();
-  WindowContext c;
   c.window = window;
   const std::int32_t host = c.item();
-  std::int32_t parent = 0;
-  QX_GETPARENT(&block(), &host, &parent);
-  const std::uint32_t address =
-      parent != 0 ? storedCellAddress(block(), reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)))
-                  : 0;
-  auto* cell = recordAt<WindowCell>(address);
-  if (address == 0) {
-    // A host without a panel window behind it: default work only.
-  } else if (!readable(cell, sizeof(WindowCell))) {
-    trace.line(">>>>> Window Extra Is Invalid!!!", TraceValue::hex(host));
-  } else if (!readable(recordAt<void>(cell->WC_GLOBAL_DATA), sizeof(RuntimeGlobalData))) {
-    trace.line(">>>>> Global data Is Invalid!!!", TraceValue::hex(host));
-  } else if (!readable(recordAt<void>(cell->WC_CLASS_DATA), sizeof(WindowClassData))) {
-    trace.line(">>>>> Class Extra Is Invalid!!!", TraceValue::hex(host));
-  } else {
+  const HWND parent = win::getParent(block(), window);
+  const std::uint32_t address = parent != nullptr ? storedCellAddress(block(), parent) : 0;
+  // A host without a panel window behind it does default work only.
+  WindowCell* cell = address == 0
+                         ? nullptr
+                         : checkedCell(trace, address, host,
+                                       {">>>>> Window Extra Is Invalid!!!", ">>>>> Global data Is Invalid!!!",
+                                        ">>>>> Class Extra Is Invalid!!!"});
+  if (cell != nullptr) {
     c.cell = cell;
     c.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
     c.classData = recordAt<WindowClassData>(cell->WC_CLASS_DATA);
     c.p1 = recordAt<Panel1Fixed>(cell->WC_PANEL_1);
     c.image = recordAt<const std::uint8_t>(cell->WC_PANEL_2);
-    QX_GETSYSTEMTIME(&block(), c.globals->LAST_MESSAGE_TIME);
-    changeDepth(*c.classData, +1);
+    win::getSystemTime(block(), c.globals->LAST_MESSAGE_TIME);
+    raiseNesting(trace, c.classData->NESTING_COUNT);
     c.nested = true;
-    if (!readable(c.p1, 150)) {
+    if (!readable(block(), c.p1, kPanel1ReadLength)) {
       cell->WC_STATE = 'I';
       trace.line(">>>>> Panel-1 Is Invalid!!!", TraceValue::hex(host));
     }
-    if (!readable(c.image, 180)) {
+    if (!readable(block(), c.image, kPanel2ReadLength)) {
       cell->WC_STATE = 'I';
       trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(host));
     }
   }
-  traceMessage(c, message, wparam, lparam);
-  return c;
+  traceMessage(trace, window, message, wparam, lparam, c.cell, CellName::NameOnly);
 }
 
 LRESULT byDefault(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t window = c.item(), msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_DEFWINDOWPROC(&block(), &window, &msg, &wp, &lp, &result);
-  return result;
+  return procedure::callDefault<procedure::Default::Window>(block(), c.window, message, wparam, lparam);
 }
 
 // The host's identifier names no control of the panel: the panel's definition and its windows
@@ -118,27 +73,19 @@ void invalidIdentifier(const WindowContext& c, std::int32_t identifier) {
   cell.WC_FRESH_FLAG = 'C';
   const std::string caption = "GUI Quorvel detected an internal error while processing panel " +
                               std::string(trimmed(cell.WC_PANEL_NAME));
-  const std::int32_t owner = static_cast<std::int32_t>(cell.WC_HWND), type = MB_ICONWARNING;
-  std::int32_t answer = 0;
-  QX_MESSAGEBOX(
-      &block(), &owner,
+  win::messageBox(
+      block(), cell.WC_HWND,
       "Please notify Brevlund:  QV_20P attempted to set field offset using an invalid control ID. \r",
-      caption.c_str(), &type, &answer);
-  if (cell.WC_WINDOW_KIND == WindowKind::kModelessDialog && cell.WC_REFOCUS_CONTROL != 0) {
-    const std::int32_t next = WM_NEXTDLGCTL, control = static_cast<std::int32_t>(cell.WC_REFOCUS_CONTROL),
-                       handle = TRUE;
-    std::int32_t result = 0;
-    QX_POSTMESSAGE(&block(), &owner, &next, &control, &handle, &result);
-  }
+      caption.c_str(), MB_ICONWARNING);
+  if (cell.WC_WINDOW_KIND == WindowKind::kModelessDialog && cell.WC_REFOCUS_CONTROL != 0)
+    win::postMessage(block(), cell.WC_HWND, WM_NEXTDLGCTL, cell.WC_REFOCUS_CONTROL, TRUE);
 }
 
 enum class Lookup { Found, NotAnImage, Invalid };
 
 // The image record of the control whose identifier the host carries (entryIdentifier of its entry).
 Lookup findRecord(const WindowContext& c, ImageRuntimeRecord*& record, std::int32_t& identifier) {
-  const std::int32_t host = c.item();
-  identifier = 0;
-  QX_GETDLGCTRLID(&block(), &host, &identifier);
+  identifier = win::getDlgCtrlId(block(), c.window);
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
   const int number = entryOfIdentifier(identifier, h.P2_CONTROL_COUNT);
   if (number == 0) return Lookup::Invalid;
@@ -166,27 +113,21 @@ Bar horizontalBar(ImageRuntimeRecord& r) {
 // Moves the picture by the amount along the bar's direction and repaints the host at once.
 void scrollPicture(const WindowContext& c, const Bar& bar, std::int32_t amount) {
   if (amount == 0) return;
-  const std::int32_t host = c.item(), none = 0;
-  std::int32_t result = 0;
   if (bar.which == SB_VERT) {
-    QX_SCROLLWINDOW(&block(), &host, &none, &amount, nullptr, nullptr, &result);
+    win::scrollWindow(block(), c.window, 0, amount, nullptr, nullptr);
   } else {
-    QX_SCROLLWINDOW(&block(), &host, &amount, &none, nullptr, nullptr, &result);
+    win::scrollWindow(block(), c.window, amount, 0, nullptr, nullptr);
   }
-  QX_UPDATEWINDOW(&block(), &host, &result);
+  win::updateWindow(block(), c.window);
 }
 
 void showBar(const WindowContext& c, const Bar& bar, bool rangeToo) {
-  const std::int32_t host = c.item(), zero = 0, noRedraw = FALSE, redraw = TRUE;
-  std::int32_t result = 0;
-  if (rangeToo) QX_SETSCROLLRANGE(&block(), &host, &bar.which, &zero, &bar.range, &noRedraw, &result);
-  QX_SETSCROLLPOS(&block(), &host, &bar.which, &bar.position, &redraw, &result);
+  if (rangeToo) win::setScrollRange(block(), c.window, bar.which, 0, bar.range, FALSE);
+  win::setScrollPos(block(), c.window, bar.which, bar.position, TRUE);
 }
 
 void clearBar(const WindowContext& c, const Bar& bar) {
-  const std::int32_t host = c.item(), zero = 0, noRedraw = FALSE;
-  std::int32_t result = 0;
-  QX_SETSCROLLRANGE(&block(), &host, &bar.which, &zero, &zero, &noRedraw, &result);
+  win::setScrollRange(block(), c.window, bar.which, 0, 0, FALSE);
 }
 
 struct Size {
@@ -195,8 +136,7 @@ struct Size {
 
 Size windowSize(std::int32_t window) {
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETWINDOWRECT(&block(), &window, &r, &result);
+  win::getWindowRect(block(), window, &r);
   return {r.right - r.left, r.bottom - r.top};
 }
 
@@ -222,8 +162,7 @@ void turnOff(const Bar& bar, std::string_view label) {
 LRESULT onNewPicture(const WindowContext& c, ImageRuntimeRecord& r) {
   hostTrace().line("Reset IMAGE scroll state");
   const std::int32_t host = c.item();
-  std::int32_t result = 0;
-  QX_SCROLLWINDOW(&block(), &host, &r.IMAGE_HSCROLL_POS, &r.IMAGE_VSCROLL_POS, nullptr, nullptr, &result);
+  win::scrollWindow(block(), c.window, r.IMAGE_HSCROLL_POS, r.IMAGE_VSCROLL_POS, nullptr, nullptr);
   r.IMAGE_VSCROLL_RANGE = r.IMAGE_VSCROLL_POS = r.IMAGE_HSCROLL_RANGE = r.IMAGE_HSCROLL_POS = 0;
   // The bars go off with the record: a bar is shown only when its range changes, and a new host's
   // bars stand at Windows' default range, which a picture may need as it is.
@@ -301,12 +240,10 @@ LRESULT onScroll(const WindowContext& c, const Bar& bar, WPARAM wparam) {
   return 0;
 }
 
-bool handledHere(UINT message) {
-  return message == WM_VSCROLL || message == WM_HSCROLL || message == PrivateMessage::kSize;
-}
-
-LRESULT handle(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!handledHere(message) || !c.usable()) return byDefault(c, message, wparam, lparam);
+// The host's messages work on the image record of its control; a host whose identifier names no
+// image control of the panel leaves the message to default work.
+template <class Use>
+LRESULT withRecord(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam, Use use) {
   ImageRuntimeRecord* record = nullptr;
   std::int32_t identifier = 0;
   switch (findRecord(c, record, identifier)) {
@@ -318,24 +255,50 @@ LRESULT handle(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lpara
     case Lookup::Found:
       break;
   }
-  if (message == WM_VSCROLL) return onScroll(c, verticalBar(*record), wparam);
-  if (message == WM_HSCROLL) return onScroll(c, horizontalBar(*record), wparam);
-  return onNewPicture(c, *record);
+  return use(*record);
 }
+
+LRESULT onVerticalScroll(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  return withRecord(c, message, wparam, lparam,
+                    [&](ImageRuntimeRecord& r) { return onScroll(c, verticalBar(r), wparam); });
+}
+
+LRESULT onHorizontalScroll(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  return withRecord(c, message, wparam, lparam,
+                    [&](ImageRuntimeRecord& r) { return onScroll(c, horizontalBar(r), wparam); });
+}
+
+LRESULT onPictureSize(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  return withRecord(c, message, wparam, lparam, [&](ImageRuntimeRecord& r) { return onNewPicture(c, r); });
+}
+
+using procedure::Needs;
+
+struct ImageHostKind {
+  using Context = WindowContext;
+  using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+  static constexpr std::string_view kFailure = ">QV_04P failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static ProgramTrace& trace() { return hostTrace(); }
+  static void enter(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    enterHost(c, window, message, wparam, lparam);
+  }
+  static bool meets(const WindowContext& c, Needs needs) { return meetsNeeds(c, needs); }
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return qv::byDefault(c, message, wparam, lparam);
+  }
+  static void leave(WindowContext& c, UINT) { leaveWindow(hostTrace(), c); }
+};
+
+const procedure::Route<ImageHostKind::Handler> ImageHostKind::kRoutes[] = {
+    {WM_VSCROLL, onVerticalScroll},
+    {WM_HSCROLL, onHorizontalScroll},
+    {static_cast<UINT>(PrivateMessage::kSize), onPictureSize},
+};
 
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_04P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  qv::ProgramTrace& trace = qv::hostTrace();
-  trace.registerOnce();
-  qv::WindowContext c = qv::enterHost(window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = qv::handle(c, message, wparam, lparam);
-  } catch (...) {
-    trace.line(">QV_04P failed: out of memory");
-  }
-  if (c.nested) qv::changeDepth(*c.classData, -1);
-  return result;
+extern "C" LRESULT CALLBACK QV_04P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return qv::procedure::windowProcedure<qv::ImageHostKind>(window, message, wparam, lparam);
 }

@@ -12,6 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/frames/help_closing.h"
 #include "runtime/frames/main_window_menu.h"
 #include "runtime/panel/window_context.h"
@@ -29,12 +30,8 @@ ProgramTrace& trace() {
 }
 
 LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  const std::int32_t window = c.item();
-  std::int32_t result = 0;
-  QX_DEFWINDOWPROC(&trace().block(), &window, &msg, &wp, &lp, &result);
-  return result;
+  return procedure::callDefault<procedure::Default::Window>(trace().block(), c.window, message, wparam,
+                                                            lparam);
 }
 
 }  // namespace qv::main_window
@@ -53,23 +50,17 @@ constexpr std::int32_t kScrollingClientId = 9990;
 constexpr std::int32_t kEditCommit = 0x201;  // asks the panel window to take the control's text
 
 std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&mainTrace().block(), &window, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(mainTrace().block(), window, message, wparam, lparam);
 }
 
 // A main panel without menu elements gets a "&File" menu with "&Exit", which reports 8010.
 void createDefaultMenu(WindowCell& cell) {
   const DebugBlock& b = mainTrace().block();
-  std::int32_t bar = 0, popup = 0, result = 0;
-  QX_CREATEMENU(&b, &bar);
-  QX_CREATEMENU(&b, &popup);
-  const std::int32_t itemFlags = MF_STRING, exit = menuCommandOf(EventId::kCloseAndStop),
-                     popupFlags = MF_POPUP;
-  QX_APPENDMENU(&b, &popup, &itemFlags, &exit, "&Exit", &result);
-  QX_APPENDMENU(&b, &bar, &popupFlags, &popup, "&File", &result);
-  cell.WC_MENU = static_cast<std::uint32_t>(bar);
-  cell.WC_POPUP_MENU = static_cast<std::uint32_t>(popup);
+  const HMENU bar = win::createMenu(b), popup = win::createMenu(b);
+  win::appendMenu(b, popup, MF_STRING, menuCommandOf(EventId::kCloseAndStop), "&Exit");
+  win::appendMenu(b, bar, MF_POPUP, popup, "&File");
+  cell.WC_MENU = static_cast<std::uint32_t>(win::item(bar));
+  cell.WC_POPUP_MENU = static_cast<std::uint32_t>(win::item(popup));
 }
 
 void attachMenu(WindowContext& c) {
@@ -80,10 +71,9 @@ void attachMenu(WindowContext& c) {
   } else {
     buildMainMenuBar(mainTrace(), c);
   }
-  const std::int32_t window = c.item(), menu = static_cast<std::int32_t>(cell.WC_MENU);
-  std::int32_t result = 0;
-  QX_SETMENU(&b, &window, &menu, &result);
-  QX_DRAWMENUBAR(&b, &window, &result);
+  const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
+  win::setMenu(b, c.window, menu);
+  win::drawMenuBar(b, c.window);
   c.globals->MAIN_MENU = menu;
 }
 
@@ -91,32 +81,23 @@ void createScrollingClient(WindowContext& c, const CREATESTRUCTA& cs, std::uint3
   const DebugBlock& b = mainTrace().block();
   WindowCell& cell = *c.cell;
   RuntimeGlobalData& g = *c.globals;
-  const std::int32_t window = c.item();
   RECT client{};
-  std::int32_t result = 0;
-  QX_GETCLIENTRECT(&b, &window, &client, &result);
+  win::getClientRect(b, c.window, &client);
   cell.WC_MAX_CLIENT_WIDTH = g.MAX_WINDOW_WIDTH - cs.cx + client.right;
   cell.WC_MAX_CLIENT_HEIGHT = g.MAX_WINDOW_HEIGHT - cs.cy + client.bottom - g.STATUSBAR_HEIGHT;
-  const std::int32_t noExStyle = 0,
-                     style = static_cast<std::int32_t>(WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE);
-  const std::int32_t zero = 0, id = kScrollingClientId;
-  QX_CREATEWINDOWEX(&b, &noExStyle, "QV_03P", nullptr, &style, &zero, &zero, &cell.WC_MAX_CLIENT_WIDTH,
-                    &cell.WC_MAX_CLIENT_HEIGHT, &window, &id, &g.INSTANCE_HANDLE, cellItem,
-                    &g.MAIN_CLIENT_HWND);
+  g.MAIN_CLIENT_HWND = win::item(win::createWindowEx(
+      b, 0, "QV_03P", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, cell.WC_MAX_CLIENT_WIDTH,
+      cell.WC_MAX_CLIENT_HEIGHT, c.window, kScrollingClientId, g.INSTANCE_HANDLE, cellItem));
 }
 
 // A window created at the desktop's origin is moved to its middle.
 void centre(WindowContext& c) {
   const DebugBlock& b = mainTrace().block();
-  const std::int32_t window = c.item();
-  std::int32_t desktop = 0, result = 0;
-  QX_GETDESKTOPWINDOW(&b, &desktop);
   RECT d{}, w{};
-  QX_GETWINDOWRECT(&b, &desktop, &d, &result);
-  QX_GETWINDOWRECT(&b, &window, &w, &result);
-  const std::int32_t x = (d.right - w.right) / 2, y = (d.bottom - w.bottom) / 2;
-  const std::int32_t width = w.right - w.left, height = w.bottom - w.top, noRepaint = FALSE;
-  QX_MOVEWINDOW(&b, &window, &x, &y, &width, &height, &noRepaint, &result);
+  win::getWindowRect(b, win::getDesktopWindow(b), &d);
+  win::getWindowRect(b, c.window, &w);
+  win::moveWindow(b, c.window, (d.right - w.right) / 2, (d.bottom - w.bottom) / 2, w.right - w.left,
+                  w.bottom - w.top, FALSE);
 }
 
 // A placement restored from the saved state carries its length; a new cell has none.
@@ -146,12 +127,8 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   cell.WC_OWNER_HWND = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(cs.hwndParent));
   std::memcpy(c.classData->NESTING_COUNT, "01", 2);
   c.nested = true;  // this call is the one in progress; leaving lowers the count again
-  const std::int32_t window = c.item(), userData = GWL_USERDATA,
-                     address = static_cast<std::int32_t>(*cellItem);
-  std::int32_t exists = 0, result = 0;
-  QX_ISWINDOW(&b, &window, &exists);
-  if (exists == 0) return byDefault(c, message, wparam, lparam);
-  QX_SETWINDOWLONG(&b, &window, &userData, &address, &result);
+  if (!win::isWindow(b, c.window)) return byDefault(c, message, wparam, lparam);
+  win::setWindowLong(b, c.window, GWL_USERDATA, *cellItem);
 
   attachMenu(c);
   g.MAX_WINDOW_WIDTH = cell.WC_MAX_WIDTH;
@@ -160,17 +137,16 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   createScrollingClient(c, cs, cellItem);
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
-  QX_GETWINDOWPLACEMENT(&b, &window, &placement, &result);
+  win::getWindowPlacement(b, c.window, &placement);
   std::memcpy(g.DEFERRED_PLACEMENT, &placement, sizeof g.DEFERRED_PLACEMENT);
   if ((header(c).P2_PRIVATE_STYLES & PrivateStyle::kCentred) != 0) centre(c);
   main_window::restoreSavedState(c);
   if (g.MAIN_DEFERRED == 'D') {
     mainTrace().line("Main is deferred; hide it.");
-    const std::int32_t top = 0, outside = -50, zero = 0, noFlags = 0;
-    QX_SETWINDOWPOS(&b, &window, &top, &outside, &outside, &zero, &zero, &noFlags, &result);
+    win::setWindowPos(b, c.window, 0, -50, -50, 0, 0, 0);
     g.MAIN_DEFERRED_HIDDEN = 'Z';
   } else if (restoredPlacement(cell)) {
-    QX_SETWINDOWPLACEMENT(&b, &window, cell.WC_PLACEMENT, &result);
+    win::setWindowPlacement(b, c.window, cell.WC_PLACEMENT);
   }
   mainTrace().line("PANEL-2-WINDOW-MAX  (Width/Height) ", TraceValue::number(cell.WC_MAX_WIDTH),
                    TraceValue::number(cell.WC_MAX_HEIGHT));
@@ -197,8 +173,7 @@ LRESULT onActivateApp(WindowContext& c, UINT message, WPARAM wparam, LPARAM lpar
     if (g.LAST_ACTIVE_HWND == window || g.LAST_ACTIVE_HWND == 0) {
       trace.line("Activating window(1):        (hWnd)", TraceValue::hex(window));
       g.APPLICATION_ACTIVE_STATE = 'A';
-      std::int32_t previous = 0;
-      QX_SETACTIVEWINDOW(&trace.block(), &window, &previous);
+      win::setActiveWindow(trace.block(), window);
     } else {
       trace.line(">Activating window(3)REFUSE: (hWnd)", TraceValue::hex(window),
                  TraceValue::text("Mismatch"));
@@ -216,11 +191,9 @@ void commitFocusedInput(RuntimeGlobalData& g) {
     send(g.ACTIVE_DIALOG_HWND, WM_COMMAND, g.ACTIVE_EDIT_ID + kEditCommit * 65536, g.ACTIVE_CONTROL_HWND);
   } else {
     char name[1024] = {};
-    const std::int32_t size = sizeof name;
-    std::int32_t length = 0, id = 0;
-    QX_GETCLASSNAME(&b, &g.ACTIVE_CONTROL_HWND, name, &size, &length);
+    win::getClassName(b, g.ACTIVE_CONTROL_HWND, name, sizeof name);
     mainTrace().line("CLASSNAME:", TraceValue::text(untilNul(name, 20)));
-    QX_GETDLGCTRLID(&b, &g.ACTIVE_CONTROL_HWND, &id);
+    const std::int32_t id = win::getDlgCtrlId(b, g.ACTIVE_CONTROL_HWND);
     if (std::strncmp(name, "Combo", 5) == 0) {
       send(g.ACTIVE_DIALOG_HWND, WM_COMMAND, id + kEditCommit * 65536, g.ACTIVE_CONTROL_HWND);
     }
@@ -280,19 +253,15 @@ LRESULT onSize(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   cell.WC_CLIENT_WIDTH = LOWORD(lparam);
   cell.WC_CLIENT_HEIGHT = HIWORD(lparam) - g.TOOLBAR_HEIGHT - g.STATUSBAR_HEIGHT;
   if (g.MAIN_CLIENT_HWND != 0) {
-    const std::int32_t top = g.TOOLBAR_HEIGHT + 1, left = 0, repaint = TRUE;
-    std::int32_t result = 0;
-    QX_MOVEWINDOW(&mainTrace().block(), &g.MAIN_CLIENT_HWND, &left, &top, &cell.WC_CLIENT_WIDTH,
-                  &cell.WC_CLIENT_HEIGHT, &repaint, &result);
+    win::moveWindow(mainTrace().block(), g.MAIN_CLIENT_HWND, 0, g.TOOLBAR_HEIGHT + 1, cell.WC_CLIENT_WIDTH,
+                    cell.WC_CLIENT_HEIGHT, TRUE);
   }
   return byDefault(c, message, wparam, lparam);
 }
 
 LRESULT onMove(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t window = c.item();
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETWINDOWRECT(&mainTrace().block(), &window, &r, &result);
+  win::getWindowRect(mainTrace().block(), c.window, &r);
   c.p1->X_POSITION = c.cell->WC_LAST_X = r.left;
   c.p1->Y_POSITION = c.cell->WC_LAST_Y = r.top;
   return byDefault(c, message, wparam, lparam);
@@ -313,13 +282,11 @@ LRESULT onMouseActivate(WindowContext&, UINT, WPARAM, LPARAM) {
 LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
   const DebugBlock& b = mainTrace().block();
   WindowCell& cell = *c.cell;
-  const std::int32_t window = c.item();
-  std::int32_t result = 0;
   if (c.p1->X_POSITION != cell.WC_LAST_X || c.p1->Y_POSITION != cell.WC_LAST_Y) {
     RECT r{};
-    QX_GETWINDOWRECT(&b, &window, &r, &result);
-    const std::int32_t width = r.right - r.left, height = r.bottom - r.top, repaint = TRUE;
-    QX_MOVEWINDOW(&b, &window, &c.p1->X_POSITION, &c.p1->Y_POSITION, &width, &height, &repaint, &result);
+    win::getWindowRect(b, c.window, &r);
+    win::moveWindow(b, c.window, c.p1->X_POSITION, c.p1->Y_POSITION, r.right - r.left, r.bottom - r.top,
+                    TRUE);
   }
   const RuntimeGlobalData& g = *c.globals;
   if (g.LANGUAGE_INDEX != cell.WC_LANGUAGE_SHOWN && cell.WC_LANGUAGE_SHOWN <= header(c).P2_LANGUAGE_COUNT) {
@@ -328,7 +295,7 @@ LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
     title[0] = '\0';
     QV_GETSTRING(&request, title, c.p1, c.image);
     title[sizeof title - 1] = '\0';
-    QX_SETWINDOWTEXT(&b, &g.MAIN_HWND, title, &result);
+    win::setWindowText(b, g.MAIN_HWND, title);
     if (header(c).P2_MENU_ITEM_COUNT != 0) attachMenu(c);
     cell.WC_LANGUAGE_SHOWN = g.LANGUAGE_INDEX;
   }
@@ -345,11 +312,8 @@ LRESULT onMenuUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
 LRESULT onGetClientRect(WindowContext& c, UINT, WPARAM, LPARAM lparam) {
   const DebugBlock& b = mainTrace().block();
   auto* area = reinterpret_cast<RECT*>(lparam);
-  const std::int32_t length = sizeof(RECT), window = c.item();
-  std::int32_t bad = 1, result = 0;
-  if (area != nullptr) QX_ISBADWRITEPTR(&b, area, &length, &bad);
-  if (bad != 0) return 0;
-  QX_GETCLIENTRECT(&b, &window, area, &result);
+  if (area == nullptr || win::isBadWritePtr(b, area, sizeof(RECT))) return 0;
+  win::getClientRect(b, c.window, area);
   const RuntimeGlobalData& g = *c.globals;
   area->top += g.TOOLBAR_HEIGHT;
   area->bottom -= g.TOOLBAR_HEIGHT + 1 + g.STATUSBAR_HEIGHT;
@@ -359,16 +323,14 @@ LRESULT onGetClientRect(WindowContext& c, UINT, WPARAM, LPARAM lparam) {
 // The window cannot be dragged larger than its largest panel with bars and menu.
 LRESULT onGetMinMaxInfo(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const DebugBlock& b = mainTrace().block();
-  const std::int32_t window = c.item();
-  std::int32_t result = 0;
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
-  QX_GETWINDOWPLACEMENT(&b, &window, &placement, &result);
+  win::getWindowPlacement(b, c.window, &placement);
   if (placement.showCmd == SW_SHOWMAXIMIZED) return 0;
   WindowCell& cell = *c.cell;
   const RuntimeGlobalData& g = *c.globals;
   RECT client{};
-  QX_GETCLIENTRECT(&b, &window, &client, &result);
+  win::getClientRect(b, c.window, &client);
   cell.WC_CLIENT_WIDTH = client.right - client.left;
   cell.WC_CLIENT_HEIGHT = client.bottom - client.top - g.STATUSBAR_HEIGHT;
   auto& info = *reinterpret_cast<MINMAXINFO*>(lparam);
@@ -446,9 +408,7 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   WindowCell& cell = *c.cell;
   RuntimeGlobalData& g = *c.globals;
   closeHelp(b, g, static_cast<std::int32_t>(cell.WC_HWND));
-  const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
-  std::int32_t result = 0;
-  if (menu != 0) QX_DESTROYMENU(&b, &menu, &result);
+  if (cell.WC_MENU != 0) win::destroyMenu(b, cell.WC_MENU);
   cell.WC_MENU = 0;
   cell.WC_POPUP_MENU = 0;
   cell.WC_HWND = 0;
@@ -456,53 +416,45 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   return byDefault(c, message, wparam, lparam);
 }
 
-using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+using procedure::Needs;
 
-struct Route {
-  UINT message;
-  Handler handler;
-  bool needsCell;
-};
-
-const Route kRoutes[] = {
-    {WM_CREATE, onCreate, false},
-    {WM_ACTIVATEAPP, onActivateApp, true},
-    {WM_SYSKEYDOWN, main_window::onSysKeyDown, true},
-    {WM_KEYDOWN, main_window::onKeyDown, true},
-    {WM_HELP, onHelp, true},
-    {WM_COMMAND, onCommand, true},
-    {WM_NOTIFY, onNotify, true},
-    {WM_PARENTNOTIFY, onParentNotify, true},
-    {WM_GETMINMAXINFO, onGetMinMaxInfo, true},
-    {WM_SIZE, onSize, true},
-    {WM_MOVE, onMove, true},
-    {WM_SYSCOMMAND, onSysCommand, true},
-    {WM_SETFOCUS, main_window::onSetFocus, false},
-    {WM_ACTIVATE, main_window::onActivate, true},
-    {WM_MOUSEACTIVATE, onMouseActivate, false},
-    {WM_NCACTIVATE, main_window::onNcActivate, true},
-    {WM_DESTROY, onDestroy, true},
-    {WM_NCDESTROY, onNcDestroy, true},
-    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, true},
-    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, true},
-    {static_cast<UINT>(PrivateMessage::kGetClientRect), onGetClientRect, true},
-    {static_cast<UINT>(PrivateMessage::kGetMutexWindow), onGetMutexWindow, true},
-    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, true},
-};
-
-LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  for (const Route& r : kRoutes) {
-    if (r.message != message) continue;
-    if (r.needsCell && !c.usable()) break;
-    return r.handler(c, message, wparam, lparam);
+struct MainWindowKind : OwnCellKind<mainTrace> {
+  static constexpr std::string_view kFailure = ">QV_02P failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return main_window::byDefault(c, message, wparam, lparam);
   }
-  return byDefault(c, message, wparam, lparam);
-}
+};
+
+const procedure::Route<MainWindowKind::Handler> MainWindowKind::kRoutes[] = {
+    {WM_CREATE, onCreate, Needs::Nothing},
+    {WM_ACTIVATEAPP, onActivateApp, Needs::UsableCell},
+    {WM_SYSKEYDOWN, main_window::onSysKeyDown, Needs::UsableCell},
+    {WM_KEYDOWN, main_window::onKeyDown, Needs::UsableCell},
+    {WM_HELP, onHelp, Needs::UsableCell},
+    {WM_COMMAND, onCommand, Needs::UsableCell},
+    {WM_NOTIFY, onNotify, Needs::UsableCell},
+    {WM_PARENTNOTIFY, onParentNotify, Needs::UsableCell},
+    {WM_GETMINMAXINFO, onGetMinMaxInfo, Needs::UsableCell},
+    {WM_SIZE, onSize, Needs::UsableCell},
+    {WM_MOVE, onMove, Needs::UsableCell},
+    {WM_SYSCOMMAND, onSysCommand, Needs::UsableCell},
+    {WM_SETFOCUS, main_window::onSetFocus, Needs::Nothing},
+    {WM_ACTIVATE, main_window::onActivate, Needs::UsableCell},
+    {WM_MOUSEACTIVATE, onMouseActivate, Needs::Nothing},
+    {WM_NCACTIVATE, main_window::onNcActivate, Needs::UsableCell},
+    {WM_DESTROY, onDestroy, Needs::UsableCell},
+    {WM_NCDESTROY, onNcDestroy, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kGetClientRect), onGetClientRect, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kGetMutexWindow), onGetMutexWindow, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, Needs::UsableCell},
+};
 
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_02P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return qv::runWindowMessage(qv::mainTrace(), ">QV_02P failed: out of memory", window, message, wparam,
-                              lparam, qv::handle);
+extern "C" LRESULT CALLBACK QV_02P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return qv::procedure::windowProcedure<qv::MainWindowKind>(window, message, wparam, lparam);
 }

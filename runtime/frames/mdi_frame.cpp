@@ -12,8 +12,11 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/frames/frame_bars.h"
+#include "runtime/frames/help_closing.h"
 #include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/event_slot.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/menu_commands.h"
@@ -29,7 +32,6 @@ namespace {
 constexpr std::int32_t kToolbarId = 1;
 // The MDI client numbers its children from here on; the window menu lists them by these.
 constexpr std::int32_t kFirstMdiChildIdentifier = 100;
-constexpr int kPostAttempts = 50;
 
 // The toolbar is described to the control in its own 20-byte button records.
 static_assert(sizeof(TBBUTTON) == 20);
@@ -48,68 +50,41 @@ std::int32_t clientOf(const WindowContext& c) {
 }
 
 LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t window = c.item(), client = c.cell != nullptr ? clientOf(c) : 0;
-  const std::int32_t msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_DEFFRAMEPROC(&block(), &window, &client, &msg, &wp, &lp, &result);
-  return result;
+  const std::int32_t client = c.cell != nullptr ? clientOf(c) : 0;
+  return procedure::callDefault<procedure::Default::Frame>(block(), c.window, message, wparam, lparam,
+                                                           client);
 }
 
 std::int32_t send(std::int32_t window, std::int32_t message, std::int32_t wparam = 0,
                   std::int32_t lparam = 0) {
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&block(), &window, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(block(), window, message, wparam, lparam);
 }
 
 std::int32_t firstChild(const WindowContext& c) {
-  const std::int32_t client = clientOf(c), relation = GW_CHILD;
-  std::int32_t child = 0;
-  if (client != 0) QX_GETWINDOW(&block(), &client, &relation, &child);
-  return child;
+  const std::int32_t client = clientOf(c);
+  return client != 0 ? win::item(win::getWindow(block(), client, GW_CHILD)) : 0;
 }
 
 bool isWindow(std::int32_t window) {
-  std::int32_t exists = 0;
-  if (window != 0) QX_ISWINDOW(&block(), &window, &exists);
-  return exists != 0;
+  return window != 0 && win::isWindow(block(), window);
 }
 
 // The inactivation goes into the slot; every other event is posted to the frame itself, so that
 // the loop takes it from the queue in turn.
 void reportEvent(WindowContext& c, std::int16_t id, std::int16_t kind) {
-  WindowCell& cell = *c.cell;
-  if (id == EventId::kInactivated) {
-    reportFrameEvent(frameTrace(), c, id, kind);
-    return;
-  }
-  RuntimeGlobalData& g = *c.globals;
-  std::memcpy(g.LAST_EVENT_PANEL, cell.WC_PANEL_NAME, sizeof g.LAST_EVENT_PANEL);
-  std::memcpy(g.HELP_CONTROL_NUMBER, "0000", sizeof g.HELP_CONTROL_NUMBER);
-  const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND), message = PrivateMessage::kReturnEvent;
-  const std::int32_t wparam = static_cast<std::uint16_t>(id) + kind * 65536;
-  const std::int32_t lparam = static_cast<std::uint16_t>(cell.WC_CELL_NUMBER) + cell.WC_WORKING_SET * 65536;
-  std::int32_t posted = 0;
-  for (int attempt = 0; attempt < kPostAttempts && posted == 0; ++attempt) {
-    if (attempt > 0) Sleep(10);
-    QX_POSTMESSAGE(&block(), &window, &message, &wparam, &lparam, &posted);
-  }
-  if (posted == 0)
-    frameTrace().line(">Event not posted   (hWnd/Event)", TraceValue::hex(window), TraceValue::number(id));
-  cell.WC_FRESH_FLAG = ' ';
+  const auto window = static_cast<std::int32_t>(c.cell->WC_HWND);
+  writeEvent(frameTrace(), *c.cell, *c.globals, kMdiFrameSlot, SlotEvent{id, kind, window, window});
 }
 
 // ---- Toolbar ---------------------------------------------------------------------------------
 
 void addButtons(std::int32_t toolbar, std::int32_t frame) {
   send(toolbar, TB_SETPARENT, frame);
-  const TBBUTTON buttons[2] = {{STD_FILENEW, EventId::kNewWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
-                               {STD_FILEOPEN, EventId::kOpenWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
+  const TBBUTTON buttons[2] = {
+      {STD_FILENEW, EventId::kNewWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
+      {STD_FILEOPEN, EventId::kOpenWindowCommand, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
   for (const TBBUTTON& b : buttons) {
-    const std::int32_t message = TB_ADDBUTTONSA, one = 1;
-    std::int32_t result = 0;
-    QX_SENDMESSAGE(&block(), &toolbar, &message, &one, const_cast<TBBUTTON*>(&b), &result);
+    win::sendMessage(block(), toolbar, TB_ADDBUTTONSA, 1, const_cast<TBBUTTON*>(&b));
   }
 }
 
@@ -118,36 +93,29 @@ void sizeToolbar(WindowContext& c) {
   if (toolbar == 0) return;
   send(toolbar, TB_AUTOSIZE);
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETCLIENTRECT(&block(), &toolbar, &r, &result);
+  win::getClientRect(block(), toolbar, &r);
   c.globals->TOOLBAR_HEIGHT = r.bottom - r.top + 1;
 }
 
 void createToolbar(WindowContext& c) {
   RuntimeGlobalData& g = *c.globals;
-  const std::int32_t noExStyle = 0, frame = c.item(), zero = 0, id = kToolbarId;
-  const std::int32_t style = static_cast<std::int32_t>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_TOP |
-                                                       TBSTYLE_TOOLTIPS | TBSTYLE_FLAT);
-  std::int32_t toolbar = 0, result = 0;
-  QX_CREATEWINDOWEX(&block(), &noExStyle, TOOLBARCLASSNAMEA, nullptr, &style, &zero, &zero, &zero, &zero,
-                    &frame, &id, &g.INSTANCE_HANDLE, nullptr, &toolbar);
+  const std::int32_t frame = c.item();
+  const std::int32_t toolbar = win::item(
+      win::createWindowEx(block(), 0, TOOLBARCLASSNAMEA, nullptr,
+                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_TOP | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT,
+                          0, 0, 0, 0, frame, kToolbarId, g.INSTANCE_HANDLE, nullptr));
   c.cell->WC_TOOLBAR_HWND = static_cast<std::uint32_t>(toolbar);
   if (toolbar == 0) return;
   send(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
   TBADDBITMAP standard{HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
-  const std::int32_t addBitmap = TB_ADDBITMAP, none = 0;
-  QX_SENDMESSAGE(&block(), &toolbar, &addBitmap, &none, &standard, &result);
+  win::sendMessage(block(), toolbar, TB_ADDBITMAP, 0, &standard);
   // The editor's own images, when the editor is the program that runs.
-  std::int32_t editor = 0;
-  QX_GETMODULEHANDLE(&block(), "QVEDIT.exe", &editor);
-  if (editor != 0) {
-    const std::int32_t type = IMAGE_BITMAP, flags = LR_LOADTRANSPARENT | LR_LOADMAP3DCOLORS;
-    std::int32_t bitmap = 0;
-    QX_LOADIMAGE(&block(), &editor, "toolbar", &type, &zero, &zero, &flags, &bitmap);
-    if (bitmap != 0) {
-      TBADDBITMAP own{nullptr, static_cast<UINT_PTR>(static_cast<std::uint32_t>(bitmap))};
-      const std::int32_t images = 30;
-      QX_SENDMESSAGE(&block(), &toolbar, &addBitmap, &images, &own, &result);
+  if (const HMODULE editor = win::getModuleHandle(block(), "QVEDIT.exe")) {
+    const HANDLE bitmap = win::loadImage(block(), editor, "toolbar", IMAGE_BITMAP, 0, 0,
+                                         LR_LOADTRANSPARENT | LR_LOADMAP3DCOLORS);
+    if (bitmap != nullptr) {
+      TBADDBITMAP own{nullptr, reinterpret_cast<UINT_PTR>(bitmap)};
+      win::sendMessage(block(), toolbar, TB_ADDBITMAP, 30, &own);
     }
   }
   addButtons(toolbar, frame);
@@ -170,11 +138,10 @@ void resetToolbar(WindowContext& c) {
 void createClient(WindowContext& c) {
   RuntimeGlobalData& g = *c.globals;
   CLIENTCREATESTRUCT ccs{nullptr, kFirstMdiChildIdentifier};
-  const std::int32_t exStyle = WS_EX_CLIENTEDGE, frame = c.item(), zero = 0;
-  const std::int32_t style =
-      static_cast<std::int32_t>(WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE);
-  QX_CREATEWINDOWEX(&block(), &exStyle, "MDICLIENT", nullptr, &style, &zero, &zero, &zero, &zero, &frame,
-                    &zero, &g.INSTANCE_HANDLE, &ccs, &g.MDI_CLIENT_HWND);
+  g.MDI_CLIENT_HWND =
+      win::item(win::createWindowEx(block(), WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+                                    WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
+                                    0, 0, c.window, 0, g.INSTANCE_HANDLE, &ccs));
 }
 
 void restorePlacement(WindowContext& c) {
@@ -186,23 +153,19 @@ void restorePlacement(WindowContext& c) {
   p.length = sizeof p;
   cell.WC_SAVED_SHOW_CMD = static_cast<std::int32_t>(p.showCmd);
   p.showCmd = SW_RESTORE;
-  const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND);
-  std::int32_t result = 0;
-  QX_SETWINDOWPLACEMENT(&block(), &window, &p, &result);
+  win::setWindowPlacement(block(), cell.WC_HWND, &p);
   // What Windows made of it is what WM_DESTROY compares with: an unmoved frame writes nothing.
   WINDOWPLACEMENT now{};
   now.length = sizeof now;
-  QX_GETWINDOWPLACEMENT(&block(), &window, &now, &result);
-  std::memcpy(cell.WC_PLACEMENT, result != 0 ? &now : &p, sizeof cell.WC_PLACEMENT);
+  const bool read = win::getWindowPlacement(block(), cell.WC_HWND, &now);
+  std::memcpy(cell.WC_PLACEMENT, read ? &now : &p, sizeof cell.WC_PLACEMENT);
 }
 
 LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const auto& cs = *reinterpret_cast<const CREATESTRUCTA*>(lparam);
   const auto* cellItem = static_cast<const std::uint32_t*>(cs.lpCreateParams);
-  const std::int32_t itemLength = 4;
-  std::int32_t bad = 1;
-  if (cellItem != nullptr) QX_ISBADREADPTR(&block(), cellItem, &itemLength, &bad);
-  if (bad != 0 || !cellReadable(block(), *cellItem)) return byDefault(c, message, wparam, lparam);
+  const bool bad = cellItem == nullptr || win::isBadReadPtr(block(), cellItem, sizeof *cellItem);
+  if (bad || !cellReadable(block(), *cellItem)) return byDefault(c, message, wparam, lparam);
   c = WindowContext{c.window, recordAt<WindowCell>(*cellItem)};
   WindowCell& cell = *c.cell;
   c.globals = recordAt<RuntimeGlobalData>(cell.WC_GLOBAL_DATA);
@@ -219,12 +182,10 @@ LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   c.nested = true;
   const std::int32_t window = c.item();
   if (!isWindow(window)) return byDefault(c, message, wparam, lparam);
-  const std::int32_t userData = GWL_USERDATA, address = static_cast<std::int32_t>(*cellItem);
-  std::int32_t result = 0;
-  QX_SETWINDOWLONG(&block(), &window, &userData, &address, &result);
+  win::setWindowLong(block(), window, GWL_USERDATA, *cellItem);
   buildFrameMenuBar(frameTrace(), c);
   const auto menu = static_cast<std::int32_t>(cell.WC_MENU);
-  QX_SETMENU(&block(), &window, &menu, &result);
+  win::setMenu(block(), window, menu);
   g.MAIN_MENU = menu;
   createToolbar(c);
   createFrameStatusBar(frameTrace(), c);
@@ -263,7 +224,7 @@ LRESULT onNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const UINT_PTR tool = header->idFrom;
   const char* text = tool == 1 || tool == EventId::kOpenWindowCommand  ? "Open a window"
                      : tool == 2 || tool == EventId::kNewWindowCommand ? "New window"
-                                                        : "";
+                                                                       : "";
   copyTerminated(info.szText, text);
   info.lpszText = info.szText;
   return 0;
@@ -271,9 +232,7 @@ LRESULT onNotify(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT onSetFocus(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const auto lost = static_cast<std::int32_t>(wparam);
-  std::int32_t child = 0;
-  if (lost != 0) QX_ISCHILD(&block(), &c.globals->MAIN_HWND, &lost, &child);
-  if (child != 0) {
+  if (lost != 0 && win::isChild(block(), c.globals->MAIN_HWND, lost)) {
     c.p1->EVENT_ID = EventId::kActivated;
     reportEvent(c, EventId::kInactivated, EventKind::kInternal);
   }
@@ -288,10 +247,9 @@ LRESULT onSize(WindowContext& c, UINT, WPARAM wparam, LPARAM lparam) {
   layOutFrameStatusBar(frameTrace(), c, wparam, lparam);
   sizeToolbar(c);
   if (g.MDI_CLIENT_HWND != 0) {
-    const std::int32_t top = g.TOOLBAR_HEIGHT + 1, left = 0, width = LOWORD(lparam), repaint = TRUE;
-    const std::int32_t height = HIWORD(lparam) - top - g.STATUSBAR_HEIGHT;
-    std::int32_t result = 0;
-    QX_MOVEWINDOW(&block(), &g.MDI_CLIENT_HWND, &left, &top, &width, &height, &repaint, &result);
+    const std::int32_t top = g.TOOLBAR_HEIGHT + 1;
+    win::moveWindow(block(), g.MDI_CLIENT_HWND, 0, top, LOWORD(lparam),
+                    HIWORD(lparam) - top - g.STATUSBAR_HEIGHT, TRUE);
   }
   return 0;
 }
@@ -460,11 +418,10 @@ LRESULT onMdiClosed(WindowContext& c, UINT, WPARAM, LPARAM) {
   ProgramTrace& trace = frameTrace();
   RuntimeGlobalData& g = *c.globals;
   trace.line("No open MDI Windows!");
-  std::int32_t previous = 0, result = 0;
-  QX_SETACTIVEWINDOW(&block(), &g.MAIN_HWND, &previous);
-  const std::int32_t frame = c.item(), menu = static_cast<std::int32_t>(c.cell->WC_MENU);
-  QX_SETMENU(&block(), &frame, &menu, &result);
-  QX_DRAWMENUBAR(&block(), &g.MAIN_HWND, &result);
+  win::setActiveWindow(block(), g.MAIN_HWND);
+  const std::int32_t menu = static_cast<std::int32_t>(c.cell->WC_MENU);
+  win::setMenu(block(), c.window, menu);
+  win::drawMenuBar(block(), g.MAIN_HWND);
   trace.line("Restore menu (MDIClient/Msg/hMenu) ", TraceValue::hex(g.MDI_CLIENT_HWND),
              TraceValue::hex(PrivateMessage::kMdiClosed), TraceValue::hex(menu));
   resetToolbar(c);
@@ -475,8 +432,7 @@ LRESULT onMdiClosed(WindowContext& c, UINT, WPARAM, LPARAM) {
 
 LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
   const std::string title = panelString(frameTrace(), c, StringKind::kTitle, 1);
-  std::int32_t result = 0;
-  QX_SETWINDOWTEXT(&block(), &c.globals->MAIN_HWND, title.c_str(), &result);
+  win::setWindowText(block(), c.globals->MAIN_HWND, title.c_str());
   showFrameMessage(frameTrace(), c);
   return 0;
 }
@@ -484,10 +440,8 @@ LRESULT onPanelUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
 LRESULT onMenuUpdate(WindowContext& c, UINT, WPARAM, LPARAM) {
   buildFrameMenuBar(frameTrace(), c);
   if (c.cell->WC_MENU != 0) {
-    const std::int32_t menu = static_cast<std::int32_t>(c.cell->WC_MENU);
-    std::int32_t result = 0;
-    QX_SETMENU(&block(), &c.globals->MAIN_HWND, &menu, &result);
-    QX_DRAWMENUBAR(&block(), &c.globals->MAIN_HWND, &result);
+    win::setMenu(block(), c.globals->MAIN_HWND, c.cell->WC_MENU);
+    win::drawMenuBar(block(), c.globals->MAIN_HWND);
   }
   return 0;
 }
@@ -506,9 +460,7 @@ LRESULT onDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
   // A deleted brush leaves its entry empty: no later deletion may hit a reused handle.
   for (std::int32_t& brush : g.GDI_OBJECT_TABLE) {
     if (brush == 0) continue;
-    std::int32_t deleted = 0;
-    QX_DELETEOBJECT(&block(), &brush, &deleted);
-    if (deleted == 0) continue;
+    if (!win::deleteObject(block(), brush)) continue;
     --g.BRUSH_COUNT;
     brush = 0;
   }
@@ -518,29 +470,14 @@ LRESULT onDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
 LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   RuntimeGlobalData& g = *c.globals;
   WindowCell& cell = *c.cell;
-  std::int32_t result = 0;
-  const std::int32_t none = 0;
-  if (g.HTMLHELP_COOKIE != 0) {
-    const std::int32_t closeAll = 0x12, uninitialize = 0x1D;  // HH_CLOSE_ALL, HH_UNINITIALIZE
-    QX_HTMLHELP(&block(), &none, nullptr, &closeAll, nullptr, &result);
-    QX_HTMLHELP(
-        &block(), &none, nullptr, &uninitialize,
-        reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(g.HTMLHELP_COOKIE))),
-        &result);
-    g.HTMLHELP_COOKIE = 0;
-  }
-  if (g.WINHELP_USED == 'A') {
-    const std::int32_t window = static_cast<std::int32_t>(cell.WC_HWND), quit = HELP_QUIT;
-    QX_WINHELP(&block(), &window, nullptr, &quit, nullptr, &result);
-    g.WINHELP_USED = '\0';
-  }
+  closeHelp(block(), g, static_cast<std::int32_t>(cell.WC_HWND));
   if (cell.WC_MENU != 0) {
     const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
-    QX_DESTROYMENU(&block(), &menu, &result);
+    win::destroyMenu(block(), menu);
     cell.WC_MENU = 0;
     if (g.MAIN_MENU == menu) g.MAIN_MENU = 0;
   }
-  QX_POSTQUITMESSAGE(&block(), &none);
+  win::postQuitMessage(block(), 0);
   cell.WC_HWND = 0;
   if (cell.WC_DEFINITION_ALLOCATED == 'A') {
     cell.WC_DEFINITION_ALLOCATED = ' ';
@@ -556,46 +493,38 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
   return byDefault(c, message, wparam, lparam);
 }
 
-using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+using procedure::Needs;
 
-struct Route {
-  UINT message;
-  Handler handler;
-  bool needsCell;
-};
-
-const Route kRoutes[] = {
-    {WM_CREATE, onCreate, false},
-    {WM_ACTIVATEAPP, onActivateApp, true},
-    {WM_NOTIFY, onNotify, true},
-    {WM_SETFOCUS, onSetFocus, true},
-    {WM_SIZE, onSize, true},
-    {WM_SYSCOMMAND, onSysCommand, true},
-    {WM_HELP, onHelp, true},
-    {WM_COMMAND, onCommand, true},
-    {WM_CLOSE, onClose, true},
-    {WM_QUERYENDSESSION, onClose, true},
-    {WM_DESTROY, onDestroy, true},
-    {WM_NCDESTROY, onNcDestroy, true},
-    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, true},
-    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, true},
-    {static_cast<UINT>(PrivateMessage::kMdiClosed), onMdiClosed, true},
-    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, true},
-};
-
-LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  for (const Route& r : kRoutes) {
-    if (r.message != message) continue;
-    if (r.needsCell && c.cell == nullptr) break;
-    return r.handler(c, message, wparam, lparam);
+struct MdiFrameKind : OwnCellKind<frameTrace> {
+  static constexpr std::string_view kFailure = ">QV_01P failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return qv::byDefault(c, message, wparam, lparam);
   }
-  return byDefault(c, message, wparam, lparam);
-}
+};
+
+const procedure::Route<MdiFrameKind::Handler> MdiFrameKind::kRoutes[] = {
+    {WM_CREATE, onCreate, Needs::Nothing},
+    {WM_ACTIVATEAPP, onActivateApp, Needs::Cell},
+    {WM_NOTIFY, onNotify, Needs::Cell},
+    {WM_SETFOCUS, onSetFocus, Needs::Cell},
+    {WM_SIZE, onSize, Needs::Cell},
+    {WM_SYSCOMMAND, onSysCommand, Needs::Cell},
+    {WM_HELP, onHelp, Needs::Cell},
+    {WM_COMMAND, onCommand, Needs::Cell},
+    {WM_CLOSE, onClose, Needs::Cell},
+    {WM_QUERYENDSESSION, onClose, Needs::Cell},
+    {WM_DESTROY, onDestroy, Needs::Cell},
+    {WM_NCDESTROY, onNcDestroy, Needs::Cell},
+    {static_cast<UINT>(PrivateMessage::kPanelUpdate), onPanelUpdate, Needs::Cell},
+    {static_cast<UINT>(PrivateMessage::kMenuUpdate), onMenuUpdate, Needs::Cell},
+    {static_cast<UINT>(PrivateMessage::kMdiClosed), onMdiClosed, Needs::Cell},
+    {static_cast<UINT>(PrivateMessage::kReturnEvent), onReturnEvent, Needs::Cell},
+};
 
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_01P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return qv::runWindowMessage(qv::frameTrace(), ">QV_01P failed: out of memory", window, message, wparam,
-                              lparam, qv::handle);
+extern "C" LRESULT CALLBACK QV_01P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return qv::procedure::windowProcedure<qv::MdiFrameKind>(window, message, wparam, lparam);
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/scroll_state.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/trace/private_messages.h"
@@ -17,22 +18,15 @@ ProgramTrace& clientTrace() {
 }
 
 LRESULT byDefault(const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  const std::int32_t window = c.item();
-  std::int32_t result = 0;
-  QX_DEFWINDOWPROC(&clientTrace().block(), &window, &msg, &wp, &lp, &result);
-  return result;
+  return procedure::callDefault<procedure::Default::Window>(clientTrace().block(), c.window, message, wparam,
+                                                            lparam);
 }
 
 // The client takes the main window's cell, which the parent keeps as its user data.
 LRESULT onCreate(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const DebugBlock& b = clientTrace().block();
-  const std::int32_t window = c.item(), userData = GWL_USERDATA;
-  std::int32_t parent = 0, address = 0, result = 0;
-  QX_GETPARENT(&b, &window, &parent);
-  QX_GETWINDOWLONG(&b, &parent, &userData, &address);
-  QX_SETWINDOWLONG(&b, &window, &userData, &address, &result);
+  const HWND parent = win::getParent(b, c.window);
+  win::setWindowLong(b, c.window, GWL_USERDATA, win::getWindowLong(b, parent, GWL_USERDATA));
   return byDefault(c, message, wparam, lparam);
 }
 
@@ -77,36 +71,28 @@ LRESULT onSizeInit(WindowContext& c, UINT, WPARAM, LPARAM) {
   return 0;
 }
 
-using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+using procedure::Needs;
 
-struct Route {
-  UINT message;
-  Handler handler;
-  bool needsCell;
-};
-
-const Route kRoutes[] = {
-    {WM_CREATE, onCreate, false},
-    {WM_SIZE, onSize, true},
-    {WM_VSCROLL, onScroll, true},
-    {WM_HSCROLL, onScroll, true},
-    {static_cast<UINT>(PrivateMessage::kSize), onContentSize, true},
-    {static_cast<UINT>(PrivateMessage::kSizeInit), onSizeInit, true},
-};
-
-LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  for (const Route& r : kRoutes) {
-    if (r.message != message) continue;
-    if (r.needsCell && !c.usable()) break;
-    return r.handler(c, message, wparam, lparam);
+struct ScrollingClientKind : OwnCellKind<clientTrace> {
+  static constexpr std::string_view kFailure = ">QV_03P failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return qv::byDefault(c, message, wparam, lparam);
   }
-  return byDefault(c, message, wparam, lparam);
-}
+};
+
+const procedure::Route<ScrollingClientKind::Handler> ScrollingClientKind::kRoutes[] = {
+    {WM_CREATE, onCreate, Needs::Nothing},
+    {WM_SIZE, onSize, Needs::UsableCell},
+    {WM_VSCROLL, onScroll, Needs::UsableCell},
+    {WM_HSCROLL, onScroll, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kSize), onContentSize, Needs::UsableCell},
+    {static_cast<UINT>(PrivateMessage::kSizeInit), onSizeInit, Needs::UsableCell},
+};
 
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_03P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return qv::runWindowMessage(qv::clientTrace(), ">QV_03P failed: out of memory", window, message, wparam,
-                              lparam, qv::handle);
+extern "C" LRESULT CALLBACK QV_03P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return qv::procedure::windowProcedure<qv::ScrollingClientKind>(window, message, wparam, lparam);
 }

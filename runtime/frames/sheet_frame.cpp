@@ -9,8 +9,10 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/frames/property_sheet.h"
 #include "runtime/panel/appearance/saved_placement.h"
+#include "runtime/panel/event_slot.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/trace/private_messages.h"
@@ -46,11 +48,10 @@ struct SheetContext {
 // current page for a moment, and then the page table names the sheet's cell.
 SheetContext findSheet(HWND window) {
   SheetContext s;
-  const std::int32_t sheet = item(window), message = PSM_GETCURRENTPAGEHWND, zero = 0;
-  std::int32_t page = 0, address = 0;
-  QX_SENDMESSAGEBYCONTENT(&block(), &sheet, &message, &zero, &zero, &page);
+  const std::int32_t sheet = item(window);
+  const std::int32_t page = win::sendMessageByContent(block(), sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
   WindowCell* cell = nullptr;
-  if (page != 0) QX_GETWINDOWLONG(&block(), &page, &kDialogUserValue, &address);
+  const std::int32_t address = page != 0 ? win::getWindowLong(block(), page, kDialogUserValue) : 0;
   if (address != 0 && cellReadable(block(), static_cast<std::uint32_t>(address))) {
     const std::uint32_t sheetCell = recordAt<WindowCell>(static_cast<std::uint32_t>(address))->WC_SHEET_CELL;
     if (sheetCell != 0 && cellReadable(block(), sheetCell)) cell = recordAt<WindowCell>(sheetCell);
@@ -73,89 +74,89 @@ SheetContext findSheet(HWND window) {
   return s;
 }
 
-// The slot's rules: a full slot keeps its event; an inactivation right after creation is dropped.
+// The slot's rules are the panel window's: a full slot keeps its event; an inactivation right after
+// creation is dropped.
 void reportEvent(SheetContext& s, std::int16_t id, std::int16_t kind) {
-  WindowCell& cell = *s.cell;
-  RuntimeGlobalData& g = *s.globals;
-  const TraceValue window = TraceValue::hex(static_cast<std::int32_t>(cell.WC_HWND));
-  const TraceValue number = TraceValue::number(cell.WC_CELL_NUMBER),
-                   set = TraceValue::number(cell.WC_WORKING_SET);
-  if (g.PENDING_EVENT.MESSAGE != 0 && kind != EventKind::kMessageBoxAnswer) {
-    frameTrace().line("Pending (hWnd/Cell/Set/Event/Pend)", window, number, set, TraceValue::number(id),
-                      TraceValue::number(g.PENDING_EVENT.EVENT_ID));
-    return;
-  }
-  if (id == EventId::kInactivated && cell.WC_FRESH_FLAG == 'C') {
-    frameTrace().line("Suppressed   (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
-    return;
-  }
-  frameTrace().line("Global msg:  (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
-  g.PENDING_EVENT = PendingEvent{static_cast<std::int32_t>(cell.WC_HWND),
-                                 PrivateMessage::kReturnEvent,
-                                 id,
-                                 kind,
-                                 cell.WC_CELL_NUMBER,
-                                 cell.WC_WORKING_SET};
-  cell.WC_FRESH_FLAG = ' ';
+  const auto window = static_cast<std::int32_t>(s.cell->WC_HWND);
+  writeEvent(frameTrace(), *s.cell, *s.globals, kSheetSlot, SlotEvent{id, kind, window, window});
 }
 
 LRESULT byDefault(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::int32_t hwnd = item(window), msg = static_cast<std::int32_t>(message);
-  const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_DEFDLGPROC(&block(), &hwnd, &msg, &wp, &lp, &result);
-  return result;
+  return procedure::callDefault<procedure::Default::Dialog>(block(), window, message, wparam, lparam);
 }
 
-LRESULT handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case DM_GETDEFID: {
-      SheetContext s = findSheet(window);
-      if (!s.usable()) break;
-      if ((s.header->P2_PRIVATE_STYLES & PrivateStyle::kEnterMovesFocus) != 0) {
-        frameTrace().line(">DM_GETDEFID send none: (wp-return)",
-                          TraceValue::number(static_cast<std::int32_t>(wparam)));
-        return 0;
-      }
-      break;
-    }
-    case WM_NCACTIVATE: {
-      SheetContext s = findSheet(window);
-      if (!s.usable()) break;
-      if (wparam != FALSE) {
-        s.p1->EVENT_ID = EventId::kActivated;
-        std::memcpy(s.globals->ACTIVATING_PANEL_NAME, s.cell->WC_PANEL_NAME, 8);
-        s.globals->ACTIVATING_WORKING_SET = s.cell->WC_WORKING_SET;
-        frameTrace().line(
-            "Activate:        (Panel/Set/Event)", TraceValue::text(textOf(s.cell->WC_PANEL_NAME)),
-            TraceValue::number(s.cell->WC_WORKING_SET), TraceValue::number(EventId::kActivated));
-      } else {
-        reportEvent(s, EventId::kInactivated, EventKind::kInternal);
-      }
-      break;
-    }
-    case WM_EXITSIZEMOVE: {
-      SheetContext s = findSheet(window);
-      if (s.cell != nullptr && sheetPositionRemembered(*s.globals, *s.header))
-        saveMovedPlacement(block(), *s.globals, textOf(s.cell->WC_PANEL_NAME), item(window),
-                           s.cell->WC_PLACEMENT);
-      break;
-    }
-    case WM_DESTROY: {
-      SheetContext s = findSheet(window);
-      if (s.cell != nullptr) {
-        frameTrace().line("Destroying PS (Name/Set/Cell/Hwnd)",
-                          TraceValue::text(textOf(s.cell->WC_PANEL_NAME)),
-                          TraceValue::number(s.cell->WC_WORKING_SET),
-                          TraceValue::number(s.cell->WC_CELL_NUMBER), TraceValue::hex(item(window)));
-      }
-      break;
-    }
-    default:
-      break;
+// What one message of the sheet's frame works on: the frame alone; a handler finds the sheet's
+// cell when it needs it.
+struct SheetFrame {
+  HWND window = nullptr;
+};
+
+LRESULT onGetDefaultId(SheetFrame& f, UINT message, WPARAM wparam, LPARAM lparam) {
+  const SheetContext s = findSheet(f.window);
+  if (s.usable() && (s.header->P2_PRIVATE_STYLES & PrivateStyle::kEnterMovesFocus) != 0) {
+    frameTrace().line(">DM_GETDEFID send none: (wp-return)",
+                      TraceValue::number(static_cast<std::int32_t>(wparam)));
+    return 0;
   }
-  return byDefault(window, message, wparam, lparam);
+  return byDefault(f.window, message, wparam, lparam);
 }
+
+LRESULT onNcActivate(SheetFrame& f, UINT message, WPARAM wparam, LPARAM lparam) {
+  SheetContext s = findSheet(f.window);
+  if (s.usable()) {
+    if (wparam != FALSE) {
+      s.p1->EVENT_ID = EventId::kActivated;
+      std::memcpy(s.globals->ACTIVATING_PANEL_NAME, s.cell->WC_PANEL_NAME, 8);
+      s.globals->ACTIVATING_WORKING_SET = s.cell->WC_WORKING_SET;
+      frameTrace().line("Activate:        (Panel/Set/Event)", TraceValue::text(textOf(s.cell->WC_PANEL_NAME)),
+                        TraceValue::number(s.cell->WC_WORKING_SET), TraceValue::number(EventId::kActivated));
+    } else {
+      reportEvent(s, EventId::kInactivated, EventKind::kInternal);
+    }
+  }
+  return byDefault(f.window, message, wparam, lparam);
+}
+
+LRESULT onExitSizeMove(SheetFrame& f, UINT message, WPARAM wparam, LPARAM lparam) {
+  const SheetContext s = findSheet(f.window);
+  if (s.cell != nullptr && sheetPositionRemembered(*s.globals, *s.header))
+    saveMovedPlacement(block(), *s.globals, textOf(s.cell->WC_PANEL_NAME), item(f.window),
+                       s.cell->WC_PLACEMENT);
+  return byDefault(f.window, message, wparam, lparam);
+}
+
+LRESULT onDestroy(SheetFrame& f, UINT message, WPARAM wparam, LPARAM lparam) {
+  const SheetContext s = findSheet(f.window);
+  if (s.cell != nullptr) {
+    frameTrace().line("Destroying PS (Name/Set/Cell/Hwnd)", TraceValue::text(textOf(s.cell->WC_PANEL_NAME)),
+                      TraceValue::number(s.cell->WC_WORKING_SET), TraceValue::number(s.cell->WC_CELL_NUMBER),
+                      TraceValue::hex(item(f.window)));
+  }
+  return byDefault(f.window, message, wparam, lparam);
+}
+
+using procedure::Needs;
+
+// The frame keeps no message trace and no nesting count of its own: the sheet's pages trace.
+struct SheetFrameKind {
+  using Context = SheetFrame;
+  using Handler = LRESULT (*)(SheetFrame&, UINT, WPARAM, LPARAM);
+  static constexpr std::string_view kFailure = ">QV_20M failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static ProgramTrace& trace() { return frameTrace(); }
+  static void enter(SheetFrame& f, HWND window, UINT, WPARAM, LPARAM) { f.window = window; }
+  static bool meets(const SheetFrame&, Needs) { return true; }
+  static LRESULT byDefault(SheetFrame& f, UINT message, WPARAM wparam, LPARAM lparam) {
+    return qv::byDefault(f.window, message, wparam, lparam);
+  }
+};
+
+const procedure::Route<SheetFrameKind::Handler> SheetFrameKind::kRoutes[] = {
+    {DM_GETDEFID, onGetDefaultId, Needs::Nothing},
+    {WM_NCACTIVATE, onNcActivate, Needs::Nothing},
+    {WM_EXITSIZEMOVE, onExitSizeMove, Needs::Nothing},
+    {WM_DESTROY, onDestroy, Needs::Nothing},
+};
 
 // The style word of either template form.
 DWORD* templateStyle(LPARAM lparam) {
@@ -202,14 +203,8 @@ void traceTemplateParts(ProgramTrace& trace, LPARAM lparam, bool extended, DWORD
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_20M(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  qv::frameTrace().registerOnce();
-  try {
-    return qv::handle(window, message, wparam, lparam);
-  } catch (...) {
-    qv::frameTrace().line(">QV_20M failed: out of memory");
-    return 0;
-  }
+extern "C" LRESULT CALLBACK QV_20M(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return qv::procedure::windowProcedure<qv::SheetFrameKind>(window, message, wparam, lparam);
 }
 
 extern "C" int CALLBACK QV_20MC(HWND, UINT message, LPARAM lparam) {

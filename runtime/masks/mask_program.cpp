@@ -103,14 +103,19 @@ void MaskCall::setResult(std::string_view result) const {
 
 // QV_MASK's return code is always 0; QV_DEMASK's tells of cut digits and invalid dates or times.
 extern "C" std::int32_t QV_MASK(char* text, const char* dataType, const std::int16_t* length,
-                                const qv::LocaleInfo* locale, const void* mask) {
+                                const qv::LocaleInfo* locale, const void* mask) try {
   qv::mask::run(qv::mask::Direction::Format, text, dataType, length, locale, mask);
+  return 0;
+} catch (...) {
   return 0;
 }
 
 extern "C" std::int32_t QV_DEMASK(char* text, const char* dataType, const std::int16_t* length,
-                                  const qv::LocaleInfo* locale, const void* mask) {
+                                  const qv::LocaleInfo* locale, const void* mask) try {
   return qv::mask::run(qv::mask::Direction::Parse, text, dataType, length, locale, mask);
+} catch (...) {
+  // The value could not be taken, as when no length was given.
+  return qv::mask::kNoLength;
 }
 
 extern "C" void QV_MASK_INIT() {

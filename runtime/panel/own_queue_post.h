@@ -1,5 +1,6 @@
-// Posting a message to the panel window's own thread: a post that fails is tried again a few
-// times and then given up with a trace line, never retried without end.
+// Posting a message to the thread's own queue, the one retry policy of the runtime's window
+// procedures: a post that fails is tried again a few times, a moment apart, and then given up
+// with a trace line, never retried without end.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 namespace qv {
 
 constexpr int kOwnQueuePostAttempts = 5;
+constexpr unsigned kOwnQueuePostPauseMs = 1;
 
 // True when the message was posted.
 bool postToOwnQueue(ProgramTrace& trace, std::int32_t window, std::int32_t message, std::int32_t wparam,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "runtime/entries.h"
 #include "runtime/panel/appearance/colours.h"
@@ -27,16 +28,13 @@ std::int32_t sendTo(std::int32_t window, std::int32_t message, std::int32_t wpar
 
 LRESULT defaultProcessing(const PanelMessage& m, LRESULT handlerResult) {
   if (m.c.cell == nullptr) return 0;
-  const std::int32_t window = m.window(), message = static_cast<std::int32_t>(m.message);
-  const std::int32_t wp = static_cast<std::int32_t>(m.wparam), lp = static_cast<std::int32_t>(m.lparam);
-  std::int32_t result = 0;
   switch (m.c.cell->WC_WINDOW_KIND) {
     case WindowKind::kPanelWindow:
-      QX_DEFDLGPROC(&m.block(), &window, &message, &wp, &lp, &result);
-      return result;
+      return procedure::callDefault<procedure::Default::Dialog>(m.block(), m.c.window, m.message, m.wparam,
+                                                                m.lparam);
     case WindowKind::kMdiChild:
-      QX_DEFMDICHILDPROC(&m.block(), &window, &message, &wp, &lp, &result);
-      return result;
+      return procedure::callDefault<procedure::Default::MdiChild>(m.block(), m.c.window, m.message, m.wparam,
+                                                                  m.lparam);
     default:
       return handlerResult;
   }
@@ -157,21 +155,15 @@ MessageAnswer onEnableHot(const PanelMessage& m) {
   return {0, false};
 }
 
-// Which cell a row needs before its handler runs.
-enum class Needs { Nothing, AnyCell, UsableCell };
-
-struct Route {
-  UINT message;
-  MessageAnswer (*handler)(const PanelMessage&);
-  Needs needs = Needs::UsableCell;
-};
+using procedure::Needs;
+using PanelHandler = MessageAnswer (*)(const PanelMessage&);
 
 constexpr UINT privateMessage(std::int32_t number) {
   return static_cast<UINT>(number);
 }
 
 // In the order of the tests: the first row that names the message runs.
-const Route kRoutes[] = {
+const procedure::Route<PanelHandler> kRoutes[] = {
     {WM_NCCREATE, onNcCreate, Needs::Nothing},
     {WM_CREATE, onCreate, Needs::Nothing},
     {WM_INITDIALOG, onInitDialog, Needs::Nothing},
@@ -201,7 +193,7 @@ const Route kRoutes[] = {
     {WM_MOUSEACTIVATE, onMouseActivate},
     {WM_NCACTIVATE, onNcActivate},
     {WM_ACTIVATE, onActivate},
-    {WM_DESTROY, onDestroy, Needs::AnyCell},
+    {WM_DESTROY, onDestroy, Needs::Cell},
     {WM_NCDESTROY, onNcDestroy},
     {privateMessage(PrivateMessage::kMessageUpdate), onMessageUpdate},
     {privateMessage(PrivateMessage::kPanelUpdate), onPanelUpdate},
@@ -212,18 +204,6 @@ const Route kRoutes[] = {
     {privateMessage(PrivateMessage::kDisableHot), onDisableHot},
     {privateMessage(PrivateMessage::kEnableHot), onEnableHot},
 };
-
-bool cellFits(const WindowContext& c, Needs needs) {
-  switch (needs) {
-    case Needs::Nothing:
-      return true;
-    case Needs::AnyCell:
-      return c.cell != nullptr;
-    case Needs::UsableCell:
-      return c.usable();
-  }
-  return false;
-}
 
 // A window whose areas failed a check reports itself to the display manager, which closes it;
 // the report replaces whatever the slot held.
@@ -238,31 +218,34 @@ void cancelWindow(WindowContext& c) {
       cell.WC_WORKING_SET};
 }
 
-LRESULT dispatch(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const PanelMessage m{c, message, wparam, lparam};
-  for (const Route& r : kRoutes) {
-    if (r.message != message) continue;
-    if (!cellFits(c, r.needs)) break;
-    const MessageAnswer a = r.handler(m);
+struct PanelWindowKind : OwnCellKind<panelTrace> {
+  using Handler = PanelHandler;
+  static constexpr std::string_view kFailure = ">QV_20P failed: out of memory";
+  static constexpr const auto& kRoutes = qv::kRoutes;
+
+  // A window whose panel-1 was moved answers 0; one whose areas failed a check is cancelled.
+  static std::optional<LRESULT> before(WindowContext& c, UINT, WPARAM, LPARAM) {
+    if (c.mismatch) return 0;
+    if (c.cell != nullptr && c.cell->WC_STATE == 'I') {
+      cancelWindow(c);
+    } else if (c.usable() && c.cell->WC_WORKING_SET == 1 && c.cell->WC_DISABLED_BY == 0) {
+      std::memcpy(c.globals->FOCUS_PANEL_NAME, c.p1->PANEL_NAME, sizeof c.globals->FOCUS_PANEL_NAME);
+    }
+    return std::nullopt;
+  }
+  static LRESULT run(Handler handler, WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    const PanelMessage m{c, message, wparam, lparam};
+    const MessageAnswer a = handler(m);
     return a.toDefault ? defaultProcessing(m, a.result) : a.result;
   }
-  return defaultProcessing(m, 0);
-}
-
-LRESULT handle(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (c.mismatch) return 0;
-  if (c.cell != nullptr && c.cell->WC_STATE == 'I') {
-    cancelWindow(c);
-  } else if (c.usable() && c.cell->WC_WORKING_SET == 1 && c.cell->WC_DISABLED_BY == 0) {
-    std::memcpy(c.globals->FOCUS_PANEL_NAME, c.p1->PANEL_NAME, sizeof c.globals->FOCUS_PANEL_NAME);
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return defaultProcessing(PanelMessage{c, message, wparam, lparam}, 0);
   }
-  return dispatch(c, message, wparam, lparam);
-}
+};
 
 }  // namespace
 }  // namespace qv
 
-extern "C" LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return qv::runWindowMessage(qv::panelTrace(), ">QV_20P failed: out of memory", window, message, wparam,
-                              lparam, qv::handle);
+extern "C" LRESULT CALLBACK QV_20P(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return qv::procedure::windowProcedure<qv::PanelWindowKind>(window, message, wparam, lparam);
 }

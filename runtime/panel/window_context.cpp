@@ -1,4 +1,4 @@
-// The entry checks shared by the runtime's frame window procedures.
+// The entry checks, message trace and nesting count shared by the runtime's window procedures.
 #include "runtime/panel/window_context.h"
 
 #include <algorithm>
@@ -8,7 +8,8 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/entries/call_items.h"
+#include "runtime/panel/event_slot.h"
 
 namespace qv {
 namespace {
@@ -18,6 +19,18 @@ constexpr std::int32_t kCellLength = sizeof(WindowCell);
 constexpr std::int32_t kGlobalsLength = sizeof(RuntimeGlobalData);
 constexpr std::int32_t kClassDataLength = sizeof(WindowClassData);
 
+template <class T>
+T* at(std::uint32_t address) {
+  return reinterpret_cast<T*>(static_cast<std::uintptr_t>(address));
+}
+
+// The nesting depth is the last two characters of the procedure's name in its trace lines.
+char* shownDepth(ProgramTrace& trace) {
+  return trace.block().PROGRAM_ID + 6;
+}
+
+}  // namespace
+
 bool readable(const DebugBlock& caller, const void* p, std::int32_t length) {
   if (p == nullptr) return false;
   std::int32_t bad = 1;
@@ -25,42 +38,15 @@ bool readable(const DebugBlock& caller, const void* p, std::int32_t length) {
   return bad == 0;
 }
 
-template <class T>
-T* at(std::uint32_t address) {
-  return reinterpret_cast<T*>(static_cast<std::uintptr_t>(address));
+void raiseNesting(ProgramTrace& trace, char (&count)[2]) {
+  procedure::raiseNesting(count, shownDepth(trace));
 }
 
-bool twoDigits(const char (&n)[2]) {
-  return n[0] >= '0' && n[0] <= '9' && n[1] >= '0' && n[1] <= '9';
+void lowerNesting(ProgramTrace& trace, char (&count)[2]) {
+  procedure::lowerNesting(count, shownDepth(trace));
 }
 
-// The nesting depth is the last two characters of the procedure's name in its trace lines.
-void showDepth(ProgramTrace& trace, const char (&n)[2]) {
-  std::memcpy(trace.block().PROGRAM_ID + 6, n, 2);
-}
-
-void raiseDepth(ProgramTrace& trace, WindowClassData& data) {
-  char(&n)[2] = data.NESTING_COUNT;
-  if (!twoDigits(n)) {
-    n[0] = '0';
-    n[1] = '1';
-  } else if (!(n[0] == '9' && n[1] == '9')) {
-    const int depth = (n[0] - '0') * 10 + (n[1] - '0') + 1;
-    n[0] = static_cast<char>('0' + depth / 10);
-    n[1] = static_cast<char>('0' + depth % 10);
-  }
-  showDepth(trace, n);
-}
-
-void lowerDepth(ProgramTrace& trace, WindowClassData& data) {
-  char(&n)[2] = data.NESTING_COUNT;
-  if (!twoDigits(n) || (n[0] == '0' && n[1] == '0')) return;
-  const int depth = (n[0] - '0') * 10 + (n[1] - '0') - 1;
-  n[0] = static_cast<char>('0' + depth / 10);
-  n[1] = static_cast<char>('0' + depth % 10);
-  showDepth(trace, n);
-}
-
+namespace {
 // The panel a message line names: a panel window adds its working set to the panel's name, since
 // one panel may be open in several sets.
 std::string panelOfLine(const WindowCell& cell) {
@@ -74,21 +60,53 @@ std::string panelOfLine(const WindowCell& cell) {
   name.resize(8, ' ');
   return name + " " + set;
 }
+}  // namespace
 
-void traceMessage(ProgramTrace& trace, const WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                  const WindowCell* named, CellName shown) {
   if (!trace.on()) return;
   LogRecord& r = trace.record();
   blankRecord(r);
-  const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
+  const std::int32_t hwnd = win::item(window), msg = static_cast<std::int32_t>(message);
   const std::int32_t wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
   char noise = '0';
   QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
   if (noise == '1' || noise == '2') return;
-  if (c.cell != nullptr) setText(r.VALUE_5, panelOfLine(*c.cell));
+  if (named != nullptr && shown == CellName::WithWorkingSet) setText(r.VALUE_5, panelOfLine(*named));
+  if (named != nullptr && shown == CellName::NameOnly) setText(r.VALUE_5, textOf(named->WC_PANEL_NAME));
   writeLine(r, trace.block(), {});
 }
 
-}  // namespace
+WindowCell* checkedCell(ProgramTrace& trace, std::uint32_t address, std::int32_t owner,
+                        const CellCheckLabels& labels) {
+  const DebugBlock& b = trace.block();
+  auto* cell = at<WindowCell>(address);
+  if (!readable(b, cell, kCellLength)) {
+    trace.line(labels.cell, TraceValue::hex(owner));
+    return nullptr;
+  }
+  if (!readable(b, at<void>(cell->WC_GLOBAL_DATA), kGlobalsLength)) {
+    trace.line(labels.globals, TraceValue::hex(owner));
+    return nullptr;
+  }
+  if (labels.classData != nullptr && !readable(b, at<void>(cell->WC_CLASS_DATA), kClassDataLength)) {
+    trace.line(labels.classData, TraceValue::hex(owner));
+    return nullptr;
+  }
+  return cell;
+}
+
+bool meetsNeeds(const WindowContext& c, procedure::Needs needs) {
+  switch (needs) {
+    case procedure::Needs::Nothing:
+      return true;
+    case procedure::Needs::Cell:
+      return c.cell != nullptr;
+    case procedure::Needs::UsableCell:
+      return c.usable();
+  }
+  return false;
+}
 
 std::uint32_t storedCellAddress(const DebugBlock& caller, HWND window) {
   const std::int32_t hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
@@ -117,7 +135,7 @@ WindowContext enterWindow(ProgramTrace& trace, HWND window, UINT message, WPARAM
   } else if (address != 0) {
     WindowCell* cell = at<WindowCell>(address);
     c.cell = cell;
-    if (!readable(block, at<void>(cell->WC_PANEL_1), 150)) {
+    if (!readable(block, at<void>(cell->WC_PANEL_1), kPanel1ReadLength)) {
       cell->WC_STATE = 'I';
       trace.line(">> Panel-1 Is Invalid!!!", TraceValue::hex(c.item()));
     } else if (cell->WC_STATE != 'I' &&
@@ -131,7 +149,7 @@ WindowContext enterWindow(ProgramTrace& trace, HWND window, UINT message, WPARAM
       c.mismatch = true;
     }
     if (c.cell != nullptr) {
-      if (!readable(block, at<void>(cell->WC_PANEL_2), 180)) {
+      if (!readable(block, at<void>(cell->WC_PANEL_2), kPanel2ReadLength)) {
         cell->WC_STATE = 'I';
         trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(c.item()));
       }
@@ -148,39 +166,22 @@ WindowContext enterWindow(ProgramTrace& trace, HWND window, UINT message, WPARAM
       c.p1 = at<Panel1Fixed>(cell->WC_PANEL_1);
       c.image = at<const std::uint8_t>(cell->WC_PANEL_2);
       QX_GETSYSTEMTIME(&block, c.globals->LAST_MESSAGE_TIME);
-      raiseDepth(trace, *c.classData);
+      raiseNesting(trace, c.classData->NESTING_COUNT);
       c.nested = true;
     }
   }
-  traceMessage(trace, c, message, wparam, lparam);
+  traceMessage(trace, window, message, wparam, lparam, c.cell);
   return c;
 }
 
 void leaveWindow(ProgramTrace& trace, WindowContext& context) {
-  if (context.nested) lowerDepth(trace, *context.classData);
+  if (context.nested) lowerNesting(trace, context.classData->NESTING_COUNT);
   context.nested = false;
 }
 
 void reportFrameEvent(ProgramTrace& trace, WindowContext& c, std::int16_t id, std::int16_t kind) {
-  WindowCell& cell = *c.cell;
-  RuntimeGlobalData& g = *c.globals;
-  std::memcpy(g.LAST_EVENT_PANEL, cell.WC_PANEL_NAME, sizeof g.LAST_EVENT_PANEL);
-  std::memcpy(g.HELP_CONTROL_NUMBER, "0000", sizeof g.HELP_CONTROL_NUMBER);
-  const TraceValue values[4] = {TraceValue::hex(static_cast<std::int32_t>(cell.WC_HWND)),
-                                TraceValue::number(cell.WC_CELL_NUMBER),
-                                TraceValue::number(cell.WC_WORKING_SET), TraceValue::number(id)};
-  if (id == EventId::kInactivated && cell.WC_FRESH_FLAG == 'C') {
-    trace.line("Suppressed   (hWnd/Cell/Set/Event) ", values[0], values[1], values[2], values[3]);
-  } else {
-    trace.line("Global msg:  (hWnd/Cell/Set/Event) ", values[0], values[1], values[2], values[3]);
-    g.PENDING_EVENT = PendingEvent{static_cast<std::int32_t>(cell.WC_HWND),
-                                   PrivateMessage::kReturnEvent,
-                                   id,
-                                   kind,
-                                   cell.WC_CELL_NUMBER,
-                                   cell.WC_WORKING_SET};
-  }
-  cell.WC_FRESH_FLAG = ' ';
+  const auto window = static_cast<std::int32_t>(c.cell->WC_HWND);
+  writeEvent(trace, *c.cell, *c.globals, kFrameSlot, SlotEvent{id, kind, window, window});
 }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/entries/window_procedure.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/runtime_globals.h"
 #include "runtime/records/window_cell.h"
@@ -36,8 +37,34 @@ T* recordAt(std::uint32_t address) {
   return reinterpret_cast<T*>(static_cast<std::uintptr_t>(address));
 }
 
+// The caller's area can be read for `length` bytes (QX_ISBADREADPTR); never for a null address.
+bool readable(const DebugBlock& caller, const void* area, std::int32_t length);
+
 // The cell address a window keeps: the dialog user value, else the window's user data.
 std::uint32_t storedCellAddress(const DebugBlock& caller, HWND window);
+
+// The message trace of a runtime window procedure: the message line of QX_DB_WMSG, written unless
+// the message is noise, with the panel name of `named` in its last value when there is a cell. A
+// window of the cell's own adds the working set of a panel window to the name; a window that only
+// borrows its parent's cell (the picture host) shows the name alone.
+enum class CellName { WithWorkingSet, NameOnly };
+void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                  const WindowCell* named, CellName shown = CellName::WithWorkingSet);
+
+// The nesting count of a procedure's calls in progress, shown in the procedure's trace lines.
+void raiseNesting(ProgramTrace& trace, char (&count)[2]);
+void lowerNesting(ProgramTrace& trace, char (&count)[2]);
+
+// The cell of the window a control, label editor or picture host belongs to, checked with the
+// records it leads to; each failed check writes its line, naming `owner`, and gives no cell. A
+// null class-data label leaves the class data unchecked.
+struct CellCheckLabels {
+  const char* cell;
+  const char* globals;
+  const char* classData;
+};
+WindowCell* checkedCell(ProgramTrace& trace, std::uint32_t address, std::int32_t owner,
+                        const CellCheckLabels& labels);
 
 // The checks of every message: the cell and the records it leads to are readable, the panel-1
 // area still names the cell's panel. Raises the nesting count and traces the message.
@@ -46,21 +73,22 @@ WindowContext enterWindow(ProgramTrace& trace, HWND window, UINT message, WPARAM
 // Lowers the nesting count raised on entry.
 void leaveWindow(ProgramTrace& trace, WindowContext& context);
 
-// One message of a runtime window procedure: the checks on entry, the procedure's own handling and
-// the nesting count lowered on leaving; nothing thrown leaves the window procedure.
-template <class Handle>
-LRESULT runWindowMessage(ProgramTrace& trace, const char* failure, HWND window, UINT message, WPARAM wparam,
-                         LPARAM lparam, Handle handle) {
-  WindowContext c = enterWindow(trace, window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = handle(c, message, wparam, lparam);
-  } catch (...) {
-    trace.line(failure);
+// Whether the context has what a route needs: a cell, or a cell whose areas are usable.
+bool meetsNeeds(const WindowContext& context, procedure::Needs needs);
+
+// The parts of a window kind whose procedure works on the window's own cell (see
+// runtime/entries/window_procedure.h): its trace, the entry checks, the needs and the leaving.
+template <ProgramTrace& (*Trace)()>
+struct OwnCellKind {
+  using Context = WindowContext;
+  using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+  static ProgramTrace& trace() { return Trace(); }
+  static void enter(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    c = enterWindow(trace(), window, message, wparam, lparam);
   }
-  leaveWindow(trace, c);
-  return result;
-}
+  static bool meets(const WindowContext& c, procedure::Needs needs) { return meetsNeeds(c, needs); }
+  static void leave(WindowContext& c, UINT) { leaveWindow(trace(), c); }
+};
 
 // A cell address from outside (creation data): the cell and the records it names are readable.
 bool cellReadable(const DebugBlock& caller, std::uint32_t address);

@@ -240,7 +240,7 @@ std::int32_t upgradeDefinition(std::span<std::uint8_t> area) {
 
 }  // namespace qv
 
-extern "C" std::int32_t QV_REFMT(void* image) {
+extern "C" std::int32_t QV_REFMT(void* image) try {
   auto* bytes = static_cast<std::uint8_t*>(image);
   const auto grown = qv::upgradedLength(std::span<const std::uint8_t, 6>(bytes, 6));
   if (!grown) return qv::kUpgradeRefused;
@@ -251,12 +251,16 @@ extern "C" std::int32_t QV_REFMT(void* image) {
   } catch (...) {
     return qv::kUpgradeRefused;
   }
+} catch (...) {
+  return 20;
 }
 
-extern "C" std::int32_t QV_REFMT_SIZE(const void* image, std::int32_t* size) {
+extern "C" std::int32_t QV_REFMT_SIZE(const void* image, std::int32_t* size) try {
   const auto grown =
       qv::upgradedLength(std::span<const std::uint8_t, 6>(static_cast<const std::uint8_t*>(image), 6));
   if (!grown) return qv::kUpgradeRefused;
   *size = static_cast<std::int32_t>(*grown);
   return qv::kUpgradeDone;
+} catch (...) {
+  return 20;
 }

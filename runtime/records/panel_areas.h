@@ -78,6 +78,10 @@ constexpr std::int32_t kPanel1CheckedLength = 140;
 constexpr std::int32_t kPanel2CheckedLength = 50;
 constexpr std::int32_t kPanel3CheckedLength = 1;
 constexpr std::int32_t kPanel4CheckedLength = 1;
+// Lengths of panel-1 and panel-2 that a window procedure requires to be readable on every message
+// before it reads either.
+constexpr std::int32_t kPanel1ReadLength = 150;
+constexpr std::int32_t kPanel2ReadLength = 180;
 
 // DISPLAY-OPTION: what the application asks of a panel call.
 namespace DisplayOption {

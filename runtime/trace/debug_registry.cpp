@@ -85,7 +85,7 @@ char& lastRegisteredState() {
 
 using namespace qv::debuglog;
 
-extern "C" void QX_DB(DebugBlock* block) {
+extern "C" void QX_DB(DebugBlock* block) try {
   Registry& reg = registry();
   char key[8];
   keyOf(*block, key);
@@ -132,15 +132,18 @@ extern "C" void QX_DB(DebugBlock* block) {
   std::memcpy(slot.buildTime, block->BUILD_TIME, sizeof slot.buildTime);
   slot.state = state;
   copyRegisteredStamp(slot, *block);
+} catch (...) {
 }
 
-extern "C" void QX_DB_GET_LOG_SWITCH(char* out) {
+extern "C" void QX_DB_GET_LOG_SWITCH(char* out) try {
   out[0] = logSwitch().digit;
   out[1] = logSwitch().mode;
+} catch (...) {
 }
 
-extern "C" void QX_DB_SET_LOG_SWITCH(const char* in) {
+extern "C" void QX_DB_SET_LOG_SWITCH(const char* in) try {
   logSwitch().digit = in[0];
   logSwitch().mode = in[1];
   writeSwitchMarker(fileLoggingOn());
+} catch (...) {
 }

@@ -168,7 +168,7 @@ void writeSwitchMarker(bool enabled) {
 
 using namespace qv::debuglog;
 
-extern "C" void QX_DB_LOG(LogRecord* record) {
+extern "C" void QX_DB_LOG(LogRecord* record) try {
   if (!fileLoggingOn()) return;
   // Writing the file must not change what the caller's next GetLastError sees.
   const DWORD threadError = GetLastError();
@@ -189,6 +189,8 @@ extern "C" void QX_DB_LOG(LogRecord* record) {
   appendNumbered(body);
   qv::blankRecord(*record);
   SetLastError(threadError);
+} catch (...) {
 }
 
-extern "C" void QV_LOG(LogRecord* record) { QX_DB_LOG(record); }
+extern "C" void QV_LOG(LogRecord* record) try { QX_DB_LOG(record); } catch (...) {
+}

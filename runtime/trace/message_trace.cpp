@@ -17,7 +17,7 @@ void putAt(LogRecord* record, int offset, std::string_view text) {
 }  // namespace
 
 extern "C" void QX_DB_WMSG(LogRecord* record, const std::int32_t* hwnd, const std::int32_t* message,
-                           const std::int32_t* wparam, const std::int32_t* lparam, char* noiseClass) {
+                           const std::int32_t* wparam, const std::int32_t* lparam, char* noiseClass) try {
   const qv::MessageName* entry = qv::findMessage(*message);
   qv::setText(record->LABEL, entry ? entry->name : "WM_OTHER");
   if (entry) *noiseClass = entry->noiseClass;
@@ -34,4 +34,5 @@ extern "C" void QX_DB_WMSG(LogRecord* record, const std::int32_t* hwnd, const st
   putAt(record, 88, qv::signedDisplay(*wparam));
   putAt(record, 103, qv::signedDisplay(*lparam));
   std::memset(record->FORMAT_FLAGS, 'H', 4);
+} catch (...) {
 }

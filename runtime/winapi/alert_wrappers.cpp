@@ -17,16 +17,10 @@ constexpr std::size_t kSoundShown = 20;
 
 }  // namespace
 
-extern "C" void QX_MESSAGEBEEP(const DebugBlock* caller, const std::int32_t* type, std::int32_t* result) {
-  Frame f(caller, Entry::QX_MESSAGEBEEP);
-  f.preCall("MessageBeep");
-  *result = f.call<&MessageBeep>(type);
-}
-
 // The box is modal: the call returns when the user has closed it, with the button's identifier.
 // A box that cannot be shown is traced with the error line and then a line with the owner.
 extern "C" void QX_MESSAGEBOX(const DebugBlock* caller, const std::int32_t* owner, const char* text,
-                              const char* caption, const std::int32_t* type, std::int32_t* result) {
+                              const char* caption, const std::int32_t* type, std::int32_t* result) try {
   Frame f(caller, Entry::QX_MESSAGEBOX);
   f.preCall("MessageBox");
   *result = f.call<&MessageBoxA>(owner, text, caption, type);
@@ -35,6 +29,8 @@ extern "C" void QX_MESSAGEBOX(const DebugBlock* caller, const std::int32_t* owne
   f.label(">MessageBox                 (hWnd)");
   f.value(1, TraceValue::hex(*owner));
   f.write();
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_MESSAGEBOX);
 }
 
 // The sound item's first 20 bytes are shown as they stand; the flags say what the item holds.

@@ -34,26 +34,20 @@ void atomByName(const NameCall& c, const DebugBlock* caller, const char* name, s
 
 }  // namespace
 
-extern "C" void QX_GLOBALADDATOM(const DebugBlock* caller, const char* name, std::uint16_t* atom) {
+extern "C" void QX_GLOBALADDATOM(const DebugBlock* caller, const char* name, std::uint16_t* atom) try {
   static constexpr NameCall kCall{Entry::QX_GLOBALADDATOM, "GlobalAddAtom",
                                   "GlobalAddAtom          (Name/Atom)", ">GlobalAddAtom         (Name/Atom)",
                                   &GlobalAddAtomA};
   atomByName(kCall, caller, name, atom);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GLOBALADDATOM);
 }
 
-extern "C" void QX_GLOBALFINDATOM(const DebugBlock* caller, const char* name, std::uint16_t* atom) {
+extern "C" void QX_GLOBALFINDATOM(const DebugBlock* caller, const char* name, std::uint16_t* atom) try {
   static constexpr NameCall kCall{Entry::QX_GLOBALFINDATOM, "GlobalFindAtom",
                                   "GlobalFindAtom         (Name/Atom)", ">GlobalFindAtom        (Name/Atom)",
                                   &GlobalFindAtomA};
   atomByName(kCall, caller, name, atom);
-}
-
-// Windows gives 0 when it deleted the atom and the atom itself when it could not.
-extern "C" void QX_GLOBALDELETEATOM(const DebugBlock* caller, const std::uint16_t* atom,
-                                    std::uint16_t* result) {
-  Frame f(caller, Entry::QX_GLOBALDELETEATOM);
-  f.preCall("GlobalDeleteAtom");
-  *result = f.call<&GlobalDeleteAtom>(atom);
-  f.complete(*result == 0, "GlobalDeleteAtom            (Atom)", ">GlobalDeleteAtom           (Atom)",
-             [&] { f.value(1, TraceValue::hex(*result)); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GLOBALFINDATOM);
 }

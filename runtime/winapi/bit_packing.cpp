@@ -27,26 +27,34 @@ void unpack(int count, char* flags, const char* packed) {
 
 }  // namespace
 
-extern "C" void QK_BITPACK(const std::int16_t* count, const char* flags, char* packed) {
+extern "C" void QK_BITPACK(const std::int16_t* count, const char* flags, char* packed) try {
   if (*count > 0) pack(*count, flags, packed);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_BITPACK);
 }
 
 extern "C" void QX_BITPACK(const DebugBlock* caller, const std::int16_t* count, const char* flags,
-                           char* packed) {
+                           char* packed) try {
   Frame f(caller, Entry::QX_BITPACK);
   if (*count <= 0) f.fatal("QX_BITPACK", "BIT-COUNT was zero!");
   f.preCall("QX_BITPACK");
   pack(*count, flags, packed);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_BITPACK);
 }
 
-extern "C" void QK_BITUNPACK(const std::int16_t* count, char* flags, const char* packed) {
+extern "C" void QK_BITUNPACK(const std::int16_t* count, char* flags, const char* packed) try {
   if (*count > 0) unpack(*count, flags, packed);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_BITUNPACK);
 }
 
 extern "C" void QX_BITUNPACK(const DebugBlock* caller, const std::int16_t* count, char* flags,
-                             const char* packed) {
+                             const char* packed) try {
   Frame f(caller, Entry::QX_BITUNPACK);
   if (*count <= 0) f.fatal("QX_BITUNPACK", "BIT-COUNT was zero!");
   f.preCall("QX_BITUNPACK");
   unpack(*count, flags, packed);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_BITUNPACK);
 }

@@ -9,57 +9,6 @@ using qv::winapi::Frame;
 using qv::winapi::handleOf;
 using qv::winapi::resultItem;
 
-extern "C" void QX_COPYIMAGE(const DebugBlock* caller, const std::int32_t* image, const std::int32_t* type,
-                             const std::int32_t* width, const std::int32_t* height, const std::int32_t* flags,
-                             std::int32_t* result) {
-  Frame f(caller, Entry::QX_COPYIMAGE);
-  f.preCall("CopyImage");
-  *result = resultItem(f.call<&CopyImage>(image, type, width, height, flags));
-  f.complete(*result != 0, "CopyImage               (hIn/hOut)", ">CopyImage              (hIn/hOut)", [&] {
-    f.value(1, TraceValue::hex(*image));
-    f.value(2, TraceValue::hex(*result));
-  });
-}
-
-extern "C" void QX_CREATECOMPATIBLEBITMAP(const DebugBlock* caller, const std::int32_t* dc,
-                                          const std::int32_t* width, const std::int32_t* height,
-                                          std::int32_t* result) {
-  Frame f(caller, Entry::QX_CREATECOMPATIBLEBITMAP);
-  f.preCall("CreateCompatibleBitmap");
-  *result = resultItem(f.call<&CreateCompatibleBitmap>(dc, width, height));
-  if (*result == 0) f.complete(false, {}, ">CreateCompatibleBitmap");
-}
-
-extern "C" void QX_CREATEICONFROMRESOURCEEX(const DebugBlock* caller, const void* bits,
-                                            const std::int32_t* size, const std::int32_t* isIcon,
-                                            const std::int32_t* version, const std::int32_t* width,
-                                            const std::int32_t* height, const std::int32_t* flags,
-                                            std::int32_t* result) {
-  Frame f(caller, Entry::QX_CREATEICONFROMRESOURCEEX);
-  f.preCall("CreateIconFromResourceEx");
-  *result = resultItem(f.call<&CreateIconFromResourceEx>(bits, size, isIcon, version, width, height, flags));
-  if (*result == 0) f.complete(false, {}, ">CreateIconFromResourceEx");
-}
-
-// Neither tested nor traced after the call: 0 bytes copied is the caller's to judge.
-extern "C" void QX_GETBITMAPBITS(const DebugBlock* caller, const std::int32_t* bitmap,
-                                 const std::int32_t* count, void* buffer, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETBITMAPBITS);
-  f.preCall("GetBitmapBits");
-  *result = f.call<&GetBitmapBits>(bitmap, count, qv::winapi::address(buffer));
-}
-
-// A null bits area asks Windows only to fill the BITMAPINFO.
-extern "C" void QX_GETDIBITS(const DebugBlock* caller, const std::int32_t* dc, const std::int32_t* bitmap,
-                             const std::int32_t* start, const std::int32_t* lines, void* bits,
-                             void* bitmapInfo, const std::int32_t* usage, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETDIBITS);
-  f.preCall("GetDIBits");
-  *result = f.call<&GetDIBits>(dc, bitmap, start, lines, qv::winapi::address(bits),
-                               static_cast<BITMAPINFO*>(bitmapInfo), usage);
-  f.complete(*result != 0, "GetDIBits", ">GetDIBits");
-}
-
 // The mask and colour bitmaps that Windows puts into the ICONINFO are the caller's to delete.
 extern "C" void QX_GETICONINFO(const DebugBlock* caller, const std::int32_t* icon, void* iconInfo,
                                std::int32_t* result) {
@@ -72,22 +21,10 @@ extern "C" void QX_GETICONINFO(const DebugBlock* caller, const std::int32_t* ico
   });
 }
 
-extern "C" void QX_LOADBITMAP(const DebugBlock* caller, const std::int32_t* instance, const char* name,
-                              std::int32_t* result) {
-  Frame f(caller, Entry::QX_LOADBITMAP);
-  f.preCall("LoadBitmap");
-  *result = resultItem(f.call<&LoadBitmapA>(instance, name));
-  f.complete(*result != 0, "LoadBitmap    (Name/hInst/hBitmap)", ">LoadBitmap   (Name/hInst/hBitmap)", [&] {
-    f.value(1, TraceValue::textItem(name));
-    f.value(2, TraceValue::hex(*instance));
-    f.value(3, TraceValue::hex(*result));
-  });
-}
-
 // The name item's first 4 bytes are the name argument: an integer resource id (the system's
 // standard cursors) or the address of a name.
 extern "C" void QX_LOADCURSOR(const DebugBlock* caller, const std::int32_t* instance,
-                              const std::int32_t* name, std::int32_t* result) {
+                              const std::int32_t* name, std::int32_t* result) try {
   Frame f(caller, Entry::QX_LOADCURSOR);
   f.preCall("LoadCursor");
   *result = resultItem(
@@ -96,10 +33,12 @@ extern "C" void QX_LOADCURSOR(const DebugBlock* caller, const std::int32_t* inst
     f.value(1, TraceValue::hex(*instance));
     f.value(2, TraceValue::hex(*result));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_LOADCURSOR);
 }
 
 extern "C" void QX_LOADICON(const DebugBlock* caller, const std::int32_t* instance, const std::int32_t* name,
-                            std::int32_t* result) {
+                            std::int32_t* result) try {
   Frame f(caller, Entry::QX_LOADICON);
   f.preCall("LoadIcon");
   *result = resultItem(
@@ -108,6 +47,8 @@ extern "C" void QX_LOADICON(const DebugBlock* caller, const std::int32_t* instan
     f.value(1, TraceValue::hex(*instance));
     if (*result != 0) f.value(2, TraceValue::hex(*result));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_LOADICON);
 }
 
 // A failure keeps its code on every call, tracing or not, so that a caller can ask why an image
@@ -115,7 +56,7 @@ extern "C" void QX_LOADICON(const DebugBlock* caller, const std::int32_t* instan
 // tracing the usual capture then keeps code and text again.
 extern "C" void QX_LOADIMAGE(const DebugBlock* caller, const std::int32_t* instance, const char* name,
                              const std::int32_t* type, const std::int32_t* width, const std::int32_t* height,
-                             const std::int32_t* flags, std::int32_t* result) {
+                             const std::int32_t* flags, std::int32_t* result) try {
   Frame f(caller, Entry::QX_LOADIMAGE);
   f.preCall("LoadImage");
   *result = resultItem(f.call<&LoadImageA>(instance, name, type, width, height, flags));
@@ -129,4 +70,6 @@ extern "C" void QX_LOADIMAGE(const DebugBlock* caller, const std::int32_t* insta
     f.value(2, TraceValue::hex(*instance));
     f.value(3, TraceValue::hex(*result));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_LOADIMAGE);
 }

@@ -27,11 +27,13 @@ extern "C" void QK_BIGFILL(const std::int32_t* length, const char* fill, void* t
 }
 
 extern "C" void QX_BIGFILL(const DebugBlock* caller, const std::int32_t* length, const char* fill,
-                           void* target) {
+                           void* target) try {
   Frame f(caller, Entry::QX_BIGFILL);
   f.preCall("QX_BIGFILL");
   fillBlock(length, fill, target);
   f.complete(true, "BigFill              (Bytes moved) ", {}, [&] { f.value(1, TraceValue::number(*length)); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_BIGFILL);
 }
 
 extern "C" void QK_BIGMOVE(const std::int32_t* length, const void* source, void* target) {
@@ -39,9 +41,11 @@ extern "C" void QK_BIGMOVE(const std::int32_t* length, const void* source, void*
 }
 
 extern "C" void QX_BIGMOVE(const DebugBlock* caller, const std::int32_t* length, const void* source,
-                           void* target) {
+                           void* target) try {
   Frame f(caller, Entry::QX_BIGMOVE);
   f.preCall("QX_BIGMOVE");
   moveBlock(length, source, target);
   f.complete(true, "BigMove              (Bytes moved) ", {}, [&] { f.value(1, TraceValue::number(*length)); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_BIGMOVE);
 }

@@ -43,25 +43,33 @@ void convert(Frame& f, const Conversion& c, char* text, const std::int32_t* coun
 }  // namespace
 
 extern "C" void QX_CHARLOWERBUFF(const DebugBlock* caller, char* text, const std::int32_t* count,
-                                 std::int32_t* result) {
+                                 std::int32_t* result) try {
   Frame f(caller, Entry::QX_CHARLOWERBUFF);
   f.preCall(kLower.function);
   convert(f, kLower, text, count, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CHARLOWERBUFF);
 }
 
-extern "C" void QK_CHARLOWERBUFF(char* text, const std::int32_t* count, std::int32_t* result) {
+extern "C" void QK_CHARLOWERBUFF(char* text, const std::int32_t* count, std::int32_t* result) try {
   Frame f(Entry::QK_CHARLOWERBUFF);
   convert(f, kLower, text, count, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_CHARLOWERBUFF);
 }
 
 extern "C" void QX_CHARUPPERBUFF(const DebugBlock* caller, char* text, const std::int32_t* count,
-                                 std::int32_t* result) {
+                                 std::int32_t* result) try {
   Frame f(caller, Entry::QX_CHARUPPERBUFF);
   f.preCall(kUpper.function);
   convert(f, kUpper, text, count, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CHARUPPERBUFF);
 }
 
-extern "C" void QK_CHARUPPERBUFF(char* text, const std::int32_t* count, std::int32_t* result) {
+extern "C" void QK_CHARUPPERBUFF(char* text, const std::int32_t* count, std::int32_t* result) try {
   Frame f(Entry::QK_CHARUPPERBUFF);
   convert(f, kUpper, text, count, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_CHARUPPERBUFF);
 }

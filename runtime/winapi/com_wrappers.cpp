@@ -13,11 +13,13 @@ using qv::TraceValue;
 using qv::winapi::Frame;
 
 extern "C" void QX_CLSIDFROMSTRING(const DebugBlock* caller, const wchar_t* text, void* clsid,
-                                   std::int32_t* result) {
+                                   std::int32_t* result) try {
   Frame f(caller, Entry::QX_CLSIDFROMSTRING);
   *result =
       f.callReturningCode([&] { return qv::winapi::invokeWithItems<&CLSIDFromString>(text, clsid); }, S_OK);
   f.complete(*result == S_OK, "CLSIDFromString", ">CLSIDFromString");
+} catch (...) {
+  qv::winapi::entryFailed(Entry::QX_CLSIDFROMSTRING);
 }
 
 // The identifiers are records passed by address; the outer object and the context by value.
@@ -81,8 +83,10 @@ extern "C" void QX_COUNINITIALIZE(const DebugBlock* caller) {
 
 // The status reaches the caller through the result item; a traced failure keeps it.
 extern "C" void QX_IIDFROMSTRING(const DebugBlock* caller, const wchar_t* text, void* iid,
-                                 std::int32_t* result) {
+                                 std::int32_t* result) try {
   Frame f(caller, Entry::QX_IIDFROMSTRING);
   *result = f.callReturningCode([&] { return qv::winapi::invokeWithItems<&IIDFromString>(text, iid); }, S_OK);
   f.complete(*result == S_OK, "IIDFromString", ">IIDFromString");
+} catch (...) {
+  qv::winapi::entryFailed(Entry::QX_IIDFROMSTRING);
 }

@@ -58,9 +58,11 @@ extern "C" void QX_GETOPENFILENAME(const DebugBlock* caller, void* record, std::
                                {"GetOpenFileName", nullptr, ">GetOpenFileName"});
 }
 
-extern "C" void QX_GETSAVEFILENAME(const DebugBlock* caller, void* record, std::int32_t* result) {
+extern "C" void QX_GETSAVEFILENAME(const DebugBlock* caller, void* record, std::int32_t* result) try {
   runDialog<&GetSaveFileNameA>(caller, Entry::QX_GETSAVEFILENAME, record, result,
                                {"GetSaveFileName", "GetSaveFileName", ">GetSaveFileName"});
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETSAVEFILENAME);
 }
 
 // The device-mode and device-name memory and the device context that the dialog returns in the

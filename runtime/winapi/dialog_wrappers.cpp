@@ -92,44 +92,6 @@ extern "C" void QX_DIALOGBOXINDIRECTPARAM(const DebugBlock* caller, const std::i
       "DialogBoxIndirectParam      (hDlg)", ">DialogBoxIndirectParam     (hDlg)", result);
 }
 
-// Check boxes and radio buttons show their values on success only.
-extern "C" void QX_CHECKDLGBUTTON(const DebugBlock* caller, const std::int32_t* dialog,
-                                  const std::int32_t* button, const std::int32_t* state,
-                                  std::int32_t* result) {
-  Frame f(caller, Entry::QX_CHECKDLGBUTTON);
-  f.preCall("CheckDlgButton");
-  *result = f.call<&CheckDlgButton>(dialog, button, state);
-  const bool ok = *result != 0;
-  f.complete(ok, "CheckDlgButton        (hWnd/State)", ">CheckDlgButton", [&] {
-    if (!ok) return;
-    f.value(1, TraceValue::hex(*dialog));
-    f.value(2, TraceValue::hex(*state));
-  });
-}
-
-extern "C" void QX_CHECKRADIOBUTTON(const DebugBlock* caller, const std::int32_t* dialog,
-                                    const std::int32_t* first, const std::int32_t* last,
-                                    const std::int32_t* checked, std::int32_t* result) {
-  Frame f(caller, Entry::QX_CHECKRADIOBUTTON);
-  f.preCall("CheckRadioButton");
-  *result = f.call<&CheckRadioButton>(dialog, first, last, checked);
-  const bool ok = *result != 0;
-  f.complete(ok, "CheckRadioButton (hWnd/1st/nth/ID)", ">CheckRadioButton", [&] {
-    if (!ok) return;
-    f.value(1, TraceValue::hex(*dialog));
-    f.value(2, TraceValue::number(*first));
-    f.value(3, TraceValue::number(*last));
-    f.value(4, TraceValue::number(*checked));
-  });
-}
-
-extern "C" void QX_ISDLGBUTTONCHECKED(const DebugBlock* caller, const std::int32_t* dialog,
-                                      const std::int32_t* button, std::int32_t* result) {
-  Frame f(caller, Entry::QX_ISDLGBUTTONCHECKED);
-  f.preCall("IsDlgButtonChecked");
-  *result = static_cast<std::int32_t>(f.call<&IsDlgButtonChecked>(dialog, button));
-}
-
 // Windows fills the combo box and may write a changed path back into the caller's field. A
 // successful call writes no line after the one before it.
 extern "C" void QX_DLGDIRLISTCOMBOBOX(const DebugBlock* caller, const std::int32_t* dialog, char* path,
@@ -156,54 +118,5 @@ extern "C" void QX_GETDIALOGBASEUNITS(const DebugBlock* caller, void* units) {
   f.complete(true, "GetDialogBaseUnits           (x/y)", {}, [&] {
     f.value(1, TraceValue::number(static_cast<std::int16_t>(both & 0xFFFF)));
     f.value(2, TraceValue::number(static_cast<std::int16_t>((both >> 16) & 0xFFFF)));
-  });
-}
-
-extern "C" void QX_GETDLGCTRLID(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETDLGCTRLID);
-  f.preCall("GetDlgCtrlID");
-  *result = f.call<&GetDlgCtrlID>(hwnd);
-  f.complete(*result != 0, "GetDlgCtrlID             (hWnd/ID)", ">GetDlgCtrlID            (hWnd/ID)", [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::number(*result));
-  });
-}
-
-extern "C" void QX_GETDLGITEM(const DebugBlock* caller, const std::int32_t* dialog, const std::int32_t* id,
-                              std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETDLGITEM);
-  f.preCall("GetDlgItem");
-  *result = resultItem(f.call<&GetDlgItem>(dialog, id));
-  f.complete(*result != 0, "GetDlgItem      (hWnd/ID/hWndCtrl)", ">GetDlgItem     (hWnd/ID/hWndCtrl)", [&] {
-    f.value(1, TraceValue::hex(*dialog));
-    f.value(2, TraceValue::number(*id));
-    f.value(3, TraceValue::hex(*result));
-  });
-}
-
-// Windows copies at most size - 1 characters and a NUL; the bytes after the NUL keep what they
-// held. An empty text (count 0) is traced as a failure.
-extern "C" void QX_GETDLGITEMTEXT(const DebugBlock* caller, const std::int32_t* dialog,
-                                  const std::int32_t* id, char* text, const std::int32_t* size,
-                                  std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETDLGITEMTEXT);
-  f.preCall("GetDlgItemText");
-  *result = static_cast<std::int32_t>(f.call<&GetDlgItemTextA>(dialog, id, text, size));
-  f.complete(*result != 0, "GetDlgItemText      (Text/ID/Size)", ">GetDlgItemText          (ID/Size)", [&] {
-    f.value(1, TraceValue::textItem(text));
-    f.value(2, TraceValue::number(*id));
-    f.value(3, TraceValue::number(*result));
-  });
-}
-
-extern "C" void QX_SETDLGITEMTEXT(const DebugBlock* caller, const std::int32_t* dialog,
-                                  const std::int32_t* id, const char* text, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SETDLGITEMTEXT);
-  f.preCall("SetDlgItemText");
-  *result = f.call<&SetDlgItemTextA>(dialog, id, text);
-  f.complete(*result != 0, "SetDlgItemText      (Text/ID/hWnd)", ">SetDlgItemText     (Text/ID/hWnd)", [&] {
-    f.value(1, TraceValue::textItem(text));
-    f.value(2, TraceValue::number(*id));
-    f.value(3, TraceValue::hex(*dialog));
   });
 }

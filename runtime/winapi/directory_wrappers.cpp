@@ -71,36 +71,46 @@ void fullPathName(Frame& f, const char* fileName, const std::int32_t* size, char
 }  // namespace
 
 extern "C" void QX_CREATEDIRECTORY(const DebugBlock* caller, const char* path, void* security,
-                                   std::int32_t* result) {
+                                   std::int32_t* result) try {
   Frame f(caller, Entry::QX_CREATEDIRECTORY);
   f.preCall("CreateDirectory");
   createDirectory(f, path, security, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CREATEDIRECTORY);
 }
 
-extern "C" void QK_CREATEDIRECTORY(const char* path, void* security, std::int32_t* result) {
+extern "C" void QK_CREATEDIRECTORY(const char* path, void* security, std::int32_t* result) try {
   Frame f(Entry::QK_CREATEDIRECTORY);
   createDirectory(f, path, security, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_CREATEDIRECTORY);
 }
 
 // The error item is the only report: 0 after a success, the Windows error after a failure.
 extern "C" void QK_CREATEDIRECTORYERR(const char* path, void* security, std::int32_t* result,
-                                      std::int32_t* error) {
+                                      std::int32_t* error) try {
   Frame f(Entry::QK_CREATEDIRECTORYERR);
   *result = f.call<&CreateDirectoryA>(path, security);
   *error = *result == 0 ? static_cast<std::int32_t>(f.windowsError()) : 0;
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_CREATEDIRECTORYERR);
 }
 
 extern "C" void QX_GETFULLPATHNAME(const DebugBlock* caller, const char* fileName, const std::int32_t* size,
-                                   char* fullPath, char* filePart, std::int32_t* result) {
+                                   char* fullPath, char* filePart, std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETFULLPATHNAME);
   f.preCall("GetFullPathName");
   fullPathName(f, fileName, size, fullPath, filePart, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETFULLPATHNAME);
 }
 
 extern "C" void QK_GETFULLPATHNAME(const char* fileName, const std::int32_t* size, char* fullPath,
-                                   char* filePart, std::int32_t* result) {
+                                   char* filePart, std::int32_t* result) try {
   Frame f(Entry::QK_GETFULLPATHNAME);
   fullPathName(f, fileName, size, fullPath, filePart, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_GETFULLPATHNAME);
 }
 
 // A result of 0 (a failure) or above the size (the room needed) reaches the caller alone.
@@ -117,7 +127,7 @@ extern "C" void QX_GETTEMPPATH(const DebugBlock* caller, const std::int32_t* siz
 
 // A size smaller than the directory gives the room needed, which is no failure.
 extern "C" void QX_GETWINDOWSDIRECTORY(const DebugBlock* caller, char* path, const std::int32_t* size,
-                                       std::int32_t* result) {
+                                       std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETWINDOWSDIRECTORY);
   f.preCall("GetWindowsDirectory");
   *result = static_cast<std::int32_t>(f.call<&GetWindowsDirectoryA>(path, size));
@@ -131,4 +141,6 @@ extern "C" void QX_GETWINDOWSDIRECTORY(const DebugBlock* caller, char* path, con
   qv::winapi::setComposedText(
       f, "GetWindowsDirectory " + std::string(itemText(path, within(kDirectoryShown, *size))));
   f.write();
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETWINDOWSDIRECTORY);
 }

@@ -44,7 +44,7 @@ DebugBlock anonymousCaller() {
 }  // namespace
 
 extern "C" void QX_COPYFILE(const DebugBlock* caller, char* source, char* target,
-                            const std::int32_t* failIfExists, std::int32_t* result) {
+                            const std::int32_t* failIfExists, std::int32_t* result) try {
   Frame f(caller, Entry::QX_COPYFILE);
   f.preCall("CopyFile");
   qv::winapi::endTrailingBlanks(source);
@@ -52,6 +52,8 @@ extern "C" void QX_COPYFILE(const DebugBlock* caller, char* source, char* target
   if (f.tracing()) traceNamesLine(f, "CopyFile ", source, target);
   *result = f.call<&CopyFileA>(source, target, failIfExists);
   if (*result == 0) keepFailure(f, ">CopyFile");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_COPYFILE);
 }
 
 extern "C" void QX_DELETEFILE(const DebugBlock* caller, char* fileName, std::int32_t* result) {
@@ -63,7 +65,7 @@ extern "C" void QX_DELETEFILE(const DebugBlock* caller, char* fileName, std::int
   f.complete(*result != 0, "DeleteFile", ">DeleteFile");
 }
 
-extern "C" void QX_MOVEFILE(char* existingName, char* newName, std::int32_t* result) {
+extern "C" void QX_MOVEFILE(char* existingName, char* newName, std::int32_t* result) try {
   const DebugBlock caller = anonymousCaller();
   Frame f(&caller, Entry::QX_MOVEFILE);
   f.preCall("MoveFile");
@@ -72,4 +74,6 @@ extern "C" void QX_MOVEFILE(char* existingName, char* newName, std::int32_t* res
   if (f.tracing()) traceNamesLine(f, "MoveFile ", existingName, newName);
   *result = f.call<&MoveFileA>(existingName, newName);
   if (*result == 0) keepFailure(f, ">MoveFile");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_MOVEFILE);
 }

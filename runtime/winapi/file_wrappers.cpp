@@ -24,7 +24,7 @@ void transferValues(Frame& f, std::int32_t file, std::int32_t wanted, std::int32
 extern "C" void QX_CREATEFILE(const DebugBlock* caller, const char* fileName, const std::int32_t* access,
                               const std::int32_t* shareMode, void* security, const std::int32_t* disposition,
                               const std::int32_t* flags, const std::int32_t* templateFile,
-                              std::int32_t* handle) {
+                              std::int32_t* handle) try {
   Frame f(caller, Entry::QX_CREATEFILE);
   f.preCall("CreateFile");
   *handle = qv::winapi::resultItem(
@@ -34,28 +34,22 @@ extern "C" void QX_CREATEFILE(const DebugBlock* caller, const char* fileName, co
   qv::winapi::setNumberOverPath(f, *handle);
   const bool opened = *handle != 0 && *handle != qv::winapi::resultItem(INVALID_HANDLE_VALUE);
   f.complete(opened, "CreateFile            (Path/hFile)", ">CreateFile           (Path/hFile)");
-}
-
-extern "C" void QX_CLOSEHANDLE(const DebugBlock* caller, const std::int32_t* handle, std::int32_t* result) {
-  Frame f(caller, Entry::QX_CLOSEHANDLE);
-  f.preCall("CloseHandle");
-  *result = f.call<&CloseHandle>(handle);
-  f.complete(*result != 0, "CloseHandle            (Handle/RC)", ">CloseHandle           (Handle/RC)", [&] {
-    f.value(1, TraceValue::number(*handle));
-    f.value(2, TraceValue::number(*result));
-  });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CREATEFILE);
 }
 
 // A null OVERLAPPED address reads at the file's current position and moves it on; a read at the
 // end of the file succeeds with a count of 0.
 extern "C" void QX_READFILE(const DebugBlock* caller, const std::int32_t* file, void* buffer,
                             const std::int32_t* toRead, std::int32_t* bytesRead, void* overlapped,
-                            std::int32_t* result) {
+                            std::int32_t* result) try {
   Frame f(caller, Entry::QX_READFILE);
   f.preCall("ReadFile");
   *result = f.call<&ReadFile>(file, qv::winapi::address(buffer), toRead, bytesRead, overlapped);
   f.complete(*result != 0, "ReadFile   (hFile/Bufsize/BytesIn)", ">ReadFile  (hFile/Bufsize/BytesIn)",
              [&] { transferValues(f, *file, *toRead, *bytesRead); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_READFILE);
 }
 
 // A null OVERLAPPED address writes at the file's current position, so calls append one block after

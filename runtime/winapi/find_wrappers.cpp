@@ -91,11 +91,3 @@ extern "C" void QX_FINDNEXTFILE(const DebugBlock* caller, std::int32_t* handle, 
   f.label(*result == 0 ? ">FindNextFile (LongName/DOS/Handle)" : "FindNextFile (LongName/DOS/Handle)");
   f.write();
 }
-
-extern "C" void QX_FINDCLOSE(const DebugBlock* caller, const std::int32_t* handle, std::int32_t* result) {
-  Frame f(caller, Entry::QX_FINDCLOSE);
-  f.preCall("FindClose");
-  *result = f.call<&FindClose>(handle);
-  f.complete(*result != 0, "FindClose   (Handle)", ">FindClose   (Handle)",
-             [&] { f.value(1, TraceValue::hex(*handle)); });
-}

@@ -81,18 +81,21 @@ void traceFontFields(Frame& f, const void* logFont) {
 
 }  // namespace
 
-extern "C" void QX_CREATEFONTINDIRECT(const DebugBlock* caller, const void* logFont, std::int32_t* result) {
+extern "C" void QX_CREATEFONTINDIRECT(const DebugBlock* caller, const void* logFont,
+                                      std::int32_t* result) try {
   Frame f(caller, Entry::QX_CREATEFONTINDIRECT);
   if (f.tracing()) traceFontFields(f, logFont);
   *result = resultItem(f.call<&CreateFontIndirectA>(static_cast<const LOGFONTA*>(logFont)));
   f.complete(*result != 0, "CreateFontIndirect         (hFont)", ">CreateFontIndirect", [&] {
     if (*result != 0) f.value(1, TraceValue::hex(*result));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CREATEFONTINDIRECT);
 }
 
 // Nothing is tested: the line shows what Windows wrote into the extent.
 extern "C" void QX_GETTEXTEXTENTPOINT32(const DebugBlock* caller, const std::int32_t* dc, const char* text,
-                                        const std::int32_t* count, void* extent, std::int32_t* result) {
+                                        const std::int32_t* count, void* extent, std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETTEXTEXTENTPOINT32);
   f.preCall("GetTextExtentPoint32");
   *result = f.call<&GetTextExtentPoint32A>(dc, text, count, static_cast<SIZE*>(extent));
@@ -101,24 +104,14 @@ extern "C" void QX_GETTEXTEXTENTPOINT32(const DebugBlock* caller, const std::int
     f.value(1, TraceValue::number(size.cx));
     f.value(2, TraceValue::number(size.cy));
   });
-}
-
-extern "C" void QX_GETTEXTFACE(const DebugBlock* caller, const std::int32_t* dc, const std::int32_t* size,
-                               char* faceName, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETTEXTFACE);
-  f.preCall("GetTextFace");
-  *result = f.call<&GetTextFaceA>(dc, size, faceName);
-  f.complete(*result != 0, "GetTextFace        (Name/hDC/Size)", ">GetTextFace       (Name/hDC/Size)", [&] {
-    f.value(1, TraceValue::textItem(faceName));
-    f.value(2, TraceValue::hex(*dc));
-    f.value(3, TraceValue::number(*result));
-  });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETTEXTEXTENTPOINT32);
 }
 
 // The caller's item has the 53 bytes of TEXTMETRIC without the 3 alignment bytes that Windows
 // declares behind them: Windows fills a whole record here, and only its 53 bytes reach the caller.
 extern "C" void QX_GETTEXTMETRICS(const DebugBlock* caller, const std::int32_t* dc, void* metrics,
-                                  std::int32_t* result) {
+                                  std::int32_t* result) try {
   constexpr std::size_t kCallerBytes = 53;
   static_assert(sizeof(TEXTMETRICA) == kCallerBytes + 3, "TEXTMETRIC is 53 bytes and 3 alignment bytes");
   Frame f(caller, Entry::QX_GETTEXTMETRICS);
@@ -137,4 +130,6 @@ extern "C" void QX_GETTEXTMETRICS(const DebugBlock* caller, const std::int32_t* 
     f.value(3, TraceValue::number(average));
     f.value(4, TraceValue::number(*result));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETTEXTMETRICS);
 }

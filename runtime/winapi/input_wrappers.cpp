@@ -13,7 +13,8 @@ using qv::winapi::traceLine;
 
 // The 16-bit key state reaches the 4-byte result widened with its sign: a key that is down has
 // the result negative, and callers test it against 0.
-extern "C" void QX_GETASYNCKEYSTATE(const DebugBlock* caller, const std::int32_t* key, std::int32_t* result) {
+extern "C" void QX_GETASYNCKEYSTATE(const DebugBlock* caller, const std::int32_t* key,
+                                    std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETASYNCKEYSTATE);
   f.preCall("GetAsynchKeyState");
   *result = f.call<&GetAsyncKeyState>(key);
@@ -21,16 +22,8 @@ extern "C" void QX_GETASYNCKEYSTATE(const DebugBlock* caller, const std::int32_t
     f.value(1, TraceValue::number(static_cast<std::uint32_t>(*key)));
     f.value(2, TraceValue::hex(*result));
   });
-}
-
-extern "C" void QX_GETKEYSTATE(const DebugBlock* caller, const std::int32_t* key, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETKEYSTATE);
-  f.preCall("GetKeyState");
-  *result = f.call<&GetKeyState>(key);
-  f.complete(true, "GetKeyState           (Vkey/State)", {}, [&] {
-    f.value(1, TraceValue::number(*key));
-    f.value(2, TraceValue::hex(*result));
-  });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETASYNCKEYSTATE);
 }
 
 // The key and the scan code are one byte each. Its only line is the one before the call.
@@ -44,7 +37,7 @@ extern "C" void QX_KEYBDEVENT(const DebugBlock* caller, const std::uint8_t* key,
   f.call<&keybd_event>(key, scan, flags, extraInfo);
 }
 
-extern "C" void QX_GETCURSORPOS(const DebugBlock* caller, void* point, std::int32_t* result) {
+extern "C" void QX_GETCURSORPOS(const DebugBlock* caller, void* point, std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETCURSORPOS);
   f.preCall("GetCursorPos");
   *result = f.call<&GetCursorPos>(point);
@@ -53,69 +46,29 @@ extern "C" void QX_GETCURSORPOS(const DebugBlock* caller, void* point, std::int3
     f.value(1, TraceValue::number(p.x));
     f.value(2, TraceValue::number(p.y));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETCURSORPOS);
 }
 
 // The position goes into a line before the call, so a failure shows only the error line after it.
 extern "C" void QX_SETCURSORPOS(const DebugBlock* caller, const std::int32_t* x, const std::int32_t* y,
-                                std::int32_t* result) {
+                                std::int32_t* result) try {
   Frame f(caller, Entry::QX_SETCURSORPOS);
   f.preCall("SetCursorPos");
   if (f.tracing())
     traceLine(f, "SetCursorPos                 (x/y)", {TraceValue::number(*x), TraceValue::number(*y)});
   *result = f.call<&SetCursorPos>(x, y);
   if (*result == 0) f.complete(false, {}, ">SetCursorPos");
-}
-
-extern "C" void QX_SETCURSOR(const DebugBlock* caller, const std::int32_t* cursor, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SETCURSOR);
-  f.preCall("SetCursor");
-  *result = resultItem(f.call<&SetCursor>(cursor));
-  f.complete(true, "SetCursor          (hCursor/hPrev)", {}, [&] {
-    f.value(1, TraceValue::hex(*cursor));
-    f.value(2, TraceValue::hex(*result));
-  });
-}
-
-// The result is the new display counter, which may be 0 or negative.
-extern "C" void QX_SHOWCURSOR(const DebugBlock* caller, const std::int32_t* show, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SHOWCURSOR);
-  f.preCall("ShowCursor");
-  *result = f.call<&ShowCursor>(show);
-  f.complete(true, "ShowCursor", {});
-}
-
-// The result is the window that had the capture before, 0 when none had it.
-extern "C" void QX_SETCAPTURE(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SETCAPTURE);
-  f.preCall("SetCapture");
-  *result = resultItem(f.call<&SetCapture>(hwnd));
-  f.complete(true, "SetCapture         (hWnd/hPrevwnd)", {}, [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::hex(*result));
-  });
-}
-
-extern "C" void QX_RELEASECAPTURE(const DebugBlock* caller, std::int32_t* result) {
-  Frame f(caller, Entry::QX_RELEASECAPTURE);
-  f.preCall("ReleaseCapture");
-  *result = f.call<&ReleaseCapture>();
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SETCURSORPOS);
 }
 
 // Mouse tracking is not offered: the entry reads nothing, calls nothing and answers FALSE.
-extern "C" void QX_TRACKMOUSEEVENT(const DebugBlock* caller, void* /*track*/, std::int32_t* result) {
+extern "C" void QX_TRACKMOUSEEVENT(const DebugBlock* caller, void* /*track*/, std::int32_t* result) try {
   Frame f(caller, Entry::QX_TRACKMOUSEEVENT);
   f.preCall("TrackMouseEvent");
   *result = 0;
   if (f.tracing()) traceLine(f, "TrackMouseEvent  Unavailable");
-}
-
-// The parameter item is the caller's storage, read or written as the action says. A failure keeps
-// its error on every call.
-extern "C" void QX_SYSTEMPARAMETERSINFO(const DebugBlock* caller, const std::int32_t* action,
-                                        const std::int32_t* parameter, void* parameterItem,
-                                        const std::int32_t* update, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SYSTEMPARAMETERSINFO);
-  f.preCall("SystemParametersInfo");
-  *result = f.call<&SystemParametersInfoA>(action, parameter, qv::winapi::address(parameterItem), update);
-  f.complete(*result != 0, "SystemParametersInfo", ">SystemParametersInfo");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_TRACKMOUSEEVENT);
 }

@@ -12,17 +12,21 @@ using qv::TraceValue;
 using qv::winapi::Frame;
 using qv::winapi::wrapperState;
 
-extern "C" void QK_GET_RC_INFO(qv::RcInfoRecord* record) {
+extern "C" void QK_GET_RC_INFO(qv::RcInfoRecord* record) try {
   const auto& s = wrapperState();
   record->ERROR_CODE = s.keptCode;
   qv::setText(record->ERROR_TEXT, qv::untilNul(s.keptText, sizeof s.keptText));
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_GET_RC_INFO);
 }
 
-extern "C" void QX_GETLASTERROR(const DebugBlock* caller, std::int32_t* code) {
+extern "C" void QX_GETLASTERROR(const DebugBlock* caller, std::int32_t* code) try {
   Frame f(caller, Entry::QX_GETLASTERROR);
   f.preCall("GetLastError");
   *code = wrapperState().lastErrorCode;
   f.complete(true, "GetLastError           (ErrorCode)", {}, [&] { f.value(1, TraceValue::number(*code)); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETLASTERROR);
 }
 
 extern "C" void QV_API() {

@@ -19,14 +19,6 @@ TraceValue writtenText(const char* buffer, std::int32_t size) {
 
 }  // namespace
 
-extern "C" void QX_GETUSERDEFAULTLCID(const DebugBlock* caller, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETUSERDEFAULTLCID);
-  f.preCall("GetUserDefaultLCID");
-  *result = f.call<&GetUserDefaultLCID>();
-  f.complete(*result != 0, "GetUserDefaultLCID            (ID)", ">GetUserDefaultLCID           (ID)",
-             [&] { f.value(1, TraceValue::hex(*result)); });
-}
-
 // With a size of 0 Windows writes nothing and returns the size needed, which counts as success.
 extern "C" void QX_GETLOCALEINFO(const DebugBlock* caller, const std::int32_t* locale,
                                  const std::int32_t* type, char* buffer, const std::int32_t* size,

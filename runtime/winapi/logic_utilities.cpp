@@ -25,22 +25,28 @@ void combine(const DebugBlock* caller, Entry entry, std::string_view name, std::
 
 }  // namespace
 
-extern "C" void QX_AND(const DebugBlock* caller, const std::int32_t* pattern, std::int32_t* value) {
+extern "C" void QX_AND(const DebugBlock* caller, const std::int32_t* pattern, std::int32_t* value) try {
   combine(caller, Entry::QX_AND, "QX_AND", "AND         (Pattern/Before/After) ", pattern, value,
           [](std::uint32_t p, std::uint32_t v) { return static_cast<std::int32_t>(v & p); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_AND);
 }
 
-extern "C" void QX_OR(const DebugBlock* caller, const std::int32_t* pattern, std::int32_t* value) {
+extern "C" void QX_OR(const DebugBlock* caller, const std::int32_t* pattern, std::int32_t* value) try {
   combine(caller, Entry::QX_OR, "QX_OR", "OR          (Pattern/Before/After) ", pattern, value,
           [](std::uint32_t p, std::uint32_t v) { return static_cast<std::int32_t>(v | p); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_OR);
 }
 
-extern "C" void QX_XOR(const DebugBlock* caller, const std::int32_t* pattern, std::int32_t* value) {
+extern "C" void QX_XOR(const DebugBlock* caller, const std::int32_t* pattern, std::int32_t* value) try {
   combine(caller, Entry::QX_XOR, "QX_XOR", "XOR         (Pattern/Before/After) ", pattern, value,
           [](std::uint32_t p, std::uint32_t v) { return static_cast<std::int32_t>(v ^ p); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_XOR);
 }
 
-extern "C" void QX_NOT(const DebugBlock* caller, std::int32_t* value) {
+extern "C" void QX_NOT(const DebugBlock* caller, std::int32_t* value) try {
   Frame f(caller, Entry::QX_NOT);
   f.preCall("QX_NOT");
   const std::int32_t before = *value;
@@ -49,14 +55,18 @@ extern "C" void QX_NOT(const DebugBlock* caller, std::int32_t* value) {
     f.value(1, TraceValue::hex(before));
     f.value(2, TraceValue::hex(*value));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_NOT);
 }
 
 // 1 when every bit of the pattern is set in the value. Negative operands are taken as their
 // 32 bits, which is what the callers' style and mask values mean.
 extern "C" void QX_ANDT(const DebugBlock* caller, const std::int32_t* pattern, const std::int32_t* value,
-                        std::int32_t* result) {
+                        std::int32_t* result) try {
   Frame f(caller, Entry::QX_ANDT);
   f.preCall("QX_ANDT");
   const auto p = static_cast<std::uint32_t>(*pattern);
   *result = (static_cast<std::uint32_t>(*value) & p) == p ? 1 : 0;
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_ANDT);
 }

@@ -28,27 +28,32 @@ void virtualValues(Frame& f, std::int32_t size, std::int32_t type, std::int32_t 
 }  // namespace
 
 extern "C" void QX_GLOBALALLOC(const DebugBlock* caller, const std::int32_t* flags, const std::int32_t* size,
-                               std::int32_t* handle) {
+                               std::int32_t* handle) try {
   Frame f(caller, Entry::QX_GLOBALALLOC);
   f.preCall("GlobalAlloc");
   *handle = resultItem(f.call<&GlobalAlloc>(flags, size));
   f.complete(*handle != 0, "GlobalAlloc   (Size/Flags/hGlobal)", ">GlobalAlloc  (Size/Flags/hGlobal)",
              [&] { blockValues(f, *size, *flags, *handle); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GLOBALALLOC);
 }
 
 extern "C" void QX_GLOBALREALLOC(const DebugBlock* caller, const std::int32_t* handle,
                                  const std::int32_t* size, const std::int32_t* flags,
-                                 std::int32_t* newHandle) {
+                                 std::int32_t* newHandle) try {
   Frame f(caller, Entry::QX_GLOBALREALLOC);
   f.preCall("GlobalReAlloc");
   *newHandle = resultItem(f.call<&GlobalReAlloc>(handle, size, flags));
   f.complete(*newHandle != 0, "GlobalReAlloc (Size/Flags/hGlobal)", ">GlobalReAlloc (Size/Flag/hGlobal)",
              [&] { blockValues(f, *size, *flags, *newHandle); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GLOBALREALLOC);
 }
 
 // A handle of 0 reaches no Windows call: the result item keeps what the caller put there, and
 // the test below judges that value.
-extern "C" void QX_GLOBALFREE(const DebugBlock* caller, const std::int32_t* handle, std::int32_t* result) {
+extern "C" void QX_GLOBALFREE(const DebugBlock* caller, const std::int32_t* handle,
+                              std::int32_t* result) try {
   Frame f(caller, Entry::QX_GLOBALFREE);
   f.preCall("GlobalFree");
   if (*handle != 0) *result = resultItem(f.call<&GlobalFree>(handle));
@@ -56,9 +61,11 @@ extern "C" void QX_GLOBALFREE(const DebugBlock* caller, const std::int32_t* hand
     f.value(1, TraceValue::hex(*handle));
     f.value(2, TraceValue::hex(*result));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GLOBALFREE);
 }
 
-extern "C" void QX_GLOBALLOCK(const DebugBlock* caller, const std::int32_t* handle, void** address) {
+extern "C" void QX_GLOBALLOCK(const DebugBlock* caller, const std::int32_t* handle, void** address) try {
   Frame f(caller, Entry::QX_GLOBALLOCK);
   f.preCall("GlobalLock");
   *address = f.call<&GlobalLock>(handle);
@@ -67,10 +74,12 @@ extern "C" void QX_GLOBALLOCK(const DebugBlock* caller, const std::int32_t* hand
                f.value(1, TraceValue::hex(*handle));
                f.value(2, TraceValue::hex(resultItem(*address)));
              });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GLOBALLOCK);
 }
 
 // The pointer item holds an address inside a block; its value goes to Windows.
-extern "C" void QX_GLOBALHANDLE(const DebugBlock* caller, void* const* address, std::int32_t* handle) {
+extern "C" void QX_GLOBALHANDLE(const DebugBlock* caller, void* const* address, std::int32_t* handle) try {
   Frame f(caller, Entry::QX_GLOBALHANDLE);
   f.preCall("GlobalHandle");
   *handle = resultItem(f.callOut([&] { return GlobalHandle(*address); }));
@@ -78,27 +87,8 @@ extern "C" void QX_GLOBALHANDLE(const DebugBlock* caller, void* const* address, 
     f.value(1, TraceValue::hex(resultItem(*address)));
     f.value(2, TraceValue::hex(*handle));
   });
-}
-
-// A result other than 0 means that the block is still locked: it had been locked more than once.
-extern "C" void QX_GLOBALUNLOCK(const DebugBlock* caller, const std::int32_t* handle, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GLOBALUNLOCK);
-  f.preCall("GlobalUnlock");
-  *result = f.call<&GlobalUnlock>(handle);
-  f.complete(*result == 0, "GlobalUnlock        (hGlobal/BOOL)", ">GlobalUnlock       (hGlobal/BOOL)", [&] {
-    f.value(1, TraceValue::hex(*handle));
-    f.value(2, TraceValue::number(*result));
-  });
-}
-
-extern "C" void QX_GLOBALSIZE(const DebugBlock* caller, const std::int32_t* handle, std::int32_t* size) {
-  Frame f(caller, Entry::QX_GLOBALSIZE);
-  f.preCall("GlobalSize");
-  *size = static_cast<std::int32_t>(f.call<&GlobalSize>(handle));
-  f.complete(*size != 0, "GlobalSize          (hGlobal/Size)", ">GlobalSize         (hGlobal/Size)", [&] {
-    f.value(1, TraceValue::hex(*handle));
-    f.value(2, TraceValue::number(*size));
-  });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GLOBALHANDLE);
 }
 
 // The address item's value is the wished start (0: Windows chooses); the result is a pointer item.

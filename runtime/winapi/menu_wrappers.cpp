@@ -41,56 +41,19 @@ void menuOfWindow(const DebugBlock* caller, Entry entry, std::string_view functi
 
 }  // namespace
 
-// The item text is always a string, so bitmap and owner-drawn items are not appended here.
-extern "C" void QX_APPENDMENU(const DebugBlock* caller, const std::int32_t* menu, const std::int32_t* flags,
-                              const std::int32_t* id, const char* text, std::int32_t* result) {
-  Frame f(caller, Entry::QX_APPENDMENU);
-  f.preCall("AppendMenu");
-  *result = f.call<&AppendMenuA>(menu, flags, id, text);
-  f.complete(*result != 0, "AppendMenu   (Text/hMenu/Flags/ID)", ">AppendMenu  (Text/hMenu/Flags/ID)", [&] {
-    f.value(1, TraceValue::textItem(text));
-    f.value(2, TraceValue::hex(*menu));
-    f.value(3, TraceValue::hex(*flags));
-    f.value(4, TraceValue::hex(*id));
-  });
-}
-
-extern "C" void QX_CREATEMENU(const DebugBlock* caller, std::int32_t* result) {
+extern "C" void QX_CREATEMENU(const DebugBlock* caller, std::int32_t* result) try {
   newMenu<&CreateMenu>(caller, Entry::QX_CREATEMENU, "CreateMenu", "CreateMenu                 (hMenu)",
                        ">CreateMenu", result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CREATEMENU);
 }
 
 // The failure label is the system's own, spelling included.
-extern "C" void QX_CREATEPOPUPMENU(const DebugBlock* caller, std::int32_t* result) {
+extern "C" void QX_CREATEPOPUPMENU(const DebugBlock* caller, std::int32_t* result) try {
   newMenu<&CreatePopupMenu>(caller, Entry::QX_CREATEPOPUPMENU, "CreatePopupMenu",
                             "CreatePopupMenu            (hMenu)", ">CreatePupupMenu", result);
-}
-
-extern "C" void QX_DESTROYMENU(const DebugBlock* caller, const std::int32_t* menu, std::int32_t* result) {
-  Frame f(caller, Entry::QX_DESTROYMENU);
-  f.preCall("DestroyMenu");
-  *result = f.call<&DestroyMenu>(menu);
-  f.complete(*result != 0, "DestroyMenu                (hMenu)", ">DestroyMenu          (hMenu/Bool)", [&] {
-    f.value(1, TraceValue::hex(*menu));
-    f.value(2, TraceValue::hex(*result));
-  });
-}
-
-extern "C" void QX_DRAWMENUBAR(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
-  Frame f(caller, Entry::QX_DRAWMENUBAR);
-  f.preCall("DrawMenuBar");
-  *result = f.call<&DrawMenuBar>(hwnd);
-  f.complete(*result != 0, "DrawMenuBar                 (hWnd)", ">DrawMenuBar                (hWnd)",
-             [&] { f.value(1, TraceValue::hex(*hwnd)); });
-}
-
-// The result is the item's previous state (0: it was enabled); only -1, no such item, is a failure.
-extern "C" void QX_ENABLEMENUITEM(const DebugBlock* caller, const std::int32_t* menu,
-                                  const std::int32_t* item, const std::int32_t* flags, std::int32_t* result) {
-  Frame f(caller, Entry::QX_ENABLEMENUITEM);
-  f.preCall("EnableMenuItem");
-  *result = f.call<&EnableMenuItem>(menu, item, flags);
-  f.complete(*result != -1, "EnableMenuItem", ">EnableMenuItem");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CREATEPOPUPMENU);
 }
 
 extern "C" void QX_GETMENU(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
@@ -106,20 +69,8 @@ extern "C" void QX_GETSYSTEMMENU(const DebugBlock* caller, const std::int32_t* h
                                result, hwnd, revert);
 }
 
-// Menu handle 0 removes the window's menu.
-extern "C" void QX_SETMENU(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* menu,
-                           std::int32_t* result) {
-  Frame f(caller, Entry::QX_SETMENU);
-  f.preCall("SetMenu");
-  *result = f.call<&SetMenu>(hwnd, menu);
-  f.complete(*result != 0, "SetMenu               (hwnd/hMenu)", ">SetMenu              (hWnd/hMenu)", [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::hex(*menu));
-  });
-}
-
 // A handle that is no menu is an answer, marked in the trace; the kept error is never touched.
-extern "C" void QX_ISMENU(const DebugBlock* caller, const std::int32_t* menu, std::int32_t* result) {
+extern "C" void QX_ISMENU(const DebugBlock* caller, const std::int32_t* menu, std::int32_t* result) try {
   Frame f(caller, Entry::QX_ISMENU);
   f.preCall("IsMenu");
   *result = f.call<&IsMenu>(menu);
@@ -132,21 +83,6 @@ extern "C" void QX_ISMENU(const DebugBlock* caller, const std::int32_t* menu, st
     f.label(">IsMenu");
     f.write();
   }
-}
-
-// Runs the menu's modal loop inside the call. With TPM_RETURNCMD the result is the chosen command,
-// 0 when the menu was dismissed; the parameter record may be an item without storage.
-extern "C" void QX_TRACKPOPUPMENUEX(const DebugBlock* caller, const std::int32_t* menu,
-                                    const std::int32_t* flags, const std::int32_t* x, const std::int32_t* y,
-                                    const std::int32_t* owner, void* parameters, std::int32_t* result) {
-  Frame f(caller, Entry::QX_TRACKPOPUPMENUEX);
-  f.preCall("TrackPopupMenuEx");
-  *result = f.call<&TrackPopupMenuEx>(menu, flags, x, y, owner, parameters);
-  f.complete(*result != 0, "TrackPopupMenuEx  (hMnu/Flags/x/y)", ">TrackPopupMenuEx  (hMnu/Flags/xy)", [&] {
-    f.value(1, TraceValue::hex(*menu));
-    f.value(2, TraceValue::hex(*flags));
-    f.value(3, TraceValue::number(*x));
-    f.value(4, TraceValue::number(*y));
-    f.value(5, TraceValue::number(*result));
-  });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_ISMENU);
 }

@@ -131,7 +131,7 @@ extern "C" void QX_PEEKMESSAGE(const DebugBlock* caller, void* message, const st
 
 extern "C" void QX_POSTMESSAGE(const DebugBlock* caller, const std::int32_t* hwnd,
                                const std::int32_t* message, const std::int32_t* wparam,
-                               const std::int32_t* lparam, std::int32_t* result) {
+                               const std::int32_t* lparam, std::int32_t* result) try {
   Frame f(caller, Entry::QX_POSTMESSAGE);
   f.preCall("PostMessage");
   const std::int32_t r = f.call<&PostMessageA>(hwnd, message, wparam, lparam);
@@ -144,6 +144,8 @@ extern "C" void QX_POSTMESSAGE(const DebugBlock* caller, const std::int32_t* hwn
     f.label(">PostMessage failed!");
     f.keepWindowsError();
   }
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_POSTMESSAGE);
 }
 
 extern "C" void QX_POSTQUITMESSAGE(const DebugBlock* caller, const std::int32_t* exitCode) {
@@ -156,18 +158,22 @@ extern "C" void QX_POSTQUITMESSAGE(const DebugBlock* caller, const std::int32_t*
 // message expects by address.
 extern "C" void QX_SENDMESSAGE(const DebugBlock* caller, const std::int32_t* hwnd,
                                const std::int32_t* message, const std::int32_t* wparam, void* lparam,
-                               std::int32_t* result) {
+                               std::int32_t* result) try {
   Frame f(caller, Entry::QX_SENDMESSAGE);
   f.preCall("SendMessage");
   send(f, "SendMessage", hwnd, message, wparam, qv::winapi::resultItem(lparam), result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SENDMESSAGE);
 }
 
 extern "C" void QX_SENDMESSAGEBYCONTENT(const DebugBlock* caller, const std::int32_t* hwnd,
                                         const std::int32_t* message, const std::int32_t* wparam,
-                                        const std::int32_t* lparam, std::int32_t* result) {
+                                        const std::int32_t* lparam, std::int32_t* result) try {
   Frame f(caller, Entry::QX_SENDMESSAGEBYCONTENT);
   f.preCall("SendMessageByContent");
   send(f, "SendMessageByC", hwnd, message, wparam, *lparam, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SENDMESSAGEBYCONTENT);
 }
 
 extern "C" void QX_ISDIALOGMESSAGE(const DebugBlock* caller, const std::int32_t* dialog, void* message,
@@ -195,23 +201,4 @@ extern "C" void QX_DISPATCHMESSAGE(const DebugBlock* caller, const void* message
   const qv::MessageName* entry = lookUp(static_cast<std::int32_t>(m.message));
   if (entry && entry->noiseClass != '0') return;
   traceMessageLine(f, "DispatchMessage ", m, " hW!", kDispatchedCaptions, TraceValue::number(*result), true);
-}
-
-// The message loop translates every message: no line, no test.
-extern "C" void QX_TRANSLATEMESSAGE(const DebugBlock* caller, const void* message, std::int32_t* result) {
-  Frame f(caller, Entry::QX_TRANSLATEMESSAGE);
-  *result = f.call<&TranslateMessage>(message);
-}
-
-extern "C" void QX_TRANSLATEMDISYSACCEL(const DebugBlock* caller, const std::int32_t* client,
-                                        const void* message, std::int32_t* result) {
-  Frame f(caller, Entry::QX_TRANSLATEMDISYSACCEL);
-  *result = f.call<&TranslateMDISysAccel>(client, message);
-}
-
-extern "C" void QX_WAITMESSAGE(const DebugBlock* caller, std::int32_t* result) {
-  Frame f(caller, Entry::QX_WAITMESSAGE);
-  f.preCall("WaitMessage");
-  *result = f.call<&WaitMessage>();
-  if (*result == 0) f.complete(false, {}, ">WaitMessage");
 }

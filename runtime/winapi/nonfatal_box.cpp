@@ -7,6 +7,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/winapi/wrapper_frame.h"
 #include "runtime/records/debug_records.h"
 #include "runtime/records/window_cell.h"
 #include "runtime/winapi/items.h"
@@ -25,7 +26,7 @@ bool appendPiece(std::string& text, std::string_view piece) {
 }  // namespace
 
 extern "C" void QX_NONFATALMESSAGEBOX(const DebugBlock* caller, const std::int32_t* owner,
-                                      const qv::WindowCell* cell, const char* message) {
+                                      const qv::WindowCell* cell, const char* message) try {
   const std::string title = "QV32 detected a (Nonfatal) Internal Error in program " +
                             std::string(caller->PROGRAM_ID, sizeof caller->PROGRAM_ID);
   const std::string pieces[] = {
@@ -41,4 +42,6 @@ extern "C" void QX_NONFATALMESSAGEBOX(const DebugBlock* caller, const std::int32
     if (!appendPiece(text, piece)) break;
   }
   MessageBoxA(qv::winapi::handleOf<HWND>(*owner), text.c_str(), title.c_str(), MB_OK | MB_ICONEXCLAMATION);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_NONFATALMESSAGEBOX);
 }

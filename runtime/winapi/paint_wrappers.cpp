@@ -35,22 +35,15 @@ extern "C" void QX_BEGINPAINT(const DebugBlock* caller, const std::int32_t* hwnd
   });
 }
 
-// The record is passed as BeginPaint filled it; the entry reads none of it.
-extern "C" void QX_ENDPAINT(const DebugBlock* caller, const std::int32_t* hwnd, const void* paintStruct,
-                            std::int32_t* result) {
-  Frame f(caller, Entry::QX_ENDPAINT);
-  f.preCall("EndPaint");
-  *result = f.call<&EndPaint>(hwnd, paintStruct);
-  f.complete(*result != 0, "EndPaint", ">EndPaint");
-}
-
 // A rectangle item without storage invalidates the whole client area; neither the rectangle nor
 // the erase flag is traced.
 extern "C" void QX_INVALIDATERECT(const DebugBlock* caller, const std::int32_t* hwnd, const void* rect,
-                                  const std::int32_t* erase, std::int32_t* result) {
+                                  const std::int32_t* erase, std::int32_t* result) try {
   regionCall<&InvalidateRect>(caller, Entry::QX_INVALIDATERECT, "InvalidateRect",
                               "InvalidateRect              (hWnd)", ">InvalidateRect             (hWnd)",
                               result, hwnd, rect, erase);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_INVALIDATERECT);
 }
 
 extern "C" void QX_VALIDATERECT(const DebugBlock* caller, const std::int32_t* hwnd, const void* rect,
@@ -60,8 +53,11 @@ extern "C" void QX_VALIDATERECT(const DebugBlock* caller, const std::int32_t* hw
                             result, hwnd, rect);
 }
 
-extern "C" void QX_UPDATEWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
+extern "C" void QX_UPDATEWINDOW(const DebugBlock* caller, const std::int32_t* hwnd,
+                                std::int32_t* result) try {
   regionCall<&UpdateWindow>(caller, Entry::QX_UPDATEWINDOW, "UpdateWindow",
                             "UpdateWindow                (hWnd)", ">UpdateWindow               (hWnd)",
                             result, hwnd);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_UPDATEWINDOW);
 }

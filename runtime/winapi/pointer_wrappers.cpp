@@ -10,7 +10,7 @@ using qv::winapi::Frame;
 // On the path by which window procedures reach their window's record: a readable area leaves no
 // line at all, and an unreadable one is only marked in the trace, never kept as an error.
 extern "C" void QX_ISBADREADPTR(const DebugBlock* caller, const void* area, const std::int32_t* length,
-                                std::int32_t* result) {
+                                std::int32_t* result) try {
   Frame f(caller, Entry::QX_ISBADREADPTR);
   *result = f.call<&IsBadReadPtr>(qv::winapi::address(area), length);
   if (!f.tracing() || *result == 0) return;
@@ -18,13 +18,6 @@ extern "C" void QX_ISBADREADPTR(const DebugBlock* caller, const void* area, cons
   f.value(2, TraceValue::number(*result));
   f.label(">IsBadReadPtr          (Size/Bool)");
   f.write();
-}
-
-extern "C" void QX_ISBADWRITEPTR(const DebugBlock* caller, void* area, const std::int32_t* length,
-                                 std::int32_t* result) {
-  Frame f(caller, Entry::QX_ISBADWRITEPTR);
-  f.preCall("IsBadWritePtr");
-  *result = f.call<&IsBadWritePtr>(qv::winapi::address(area), length);
-  f.complete(*result == 0, "IsBadWritePtr               (Bool)", ">IsBadWritePtr              (Bool)",
-             [&] { f.value(1, TraceValue::number(*result)); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_ISBADREADPTR);
 }

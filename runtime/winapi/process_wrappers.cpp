@@ -48,7 +48,7 @@ extern "C" void QX_CREATEPROCESS(const DebugBlock* caller, const char* applicati
                                  const char* commandLine, void* processSecurity, void* threadSecurity,
                                  const std::int32_t* inheritHandles, const std::int32_t* creationFlags,
                                  void* environment, const char* currentDirectory, void* startupInfo,
-                                 void* processInformation, std::int32_t* result) {
+                                 void* processInformation, std::int32_t* result) try {
   Frame f(caller, Entry::QX_CREATEPROCESS);
   f.preCall("CreateProcess");
   std::string line(qv::winapi::itemText(commandLine, kTextWidth));
@@ -63,51 +63,43 @@ extern "C" void QX_CREATEPROCESS(const DebugBlock* caller, const char* applicati
     f.value(2, TraceValue::hex(static_cast<std::int32_t>(info->dwProcessId)));
   }
   f.complete(*result != 0, "CreateProcess        (CmdLine/PID)", ">CreateProcess       (CmdLine/PID)");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CREATEPROCESS);
 }
 
-extern "C" void QX_EXITPROCESS(const DebugBlock* caller, std::int32_t* exitCode) {
+extern "C" void QX_EXITPROCESS(const DebugBlock* caller, std::int32_t* exitCode) try {
   Frame f(caller, Entry::QX_EXITPROCESS);
   f.preCall("ExitProcess");
   replaceRunningCodes(*exitCode);
   f.call<&ExitProcess>(exitCode);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_EXITPROCESS);
 }
 
 extern "C" void QX_TERMINATEPROCESS(const DebugBlock* caller, const std::int32_t* process,
-                                    std::int32_t* exitCode, std::int32_t* result) {
+                                    std::int32_t* exitCode, std::int32_t* result) try {
   Frame f(caller, Entry::QX_TERMINATEPROCESS);
   f.preCall("TerminateProcess");
   replaceRunningCodes(*exitCode);
   *result = f.call<&TerminateProcess>(process, exitCode);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_TERMINATEPROCESS);
 }
 
 // Exit code 259 (STILL_ACTIVE) means that the process still runs.
 extern "C" void QX_GETEXITCODEPROCESS(const DebugBlock* caller, const std::int32_t* process,
-                                      std::int32_t* exitCode, std::int32_t* result) {
+                                      std::int32_t* exitCode, std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETEXITCODEPROCESS);
   f.preCall("GetExitCodeProcess");
   *exitCode = 0;
   *result = f.call<&GetExitCodeProcess>(process, exitCode);
-}
-
-// The pseudo-handle of the own process; it is never closed.
-extern "C" void QX_GETCURRENTPROCESS(const DebugBlock* caller, std::int32_t* process) {
-  Frame f(caller, Entry::QX_GETCURRENTPROCESS);
-  f.preCall("GetCurrentProcess");
-  *process = resultItem(f.call<&GetCurrentProcess>());
-  f.complete(true, "GetCurrentProcess       (hProcess)", {}, [&] { f.value(1, TraceValue::hex(*process)); });
-}
-
-extern "C" void QX_GETCURRENTPROCESSID(const DebugBlock* caller, std::int32_t* processId) {
-  Frame f(caller, Entry::QX_GETCURRENTPROCESSID);
-  f.preCall("GetCurrentProcessId");
-  *processId = static_cast<std::int32_t>(f.call<&GetCurrentProcessId>());
-  f.complete(true, "GetCurrentProcessId    (ProcessID)", {},
-             [&] { f.value(1, TraceValue::hex(*processId)); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETEXITCODEPROCESS);
 }
 
 // The command line comes back NUL-padded in a 1024-byte record; a longer one is cut and then
 // holds no NUL.
-extern "C" void QX_GETCOMMANDLINE(const DebugBlock* caller, char* commandLine) {
+extern "C" void QX_GETCOMMANDLINE(const DebugBlock* caller, char* commandLine) try {
   Frame f(caller, Entry::QX_GETCOMMANDLINE);
   f.preCall("GetCommandLine");
   std::memset(commandLine, 0, kTextWidth);
@@ -117,6 +109,8 @@ extern "C" void QX_GETCOMMANDLINE(const DebugBlock* caller, char* commandLine) {
   if (!f.tracing()) return;
   qv::winapi::setComposedText(f, "GetCommandLine " + std::string(qv::untilNul(commandLine, 100)));
   f.write();
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETCOMMANDLINE);
 }
 
 // Makes no Windows call and leaves the count as it is: it only names, in the trace, what the heap

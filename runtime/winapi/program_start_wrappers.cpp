@@ -33,14 +33,18 @@ void winExec(Frame& f, char* command, const std::int32_t* show, std::int32_t* re
 }  // namespace
 
 extern "C" void QX_WINEXEC(const DebugBlock* caller, char* command, const std::int32_t* show,
-                           std::int32_t* result) {
+                           std::int32_t* result) try {
   Frame f(caller, Entry::QX_WINEXEC);
   f.preCall("WinExec");
   winExec(f, command, show, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_WINEXEC);
 }
 
 // The same start without a caller's block: no registration and no "Pre-Call" line.
-extern "C" void QK_WINEXEC(char* command, const std::int32_t* show, std::int32_t* result) {
+extern "C" void QK_WINEXEC(char* command, const std::int32_t* show, std::int32_t* result) try {
   Frame f(Entry::QK_WINEXEC);
   winExec(f, command, show, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_WINEXEC);
 }

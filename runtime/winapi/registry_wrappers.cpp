@@ -37,7 +37,7 @@ void valueLine(Frame& f, const char* name, const std::int32_t* type, const void*
 
 }  // namespace
 
-extern "C" void QX_REGCLOSEKEY(const DebugBlock* caller, const std::int32_t* key, std::int32_t* result) {
+extern "C" void QX_REGCLOSEKEY(const DebugBlock* caller, const std::int32_t* key, std::int32_t* result) try {
   Frame f(caller, Entry::QX_REGCLOSEKEY);
   f.preCall("RegCloseKey");
   *result = callRegistry<&RegCloseKey>(f, key);
@@ -45,6 +45,8 @@ extern "C" void QX_REGCLOSEKEY(const DebugBlock* caller, const std::int32_t* key
     f.value(1, TraceValue::hex(*key));
     f.value(2, TraceValue::hex(*result));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_REGCLOSEKEY);
 }
 
 // Failure is judged by the key handle alone: a call that leaves a handle in the item succeeded.
@@ -79,7 +81,7 @@ extern "C" void QX_REGDELETEVALUE(const DebugBlock* caller, const std::int32_t* 
 
 extern "C" void QX_REGOPENKEYEX(const DebugBlock* caller, const std::int32_t* key, const char* subkey,
                                 const std::int32_t* options, const std::int32_t* access, std::int32_t* newKey,
-                                std::int32_t* result) {
+                                std::int32_t* result) try {
   Frame f(caller, Entry::QX_REGOPENKEYEX);
   f.preCall("RegOpenKeyEx");
   *result = callRegistry<&RegOpenKeyExA>(f, key, subkey, options, access, newKey);
@@ -87,18 +89,22 @@ extern "C" void QX_REGOPENKEYEX(const DebugBlock* caller, const std::int32_t* ke
     f.value(1, nameBytes(subkey));
     if (newKey) f.value(2, TraceValue::hex(*newKey));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_REGOPENKEYEX);
 }
 
 // The reserved item's address goes to Windows as the reserved pointer: callers pass an item
 // without storage there.
 extern "C" void QX_REGQUERYVALUEEX(const DebugBlock* caller, const std::int32_t* key, const char* name,
                                    std::int32_t* reserved, std::int32_t* type, void* data,
-                                   std::int32_t* length, std::int32_t* result) {
+                                   std::int32_t* length, std::int32_t* result) try {
   Frame f(caller, Entry::QX_REGQUERYVALUEEX);
   f.preCall("RegQueryValueEx");
   *result = callRegistry<&RegQueryValueExA>(f, key, name, reserved, type, qv::winapi::address(data), length);
   f.complete(*result == 0, "RegQueryValueEx   (Name/Type/Data)", ">RegQueryValueEx  (Name/Type/Data)",
              [&] { valueLine(f, name, type, data, length, *result); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_REGQUERYVALUEEX);
 }
 
 extern "C" void QX_REGSETVALUEEX(const DebugBlock* caller, const std::int32_t* key, const char* name,

@@ -27,18 +27,20 @@ TraceValue scrollBarName(std::int32_t bar) {
 // A rectangle item without storage makes Windows use the whole client area for it.
 extern "C" void QX_SCROLLWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* dx,
                                 const std::int32_t* dy, const void* rect, const void* clipRect,
-                                std::int32_t* result) {
+                                std::int32_t* result) try {
   Frame f(caller, Entry::QX_SCROLLWINDOW);
   f.preCall("ScrollWindow");
   if (f.tracing()) traceLine(f, "ScrollWindow");
   *result = f.call<&ScrollWindow>(hwnd, dx, dy, rect, clipRect);
   if (*result == 0) f.complete(false, {}, ">ScrollWindow");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SCROLLWINDOW);
 }
 
 // The result is the previous position, so a scroll box that stood at 0 takes the failure path.
 extern "C" void QX_SETSCROLLPOS(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* bar,
                                 const std::int32_t* position, const std::int32_t* redraw,
-                                std::int32_t* result) {
+                                std::int32_t* result) try {
   Frame f(caller, Entry::QX_SETSCROLLPOS);
   f.preCall("SetScrollPos");
   if (f.tracing()) {
@@ -47,11 +49,13 @@ extern "C" void QX_SETSCROLLPOS(const DebugBlock* caller, const std::int32_t* hw
   }
   *result = f.call<&SetScrollPos>(hwnd, bar, position, redraw);
   if (*result == 0) f.complete(false, {}, ">SetScrollPos");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SETSCROLLPOS);
 }
 
 extern "C" void QX_SETSCROLLRANGE(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* bar,
                                   const std::int32_t* minimum, const std::int32_t* maximum,
-                                  const std::int32_t* redraw, std::int32_t* result) {
+                                  const std::int32_t* redraw, std::int32_t* result) try {
   Frame f(caller, Entry::QX_SETSCROLLRANGE);
   f.preCall("SetScrollRange");
   if (f.tracing()) {
@@ -61,4 +65,6 @@ extern "C" void QX_SETSCROLLRANGE(const DebugBlock* caller, const std::int32_t* 
   }
   *result = f.call<&SetScrollRange>(hwnd, bar, minimum, maximum, redraw);
   if (*result == 0) f.complete(false, {}, ">SetScrollRange");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SETSCROLLRANGE);
 }

@@ -66,24 +66,28 @@ extern "C" void QX_SHDELETEKEY(const DebugBlock* caller, const std::int32_t* key
   f.complete(*status == 0, "SHDeleteKey", ">SHDeleteKey");
 }
 
-extern "C" void QX_SHGETDESKTOPFOLDER(const DebugBlock* caller, std::int32_t* folder, std::int32_t* result) {
+extern "C" void QX_SHGETDESKTOPFOLDER(const DebugBlock* caller, std::int32_t* folder, std::int32_t* result) try {
   Frame f(caller, Entry::QX_SHGETDESKTOPFOLDER);
   f.preCall("SHGetDesktopFolder");
   *result =
       f.callReturningCode([&] { return qv::winapi::invokeWithItems<&SHGetDesktopFolder>(folder); }, S_OK);
   f.complete(*result == S_OK, "SHGetDesktopFolder", ">SHGetDesktopFolder");
+} catch (...) {
+  qv::winapi::entryFailed(Entry::QX_SHGETDESKTOPFOLDER);
 }
 
 // S_FALSE, a valid folder id whose folder does not exist, counts as a failure too.
 extern "C" void QX_SHGETFOLDERPATH(const DebugBlock* caller, const std::int32_t* owner,
                                    const std::int32_t* folder, const std::int32_t* token,
-                                   const std::int32_t* flags, char* path, std::int32_t* result) {
+                                   const std::int32_t* flags, char* path, std::int32_t* result) try {
   Frame f(caller, Entry::QX_SHGETFOLDERPATH);
   f.preCall("SHGetFolderpathA");
   *result = f.callReturningCode(
       [&] { return qv::winapi::invokeWithItems<&SHGetFolderPathA>(owner, folder, token, flags, path); },
       S_OK);
   f.complete(*result == S_OK, "SHGetFolderPathA", ">SHGetFolderPathA");
+} catch (...) {
+  qv::winapi::entryFailed(Entry::QX_SHGETFOLDERPATH);
 }
 
 // The list is the caller's and is not freed here.

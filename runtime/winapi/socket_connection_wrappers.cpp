@@ -19,67 +19,30 @@ constexpr std::int32_t kSocketAddressLength = sizeof(sockaddr_in);
 
 }  // namespace
 
-extern "C" void QX_ACCEPT(const DebugBlock* caller, const std::int32_t* socket, void* address, std::int32_t* length,
-                          std::int32_t* result) {
-  SocketFrame f(caller, "accept");
-  *result = resultItem(f.call<&::accept>(socket, address, length));
-  f.complete(isSocket(*result), "accept       (Socket/SocketRemote)", ">accept                   (Socket)", [&] {
-    f.value(1, hexOf(socket));
-    f.value(2, TraceValue::hex(*result));
-  });
-}
-
 // The length is always that of an IPv4 socket address, whatever the caller's item held.
 extern "C" void QX_BIND(const DebugBlock* caller, const std::int32_t* socket, const void* address,
-                        std::int32_t* length, std::int32_t* result) {
+                        std::int32_t* length, std::int32_t* result) try {
   SocketFrame f(caller, "Bind");
   *length = kSocketAddressLength;
   *result = f.call<&::bind>(socket, address, length);
   f.complete(*result == 0, "bind   (Socket/Family/Port/InAddr)", ">bind  (Socket/Family/Port/InAddr)",
              [&] { addressValues(f, socket, address, false); });
-}
-
-extern "C" void QX_CLOSESOCKET(const DebugBlock* caller, const std::int32_t* socket, std::int32_t* result) {
-  SocketFrame f(caller, "closesocket");
-  *result = f.call<&::closesocket>(socket);
-  f.complete(*result == 0, "closesocket            (Socket/RC)", ">closesocket              (Socket)", [&] {
-    f.value(1, hexOf(socket));
-    f.value(2, TraceValue::hex(*result));
-  });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 extern "C" void QX_CONNECT(const DebugBlock* caller, const std::int32_t* socket, const void* address,
-                           const std::int32_t* length, std::int32_t* result) {
+                           const std::int32_t* length, std::int32_t* result) try {
   SocketFrame f(caller, "connect");
   *result = f.call<&::connect>(socket, address, length);
   f.complete(*result != SOCKET_ERROR, "connect  (Sock/Fam/Port/Addr/Name)", ">connect (Sock/Fam/Port/Addr/Name)",
              [&] { addressValues(f, socket, address, true); });
-}
-
-extern "C" void QX_LISTEN(const DebugBlock* caller, const std::int32_t* socket, const std::int32_t* backlog,
-                          std::int32_t* result) {
-  SocketFrame f(caller, "listen");
-  *result = f.call<&::listen>(socket, backlog);
-  f.complete(*result == 0, "listen        (Socket/Backlog/Int)", ">listen        Socket/Backlog/Int)", [&] {
-    f.value(1, hexOf(socket));
-    f.value(2, numberOf(backlog));
-    f.value(3, TraceValue::hex(*result));
-  });
-}
-
-extern "C" void QX_SHUTDOWN(const DebugBlock* caller, const std::int32_t* socket, const std::int32_t* direction,
-                            std::int32_t* result) {
-  SocketFrame f(caller, "shutdown");
-  *result = f.call<&::shutdown>(socket, direction);
-  f.complete(*result != SOCKET_ERROR, "shutdown         (Socket/Flags/RC)", ">shutdown        (Socket/Flags/RC)", [&] {
-    f.value(1, hexOf(socket));
-    f.value(3, numberOf(direction));
-    f.value(5, TraceValue::number(*result));
-  });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 extern "C" void QX_SOCKET(const DebugBlock* caller, const std::int32_t* family, const std::int32_t* type,
-                          const std::int32_t* protocol, std::int32_t* result) {
+                          const std::int32_t* protocol, std::int32_t* result) try {
   SocketFrame f(caller, "socket");
   *result = resultItem(f.call<&::socket>(family, type, protocol));
   const bool ok = isSocket(*result);
@@ -89,11 +52,13 @@ extern "C" void QX_SOCKET(const DebugBlock* caller, const std::int32_t* family, 
     f.value(3, numberOf(protocol));
     if (ok) f.value(4, TraceValue::number(*result));
   });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 extern "C" void QX_WSASOCKET(const DebugBlock* caller, const std::int32_t* family, const std::int32_t* type,
                              const std::int32_t* protocol, void* info, const std::int32_t* group,
-                             const std::int32_t* flags, std::int32_t* result) {
+                             const std::int32_t* flags, std::int32_t* result) try {
   SocketFrame f(caller, "WSASocket");
   *result = resultItem(f.call<&::WSASocketA>(family, type, protocol, info, group, flags));
   const bool ok = isSocket(*result);
@@ -103,12 +68,16 @@ extern "C" void QX_WSASOCKET(const DebugBlock* caller, const std::int32_t* famil
     f.value(3, numberOf(protocol));
     if (ok) f.value(4, TraceValue::number(*result));
   });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 extern "C" void QX_WSADUPLICATESOCKET(const DebugBlock* caller, const std::int32_t* socket,
-                                      const std::int32_t* processId, void* info, std::int32_t* result) {
+                                      const std::int32_t* processId, void* info, std::int32_t* result) try {
   SocketFrame f(caller, "WSADuplicateSocket");
   *result = f.call<&::WSADuplicateSocketA>(socket, processId, info);
   f.complete(*result == 0, "WSADuplicateSocket            (RC)", ">WSADuplicateSocket           (RC)",
              [&] { f.value(1, TraceValue::hex(*result)); });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }

@@ -32,12 +32,16 @@ void describe(const DebugBlock* caller, SocketErrorRecord* record, std::string_v
 }  // namespace
 
 // A current code of 0 means the error was cleared since the failing call: the kept one stands.
-extern "C" void QX_RETURNSOCKETERROR(const DebugBlock* caller, SocketErrorRecord* record) {
+extern "C" void QX_RETURNSOCKETERROR(const DebugBlock* caller, SocketErrorRecord* record) try {
   const std::int32_t current = WSAGetLastError();
   const std::int32_t kept = socketWrapperState().keptCode;
   describe(caller, record, "RETURNSOCKETERROR    (DWERRORCODE)", current == 0 && kept != 0 ? kept : current);
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
-extern "C" void QX_RETURNSOCKETERRORTEXT(const DebugBlock* caller, SocketErrorRecord* record) {
+extern "C" void QX_RETURNSOCKETERRORTEXT(const DebugBlock* caller, SocketErrorRecord* record) try {
   describe(caller, record, "RETURNSOCKETERRORTEXT(DWERRORCODE)", record->ERROR_CODE);
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }

@@ -31,6 +31,8 @@ void registerSocketWrappers() {
 
 bool socketTracing() { return isTraceState(socketWrapperState().own.DEBUG_STATE, '2'); }
 
+void socketEntryFailed() noexcept { socketWrapperState().keptCode = WSA_NOT_ENOUGH_MEMORY; }
+
 void writeSocketLine(LogRecord& record, const DebugBlock* caller) {
   const std::string_view callerId =
       caller ? std::string_view(caller->PROGRAM_ID, sizeof caller->PROGRAM_ID) : std::string_view();

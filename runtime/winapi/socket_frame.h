@@ -29,6 +29,10 @@ SocketWrapperState& socketWrapperState();
 void registerSocketWrappers();
 bool socketTracing();
 
+// A failure inside a Winsock entry's body ends the entry there, its items as they stand: the only
+// failure a body can meet is a failed allocation, which becomes the kept socket error.
+void socketEntryFailed() noexcept;
+
 // Completes a line with the QV_WSA header, naming the given caller, and writes it.
 void writeSocketLine(LogRecord& record, const DebugBlock* caller);
 

@@ -35,17 +35,19 @@ constexpr std::size_t kShownText = 20;
 extern "C" void QX_GETADDRESSBYNAME(const DebugBlock* caller, const std::int32_t* nameSpace, void* serviceType,
                                     char* serviceName, void* protocols, const std::int32_t* resolution,
                                     void* asyncInfo, void* addresses, std::int32_t* addressesLength, char* aliases,
-                                    std::int32_t* aliasesLength, std::int32_t* result) {
+                                    std::int32_t* aliasesLength, std::int32_t* result) try {
   SocketFrame f(caller, "GetAddressByName");
   *result = f.call<&::GetAddressByNameA>(nameSpace, serviceType, serviceName, protocols, resolution, asyncInfo,
                                          address(addresses), addressesLength, aliases, aliasesLength);
   f.complete(*result != SOCKET_ERROR, "GetAddressByName (Name/          )", ">GetAddressByName (Name/         )",
              [&] { f.value(1, TraceValue::textItem(serviceName)); });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 // The address area is shown as text within its length.
 extern "C" void QX_GETHOSTBYADDR(const DebugBlock* caller, const void* addressArea, const std::int32_t* length,
-                                 const std::int32_t* type, std::int32_t* result) {
+                                 const std::int32_t* type, std::int32_t* result) try {
   SocketFrame f(caller, "gethostbyaddr");
   *result = resultItem(f.call<&::gethostbyaddr>(addressArea, length, type));
   f.complete(*result != 0, "gethostbyaddr          (Host/Size)", ">gethostbyaddr         (Host/Size)", [&] {
@@ -53,76 +55,51 @@ extern "C" void QX_GETHOSTBYADDR(const DebugBlock* caller, const void* addressAr
     if (addressArea) f.value(1, TraceValue::text(qv::untilNul(static_cast<const char*>(addressArea), shown)));
     f.value(2, numberOf(length));
   });
-}
-
-extern "C" void QX_GETHOSTBYNAME(const DebugBlock* caller, const char* name, std::int32_t* result) {
-  SocketFrame f(caller, "gethostbyname");
-  *result = resultItem(f.call<&::gethostbyname>(name));
-  f.complete(*result != 0, "gethostbyname               (Host)", ">gethostbyname  failed      (Host)",
-             [&] { f.value(1, TraceValue::textItem(name)); });
-}
-
-extern "C" void QX_GETHOSTNAME(const DebugBlock* caller, char* name, const std::int32_t* size,
-                               std::int32_t* result) {
-  SocketFrame f(caller, "gethostname");
-  *result = f.call<&::gethostname>(name, size);
-  f.complete(*result == 0, "gethostname            (Host/Size)", ">gethostname           (Host/Size)", [&] {
-    f.value(1, TraceValue::textItem(name));
-    f.value(2, numberOf(size));
-  });
-}
-
-// The all-ones address 255.255.255.255 is INADDR_NONE too, and so counts as a failure.
-extern "C" void QX_INET_ADDR(const DebugBlock* caller, const char* text, std::int32_t* result) {
-  SocketFrame f(caller, "inet_addr");
-  *result = resultItem(f.call<&::inet_addr>(text));
-  f.complete(*result != static_cast<std::int32_t>(INADDR_NONE), "inet_addr                   (Host)",
-             ">inet_addr                  (Host)", [&] { f.value(1, TraceValue::textItem(text)); });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 // inet_ntoa takes the address itself, a structure, not an item's address.
-extern "C" void QX_INET_NTOA(const DebugBlock* caller, const std::int32_t* addressItem, std::int32_t* result) {
+extern "C" void QX_INET_NTOA(const DebugBlock* caller, const std::int32_t* addressItem, std::int32_t* result) try {
   SocketFrame f(caller, "inet_ntoa");
   in_addr a{};
   a.s_addr = static_cast<u_long>(*addressItem);
   *result = resultItem(f.callOut([&] { return ::inet_ntoa(a); }));
   f.complete(*result != 0, "inet_ntoa", ">inet_ntoa");
-}
-
-// htons cannot fail: the entry writes its success line only.
-extern "C" void QX_HTONS(const DebugBlock* caller, const std::int16_t* value, std::int16_t* result) {
-  SocketFrame f(caller, "htons");
-  *result = static_cast<std::int16_t>(f.call<&::htons>(value));
-  f.complete(true, "htons            (In:host/Out:net)", {}, [&] {
-    f.value(1, TraceValue::hex(*value));
-    f.value(2, TraceValue::hex(*result));
-  });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 // WSANtohl does the same byte reversal as a conversion to network order would.
 extern "C" void QX_WSAHTONL(const DebugBlock* caller, const std::int32_t* socket, const std::int32_t* hostValue,
-                            std::int32_t* netValue, std::int32_t* result) {
+                            std::int32_t* netValue, std::int32_t* result) try {
   SocketFrame f(caller, "WSAHtonl");
   *result = f.call<&::WSANtohl>(socket, hostValue, netValue);
   const bool ok = *result == 0;
   f.complete(ok, "WSAHtonl   (Socket/fmtHost/fmtNet)", "WSAHtonl (Sockt/fmtHost/fmtNet/rc)",
              [&] { conversionValues(f, ok, socket, *hostValue, *netValue, *result); });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 extern "C" void QX_WSAHTONS(const DebugBlock* caller, const std::int32_t* socket, const std::int16_t* hostValue,
-                            std::int16_t* netValue, std::int32_t* result) {
+                            std::int16_t* netValue, std::int32_t* result) try {
   SocketFrame f(caller, "WSAHtons");
   *result = f.call<&::WSAHtons>(socket, hostValue, netValue);
   const bool ok = *result == 0;
   f.complete(ok, "WSAHtons   (Socket/fmtHost/fmtNet)", "WSAHtons (Sockt/fmtHost/fmtNet/rc)",
              [&] { conversionValues(f, ok, socket, *hostValue, *netValue, *result); });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
 extern "C" void QX_WSANTOHL(const DebugBlock* caller, const std::int32_t* socket, const std::int32_t* netValue,
-                            std::int32_t* hostValue, std::int32_t* result) {
+                            std::int32_t* hostValue, std::int32_t* result) try {
   SocketFrame f(caller, "WSANtohl");
   *result = f.call<&::WSANtohl>(socket, netValue, hostValue);
   const bool ok = *result == 0;
   f.complete(ok, "WSANtohl   (Socket/fmtHost/fmtNet)", "WSANtohl (Sockt/fmtHost/fmtNet/rc)",
              [&] { conversionValues(f, ok, socket, *hostValue, *netValue, *result); });
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }

@@ -38,7 +38,7 @@ void writeRefusalLine(SocketFrame& f, std::int32_t code) {
 
 // The result is WSAStartup's own code; the kept code is what WSAGetLastError says after it.
 extern "C" void QX_WSASTARTUP(const DebugBlock* caller, const std::int32_t* version, void* wsaData,
-                              std::int32_t* result) {
+                              std::int32_t* result) try {
   SocketFrame f(caller, "WSAStartup");
   *result = f.call<&::WSAStartup>(version, wsaData);
   const bool ok = *result == 0;
@@ -51,16 +51,11 @@ extern "C" void QX_WSASTARTUP(const DebugBlock* caller, const std::int32_t* vers
     f.rawHex(4, data + 2, 2);
   });
   if (!ok && f.tracing() && f.callerTracing()) writeRefusalLine(f, *result);
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }
 
-extern "C" void QX_WSACLEANUP(const DebugBlock* caller, std::int32_t* result) {
-  SocketFrame f(caller, "WSACleanup");
-  *result = f.call<&::WSACleanup>();
-  f.complete(*result == 0, "WSACleanup                    (RC)", ">WSACleanup                   (RC)",
-             [&] { f.value(1, TraceValue::hex(*result)); });
-}
-
-extern "C" void QX_WSAT() {
+extern "C" void QX_WSAT() try {
   if (qv::winapi::socketWrapperState().own.REGISTRATION_FLAG != 'Y') return;
   qv::winapi::registerSocketWrappers();
   if (!qv::winapi::socketTracing()) return;
@@ -68,4 +63,6 @@ extern "C" void QX_WSAT() {
   qv::blankRecord(line);
   qv::setLabel(line, "Program started");
   qv::winapi::writeSocketLine(line, nullptr);
+} catch (...) {
+  qv::winapi::socketEntryFailed();
 }

@@ -17,7 +17,7 @@ constexpr std::size_t kFileNameWidth = 1024;
 }  // namespace
 
 // Windows always fills the 148-byte form of the record, whatever size the caller put first.
-extern "C" void QX_GETVERSIONEX(const DebugBlock* caller, void* versionInfo, std::int32_t* result) {
+extern "C" void QX_GETVERSIONEX(const DebugBlock* caller, void* versionInfo, std::int32_t* result) try {
   auto* info = static_cast<OSVERSIONINFOA*>(versionInfo);
   static_assert(sizeof(OSVERSIONINFOA) == 148, "the caller's version record is 148 bytes");
   info->dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
@@ -37,6 +37,8 @@ extern "C" void QX_GETVERSIONEX(const DebugBlock* caller, void* versionInfo, std
     f.value(4, TraceValue::number(info->dwPlatformId));
     f.value(5, TraceValue::textItem(info->szCSDVersion, 15));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETVERSIONEX);
 }
 
 // The "Pre-Call" line is the only line.
@@ -65,7 +67,8 @@ extern "C" void QX_GETMODULEFILENAME(const DebugBlock* caller, const std::int32_
 }
 
 // A null name asks for the program file that started the process.
-extern "C" void QX_GETMODULEHANDLE(const DebugBlock* caller, const char* moduleName, std::int32_t* module) {
+extern "C" void QX_GETMODULEHANDLE(const DebugBlock* caller, const char* moduleName,
+                                   std::int32_t* module) try {
   Frame f(caller, Entry::QX_GETMODULEHANDLE);
   f.preCall("GetModuleHandle");
   *module = qv::winapi::resultItem(f.call<&GetModuleHandleA>(moduleName));
@@ -79,4 +82,6 @@ extern "C" void QX_GETMODULEHANDLE(const DebugBlock* caller, const char* moduleN
   f.value(2, TraceValue::hex(*module));
   f.label("GetModuleHandle       (Name/hInst)");
   f.write();
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETMODULEHANDLE);
 }

@@ -45,10 +45,13 @@ extern "C" void QX_ISCHARALPHA(const DebugBlock* caller, const char* character, 
   characterTest(f, "IsCharAlpha", "IsCharAlpha            (Char/BOOL)", &IsCharAlphaA, character, result);
 }
 
-extern "C" void QX_ISCHARALPHANUMERIC(const DebugBlock* caller, const char* character, std::int32_t* result) {
+extern "C" void QX_ISCHARALPHANUMERIC(const DebugBlock* caller, const char* character,
+                                      std::int32_t* result) try {
   Frame f(caller, Entry::QX_ISCHARALPHANUMERIC);
   characterTest(f, "IsCharAlphaNumeric", "IsCharAlphaNumeric     (Char/BOOL)", &IsCharAlphaNumericA,
                 character, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_ISCHARALPHANUMERIC);
 }
 
 // textBytes -1 converts up to and with the text's NUL; the result counts the wide characters written.

@@ -1,5 +1,5 @@
-// Wrappers of the system and local time, the time zone, the times of an open file and the
-// conversions between a system time (SYSTEMTIME, 16 bytes) and a file time (FILETIME, 8 bytes, UTC).
+// Wrappers of the system time, the times of an open file and the conversions between a system
+// time (SYSTEMTIME, 16 bytes) and a file time (FILETIME, 8 bytes, UTC).
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
 
@@ -21,28 +21,26 @@ void fileTimeLine(Frame& f, std::string_view label, const void* fileTime) {
 }  // namespace
 
 // The current date and time in UTC; the entry writes no line, tracing or not.
-extern "C" void QX_GETSYSTEMTIME(const DebugBlock* caller, void* systemTime) {
+extern "C" void QX_GETSYSTEMTIME(const DebugBlock* caller, void* systemTime) try {
   Frame f(caller, Entry::QX_GETSYSTEMTIME);
   f.call<&GetSystemTime>(systemTime);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETSYSTEMTIME);
 }
 
 // The local date and time, and the time zone that the Date line of a mail is written with; no line.
-extern "C" void QX_GETLOCALTIME(const DebugBlock* caller, void* systemTime) {
+extern "C" void QX_GETLOCALTIME(const DebugBlock* caller, void* systemTime) try {
   Frame f(caller, Entry::QX_GETLOCALTIME);
   f.call<&GetLocalTime>(systemTime);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETLOCALTIME);
 }
 
-extern "C" void QX_GETTIMEZONEINFORMATION(const DebugBlock* caller, void* zone, std::int32_t* result) {
+extern "C" void QX_GETTIMEZONEINFORMATION(const DebugBlock* caller, void* zone, std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETTIMEZONEINFORMATION);
   *result = static_cast<std::int32_t>(f.call<&GetTimeZoneInformation>(zone));
-}
-
-extern "C" void QX_GETFILETIME(const DebugBlock* caller, const std::int32_t* file, void* creation,
-                               void* lastAccess, void* lastWrite, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETFILETIME);
-  f.preCall("GetFileTime");
-  *result = f.call<&GetFileTime>(file, creation, lastAccess, lastWrite);
-  f.complete(*result != 0, "GetFileTime", ">GetFileTime");
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETTIMEZONEINFORMATION);
 }
 
 // A null address leaves that time of the file unchanged. A traced success repeats the "Pre-Call"

@@ -44,7 +44,8 @@ void classInfoValues(Frame& f, const void* windowClass, bool ok) {
 }  // namespace
 
 // A class that is already registered fails with its error kept, traced or not.
-extern "C" void QX_REGISTERCLASSEX(const DebugBlock* caller, const void* windowClass, std::int16_t* atom) {
+extern "C" void QX_REGISTERCLASSEX(const DebugBlock* caller, const void* windowClass,
+                                   std::int16_t* atom) try {
   static_assert(sizeof(WNDCLASSEXA) == 48, "the caller's record is the 48-byte WNDCLASSEX");
   Frame f(caller, Entry::QX_REGISTERCLASSEX);
   f.preCall("RegisterClassEx");
@@ -57,17 +58,8 @@ extern "C" void QX_REGISTERCLASSEX(const DebugBlock* caller, const void* windowC
                f.value(1, TraceValue::text(name));
                f.value(2, TraceValue::hex(registered));
              });
-}
-
-extern "C" void QX_UNREGISTERCLASS(const DebugBlock* caller, const char* className,
-                                   const std::int32_t* instance, std::int32_t* result) {
-  Frame f(caller, Entry::QX_UNREGISTERCLASS);
-  f.preCall("UnregisterClass");
-  *result = f.call<&UnregisterClassA>(className, instance);
-  f.complete(*result != 0, "UnregisterClass      (hInst/Class)", ">UnregisterClass     (hInst/Class)", [&] {
-    f.value(1, TraceValue::hex(*instance));
-    f.value(2, TraceValue::textItem(className, 15));
-  });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_REGISTERCLASSEX);
 }
 
 extern "C" void QX_GETCLASSINFOEX(const DebugBlock* caller, const std::int32_t* instance,
@@ -100,21 +92,6 @@ extern "C" void QX_GETCLASSINFOEXBYATOM(const DebugBlock* caller, const std::int
     f.value(1, TraceValue::hex(name));
     classInfoValues(f, windowClass, ok);
   });
-}
-
-// Class values are returned as Windows gives them, 0 for a bad window or index included.
-extern "C" void QX_GETCLASSLONG(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* index,
-                                std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETCLASSLONG);
-  f.preCall("GetClassLong");
-  *result = static_cast<std::int32_t>(f.call<&GetClassLongA>(hwnd, index));
-}
-
-extern "C" void QX_SETCLASSLONG(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* index,
-                                const std::int32_t* value, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SETCLASSLONG);
-  f.preCall("SetClassLong");
-  *result = static_cast<std::int32_t>(f.call<&SetClassLongA>(hwnd, index, value));
 }
 
 // Windows writes the name and a NUL, cut to the size; the rest of the caller's field stays.

@@ -20,7 +20,7 @@ extern "C" void QX_CREATEWINDOWEX(const DebugBlock* caller, const std::int32_t* 
                                   const std::int32_t* x, const std::int32_t* y, const std::int32_t* width,
                                   const std::int32_t* height, const std::int32_t* parent,
                                   const std::int32_t* menu, const std::int32_t* instance, void* creationData,
-                                  std::int32_t* result) {
+                                  std::int32_t* result) try {
   Frame f(caller, Entry::QX_CREATEWINDOWEX);
   f.preCall("CreateWindowEx");
   if (f.tracing()) {
@@ -39,6 +39,8 @@ extern "C" void QX_CREATEWINDOWEX(const DebugBlock* caller, const std::int32_t* 
     f.value(1, TraceValue::textItem(className));
     f.value(2, TraceValue::hex(*result));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CREATEWINDOWEX);
 }
 
 // The creation data's address reaches the MDI child as the lParam of its MDICREATESTRUCT.
@@ -61,16 +63,6 @@ extern "C" void QX_CREATEMDIWINDOW(const DebugBlock* caller, const char* classNa
       f.call<&CreateMDIWindowA>(className, windowName, style, x, y, width, height, client, instance, &data));
   f.complete(*result != 0, "CreateMDIWindow-------(Class/hWnd)", ">CreateMDIWindow      (Class/hWnd)", [&] {
     f.value(1, TraceValue::textItem(className));
-    f.value(2, TraceValue::hex(*result));
-  });
-}
-
-extern "C" void QX_DESTROYWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
-  Frame f(caller, Entry::QX_DESTROYWINDOW);
-  f.preCall("DestroyWindow");
-  *result = f.call<&DestroyWindow>(hwnd);
-  f.complete(*result != 0, "DestroyWindow          (hWnd/Bool)", ">DestroyWindow         (hWnd/Bool)", [&] {
-    f.value(1, TraceValue::hex(*hwnd));
     f.value(2, TraceValue::hex(*result));
   });
 }

@@ -12,7 +12,7 @@ using qv::winapi::Frame;
 extern "C" void QX_CALLWINDOWPROC(const DebugBlock* caller, const std::int32_t* previousProcedure,
                                   const std::int32_t* hwnd, const std::int32_t* message,
                                   const std::int32_t* wparam, const std::int32_t* lparam,
-                                  std::int32_t* result) {
+                                  std::int32_t* result) try {
   Frame f(caller, Entry::QX_CALLWINDOWPROC);
   f.preCall("CallWindowProc");
   const LRESULT r = f.callOut([&] {
@@ -21,41 +21,6 @@ extern "C" void QX_CALLWINDOWPROC(const DebugBlock* caller, const std::int32_t* 
                            static_cast<WPARAM>(*wparam), *lparam);
   });
   *result = static_cast<std::int32_t>(r);
-}
-
-extern "C" void QX_DEFDLGPROC(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* message,
-                              const std::int32_t* wparam, const std::int32_t* lparam, std::int32_t* result) {
-  Frame f(caller, Entry::QX_DEFDLGPROC);
-  f.preCall("DefDlgProc");
-  *result = static_cast<std::int32_t>(f.call<&DefDlgProcA>(hwnd, message, wparam, lparam));
-}
-
-extern "C" void QX_DEFFRAMEPROC(const DebugBlock* caller, const std::int32_t* frame,
-                                const std::int32_t* client, const std::int32_t* message,
-                                const std::int32_t* wparam, const std::int32_t* lparam,
-                                std::int32_t* result) {
-  Frame f(caller, Entry::QX_DEFFRAMEPROC);
-  f.preCall("DefFrameProc");
-  *result = static_cast<std::int32_t>(f.call<&DefFrameProcA>(frame, client, message, wparam, lparam));
-}
-
-extern "C" void QX_DEFMDICHILDPROC(const DebugBlock* caller, const std::int32_t* hwnd,
-                                   const std::int32_t* message, const std::int32_t* wparam,
-                                   const std::int32_t* lparam, std::int32_t* result) {
-  Frame f(caller, Entry::QX_DEFMDICHILDPROC);
-  f.preCall("DefMDIChildProc");
-  *result = static_cast<std::int32_t>(f.call<&DefMDIChildProcA>(hwnd, message, wparam, lparam));
-  f.complete(true, "DefMDIChildProc  (hWnd/Msg/Result)", {}, [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::number(*message));
-    f.value(3, TraceValue::hex(*result));
-  });
-}
-
-// Runs for nearly every message of the frame windows: no line at all, traced or not.
-extern "C" void QX_DEFWINDOWPROC(const DebugBlock* caller, const std::int32_t* hwnd,
-                                 const std::int32_t* message, const std::int32_t* wparam,
-                                 const std::int32_t* lparam, std::int32_t* result) {
-  Frame f(caller, Entry::QX_DEFWINDOWPROC);
-  *result = static_cast<std::int32_t>(f.call<&DefWindowProcA>(hwnd, message, wparam, lparam));
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CALLWINDOWPROC);
 }

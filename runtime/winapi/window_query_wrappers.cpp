@@ -49,50 +49,6 @@ extern "C" void QX_GETFOREGROUNDWINDOW(const DebugBlock* caller, std::int32_t* r
                                     result);
 }
 
-// Both texts go to Windows as the caller's fields; an empty text is an empty string, never "any".
-extern "C" void QX_FINDWINDOW(const DebugBlock* caller, const char* className, const char* windowName,
-                              std::int32_t* result) {
-  Frame f(caller, Entry::QX_FINDWINDOW);
-  f.preCall("FindWindow");
-  *result = resultItem(f.call<&FindWindowA>(className, windowName));
-  f.complete(*result != 0, "FindWindow            (Class/hWnd)", ">FindWindow           (Class/hWnd)", [&] {
-    f.value(1, TraceValue::textItem(className));
-    f.value(2, TraceValue::hex(*result));
-  });
-}
-
-// A top-level window without an owner has no parent: 0, traced as a failure like any other.
-extern "C" void QX_GETPARENT(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETPARENT);
-  f.preCall("GetParent");
-  *result = resultItem(f.call<&GetParent>(hwnd));
-  const bool ok = *result != 0;
-  f.complete(ok, "GetParent           (Child/Parent)", ">GetParent             (hWndChild)", [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    if (ok) f.value(2, TraceValue::hex(*result));
-  });
-}
-
-extern "C" void QX_GETWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* relation,
-                             std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETWINDOW);
-  f.preCall("GetWindow");
-  *result = resultItem(f.call<&GetWindow>(hwnd, relation));
-  f.complete(*result != 0, "GetWindow              (hWndChild)", ">GetWindow    (hWndMDI/uCmd/Child)", [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::hex(*relation));
-    f.value(3, TraceValue::hex(*result));
-  });
-}
-
-// The window procedures find their records through this entry for every message, so it writes
-// no line and tests nothing, traced or not.
-extern "C" void QX_GETWINDOWLONG(const DebugBlock* caller, const std::int32_t* hwnd,
-                                 const std::int32_t* index, std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETWINDOWLONG);
-  *result = f.call<&GetWindowLongA>(hwnd, index);
-}
-
 // Windows writes the process id into the caller's item; the thread id is the result.
 extern "C" void QX_GETWINDOWTHREADPROCESSID(const DebugBlock* caller, const std::int32_t* hwnd,
                                             std::int32_t* processId, std::int32_t* result) {
@@ -106,34 +62,8 @@ extern "C" void QX_GETWINDOWTHREADPROCESSID(const DebugBlock* caller, const std:
   });
 }
 
-extern "C" void QX_GETNEXTDLGTABITEM(const DebugBlock* caller, const std::int32_t* dialog,
-                                     const std::int32_t* control, const std::int32_t* previous,
-                                     std::int32_t* result) {
-  Frame f(caller, Entry::QX_GETNEXTDLGTABITEM);
-  f.preCall("GetNextDlgTabItem");
-  *result = resultItem(f.call<&GetNextDlgTabItem>(dialog, control, previous));
-  f.complete(true, "GetNextDlgTabItem (hD/hC/Dir/hNxt)", {}, [&] {
-    f.value(1, TraceValue::hex(*dialog));
-    f.value(2, TraceValue::hex(*control));
-    f.value(3, TraceValue::hex(*previous));
-    f.value(4, TraceValue::hex(*result));
-  });
-}
-
-extern "C" void QX_ISCHILD(const DebugBlock* caller, const std::int32_t* parent, const std::int32_t* hwnd,
-                           std::int32_t* result) {
-  Frame f(caller, Entry::QX_ISCHILD);
-  f.preCall("IsChild");
-  *result = f.call<&IsChild>(parent, hwnd);
-  f.complete(true, "IsChild        (hParent/hWnd/BOOL)", {}, [&] {
-    f.value(1, TraceValue::hex(*parent));
-    f.value(2, TraceValue::hex(*hwnd));
-    f.value(3, TraceValue::number(*result));
-  });
-}
-
 // A window that is not there is an answer, not a failure: it is marked in the trace and keeps no error.
-extern "C" void QX_ISWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
+extern "C" void QX_ISWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) try {
   Frame f(caller, Entry::QX_ISWINDOW);
   f.preCall("IsWindow");
   *result = f.call<&IsWindow>(hwnd);
@@ -146,24 +76,6 @@ extern "C" void QX_ISWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, 
     f.label(">IsWindow");
     f.write();
   }
-}
-
-extern "C" void QX_ISWINDOWENABLED(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
-  Frame f(caller, Entry::QX_ISWINDOWENABLED);
-  f.preCall("IsWindowEnabled");
-  *result = f.call<&IsWindowEnabled>(hwnd);
-  f.complete(*result != 0, "IsWindowEnabled        (hWnd/Bool)", ">IsWindowEnabled       (hWnd/Bool)", [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::number(*result));
-  });
-}
-
-extern "C" void QX_ISWINDOWVISIBLE(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
-  Frame f(caller, Entry::QX_ISWINDOWVISIBLE);
-  f.preCall("IsWindowVisible");
-  *result = f.call<&IsWindowVisible>(hwnd);
-  f.complete(true, "IsWindowVisible        (hWnd/Bool)", {}, [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::number(*result));
-  });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_ISWINDOW);
 }

@@ -32,42 +32,6 @@ constexpr std::size_t kTitleShown = 45;  // values 2 to 4
 
 }  // namespace
 
-extern "C" void QX_BRINGWINDOWTOTOP(const DebugBlock* caller, const std::int32_t* hwnd,
-                                    std::int32_t* result) {
-  Frame f(caller, Entry::QX_BRINGWINDOWTOTOP);
-  f.preCall("BringWindowToTop");
-  *result = f.call<&BringWindowToTop>(hwnd);
-  f.complete(*result != 0, "BringWindowToTop            (hWnd)", ">BringWindowToTop           (hWnd)",
-             [&] { f.value(1, TraceValue::hex(*hwnd)); });
-}
-
-// The result is nonzero when the window was disabled before the call; while tracing, a window that
-// was enabled (result 0) takes the failure path with whatever error the thread holds.
-extern "C" void QX_ENABLEWINDOW(const DebugBlock* caller, const std::int32_t* hwnd,
-                                const std::int32_t* enable, std::int32_t* result) {
-  Frame f(caller, Entry::QX_ENABLEWINDOW);
-  f.preCall("EnableWindow");
-  *result = f.call<&EnableWindow>(hwnd, enable);
-  f.complete(*result != 0, "EnableWindow      (hWnd/Flag/Bool)", ">EnableWindow     (hWnd/Flag/Bool)", [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::hex(*enable));
-    f.value(3, TraceValue::hex(*result));
-  });
-}
-
-extern "C" void QX_SETPARENT(const DebugBlock* caller, const std::int32_t* child,
-                             const std::int32_t* newParent, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SETPARENT);
-  f.preCall("SetParent");
-  *result = resultItem(f.call<&SetParent>(child, newParent));
-  const bool ok = *result != 0;
-  f.complete(ok, "SetParent   (hWnd/NewParent/hPrev)", ">SetParent        (hWnd/NewParent)", [&] {
-    f.value(1, TraceValue::hex(*child));
-    f.value(2, TraceValue::hex(*newParent));
-    if (ok) f.value(3, TraceValue::hex(*result));
-  });
-}
-
 extern "C" void QX_SETACTIVEWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
   windowAndResult<&SetActiveWindow>(caller, Entry::QX_SETACTIVEWINDOW, "SetActiveWindow", hwnd,
                                     "SetActiveWindow    (hWnd/hPrevWnd)",
@@ -76,10 +40,12 @@ extern "C" void QX_SETACTIVEWINDOW(const DebugBlock* caller, const std::int32_t*
 
 // The result is the window that had the focus before, so 0 takes the failure path even when
 // Windows reports no error.
-extern "C" void QX_SETFOCUS(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) {
+extern "C" void QX_SETFOCUS(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) try {
   windowAndResult<&SetFocus>(caller, Entry::QX_SETFOCUS, "SetFocus", hwnd,
                              "SetFocus           (hWnd/hPrevWnd)", ">SetFocus          (hWnd/hPrevWnd)",
                              result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SETFOCUS);
 }
 
 extern "C" void QX_SETFOREGROUNDWINDOW(const DebugBlock* caller, const std::int32_t* hwnd,
@@ -89,21 +55,9 @@ extern "C" void QX_SETFOREGROUNDWINDOW(const DebugBlock* caller, const std::int3
                                         ">SetForegroundWindow   (hWnd/BOOL)", result);
 }
 
-// The result is the previous visibility, not a success flag: one line after every call.
-extern "C" void QX_SHOWWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* command,
-                              std::int32_t* result) {
-  Frame f(caller, Entry::QX_SHOWWINDOW);
-  f.preCall("ShowWindow");
-  *result = f.call<&ShowWindow>(hwnd, command);
-  f.complete(true, "ShowWindow         (hWnd/nCmdShow)", {}, [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::number(*command));
-  });
-}
-
 // The line shows the window, the title's first 45 characters over values 2 to 4, and the result.
 extern "C" void QX_SETWINDOWTEXT(const DebugBlock* caller, const std::int32_t* hwnd, const char* title,
-                                 std::int32_t* result) {
+                                 std::int32_t* result) try {
   Frame f(caller, Entry::QX_SETWINDOWTEXT);
   f.preCall("SetWindowText");
   *result = f.call<&SetWindowTextA>(hwnd, title);
@@ -116,11 +70,6 @@ extern "C" void QX_SETWINDOWTEXT(const DebugBlock* caller, const std::int32_t* h
     }
     f.value(5, TraceValue::number(*result));
   });
-}
-
-// Stores cell addresses and subclass procedures for every window: no line, no test.
-extern "C" void QX_SETWINDOWLONG(const DebugBlock* caller, const std::int32_t* hwnd,
-                                 const std::int32_t* index, const std::int32_t* value, std::int32_t* result) {
-  Frame f(caller, Entry::QX_SETWINDOWLONG);
-  *result = f.call<&SetWindowLongA>(hwnd, index, value);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SETWINDOWTEXT);
 }

@@ -68,7 +68,7 @@ extern "C" void QX_ADJUSTWINDOWRECTEX(const DebugBlock* caller, void* rect, cons
 }
 
 extern "C" void QX_CLIENTTOSCREEN(const DebugBlock* caller, const std::int32_t* hwnd, void* point,
-                                  std::int32_t* result) {
+                                  std::int32_t* result) try {
   Frame f(caller, Entry::QX_CLIENTTOSCREEN);
   f.preCall("ClientToScreen");
   const POINT before = f.tracing() ? recordOf<POINT>(point) : POINT{};
@@ -80,10 +80,12 @@ extern "C" void QX_CLIENTTOSCREEN(const DebugBlock* caller, const std::int32_t* 
     f.value(3, TraceValue::number(after.x));
     f.value(4, TraceValue::number(after.y));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_CLIENTTOSCREEN);
 }
 
 extern "C" void QX_SCREENTOCLIENT(const DebugBlock* caller, const std::int32_t* hwnd, void* point,
-                                  std::int32_t* result) {
+                                  std::int32_t* result) try {
   Frame f(caller, Entry::QX_SCREENTOCLIENT);
   f.preCall("ScreenToClient");
   const POINT before = f.tracing() ? recordOf<POINT>(point) : POINT{};
@@ -95,10 +97,12 @@ extern "C" void QX_SCREENTOCLIENT(const DebugBlock* caller, const std::int32_t* 
     f.value(3, TraceValue::number(after.x));
     f.value(4, TraceValue::number(after.y));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SCREENTOCLIENT);
 }
 
 extern "C" void QX_GETCLIENTRECT(const DebugBlock* caller, const std::int32_t* hwnd, void* rect,
-                                 std::int32_t* result) {
+                                 std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETCLIENTRECT);
   f.preCall("GetClientRect");
   *result = f.call<&GetClientRect>(hwnd, rect);
@@ -107,10 +111,12 @@ extern "C" void QX_GETCLIENTRECT(const DebugBlock* caller, const std::int32_t* h
     f.value(1, TraceValue::hex(*hwnd));
     if (ok) rectangleValues(f, 2, recordOf<RECT>(rect));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETCLIENTRECT);
 }
 
 extern "C" void QX_GETWINDOWRECT(const DebugBlock* caller, const std::int32_t* hwnd, void* rect,
-                                 std::int32_t* result) {
+                                 std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETWINDOWRECT);
   f.preCall("GetWindowRect");
   *result = f.call<&GetWindowRect>(hwnd, rect);
@@ -122,11 +128,13 @@ extern "C" void QX_GETWINDOWRECT(const DebugBlock* caller, const std::int32_t* h
     rectangleValues(f, 1, recordOf<RECT>(rect));
     f.value(5, TraceValue::hex(*hwnd));
   });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETWINDOWRECT);
 }
 
 // The caller sets the record's length before the call; the entry passes it as it stands.
 extern "C" void QX_GETWINDOWPLACEMENT(const DebugBlock* caller, const std::int32_t* hwnd, void* placement,
-                                      std::int32_t* result) {
+                                      std::int32_t* result) try {
   Frame f(caller, Entry::QX_GETWINDOWPLACEMENT);
   f.preCall("GetWindowPlacement");
   *result = f.call<&GetWindowPlacement>(hwnd, placement);
@@ -135,6 +143,8 @@ extern "C" void QX_GETWINDOWPLACEMENT(const DebugBlock* caller, const std::int32
   } else if (f.tracing()) {
     placementLines(f, "GetWindowPlacement", placement);
   }
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_GETWINDOWPLACEMENT);
 }
 
 extern "C" void QX_SETWINDOWPLACEMENT(const DebugBlock* caller, const std::int32_t* hwnd,
@@ -147,7 +157,7 @@ extern "C" void QX_SETWINDOWPLACEMENT(const DebugBlock* caller, const std::int32
 }
 
 extern "C" void QX_MAPDIALOGRECT(const DebugBlock* caller, const std::int32_t* dialog, void* rect,
-                                 std::int32_t* result) {
+                                 std::int32_t* result) try {
   Frame f(caller, Entry::QX_MAPDIALOGRECT);
   f.preCall("MapDialogRect");
   if (f.tracing()) {
@@ -158,29 +168,35 @@ extern "C" void QX_MAPDIALOGRECT(const DebugBlock* caller, const std::int32_t* d
   *result = f.call<&MapDialogRect>(dialog, rect);
   f.complete(*result != 0, "MapDialogRect      (Px/Py/Pcx/Pcy)", ">MapDialogRect       (Dx/Dy/Px/Py)",
              [&] { rectangleValues(f, 1, recordOf<RECT>(rect)); });
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_MAPDIALOGRECT);
 }
 
 extern "C" void QX_MOVEWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* x,
                               const std::int32_t* y, const std::int32_t* width, const std::int32_t* height,
-                              const std::int32_t* repaint, std::int32_t* result) {
+                              const std::int32_t* repaint, std::int32_t* result) try {
   Frame f(caller, Entry::QX_MOVEWINDOW);
   f.preCall("MoveWindow");
   moveWindow(f, hwnd, x, y, width, height, repaint, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_MOVEWINDOW);
 }
 
 // Without a DEBUG-BLOCK: no registration and no pre-call line; its lines name the caller of the
 // latest traced QX_ entry.
 extern "C" void QK_MOVEWINDOW(const std::int32_t* hwnd, const std::int32_t* x, const std::int32_t* y,
                               const std::int32_t* width, const std::int32_t* height,
-                              const std::int32_t* repaint, std::int32_t* result) {
+                              const std::int32_t* repaint, std::int32_t* result) try {
   Frame f(Entry::QK_MOVEWINDOW);
   moveWindow(f, hwnd, x, y, width, height, repaint, result);
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QK_MOVEWINDOW);
 }
 
 extern "C" void QX_SETWINDOWPOS(const DebugBlock* caller, const std::int32_t* hwnd,
                                 const std::int32_t* insertAfter, const std::int32_t* x, const std::int32_t* y,
                                 const std::int32_t* width, const std::int32_t* height,
-                                const std::int32_t* flags, std::int32_t* result) {
+                                const std::int32_t* flags, std::int32_t* result) try {
   Frame f(caller, Entry::QX_SETWINDOWPOS);
   f.preCall("SetWindowPos");
   *result = f.call<&SetWindowPos>(hwnd, insertAfter, x, y, width, height, flags);
@@ -194,4 +210,6 @@ extern "C" void QX_SETWINDOWPOS(const DebugBlock* caller, const std::int32_t* hw
   traceLine(f, "          (xPos/yPos/Width/Height)",
             {TraceValue::number(*x), TraceValue::number(*y), TraceValue::number(*width),
              TraceValue::number(*height)});
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QX_SETWINDOWPOS);
 }

@@ -35,7 +35,36 @@ void registerWrapperProgram() {
 
 bool ownTracing() { return isTraceState(wrapperState().own.DEBUG_STATE, '2'); }
 
-Frame::Frame(const DebugBlock* caller, Entry entry) : keep_(entryInfo(entry).keep) {
+CallFault& callFault() {
+  static CallFault fault = nullptr;
+  return fault;
+}
+
+void entryFailed(Entry entry) noexcept {
+  WrapperState& s = wrapperState();
+  s.keptCode = ERROR_NOT_ENOUGH_MEMORY;
+  s.lastErrorCode = s.keptCode;
+  if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                     ERROR_NOT_ENOUGH_MEMORY, 0, s.keptText, 512, nullptr) == 0)
+    s.keptText[0] = '\0';
+  if (!ownTracing()) return;
+  LogRecord r;
+  blankRecord(r);
+  char label[sizeof r.LABEL] = {};
+  const std::string_view name = entryInfo(entry).name;
+  const std::string_view tail = " failed: out of memory";
+  std::size_t n = 0;
+  label[n++] = '>';
+  for (std::size_t i = 0; i < name.size() && n < sizeof label; ++i) label[n++] = name[i];
+  for (std::size_t i = 0; i < tail.size() && n < sizeof label; ++i) label[n++] = tail[i];
+  setLabel(r, std::string_view(label, n));
+  try {
+    writeLine(r, s.own, {});
+  } catch (...) {
+  }
+}
+
+Frame::Frame(const DebugBlock* caller, Entry entry) : entry_(entry), keep_(entryInfo(entry).keep) {
   WrapperState& s = wrapperState();
   ++s.activations;
   if (caller) registerWrapperProgram();

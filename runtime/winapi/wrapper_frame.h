@@ -32,6 +32,16 @@ WrapperState& wrapperState();
 void registerWrapperProgram();
 bool ownTracing();
 
+// A failure inside an entry's body ends the entry there, its items as they stand: the only failure
+// a body can meet is a failed allocation, so the kept error becomes ERROR_NOT_ENOUGH_MEMORY, and
+// while the wrapper program traces a line names the entry. Every entry's catch-all calls it.
+void entryFailed(Entry entry) noexcept;
+
+// For tests: called with the entry before each call that leaves the wrapper program; what it
+// throws is a failure inside the entry's body. Never set in the DLL.
+using CallFault = void (*)(Entry entry);
+CallFault& callFault();
+
 // One activation of an entry. Its trace record is its own, so a window procedure that runs inside
 // this entry's Windows call and calls wrappers again cannot disturb the label and values here.
 class Frame {
@@ -109,6 +119,7 @@ class Frame {
 
  private:
   DWORD threadError_ = GetLastError();
+  Entry entry_;
   Keep keep_;
   bool tracing_;
   DebugBlock caller_;
@@ -135,6 +146,7 @@ class OutsideCall {
 
 template <class F>
 auto Frame::callOut(F&& f) -> decltype(f()) {
+  if (const CallFault fault = callFault()) fault(entry_);
   OutsideCall bracket;
   // A function that fails without setting an error must not report one left by our own tracing.
   SetLastError(0);

@@ -9,6 +9,7 @@
 #include "runtime/entries.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
+#include "runtime/panel/own_queue_post.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/records/string_request.h"
 
@@ -16,7 +17,6 @@ namespace qv::bars {
 namespace {
 
 constexpr std::size_t kBoxTextLength = 1023;  // texts go to the box X'00'-ended in 1024 bytes
-constexpr int kFocusPostAttempts = 50;
 constexpr std::int16_t kMainWindowAnswerKind = 7;
 
 struct Answer {
@@ -56,12 +56,7 @@ std::string errorCaption(const WindowContext& c) {
 void refocusAfterBox(ProgramTrace& trace, WindowContext& c) {
   const WindowCell& cell = *c.cell;
   if (cell.WC_WINDOW_KIND != WindowKind::kModelessDialog || cell.WC_REFOCUS_CONTROL == 0) return;
-  const std::int32_t window = c.item(), message = WM_NEXTDLGCTL,
-                     control = static_cast<std::int32_t>(cell.WC_REFOCUS_CONTROL), handle = TRUE;
-  std::int32_t posted = 0;
-  for (int i = 0; i < kFocusPostAttempts && posted == 0; ++i) {
-    QX_POSTMESSAGE(&trace.block(), &window, &message, &control, &handle, &posted);
-  }
+  postToOwnQueue(trace, c.item(), WM_NEXTDLGCTL, static_cast<std::int32_t>(cell.WC_REFOCUS_CONTROL), TRUE);
 }
 
 }  // namespace

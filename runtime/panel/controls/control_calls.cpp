@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "runtime/entries.h"
+#include "runtime/panel/own_queue_post.h"
 #include "runtime/panel/controls/control_windows.h"
 
 namespace qv::controls {
 
 namespace {
-constexpr int kPostAttempts = 50;
 constexpr std::int32_t kTextRoom = 32767;
 }  // namespace
 
@@ -37,14 +37,7 @@ std::int32_t sendAddress(ProgramTrace& trace, HWND window, std::int32_t message,
 }
 
 bool post(ProgramTrace& trace, HWND window, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
-  const std::int32_t w = itemOf(window);
-  for (int attempt = 0; attempt < kPostAttempts; ++attempt) {
-    std::int32_t result = 0;
-    QX_POSTMESSAGE(&trace.block(), &w, &message, &wparam, &lparam, &result);
-    if (result != 0) return true;
-    Sleep(1);
-  }
-  return false;
+  return postToOwnQueue(trace, itemOf(window), message, wparam, lparam);
 }
 
 HWND dialogItem(ProgramTrace& trace, HWND dialog, std::int32_t identifier) {

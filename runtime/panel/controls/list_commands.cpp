@@ -41,12 +41,16 @@ void clearSelections(const Control& c) {
   for (int i = 1; i <= c.list.slots(); ++i) *c.list.selection(i) = kItemNotSelected;
 }
 
+namespace {
+
 std::string selectionFlags(const Control& c) {
   std::string s;
   for (int i = 1; i <= c.list.slots() && i <= 20; ++i)
     s += *c.list.selection(i) == 0 ? '.' : static_cast<char>(*c.list.selection(i));
   return s;
 }
+
+}  // namespace
 
 void storeNumber(const Control& c, int value, int digits) {
   char text[16];

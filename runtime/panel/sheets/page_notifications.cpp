@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/panel/own_queue_post.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::size_t kPageFlagsAt = kPanel1FixedLength + 2;  // after the 2-byte page count
 constexpr std::int32_t kEditCommit = 0x201;  // asks the page to take the control's text into panel-4
-constexpr int kPostAttempts = 50;
 
 const PanelDefinitionHeader& header(const WindowContext& c) {
   return *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
@@ -42,11 +42,7 @@ bool shown(const WindowContext& c) {
 // The posts go to this thread's own queue; a full queue gets a few more chances.
 void post(ProgramTrace& trace, std::int32_t window, std::int32_t message, std::int32_t wparam,
           std::int32_t lparam) {
-  std::int32_t posted = 0;
-  for (int attempt = 0; attempt < kPostAttempts && posted == 0; ++attempt) {
-    if (attempt > 0) Sleep(10);
-    QX_POSTMESSAGE(&trace.block(), &window, &message, &wparam, &lparam, &posted);
-  }
+  postToOwnQueue(trace, window, message, wparam, lparam);
 }
 
 std::int32_t sheetOf(const WindowContext& c) {

@@ -4,27 +4,131 @@
 #include "runtime/panel/subclass/control_subclass.h"
 
 #include <cstring>
+#include <optional>
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
+#include "runtime/panel/event_slot.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
-#include "runtime/panel/subclass/subclass_nesting.h"
 #include "runtime/trace/private_messages.h"
 
 namespace qv::subclass {
 namespace {
 
-using Handler = LRESULT (*)(ControlContext&, UINT, WPARAM, LPARAM);
+bool isPrivate(UINT message) {
+  return message == static_cast<UINT>(PrivateMessage::kButtonQuery) ||
+         message == static_cast<UINT>(PrivateMessage::kSetFocus) ||
+         message == static_cast<UINT>(PrivateMessage::kTestComboFull);
+}
 
-struct Route {
-  UINT message;
-  Handler handler;
+// The control's entry, read only while the definition copy is there.
+void findEntry(ControlContext& c) {
+  const WindowCell& cell = *c.panel.cell;
+  if (!c.panel.usable() || (cell.WC_DEFINITION_ALLOCATED != 'A' && cell.WC_DEFINITION_ALLOCATED != 'U'))
+    return;
+  const MutableDefinitionView image = c.image();
+  if (!image.valid()) return;
+  const std::int32_t identifier = win::getDlgCtrlId(subclassTrace().block(), c.control);
+  c.number = entryOfIdentifier(identifier, image.header().P2_CONTROL_COUNT);
+  c.entry = image.control(c.number);
+  if (c.entry != nullptr) c.type = c.entry->P2_C_CONTROL_TYPE;
+}
+
+ControlContext enterControl(ProgramTrace& trace, HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+  const DebugBlock& b = trace.block();
+  ControlContext c;
+  c.control = control;
+  const HWND panel = win::getParent(b, control);
+  const std::int32_t parent = win::item(panel);
+  const std::uint32_t address = panel == nullptr ? 0 : storedCellAddress(b, panel);
+  WindowCell* cell = address == 0
+                         ? nullptr
+                         : checkedCell(trace, address, parent,
+                                       {">>>>> Window Extra Is Invalid!!!", ">>>>> Global data Is Invalid!!!",
+                                        ">>>>> Class extra Is Invalid!!!"});
+  if (cell != nullptr) {
+    c.panel.window = panel;
+    c.panel.cell = cell;
+    c.panel.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
+    c.panel.classData = recordAt<WindowClassData>(cell->WC_CLASS_DATA);
+    win::getSystemTime(b, c.panel.globals->LAST_MESSAGE_TIME);
+    raiseNesting(trace, c.panel.globals->SUBCLASS_NESTING);
+    c.nested = true;
+    if (!readable(b, recordAt<void>(cell->WC_PANEL_1), kPanel1ReadLength)) {
+      cell->WC_STATE = 'I';
+      trace.line(">>>>> Panel-1 Is Invalid!!!", TraceValue::hex(parent));
+    } else if (!readable(b, recordAt<void>(cell->WC_PANEL_2), kPanel2ReadLength)) {
+      cell->WC_STATE = 'I';
+      trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(parent));
+    } else {
+      c.panel.p1 = recordAt<Panel1Fixed>(cell->WC_PANEL_1);
+      c.panel.image = recordAt<const std::uint8_t>(cell->WC_PANEL_2);
+      findEntry(c);
+    }
+  }
+  traceMessage(trace, control, message, wparam, lparam, nullptr);
+  return c;
+}
+
+void leaveControl(ProgramTrace& trace, ControlContext& c) {
+  if (c.nested) lowerNesting(trace, c.panel.globals->SUBCLASS_NESTING);
+  c.nested = false;
+}
+
+// A control whose panel records cannot be read is a fault worth one report, not one per message.
+void warnOnce(ProgramTrace& trace) {
+  static bool warned = false;
+  if (warned) return;
+  warned = true;
+  win::messageBox(trace.block(), nullptr, "Window extra storage is invalid!\rPlease report this to Brevlund.",
+                  "GUI Quorvel:  QV_20S (Warning!)", MB_ICONHAND | MB_OK);
+}
+
+bool meets(const ControlContext& c, procedure::Needs needs) {
+  switch (needs) {
+    case procedure::Needs::Nothing:
+      return true;
+    case procedure::Needs::Cell:
+      return c.panel.cell != nullptr;
+    case procedure::Needs::UsableCell:
+      return c.live();
+  }
+  return false;
+}
+
+using procedure::Needs;
+
+struct ControlSubclassKind {
+  using Context = ControlContext;
+  using Handler = LRESULT (*)(ControlContext&, UINT, WPARAM, LPARAM);
+  static constexpr std::string_view kFailure = ">QV_20S failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static ProgramTrace& trace() { return subclassTrace(); }
+  static void enter(ControlContext& c, HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+    c = enterControl(trace(), control, message, wparam, lparam);
+  }
+  static bool meets(const ControlContext& c, Needs needs) { return subclass::meets(c, needs); }
+  static std::optional<LRESULT> before(ControlContext& c, UINT message, WPARAM, LPARAM) {
+    if (c.panel.cell == nullptr && message != WM_DESTROY && message != WM_NCDESTROY && !isPrivate(message))
+      warnOnce(trace());
+    return std::nullopt;
+  }
+  // The private messages are the runtime's own: nothing to pass on.
+  static LRESULT byDefault(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return isPrivate(message) ? 0 : forward(c, message, wparam, lparam);
+  }
+  static void leave(ControlContext& c, UINT message) {
+    leaveControl(trace(), c);
+    if (message == WM_NCDESTROY) forgetProcedure(c.control);
+  }
 };
 
-const Route kRoutes[] = {
+// The handlers run only while the control's entry can be read.
+const procedure::Route<ControlSubclassKind::Handler> ControlSubclassKind::kRoutes[] = {
     {WM_CHAR, onChar},
     {WM_GETDLGCODE, onGetDialogCode},
     {WM_KEYDOWN, onKeyDown},
@@ -43,130 +147,6 @@ const Route kRoutes[] = {
     {PrivateMessage::kSetFocus, onFocusRequest},
     {PrivateMessage::kTestComboFull, onTestFull},
 };
-
-bool isPrivate(UINT message) {
-  return message == static_cast<UINT>(PrivateMessage::kButtonQuery) ||
-         message == static_cast<UINT>(PrivateMessage::kSetFocus) ||
-         message == static_cast<UINT>(PrivateMessage::kTestComboFull);
-}
-
-bool readable(const DebugBlock& b, const void* p, std::int32_t length) {
-  if (p == nullptr) return false;
-  std::int32_t bad = 1;
-  QX_ISBADREADPTR(&b, p, &length, &bad);
-  return bad == 0;
-}
-
-// The cell and the records it leads to, each checked before use.
-WindowCell* readableCell(ProgramTrace& trace, std::uint32_t address, std::int32_t parent) {
-  const DebugBlock& b = trace.block();
-  auto* cell = recordAt<WindowCell>(address);
-  if (!readable(b, cell, sizeof(WindowCell))) {
-    trace.line(">>>>> Window Extra Is Invalid!!!", TraceValue::hex(parent));
-    return nullptr;
-  }
-  if (!readable(b, recordAt<void>(cell->WC_GLOBAL_DATA), sizeof(RuntimeGlobalData))) {
-    trace.line(">>>>> Global data Is Invalid!!!", TraceValue::hex(parent));
-    return nullptr;
-  }
-  if (!readable(b, recordAt<void>(cell->WC_CLASS_DATA), sizeof(WindowClassData))) {
-    trace.line(">>>>> Class extra Is Invalid!!!", TraceValue::hex(parent));
-    return nullptr;
-  }
-  return cell;
-}
-
-void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!trace.on()) return;
-  LogRecord& r = trace.record();
-  blankRecord(r);
-  const auto hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
-  const auto msg = static_cast<std::int32_t>(message);
-  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  char noise = '0';
-  QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
-  if (noise == '1' || noise == '2') return;
-  writeLine(r, trace.block(), {});
-}
-
-// The control's entry, read only while the definition copy is there.
-void findEntry(ControlContext& c) {
-  const WindowCell& cell = *c.panel.cell;
-  if (!c.panel.usable() || (cell.WC_DEFINITION_ALLOCATED != 'A' && cell.WC_DEFINITION_ALLOCATED != 'U'))
-    return;
-  const MutableDefinitionView image = c.image();
-  if (!image.valid()) return;
-  const std::int32_t hwnd = c.item();
-  std::int32_t identifier = 0;
-  QX_GETDLGCTRLID(&subclassTrace().block(), &hwnd, &identifier);
-  c.number = entryOfIdentifier(identifier, image.header().P2_CONTROL_COUNT);
-  c.entry = image.control(c.number);
-  if (c.entry != nullptr) c.type = c.entry->P2_C_CONTROL_TYPE;
-}
-
-ControlContext enterControl(ProgramTrace& trace, HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
-  const DebugBlock& b = trace.block();
-  ControlContext c;
-  c.control = control;
-  const std::int32_t hwnd = c.item();
-  std::int32_t parent = 0;
-  QX_GETPARENT(&b, &hwnd, &parent);
-  const std::uint32_t address =
-      parent == 0 ? 0 : storedCellAddress(b, reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent)));
-  WindowCell* cell = address == 0 ? nullptr : readableCell(trace, address, parent);
-  if (cell != nullptr) {
-    c.panel.window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(parent));
-    c.panel.cell = cell;
-    c.panel.globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
-    c.panel.classData = recordAt<WindowClassData>(cell->WC_CLASS_DATA);
-    QX_GETSYSTEMTIME(&b, c.panel.globals->LAST_MESSAGE_TIME);
-    raiseNesting(trace, c.panel.globals->SUBCLASS_NESTING);
-    c.nested = true;
-    if (!readable(b, recordAt<void>(cell->WC_PANEL_1), 150)) {
-      cell->WC_STATE = 'I';
-      trace.line(">>>>> Panel-1 Is Invalid!!!", TraceValue::hex(parent));
-    } else if (!readable(b, recordAt<void>(cell->WC_PANEL_2), 180)) {
-      cell->WC_STATE = 'I';
-      trace.line(">>>>> Panel-2 Is Invalid!!!", TraceValue::hex(parent));
-    } else {
-      c.panel.p1 = recordAt<Panel1Fixed>(cell->WC_PANEL_1);
-      c.panel.image = recordAt<const std::uint8_t>(cell->WC_PANEL_2);
-      findEntry(c);
-    }
-  }
-  traceMessage(trace, control, message, wparam, lparam);
-  return c;
-}
-
-void leaveControl(ProgramTrace& trace, ControlContext& c) {
-  if (c.nested) lowerNesting(trace, c.panel.globals->SUBCLASS_NESTING);
-  c.nested = false;
-}
-
-// A control whose panel records cannot be read is a fault worth one report, not one per message.
-void warnOnce(ProgramTrace& trace) {
-  static bool warned = false;
-  if (warned) return;
-  warned = true;
-  const std::int32_t noOwner = 0, style = MB_ICONHAND | MB_OK;
-  std::int32_t answer = 0;
-  QX_MESSAGEBOX(&trace.block(), &noOwner, "Window extra storage is invalid!\rPlease report this to Brevlund.",
-                "GUI Quorvel:  QV_20S (Warning!)", &style, &answer);
-}
-
-LRESULT dispatch(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  ProgramTrace& trace = subclassTrace();
-  if (c.panel.cell == nullptr && message != WM_DESTROY && message != WM_NCDESTROY && !isPrivate(message))
-    warnOnce(trace);
-  if (c.live()) {
-    for (const Route& r : kRoutes) {
-      if (r.message == message) return r.handler(c, message, wparam, lparam);
-    }
-  }
-  // The private messages are the runtime's own: nothing to pass on.
-  if (isPrivate(message)) return 0;
-  return forward(c, message, wparam, lparam);
-}
 
 }  // namespace
 
@@ -197,46 +177,16 @@ LRESULT forward(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   std::int32_t procedure = keptProcedure(c.control);
   if (procedure == 0 && c.entry != nullptr)
     procedure = static_cast<std::int32_t>(c.entry->P2_C_SUBCLASS_WNDPROC);
-  if (procedure == 0 || procedure == static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20S))) {
-    // No procedure to pass on to: the control still gets the system's default handling.
-    const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
-    const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-    std::int32_t result = 0;
-    QX_DEFWINDOWPROC(&subclassTrace().block(), &hwnd, &msg, &wp, &lp, &result);
-    return result;
-  }
-  const std::int32_t hwnd = c.item(), msg = static_cast<std::int32_t>(message);
-  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_CALLWINDOWPROC(&subclassTrace().block(), &procedure, &hwnd, &msg, &wp, &lp, &result);
-  return result;
+  // Without a procedure to pass on to, the control still gets the system's default handling.
+  if (procedure == win::item(reinterpret_cast<void*>(&QV_20S))) procedure = 0;
+  return procedure::callDefault<procedure::Default::Kept>(subclassTrace().block(), c.control, message, wparam,
+                                                          lparam, procedure);
 }
 
 void postControlEvent(ControlContext& c, std::int16_t id, std::int16_t kind) {
-  ProgramTrace& trace = subclassTrace();
-  WindowCell& cell = *c.panel.cell;
-  RuntimeGlobalData& g = *c.panel.globals;
-  std::memcpy(g.LAST_EVENT_PANEL, cell.WC_PANEL_NAME, sizeof g.LAST_EVENT_PANEL);
-  setDigits(g.HELP_CONTROL_NUMBER, c.number % 10000);
-  const TraceValue window = TraceValue::hex(static_cast<std::int32_t>(cell.WC_HWND));
-  const TraceValue number = TraceValue::number(cell.WC_CELL_NUMBER),
-                   set = TraceValue::number(cell.WC_WORKING_SET);
-  PendingEvent& slot = g.PENDING_EVENT;
-  if (slot.MESSAGE != 0 && kind != EventKind::kMessageBoxAnswer && kind != EventKind::kMenu) {
-    trace.line("Pending (hWnd/Cell/Set/Event/Pend)", window, number, set, TraceValue::number(id),
-               TraceValue::number(slot.EVENT_ID));
-  } else if (id == EventId::kInactivated && cell.WC_FRESH_FLAG == 'C') {
-    trace.line("Suppressed   (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
-  } else {
-    trace.line("Global msg:  (hWnd/Cell/Set/Event)", window, number, set, TraceValue::number(id));
-    slot = PendingEvent{static_cast<std::int32_t>(cell.WC_HWND),
-                        PrivateMessage::kReturnEvent,
-                        id,
-                        kind,
-                        cell.WC_CELL_NUMBER,
-                        cell.WC_WORKING_SET};
-  }
-  cell.WC_FRESH_FLAG = ' ';
+  const auto window = static_cast<std::int32_t>(c.panel.cell->WC_HWND);
+  writeEvent(subclassTrace(), *c.panel.cell, *c.panel.globals, kControlSlot,
+             SlotEvent{id, kind, window, window, c.number});
 }
 
 void notify(ControlContext& c, std::int32_t code) {
@@ -248,52 +198,30 @@ void askForText(ControlContext& c) {
 }
 
 std::int32_t sendSelf(ControlContext& c, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
-  const std::int32_t hwnd = c.item();
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&subclassTrace().block(), &hwnd, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(subclassTrace().block(), c.control, message, wparam, lparam);
 }
 
 std::uint32_t windowStyle(ControlContext& c) {
-  const std::int32_t hwnd = c.item(), index = GWL_STYLE;
-  std::int32_t style = 0;
-  QX_GETWINDOWLONG(&subclassTrace().block(), &hwnd, &index, &style);
-  return static_cast<std::uint32_t>(style);
+  return static_cast<std::uint32_t>(win::getWindowLong(subclassTrace().block(), c.control, GWL_STYLE));
 }
 
 }  // namespace qv::subclass
 
-extern "C" LRESULT CALLBACK QV_20S(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  using namespace qv::subclass;
-  qv::ProgramTrace& trace = subclassTrace();
-  trace.registerOnce();
-  ControlContext c = enterControl(trace, window, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = dispatch(c, message, wparam, lparam);
-  } catch (...) {
-    result = 0;
-  }
-  leaveControl(trace, c);
-  if (message == WM_NCDESTROY) forgetProcedure(window);
-  return result;
+extern "C" LRESULT CALLBACK QV_20S(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return qv::procedure::windowProcedure<qv::subclass::ControlSubclassKind>(window, message, wparam, lparam);
 }
 
 namespace qv {
 
 void subclassControl(ProgramTrace& trace, WindowContext&, HWND control, const ControlSite& site) {
   const DebugBlock& b = trace.block();
-  const std::int32_t hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(control));
-  const std::int32_t index = GWLP_WNDPROC;
   const std::int32_t procedure = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20S));
-  std::int32_t previous = 0;
-  QX_GETWINDOWLONG(&b, &hwnd, &index, &previous);
+  const std::int32_t previous = win::getWindowLong(b, control, GWLP_WNDPROC);
   if (previous == 0 || previous == procedure) return;
   // Kept before the exchange: the first message that reaches QV_20S must find it.
   subclass::keepProcedure(control, previous);
   if (site.entry != nullptr) site.entry->P2_C_SUBCLASS_WNDPROC = static_cast<std::uint32_t>(previous);
-  std::int32_t replaced = 0;
-  QX_SETWINDOWLONG(&b, &hwnd, &index, &procedure, &replaced);
+  win::setWindowLong(b, control, GWLP_WNDPROC, procedure);
 }
 
 }  // namespace qv

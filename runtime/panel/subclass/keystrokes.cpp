@@ -14,6 +14,7 @@
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/panel/menus/panel_focus.h"
+#include "runtime/panel/own_queue_post.h"
 #include "runtime/panel/subclass/control_subclass.h"
 
 namespace qv::subclass {
@@ -143,13 +144,7 @@ std::int32_t dataCharacters(ControlContext& c, std::string_view text) {
 }
 
 void postToPanel(ControlContext& c, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
-  const std::int32_t panel = c.panelItem();
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    std::int32_t ok = 0;
-    QX_POSTMESSAGE(&block(), &panel, &message, &wparam, &lparam, &ok);
-    if (ok != 0) return;
-    Sleep(1);
-  }
+  postToOwnQueue(subclassTrace(), c.panelItem(), message, wparam, lparam);
 }
 
 void press(std::uint8_t key, bool up) {

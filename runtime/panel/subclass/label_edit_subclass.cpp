@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
-#include "runtime/panel/subclass/subclass_nesting.h"
 #include "runtime/panel/window_context.h"
 
 namespace qv::subclass {
@@ -22,18 +22,8 @@ ProgramTrace& labelTrace() {
   return trace;
 }
 
-std::int32_t itemOf(HWND window) {
-  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
-}
-
-bool readable(const DebugBlock& b, const void* p, std::int32_t length) {
-  if (p == nullptr) return false;
-  std::int32_t bad = 1;
-  QX_ISBADREADPTR(&b, p, &length, &bad);
-  return bad == 0;
-}
-
 struct LabelContext {
+  HWND edit = nullptr;
   std::int32_t view = 0;  // the tree or list view that owns the edit
   WindowCell* cell = nullptr;
   RuntimeGlobalData* globals = nullptr;
@@ -42,48 +32,27 @@ struct LabelContext {
 LabelContext enterLabel(ProgramTrace& trace, HWND edit) {
   const DebugBlock& b = trace.block();
   LabelContext c;
-  const std::int32_t hwnd = itemOf(edit);
-  std::int32_t panel = 0;
-  QX_GETPARENT(&b, &hwnd, &c.view);
-  if (c.view != 0) QX_GETPARENT(&b, &c.view, &panel);
-  const std::uint32_t address =
-      panel == 0 ? 0 : storedCellAddress(b, reinterpret_cast<HWND>(static_cast<std::intptr_t>(panel)));
+  c.edit = edit;
+  c.view = win::item(win::getParent(b, edit));
+  const HWND panelWindow = c.view != 0 ? win::getParent(b, c.view) : nullptr;
+  const std::int32_t panel = win::item(panelWindow);
+  const std::uint32_t address = panelWindow == nullptr ? 0 : storedCellAddress(b, panelWindow);
   if (address == 0) return c;
   // The cell is checked before anything is read from it.
-  auto* cell = recordAt<WindowCell>(address);
-  if (!readable(b, cell, sizeof(WindowCell))) {
-    trace.line(">>>>> Windwo Extra Invalid!!!", TraceValue::hex(panel));
-    return c;
-  }
+  WindowCell* cell = checkedCell(
+      trace, address, panel, {">>>>> Windwo Extra Invalid!!!", ">>>>> Global data Is Invalid!!!", nullptr});
+  if (cell == nullptr) return c;
   auto* globals = recordAt<RuntimeGlobalData>(cell->WC_GLOBAL_DATA);
-  if (!readable(b, globals, sizeof(RuntimeGlobalData))) {
-    trace.line(">>>>> Global data Is Invalid!!!", TraceValue::hex(panel));
-    return c;
-  }
   c.cell = cell;
   c.globals = globals;
-  QX_GETSYSTEMTIME(&b, globals->LAST_MESSAGE_TIME);
+  win::getSystemTime(b, globals->LAST_MESSAGE_TIME);
   raiseNesting(trace, globals->LABEL_EDIT_NESTING);
   return c;
 }
 
-void traceMessage(ProgramTrace& trace, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!trace.on()) return;
-  LogRecord& r = trace.record();
-  blankRecord(r);
-  const std::int32_t hwnd = itemOf(window), msg = static_cast<std::int32_t>(message);
-  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  char noise = '0';
-  QX_DB_WMSG(&r, &hwnd, &msg, &wp, &lp, &noise);
-  if (noise == '1' || noise == '2') return;
-  writeLine(r, trace.block(), {});
-}
-
 bool isTreeView(const DebugBlock& b, std::int32_t view) {
   char name[64] = {};
-  const std::int32_t size = sizeof name;
-  std::int32_t length = 0;
-  QX_GETCLASSNAME(&b, &view, name, &size, &length);
+  win::getClassName(b, view, name, sizeof name);
   return std::string_view(name) == WC_TREEVIEWA;
 }
 
@@ -91,81 +60,88 @@ bool isTreeView(const DebugBlock& b, std::int32_t view) {
 // acted on the key-down that went before the character.
 void endEdit(const DebugBlock& b, std::int32_t view, bool keep) {
   if (view == 0 || !isTreeView(b, view)) return;
-  const std::int32_t message = TVM_ENDEDITLABELNOW, cancel = keep ? FALSE : TRUE, zero = 0;
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&b, &view, &message, &cancel, &zero, &result);
+  win::sendMessageByContent(b, view, TVM_ENDEDITLABELNOW, keep ? FALSE : TRUE, 0);
 }
 
 void warnOnce(const DebugBlock& b) {
   static bool warned = false;
   if (warned) return;
   warned = true;
-  const std::int32_t noOwner = 0, style = MB_ICONHAND | MB_OK;
-  std::int32_t answer = 0;
-  QX_MESSAGEBOX(&b, &noOwner, "Window extra storage is invalid!\rPlease report this to Brevlund.",
-                "GUI Quorvel:  QV_20T (Warning!)", &style, &answer);
+  win::messageBox(b, nullptr, "Window extra storage is invalid!\rPlease report this to Brevlund.",
+                  "GUI Quorvel:  QV_20T (Warning!)", MB_ICONHAND | MB_OK);
 }
 
-LRESULT passOn(const DebugBlock& b, const LabelContext& c, HWND edit, UINT message, WPARAM wparam,
-               LPARAM lparam) {
-  std::int32_t procedure = keptProcedure(edit);
+LRESULT passOn(const DebugBlock& b, const LabelContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  std::int32_t procedure = keptProcedure(c.edit);
   if (procedure == 0 && c.cell != nullptr) procedure = static_cast<std::int32_t>(c.cell->WC_EDITOR_OLD_PROC);
-  const std::int32_t hwnd = itemOf(edit), msg = static_cast<std::int32_t>(message);
-  const auto wp = static_cast<std::int32_t>(wparam), lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  if (procedure == 0 || procedure == static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20T))) {
-    QX_DEFWINDOWPROC(&b, &hwnd, &msg, &wp, &lp, &result);
-  } else {
-    QX_CALLWINDOWPROC(&b, &procedure, &hwnd, &msg, &wp, &lp, &result);
-  }
-  return result;
+  if (procedure == win::item(reinterpret_cast<void*>(&QV_20T))) procedure = 0;
+  return procedure::callDefault<procedure::Default::Kept>(b, c.edit, message, wparam, lparam, procedure);
 }
 
-LRESULT dispatch(const LabelContext& c, HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
-  const DebugBlock& b = labelTrace().block();
-  if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
-  if (message == WM_CHAR && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
-    endEdit(b, c.view, wparam == VK_RETURN);
-    return 0;
-  }
-  if (c.cell == nullptr && message != WM_DESTROY && message != WM_NCDESTROY) warnOnce(b);
-  return passOn(b, c, edit, message, wparam, lparam);
+// The edit claims every key, so that the dialog manager keeps Enter and Escape for it.
+LRESULT onGetDialogCode(LabelContext&, UINT, WPARAM, LPARAM) {
+  return DLGC_WANTALLKEYS;
 }
+
+LRESULT byDefault(LabelContext& c, UINT message, WPARAM wparam, LPARAM lparam);
+
+// Enter keeps the edited label and Escape cancels it; every other character is the edit's.
+LRESULT onChar(LabelContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (wparam != VK_RETURN && wparam != VK_ESCAPE) return byDefault(c, message, wparam, lparam);
+  endEdit(labelTrace().block(), c.view, wparam == VK_RETURN);
+  return 0;
+}
+
+LRESULT byDefault(LabelContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  const DebugBlock& b = labelTrace().block();
+  if (c.cell == nullptr && message != WM_DESTROY && message != WM_NCDESTROY) warnOnce(b);
+  return passOn(b, c, message, wparam, lparam);
+}
+
+using procedure::Needs;
+
+struct LabelEditKind {
+  using Context = LabelContext;
+  using Handler = LRESULT (*)(LabelContext&, UINT, WPARAM, LPARAM);
+  static constexpr std::string_view kFailure = ">QV_20T failed: out of memory";
+  static const procedure::Route<Handler> kRoutes[];
+  static ProgramTrace& trace() { return labelTrace(); }
+  static void enter(LabelContext& c, HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+    c = enterLabel(trace(), edit);
+    traceMessage(trace(), edit, message, wparam, lparam, nullptr);
+  }
+  static bool meets(const LabelContext&, Needs) { return true; }
+  static LRESULT byDefault(LabelContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+    return subclass::byDefault(c, message, wparam, lparam);
+  }
+  static void leave(LabelContext& c, UINT message) {
+    if (c.globals != nullptr) lowerNesting(trace(), c.globals->LABEL_EDIT_NESTING);
+    if (message == WM_NCDESTROY) forgetProcedure(c.edit);
+  }
+};
+
+const procedure::Route<LabelEditKind::Handler> LabelEditKind::kRoutes[] = {
+    {WM_GETDLGCODE, onGetDialogCode, Needs::Nothing},
+    {WM_CHAR, onChar, Needs::Nothing},
+};
 
 }  // namespace
 }  // namespace qv::subclass
 
-extern "C" LRESULT CALLBACK QV_20T(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
-  using namespace qv::subclass;
-  qv::ProgramTrace& trace = labelTrace();
-  trace.registerOnce();
-  const LabelContext c = enterLabel(trace, edit);
-  traceMessage(trace, edit, message, wparam, lparam);
-  LRESULT result = 0;
-  try {
-    result = dispatch(c, edit, message, wparam, lparam);
-  } catch (...) {
-    result = 0;
-  }
-  if (c.globals != nullptr) lowerNesting(trace, c.globals->LABEL_EDIT_NESTING);
-  if (message == WM_NCDESTROY) forgetProcedure(edit);
-  return result;
+extern "C" LRESULT CALLBACK QV_20T(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return qv::procedure::windowProcedure<qv::subclass::LabelEditKind>(edit, message, wparam, lparam);
 }
 
 namespace qv {
 
 void subclassLabelEdit(ProgramTrace& trace, WindowContext& context, HWND edit) {
   const DebugBlock& b = trace.block();
-  const std::int32_t hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(edit));
-  const std::int32_t index = GWLP_WNDPROC;
   const std::int32_t procedure = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&QV_20T));
-  std::int32_t previous = 0;
-  QX_GETWINDOWLONG(&b, &hwnd, &index, &previous);
+  const std::int32_t previous = win::getWindowLong(b, edit, GWLP_WNDPROC);
   if (previous == 0 || previous == procedure) return;
   subclass::keepProcedure(edit, previous);
   if (context.cell != nullptr) context.cell->WC_EDITOR_OLD_PROC = static_cast<std::uint32_t>(previous);
-  std::int32_t replaced = 0;
-  QX_SETWINDOWLONG(&b, &hwnd, &index, &procedure, &replaced);
+  win::setWindowLong(b, edit, GWLP_WNDPROC, procedure);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "runtime/entries.h"
 #include "runtime/winapi/services/service_call.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace qv::services {
 namespace {
@@ -48,15 +49,27 @@ void servicesCall(void* recordArea, void* a, void* b, void* c, void* d, void* e,
   }
 }
 
+// A failure inside a service ends the call as a failed service, with the kept error in the record.
+void callFailed(void* record, Entry entry) noexcept {
+  winapi::entryFailed(entry);
+  if (record == nullptr) return;
+  static_cast<WinapiRecord*>(record)->STATUS = 0;
+  QK_GET_RC_INFO(static_cast<RcInfoRecord*>(record));
+}
+
 }  // namespace
 }  // namespace qv::services
 
-extern "C" void QVWAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) {
+extern "C" void QVWAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) try {
   qv::services::servicesCall(record, a, b, c, d, e, f);
+} catch (...) {
+  qv::services::callFailed(record, qv::Entry::QVWAPI);
 }
 
-extern "C" void QK_WINAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) {
+extern "C" void QK_WINAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) try {
   qv::services::servicesCall(record, a, b, c, d, e, f);
+} catch (...) {
+  qv::services::callFailed(record, qv::Entry::QK_WINAPI);
 }
 
 extern "C" void QX_WINAPI(void* record, void* a, void* b, void* c, void* d, void* e, void* f) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
 #include "tests/support/child_process.h"
@@ -172,6 +174,50 @@ TEST(WrapperFrame, NestedTracingLeavesTheOuterCallsErrorAlone) {
   const auto r = qv::test::runChild("nested_trace_keeps_thread_error", qv::test::withEnvironment({{"QV", "9F"}}));
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
+}
+
+// A failure inside an entry's body, thrown where the entry would leave for Windows.
+void failInside(qv::Entry) { throw std::bad_alloc(); }
+
+struct FailingBodies {
+  FailingBodies() { qv::winapi::callFault() = failInside; }
+  ~FailingBodies() { qv::winapi::callFault() = nullptr; }
+};
+
+// A regular wrapper made from its row and a wrapper written out: each ends there, its result item
+// as it stood, with the failure kept.
+void callFailingBodies(std::int32_t& closed, std::int32_t& posted) {
+  const FailingBodies failing;
+  const std::int32_t handle = 0, hwnd = 0, message = WM_USER, zero = 0;
+  QX_CLOSEHANDLE(&kCaller, &handle, &closed);
+  QX_POSTMESSAGE(&kCaller, &hwnd, &message, &zero, &zero, &posted);
+}
+
+TEST(WrapperFrame, AFailureInsideABodyEndsTheEntryWithTheErrorKept) {
+  std::int32_t closed = -7, posted = -7;
+  callFailingBodies(closed, posted);
+  EXPECT_EQ(closed, -7);
+  EXPECT_EQ(posted, -7);
+  EXPECT_EQ(qv::test::keptError().code, ERROR_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(qv::test::lastErrorCode(kCaller), ERROR_NOT_ENOUGH_MEMORY);
+  // The entries work again once nothing fails.
+  const std::int32_t handle = 0;
+  QX_CLOSEHANDLE(&kCaller, &handle, &closed);
+  EXPECT_EQ(closed, 0);
+}
+
+QV_CHILD_CASE(traced_failing_bodies) {
+  std::int32_t closed = -7, posted = -7;
+  callFailingBodies(closed, posted);
+  return closed == -7 && posted == -7 ? 0 : 1;
+}
+
+TEST(WrapperFrame, AFailureInsideABodyWritesALineNamingTheEntry) {
+  const qv::test::TracedRun traced = qv::test::runTraced("traced_failing_bodies");
+  ASSERT_TRUE(traced.result.finished);
+  EXPECT_EQ(traced.result.exitCode, 0u);
+  EXPECT_EQ(qv::test::labelled(traced.lines, ">QX_CLOSEHANDLE failed: out of memory").size(), 1u);
+  EXPECT_EQ(qv::test::labelled(traced.lines, ">QX_POSTMESSAGE failed: out of memory").size(), 1u);
 }
 
 }  // namespace

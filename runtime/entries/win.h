@@ -1,0 +1,8 @@
+// The typed calls of the entries (qv::win): C++ values and return values in, each call through
+// its QX_ entry. Programs outside QV32 use the calls of the entries that QV32 exports.
+#pragma once
+
+#include "runtime/entries/win_graphics.h"
+#include "runtime/entries/win_services.h"
+#include "runtime/entries/win_system.h"
+#include "runtime/entries/win_ui.h"
