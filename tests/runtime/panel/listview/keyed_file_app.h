@@ -257,7 +257,7 @@ class ListApp {
   ListFields list{};
   std::vector<Request> log;
   std::vector<std::int16_t> others;  // the events other than requests, in order
-  bool silent = false;               // answers no request with rows
+  std::atomic<bool> silent{false};   // answers no request with rows (the user may set it)
   std::atomic<bool> inCall{false};
   std::atomic<DWORD> lastAnswer{0};
   std::atomic<int> requests{0};

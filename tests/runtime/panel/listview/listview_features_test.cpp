@@ -290,6 +290,36 @@ TEST_F(ListViewFeatures, TheSeventhIdenticalGetNextShowsTheLoopTrapAndClosesTheW
   app.popup.call(DO::kClose);
 }
 
+// After a jump to the end the application stops answering: scrolling back up asks for the
+// records before the first one cached, again and again, until the trap closes the window.
+TEST_F(ListViewFeatures, TheSeventhIdenticalGetPriorShowsTheLoopTrapAndClosesTheWindow) {
+  ListApp app({}, 1000);
+  app.showFirst();
+  HWND w = app.listView();
+  qv::test::UserActions user({{0, [&] {
+    settledPage(app, w);
+    clickFirstLine(w);
+    key(w, VK_END);
+    settledPage(app, w);
+    app.silent = true;
+    pageUp(w);
+    pageUp(w);
+  }}}, 90000);
+  const std::int16_t event = app.run(200);
+  user.finish();
+  EXPECT_EQ(event, 8003);
+  ASSERT_FALSE(app.log.empty());
+  int identical = 0;
+  for (auto r = app.log.rbegin(); r != app.log.rend() && r->event == -kGet && r->what == app.log.back().what;
+       ++r)
+    ++identical;
+  EXPECT_EQ(identical, 6) << "six identical GET-PRIOR requests were posted";
+  ASSERT_TRUE(boxes.waitFor(1, 3000));
+  EXPECT_NE(boxes.seen().back().text.find("in response to five consecutive, identical GET-PRIOR events."),
+            std::string::npos);
+  app.popup.call(DO::kClose);
+}
+
 TEST_F(ListViewFeatures, TheTwelfthIdenticalStartAtShowsItsLoopTrapAndReturnsNothing) {
   ListApp app({}, 1000);
   app.showFirst();
