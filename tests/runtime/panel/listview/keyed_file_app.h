@@ -41,6 +41,7 @@ struct ListOptions {
   std::int32_t height = 250;  // dialog units
   std::int16_t nameWidth = 80, keyWidth = 40, amountWidth = 40;
   std::uint16_t editLength = 0;  // above 0: an edit (control 2, field 2) below the list view
+  bool colours = false;          // the panel's colour table: 1 red, 2 blue, for rows of their own
 };
 
 // The areas of one panel, as an application's working storage holds them.
@@ -112,6 +113,10 @@ inline builder::BuiltPanel listPanel(const ListOptions& o, const char* name = "P
   b.title({"Records"}).size(320, o.height + 30).style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
   b.timeout('1', kPanelTimeout);
   if (o.savedWidths) b.adjust([](PanelDefinitionHeader& h) { h.P2_PRIVATE_STYLES |= 0x20; });
+  if (o.colours) {
+    b.color(255, 0, 0);
+    b.color(0, 0, 255);
+  }
   const std::int16_t name1 = static_cast<std::int16_t>(b.extraString({"Name"}));
   const std::int16_t key1 = static_cast<std::int16_t>(b.extraString({"Key"}));
   const std::int16_t amount1 = static_cast<std::int16_t>(b.extraString({"Amount"}));

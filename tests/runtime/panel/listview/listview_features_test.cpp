@@ -1,6 +1,6 @@
 // The list view's columns and saved widths, its selection kept by key, the double click, column
-// click and first-column edit events, and the loop trap that stops an application which answers
-// its requests with nothing.
+// click and first-column edit events, rows in colours of their own, and the loop traps that stop an
+// application which answers its requests with nothing.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +9,7 @@
 
 #include "tests/runtime/panel/listview/keyed_file_app.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
@@ -348,6 +349,33 @@ TEST_F(ListViewFeatures, TheTwelfthIdenticalStartAtShowsItsLoopTrapAndReturnsNot
     ++identical;
   EXPECT_EQ(identical, 11) << "eleven identical START-AT requests were posted";
   EXPECT_NE(boxes.seen().back().text.find("10 consecutive, identical START-AT events."), std::string::npos);
+  app.popup.call(DO::kClose);
+}
+
+// A row's own colours (bytes 1 and 2 of its cell: background and text, numbers of the panel's
+// colour table) paint that row only; a row without them keeps the list view's colours.
+TEST_F(ListViewFeatures, ARowWithColoursOfItsOwnIsPaintedInThem) {
+  ListOptions o;
+  o.colours = true;
+  ListApp app(o, 1000);
+  app.fill(0, o.rows);
+  app.list.row(1)[1] = 1;  // red background
+  app.list.row(1)[2] = 2;  // blue text
+  app.popup.call(DO::kDisplayAndReturn);
+  const HWND w = app.listView();
+  RECT client{};
+  GetClientRect(w, &client);
+  qv::test::graphics::Canvas canvas(client.right, client.bottom);
+  SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+  // A point of each row's first column right of its short text.
+  auto cellPoint = [&](int item) {
+    RECT r{LVIR_LABEL, 0, 0, 0};
+    SendMessageA(w, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r));
+    return POINT{r.right - 4, (r.top + r.bottom) / 2};
+  };
+  const POINT first = cellPoint(0), second = cellPoint(1);
+  EXPECT_EQ(canvas.pixel(first.x, first.y), RGB(255, 0, 0)) << "the coloured row's background";
+  EXPECT_EQ(canvas.pixel(second.x, second.y), GetSysColor(COLOR_WINDOW)) << "the next row keeps the list's";
   app.popup.call(DO::kClose);
 }
 
