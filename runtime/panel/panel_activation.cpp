@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/own_queue_post.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/records/panel_areas.h"
@@ -15,15 +15,11 @@ namespace {
 constexpr std::int16_t kLastApplicationEvent = 7999;
 
 void drawMainMenuBar(const PanelMessage& m) {
-  std::int32_t result = 0;
-  QX_DRAWMENUBAR(&m.block(), &m.globals().MAIN_HWND, &result);
+  win::drawMenuBar(m.block(), m.globals().MAIN_HWND);
 }
 
 bool hasMenu(const PanelMessage& m, std::uint32_t menu) {
-  const std::int32_t item = static_cast<std::int32_t>(menu);
-  std::int32_t result = 0;
-  QX_ISMENU(&m.block(), &item, &result);
-  return result != 0;
+  return win::isMenu(m.block(), static_cast<std::int32_t>(menu));
 }
 
 void setMdiMenu(const PanelMessage& m, std::uint32_t menu, std::uint32_t windowMenu) {
@@ -47,11 +43,8 @@ MessageAnswer onActivateApp(const PanelMessage& m) {
     g.APPLICATION_ACTIVE_STATE = 'A';
     if (g.MAIN_HWND != 0) {
       // Refreshes the main window's frame, which shows the application active again.
-      const std::int32_t top = 0, zero = 0;
-      const std::int32_t flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED;
-      std::int32_t result = 0;
-      QX_SETWINDOWPOS(&m.block(), &g.MAIN_HWND, &top, &zero, &zero, &m.cell().WC_MAX_WIDTH,
-                      &m.cell().WC_MAX_HEIGHT, &flags, &result);
+      win::setWindowPos(m.block(), g.MAIN_HWND, HWND_TOP, 0, 0, m.cell().WC_MAX_WIDTH, m.cell().WC_MAX_HEIGHT,
+                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
   }
   return toDefault();

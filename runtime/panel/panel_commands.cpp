@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/panel/sheets/page_notifications.h"
@@ -66,10 +66,7 @@ MessageAnswer onCommand(const PanelMessage& m) {
 
 MessageAnswer onNotify(const PanelMessage& m) {
   auto* header = reinterpret_cast<NMHDR*>(m.lparam);
-  const std::int32_t length = sizeof(NMHDR);
-  std::int32_t bad = 1;
-  if (header != nullptr) QX_ISBADREADPTR(&m.block(), header, &length, &bad);
-  if (bad != 0) return toDefault();
+  if (header == nullptr || win::isBadReadPtr(m.block(), header, sizeof(NMHDR))) return toDefault();
   const int code = static_cast<int>(header->code);
   if (m.trace().on())
     m.trace().line(notifyLabel(code), TraceValue::number(static_cast<std::int32_t>(header->idFrom)));
@@ -94,10 +91,9 @@ MessageAnswer onNotify(const PanelMessage& m) {
       m.cell().WC_FOCUS_SAME = 'D';
       m.trace().line("Hot Return is Invalid   (DTP Ctrl)");
       const auto& change = *reinterpret_cast<const NMDATETIMECHANGE*>(header);
-      const std::int32_t changeLength = sizeof change;
-      QX_ISBADREADPTR(&m.block(), &change, &changeLength, &bad);
+      const bool bad = win::isBadReadPtr(m.block(), &change, sizeof change);
       SYSTEMTIME when{};
-      if (bad == 0 && change.dwFlags == GDT_VALID) when = change.st;
+      if (!bad && change.dwFlags == GDT_VALID) when = change.st;
       return notifyControl(m, *header, &when);
     }
     default:
@@ -129,12 +125,9 @@ MessageAnswer onSysCommand(const PanelMessage& m) {
       return handledByKind(m.c);
     case SC_KEYMENU: {
       char letter = static_cast<char>(m.lparam & 0xFF);
-      std::int32_t alpha = 0;
-      QX_ISCHARALPHA(&m.block(), &letter, &alpha);
-      if (m.lparam == 0 || (m.lparam & ~0xFF) != 0 || alpha == 0) return toDefault();
-      const std::int32_t one = 1;
-      std::int32_t result = 0;
-      QX_CHARUPPERBUFF(&m.block(), &letter, &one, &result);
+      const bool alpha = win::isCharAlpha(m.block(), &letter);
+      if (m.lparam == 0 || (m.lparam & ~0xFF) != 0 || !alpha) return toDefault();
+      win::charUpperBuff(m.block(), &letter, 1);
       return lookUpAccelerator(m.trace(), m.c, static_cast<unsigned char>(letter), true);
     }
     default:

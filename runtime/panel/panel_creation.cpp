@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/appearance/panel_fonts.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
@@ -27,9 +28,7 @@ constexpr std::int32_t kPropSheetPageLength = 40;
 
 bool readable(const void* p, std::int32_t length) {
   if (p == nullptr) return false;
-  std::int32_t bad = 1;
-  QX_ISBADREADPTR(&panelTrace().block(), p, &length, &bad);
-  return bad == 0;
+  return !win::isBadReadPtr(panelTrace().block(), p, length);
 }
 
 // The cell address held in a 4-byte item, when the item and the cell's records can be read.
@@ -50,20 +49,15 @@ void establish(WindowContext& c, std::uint32_t address) {
 }
 
 std::int32_t parentOf(std::int32_t window) {
-  std::int32_t parent = 0;
-  QX_GETPARENT(&panelTrace().block(), &window, &parent);
-  return parent;
+  return win::item(win::getParent(panelTrace().block(), window));
 }
 
 void setLong(std::int32_t window, std::int32_t index, std::int32_t value) {
-  std::int32_t previous = 0;
-  QX_SETWINDOWLONG(&panelTrace().block(), &window, &index, &value, &previous);
+  win::setWindowLong(panelTrace().block(), window, index, value);
 }
 
 std::int32_t getLong(std::int32_t window, std::int32_t index) {
-  std::int32_t value = 0;
-  QX_GETWINDOWLONG(&panelTrace().block(), &window, &index, &value);
-  return value;
+  return win::getWindowLong(panelTrace().block(), window, index);
 }
 
 // A panel window or MDI child: the cell comes with the creation data.
@@ -125,10 +119,8 @@ void createBrushes(const PanelMessage& m) {
   const auto slots = view.brushSlots();
   for (std::size_t i = 0; i < colours.size() && i < slots.size(); ++i) {
     const std::uint32_t colour = RGB(colours[i].RED, colours[i].GREEN, colours[i].BLUE);
-    std::int32_t brush = 0;
-    QX_CREATESOLIDBRUSH(&m.block(), &colour, &brush);
-    slots[i] = static_cast<std::uint32_t>(brush);
-    if (brush != 0) ++m.globals().BRUSH_COUNT;
+    slots[i] = static_cast<std::uint32_t>(win::item(win::createSolidBrush(m.block(), colour)));
+    if (slots[i] != 0) ++m.globals().BRUSH_COUNT;
   }
 }
 
@@ -136,8 +128,7 @@ void mapMaximumClient(const PanelMessage& m) {
   WindowCell& cell = m.cell();
   RECT r{0, 0, m.header().P2_MAX_WIDTH, m.header().P2_MAX_HEIGHT};
   const std::int32_t window = m.window();
-  std::int32_t result = 0;
-  QX_MAPDIALOGRECT(&m.block(), &window, &r, &result);
+  win::mapDialogRect(m.block(), window, &r);
   cell.WC_MAX_CLIENT_WIDTH = r.right;
   cell.WC_MAX_CLIENT_HEIGHT = r.bottom;
   m.trace().line("PANEL-2-MAX         (Width/Height) ", TraceValue::number(r.right),
@@ -159,26 +150,21 @@ void applyStyles(const PanelMessage& m) {
     m.trace().line("Pounded style", TraceValue::hex(style));
   }
   RECT r{0, 0, cell.WC_MAX_CLIENT_WIDTH, cell.WC_MAX_CLIENT_HEIGHT};
-  const std::int32_t menu = cell.WC_MENU_OWNER == 'D' ? TRUE : FALSE;
-  std::int32_t result = 0;
-  QX_ADJUSTWINDOWRECTEX(&m.block(), &r, &style, &menu, &exStyle, &result);
+  win::adjustWindowRectEx(m.block(), &r, style, cell.WC_MENU_OWNER == 'D' ? TRUE : FALSE, exStyle);
   cell.WC_MAX_WIDTH = r.right - r.left + (cell.WC_TOOLBAR_OWNER == 'D' ? g.TOOLBAR_HEIGHT : 0);
   cell.WC_MAX_HEIGHT = r.bottom - r.top + (cell.WC_TOOLBAR_OWNER == 'D' ? g.TOOLBAR_HEIGHT : 0) +
                        (cell.WC_STATUSBAR_OWNER == 'D' ? g.STATUSBAR_HEIGHT : 0);
-  const std::int32_t zero = 0, flags = SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED;
-  QX_SETWINDOWPOS(&m.block(), &window, &zero, &zero, &zero, &cell.WC_MAX_WIDTH, &cell.WC_MAX_HEIGHT, &flags,
-                  &result);
+  win::setWindowPos(m.block(), window, 0, 0, 0, cell.WC_MAX_WIDTH, cell.WC_MAX_HEIGHT,
+                    SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
 void placePopup(const PanelMessage& m) {
   if (m.cell().WC_PANEL_TYPE != PanelType::kPopup || (m.header().P2_STYLE & DS_CENTER) != 0) return;
   const std::int32_t window = m.window();
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETWINDOWRECT(&m.block(), &window, &r, &result);
-  const std::int32_t width = r.right - r.left, height = r.bottom - r.top, repaint = TRUE;
-  QX_MOVEWINDOW(&m.block(), &window, &m.c.p1->X_POSITION, &m.c.p1->Y_POSITION, &width, &height, &repaint,
-                &result);
+  win::getWindowRect(m.block(), window, &r);
+  win::moveWindow(m.block(), window, m.c.p1->X_POSITION, m.c.p1->Y_POSITION, r.right - r.left, r.bottom - r.top,
+                  TRUE);
   m.cell().WC_LAST_X = m.c.p1->X_POSITION;
   m.cell().WC_LAST_Y = m.c.p1->Y_POSITION;
 }
@@ -188,12 +174,11 @@ void fitMainWindow(const PanelMessage& m) {
   RuntimeGlobalData& g = m.globals();
   const WindowCell& cell = m.cell();
   const std::string title = panelString(m.trace(), m.c, StringKind::kTitle, 1);
-  std::int32_t result = 0;
-  QX_SETWINDOWTEXT(&m.block(), &g.MAIN_HWND, title.c_str(), &result);
+  win::setWindowText(m.block(), g.MAIN_HWND, title.c_str());
   std::int32_t style = getLong(g.MAIN_HWND, GWL_STYLE), exStyle = getLong(g.MAIN_HWND, GWL_EXSTYLE);
   const std::int32_t menu = cell.WC_MENU != 0 || g.MAIN_MENU != 0 ? TRUE : FALSE;
   RECT r{0, 0, cell.WC_MAX_CLIENT_WIDTH, cell.WC_MAX_CLIENT_HEIGHT};
-  QX_ADJUSTWINDOWRECTEX(&m.block(), &r, &style, &menu, &exStyle, &result);
+  win::adjustWindowRectEx(m.block(), &r, style, menu, exStyle);
   const std::int32_t width = r.right - r.left;
   const std::int32_t height = r.bottom - r.top + g.TOOLBAR_HEIGHT + g.STATUSBAR_HEIGHT;
   m.trace().line("Adjusted MAX      (OrigX/Y/NewX/Y) ", TraceValue::number(g.MAX_WINDOW_WIDTH),
@@ -228,10 +213,8 @@ void attachMenu(const PanelMessage& m) {
   const WindowCell& cell = m.cell();
   if (cell.WC_MENU == 0 || cell.WC_MENU_OWNER == 'X') return;
   std::int32_t window = cell.WC_MENU_OWNER == 'D' ? m.window() : m.globals().MAIN_HWND;
-  const std::int32_t menu = static_cast<std::int32_t>(cell.WC_MENU);
-  std::int32_t result = 0;
-  QX_SETMENU(&m.block(), &window, &menu, &result);
-  QX_DRAWMENUBAR(&m.block(), &window, &result);
+  win::setMenu(m.block(), window, static_cast<std::int32_t>(cell.WC_MENU));
+  win::drawMenuBar(m.block(), window);
 }
 
 MessageAnswer onNcCreate(const PanelMessage& m) {
@@ -291,9 +274,7 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   cell.WC_OWNER_HWND = static_cast<std::uint32_t>(parentOf(window));
   if (kind != WindowKind::kSheetPage) cell.WC_FRESH_FLAG = 'C';
   cell.WC_DIALOG_FONT = static_cast<std::uint32_t>(sendTo(window, WM_GETFONT, 0, 0));
-  std::int32_t exists = 0;
-  QX_ISWINDOW(&m.block(), &window, &exists);
-  if (exists == 0) return {FALSE, false};
+  if (!win::isWindow(m.block(), window)) return {FALSE, false};
   setLong(window, isDialogKind(kind) ? kDialogUserValue : GWL_USERDATA, static_cast<std::int32_t>(address));
 
   mapMaximumClient(m);

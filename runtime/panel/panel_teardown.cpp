@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_windows.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
@@ -18,28 +18,20 @@ constexpr std::int32_t kHeaderLength = sizeof(PanelDefinitionHeader);
 
 bool deleted(const PanelMessage& m, std::uint32_t& object) {
   if (object == 0) return false;
-  const std::int32_t item = static_cast<std::int32_t>(object);
-  std::int32_t result = 0;
-  QX_DELETEOBJECT(&m.block(), &item, &result);
-  if (result == 0) return false;  // the handle is kept
+  if (!win::deleteObject(m.block(), static_cast<std::int32_t>(object))) return false;  // the handle is kept
   object = 0;
   return true;
 }
 
 void freeBlock(const PanelMessage& m, std::uint32_t& handle) {
-  const std::int32_t item = static_cast<std::int32_t>(handle);
-  std::int32_t result = -1;
-  QX_GLOBALFREE(&m.block(), &item, &result);
-  if (result != 0) return;  // still noted and counted
+  if (win::globalFree(m.block(), static_cast<std::int32_t>(handle)) != nullptr) return;  // still noted and counted
   --m.globals().ALLOCATION_COUNT;
   handle = 0;
 }
 
 // A window cancelled for its areas may have lost its definition too.
 bool imageReadable(const PanelMessage& m) {
-  std::int32_t bad = 1;
-  if (m.c.image != nullptr) QX_ISBADREADPTR(&m.block(), m.c.image, &kHeaderLength, &bad);
-  return bad == 0;
+  return m.c.image != nullptr && !win::isBadReadPtr(m.block(), m.c.image, kHeaderLength);
 }
 
 void releaseDrawingObjects(const PanelMessage& m) {
@@ -94,14 +86,12 @@ MessageAnswer onNcDestroy(const PanelMessage& m) {
   controls::forgetControlWindows(reinterpret_cast<HWND>(static_cast<std::intptr_t>(m.window())));
   WindowCell& cell = m.cell();
   RuntimeGlobalData& g = m.globals();
-  std::int32_t result = 0;
   if (cell.WC_WINDOW_KIND == WindowKind::kMdiChild) {
     sendTo(g.MDI_CLIENT_HWND, WM_MDISETMENU, g.MAIN_MENU, 0);
-    QX_DRAWMENUBAR(&m.block(), &g.MAIN_HWND, &result);
+    win::drawMenuBar(m.block(), g.MAIN_HWND);
   }
   if (cell.WC_POPUP_MENU != 0) {
-    const std::int32_t menu = static_cast<std::int32_t>(cell.WC_POPUP_MENU);
-    QX_DESTROYMENU(&m.block(), &menu, &result);
+    win::destroyMenu(m.block(), static_cast<std::int32_t>(cell.WC_POPUP_MENU));
     cell.WC_POPUP_MENU = 0;
   }
   return toDefault();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/records/string_request.h"
@@ -20,9 +20,8 @@ void rebuildMenus(const PanelMessage& m) {
 // A base panel's title is the main window's; every other panel window carries its own.
 void showTitle(const PanelMessage& m) {
   const std::string title = panelString(m.trace(), m.c, StringKind::kTitle, 1);
-  std::int32_t window = m.cell().WC_PANEL_TYPE == PanelType::kBase ? m.globals().MAIN_HWND : m.window();
-  std::int32_t result = 0;
-  QX_SETWINDOWTEXT(&m.block(), &window, title.c_str(), &result);
+  const std::int32_t window = m.cell().WC_PANEL_TYPE == PanelType::kBase ? m.globals().MAIN_HWND : m.window();
+  win::setWindowText(m.block(), window, title.c_str());
 }
 
 }  // namespace
@@ -32,8 +31,7 @@ MessageAnswer onGetMinMaxInfo(const PanelMessage& m) {
   const RuntimeGlobalData& g = m.globals();
   const std::int32_t window = m.window();
   RECT client{};
-  std::int32_t result = 0;
-  QX_GETCLIENTRECT(&m.block(), &window, &client, &result);
+  win::getClientRect(m.block(), window, &client);
   cell.WC_CLIENT_WIDTH = client.right;
   cell.WC_CLIENT_HEIGHT = client.bottom;
   // Until the window's set-up has computed its largest size, Windows' own limits hold.
@@ -51,8 +49,7 @@ MessageAnswer onMove(const PanelMessage& m) {
   if (cell.WC_PANEL_TYPE != PanelType::kPopup) return toDefault();
   const std::int32_t window = m.window();
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETWINDOWRECT(&m.block(), &window, &r, &result);
+  win::getWindowRect(m.block(), window, &r);
   m.c.p1->X_POSITION = cell.WC_LAST_X = r.left;
   m.c.p1->Y_POSITION = cell.WC_LAST_Y = r.top;
   return toDefault();
@@ -63,13 +60,11 @@ MessageAnswer onPanelUpdate(const PanelMessage& m) {
   RuntimeGlobalData& g = m.globals();
   Panel1Fixed& p1 = *m.c.p1;
   const std::int32_t window = m.window();
-  std::int32_t result = 0;
   if (cell.WC_PANEL_TYPE == PanelType::kPopup &&
       (p1.X_POSITION != cell.WC_LAST_X || p1.Y_POSITION != cell.WC_LAST_Y)) {
     RECT r{};
-    QX_GETWINDOWRECT(&m.block(), &window, &r, &result);
-    const std::int32_t width = r.right - r.left, height = r.bottom - r.top, repaint = TRUE;
-    QX_MOVEWINDOW(&m.block(), &window, &p1.X_POSITION, &p1.Y_POSITION, &width, &height, &repaint, &result);
+    win::getWindowRect(m.block(), window, &r);
+    win::moveWindow(m.block(), window, p1.X_POSITION, p1.Y_POSITION, r.right - r.left, r.bottom - r.top, TRUE);
   }
   if (g.LANGUAGE_INDEX != cell.WC_LANGUAGE_SHOWN && g.LANGUAGE_INDEX <= m.header().P2_LANGUAGE_COUNT) {
     showTitle(m);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/appearance/colours.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
@@ -21,9 +22,7 @@ ProgramTrace& panelTrace() {
 }
 
 std::int32_t sendTo(std::int32_t window, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&panelTrace().block(), &window, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(panelTrace().block(), window, message, wparam, lparam);
 }
 
 LRESULT defaultProcessing(const PanelMessage& m, LRESULT handlerResult) {

@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/entries/call_items.h"
 #include "runtime/panel/event_slot.h"
 
@@ -33,9 +34,7 @@ char* shownDepth(ProgramTrace& trace) {
 
 bool readable(const DebugBlock& caller, const void* p, std::int32_t length) {
   if (p == nullptr) return false;
-  std::int32_t bad = 1;
-  QX_ISBADREADPTR(&caller, p, &length, &bad);
-  return bad == 0;
+  return !win::isBadReadPtr(caller, p, length);
 }
 
 void raiseNesting(ProgramTrace& trace, char (&count)[2]) {
@@ -109,11 +108,8 @@ bool meetsNeeds(const WindowContext& c, procedure::Needs needs) {
 }
 
 std::uint32_t storedCellAddress(const DebugBlock& caller, HWND window) {
-  const std::int32_t hwnd = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
-  const std::int32_t userData = GWL_USERDATA;
-  std::int32_t address = 0;
-  QX_GETWINDOWLONG(&caller, &hwnd, &kDialogUserValue, &address);
-  if (address == 0) QX_GETWINDOWLONG(&caller, &hwnd, &userData, &address);
+  std::int32_t address = win::getWindowLong(caller, window, kDialogUserValue);
+  if (address == 0) address = win::getWindowLong(caller, window, GWL_USERDATA);
   return static_cast<std::uint32_t>(address);
 }
 
@@ -165,7 +161,7 @@ WindowContext enterWindow(ProgramTrace& trace, HWND window, UINT message, WPARAM
       c.classData = at<WindowClassData>(cell->WC_CLASS_DATA);
       c.p1 = at<Panel1Fixed>(cell->WC_PANEL_1);
       c.image = at<const std::uint8_t>(cell->WC_PANEL_2);
-      QX_GETSYSTEMTIME(&block, c.globals->LAST_MESSAGE_TIME);
+      win::getSystemTime(block, c.globals->LAST_MESSAGE_TIME);
       raiseNesting(trace, c.classData->NESTING_COUNT);
       c.nested = true;
     }

@@ -5,6 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/string_request.h"
@@ -19,9 +20,7 @@ bool dialogWindow(const WindowContext& c) {
 }
 
 void setDialogResult(const WindowContext& c, LRESULT value) {
-  const std::int32_t window = c.item(), item = static_cast<std::int32_t>(value);
-  std::int32_t previous = 0;
-  QX_SETWINDOWLONG(&panelTrace().block(), &window, &kDialogResultIndex, &item, &previous);
+  win::setWindowLong(panelTrace().block(), c.item(), kDialogResultIndex, static_cast<std::int32_t>(value));
 }
 
 }  // namespace
@@ -49,17 +48,13 @@ MessageAnswer handledByKind(const WindowContext& c) {
 
 void redrawOff(ProgramTrace& trace, HWND control) {
   const std::int32_t window = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(control));
-  const std::int32_t message = WM_SETREDRAW, off = FALSE, zero = 0;
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &window, &message, &off, &zero, &result);
+  win::sendMessageByContent(trace.block(), window, WM_SETREDRAW, FALSE, 0);
 }
 
 void redrawOn(ProgramTrace& trace, HWND control) {
   const std::int32_t window = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(control));
-  const std::int32_t message = WM_SETREDRAW, on = TRUE, zero = 0, erase = TRUE;
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &window, &message, &on, &zero, &result);
-  QX_INVALIDATERECT(&trace.block(), &window, nullptr, &erase, &result);
+  win::sendMessageByContent(trace.block(), window, WM_SETREDRAW, TRUE, 0);
+  win::invalidateRect(trace.block(), window, nullptr, TRUE);
   trace.line("FIELD-PAINT-ENABLE", TraceValue::hex(window));
 }
 

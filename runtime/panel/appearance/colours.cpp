@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/palette.h"
 #include "runtime/records/panel_definition.h"
@@ -49,9 +49,7 @@ std::int32_t paletteBrush(const WindowContext& c, int number) {
 }
 
 std::uint32_t sysColour(ProgramTrace& trace, std::int32_t index) {
-  std::uint32_t colour = 0;
-  QX_GETSYSCOLOR(&trace.block(), &index, &colour);
-  return colour;
+  return win::getSysColor(trace.block(), index);
 }
 
 bool flagSet(const ControlOffsetEntry& e, int n) {
@@ -59,9 +57,7 @@ bool flagSet(const ControlOffsetEntry& e, int n) {
 }
 
 std::int32_t stockObject(ProgramTrace& trace, std::int32_t index) {
-  std::int32_t object = 0;
-  QX_GETSTOCKOBJECT(&trace.block(), &index, &object);
-  return object;
+  return win::item(win::getStockObject(trace.block(), index));
 }
 
 }  // namespace
@@ -158,8 +154,7 @@ MessageAnswer controlColours(ProgramTrace& trace, WindowContext& c, WPARAM wpara
   const PanelDefinitionHeader& h = header(c);
   const auto control = static_cast<std::int32_t>(lparam);
   const auto dc = static_cast<std::int32_t>(wparam);
-  std::int32_t id = 0, result = 0;
-  QX_GETDLGCTRLID(&b, &control, &id);
+  const std::int32_t id = win::getDlgCtrlId(b, control);
   const ControlOffsetEntry* found =
       DefinitionView::ofImage(c.image).control(entryOfIdentifier(id, h.P2_CONTROL_COUNT));
   if (found == nullptr) return {0, true};
@@ -177,48 +172,46 @@ MessageAnswer controlColours(ProgramTrace& trace, WindowContext& c, WPARAM wpara
              TraceValue::hex(static_cast<std::int32_t>(r.background)), TraceValue::text(marks));
 
   const std::uint16_t type = entry.P2_C_CONTROL_TYPE;
-  const std::int32_t transparent = TRANSPARENT;
-  std::uint32_t previous = 0;
   std::uint32_t base = 0;
   std::int32_t baseBrush = 0;
   const bool hasBase = baseColour(c, base, baseBrush);
   if (flagSet(entry, kOutputOnlyFlag) && !r.markB) {
     const std::uint32_t window = sysColour(trace, COLOR_WINDOW);
-    QX_SETBKCOLOR(&b, &dc, &window, &previous);
+    win::setBkColor(b, dc, window);
     return {static_cast<LRESULT>(c.globals->SYSCOLOR_BRUSHES[SysColorBrush::kWindow]), false};
   }
   if (!r.markF && !r.markB && h.P2_BASE_COLOR == 0) {
     if (type != ControlType::kStaticText) return {0, true};
-    QX_SETBKMODE(&b, &dc, &transparent, &result);
+    win::setBkMode(b, dc, TRANSPARENT);
     return {static_cast<LRESULT>(stockObject(trace, NULL_BRUSH)), false};
   }
   LRESULT answer = 0;
   if (r.markB) {
-    QX_SETBKCOLOR(&b, &dc, &r.background, &previous);
-    if (!isEditType(type)) QX_SETBKMODE(&b, &dc, &transparent, &result);
+    win::setBkColor(b, dc, r.background);
+    if (!isEditType(type)) win::setBkMode(b, dc, TRANSPARENT);
     answer = r.brush;
   } else if (type == ControlType::kGroupBox) {
     if (!hasBase) {
       const std::uint32_t face = sysColour(trace, COLOR_BTNFACE);
-      QX_SETBKCOLOR(&b, &dc, &face, &previous);
+      win::setBkColor(b, dc, face);
       answer = stockObject(trace, NULL_BRUSH);
     } else {
-      QX_SETBKCOLOR(&b, &dc, &base, &previous);
+      win::setBkColor(b, dc, base);
       answer = baseBrush;
     }
   } else if (type == ControlType::kCheckBox || type == ControlType::kRadioButton ||
              type == ControlType::kStaticText) {
-    QX_SETBKMODE(&b, &dc, &transparent, &result);
+    win::setBkMode(b, dc, TRANSPARENT);
     answer = stockObject(trace, NULL_BRUSH);
     if (type != ControlType::kStaticText && hasBase) answer = baseBrush;
   } else {
     const std::uint32_t standard = sysColour(trace, defaultSysColour);
-    QX_SETBKCOLOR(&b, &dc, &standard, &previous);
+    win::setBkColor(b, dc, standard);
     answer = defaultBrush;
   }
   if (r.markF) {
-    if (type != ControlType::kGroupBox && !isEditType(type)) QX_SETBKMODE(&b, &dc, &transparent, &result);
-    QX_SETTEXTCOLOR(&b, &dc, &r.foreground, &previous);
+    if (type != ControlType::kGroupBox && !isEditType(type)) win::setBkMode(b, dc, TRANSPARENT);
+    win::setTextColor(b, dc, r.foreground);
   }
   return {answer, false};
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/definition_view.h"
 
 namespace qv {
@@ -45,10 +45,8 @@ void createPanelFonts(ProgramTrace& trace, WindowContext& c) {
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
   for (FontEntry& e : fontEntries(c)) {
     const LOGFONTA f = logFontOf(e, h, *c.globals);
-    std::int32_t font = 0;
-    QX_CREATEFONTINDIRECT(&trace.block(), &f, &font);
-    e.FNT_HFONT = static_cast<std::uint32_t>(font);
-    if (font != 0) ++c.globals->FONT_COUNT;
+    e.FNT_HFONT = static_cast<std::uint32_t>(win::item(win::createFontIndirect(trace.block(), &f)));
+    if (e.FNT_HFONT != 0) ++c.globals->FONT_COUNT;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/records/panel_definition.h"
 
@@ -19,10 +19,7 @@ bool placementKept(ProgramTrace& trace, const WindowContext& c) {
   if (h.P2_TYPE == PanelType::kBase || h.P2_TYPE == PanelType::kEmbedded) return false;
   if (c.cell->WC_WINDOW_KIND == WindowKind::kSheetPage) return false;
   const std::int32_t styles = static_cast<std::uint16_t>(h.P2_PRIVATE_STYLES);
-  const std::int32_t savesState = PrivateStyle::kSavesState;
-  std::int32_t set = 0;
-  QX_ANDT(&trace.block(), &savesState, &styles, &set);
-  return set != 0;
+  return win::andTest(trace.block(), PrivateStyle::kSavesState, styles) != 0;
 }
 
 }  // namespace
@@ -42,18 +39,16 @@ void restoreWindowState(ProgramTrace& trace, WindowContext& c, bool fixedFrame) 
   }
   p.length = sizeof p;
   const std::int32_t window = c.item();
-  std::int32_t result = 0;
-  QX_SETWINDOWPLACEMENT(&trace.block(), &window, &p, &result);
+  win::setWindowPlacement(trace.block(), window, &p);
   cell.WC_SAVED_SHOW_CMD = static_cast<std::int32_t>(p.showCmd);
   // What Windows made of it is the state to compare with at WM_DESTROY.
   WINDOWPLACEMENT now{};
   now.length = sizeof now;
-  QX_GETWINDOWPLACEMENT(&trace.block(), &window, &now, &result);
-  std::memcpy(cell.WC_PLACEMENT, result != 0 ? &now : &p, sizeof cell.WC_PLACEMENT);
+  const bool got = win::getWindowPlacement(trace.block(), window, &now);
+  std::memcpy(cell.WC_PLACEMENT, got ? &now : &p, sizeof cell.WC_PLACEMENT);
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
   if (h.P2_TYPE == PanelType::kPopup) {
-    const std::int32_t restore = SW_RESTORE;
-    QX_SHOWWINDOW(&trace.block(), &window, &restore, &result);
+    win::showWindow(trace.block(), window, SW_RESTORE);
   }
 }
 

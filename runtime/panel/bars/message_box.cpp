@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
 #include "runtime/panel/own_queue_post.h"
@@ -42,9 +42,7 @@ std::int32_t item(HWND window) {
 std::int32_t plainBox(ProgramTrace& trace, std::int32_t owner, std::string_view text,
                       std::string_view caption, std::int32_t style) {
   const std::string t = boxText(text), c = boxText(caption);
-  std::int32_t result = 0;
-  QX_MESSAGEBOX(&trace.block(), &owner, t.c_str(), c.c_str(), &style, &result);
-  return result;
+  return win::messageBox(trace.block(), owner, t.c_str(), c.c_str(), style);
 }
 
 std::string errorCaption(const WindowContext& c) {
@@ -112,12 +110,11 @@ std::int32_t showMessageBox(ProgramTrace& trace, WindowContext& c, std::string_v
   const DebugBlock& b = trace.block();
   std::int32_t result = 0;
   if (c.cell->WC_PANEL_TYPE == PanelType::kPopup) {
-    const std::int32_t window = c.item(), no = FALSE, yes = TRUE;
-    std::int32_t done = 0, previous = 0;
-    QX_ENABLEWINDOW(&b, &window, &no, &done);
+    const std::int32_t window = c.item();
+    win::enableWindow(b, window, FALSE);
     result = plainBox(trace, c.globals->MAIN_HWND, text, caption, style);
-    QX_ENABLEWINDOW(&b, &window, &yes, &done);
-    QX_SETACTIVEWINDOW(&b, &window, &previous);
+    win::enableWindow(b, window, TRUE);
+    win::setActiveWindow(b, window);
   } else {
     result = plainBox(trace, item(c.window), text, caption, style);
   }

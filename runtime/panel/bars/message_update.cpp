@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
 
@@ -64,9 +64,7 @@ void statusMessage(ProgramTrace& trace, WindowContext& c, const Destination& d, 
     return;
   }
   if (d.beeps) {
-    const std::int32_t type = MB_OK;
-    std::int32_t result = 0;
-    QX_MESSAGEBEEP(&trace.block(), &type, &result);
+    win::messageBeep(trace.block(), MB_OK);
   }
   c.p1->MESSAGE_DESTINATION = 0;
 }

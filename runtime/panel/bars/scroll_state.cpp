@@ -1,7 +1,7 @@
 // The scroll arithmetic shared by the scrolling client of the main window and the panel windows.
 #include "runtime/panel/bars/scroll_state.h"
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 
 namespace qv {
 namespace {
@@ -18,30 +18,22 @@ Axis axisOf(WindowCell& cell, bool vertical) {
   return {cell.WC_HSCROLL_MAX, cell.WC_HSCROLL_POS, cell.WC_HSCROLL_STEP, SB_HORZ};
 }
 
-std::int32_t item(HWND window) {
-  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
-}
-
 // Moves the content by `amount` pixels along the axis and repaints what was uncovered.
 void moveContent(ProgramTrace& trace, HWND window, const Axis& axis, std::int32_t amount) {
   if (amount == 0) return;
   const DebugBlock& b = trace.block();
-  const std::int32_t hwnd = item(window), none = 0;
-  std::int32_t result = 0;
   if (axis.bar == SB_VERT) {
-    QX_SCROLLWINDOW(&b, &hwnd, &none, &amount, nullptr, nullptr, &result);
+    win::scrollWindow(b, window, 0, amount, nullptr, nullptr);
   } else {
-    QX_SCROLLWINDOW(&b, &hwnd, &amount, &none, nullptr, nullptr, &result);
+    win::scrollWindow(b, window, amount, 0, nullptr, nullptr);
   }
-  QX_UPDATEWINDOW(&b, &hwnd, &result);
+  win::updateWindow(b, window);
 }
 
 void setRange(ProgramTrace& trace, HWND window, const Axis& axis) {
   const DebugBlock& b = trace.block();
-  const std::int32_t hwnd = item(window), zero = 0, noRedraw = FALSE, redraw = TRUE;
-  std::int32_t result = 0;
-  QX_SETSCROLLRANGE(&b, &hwnd, &axis.bar, &zero, &axis.maximum, &noRedraw, &result);
-  QX_SETSCROLLPOS(&b, &hwnd, &axis.bar, &axis.position, &redraw, &result);
+  win::setScrollRange(b, window, axis.bar, 0, axis.maximum, FALSE);
+  win::setScrollPos(b, window, axis.bar, axis.position, TRUE);
 }
 
 void fitAxis(ProgramTrace& trace, HWND window, const Axis& axis, bool off, std::int32_t maximum) {
@@ -125,9 +117,7 @@ void scrollRequest(ProgramTrace& trace, HWND window, WindowCell& cell, bool vert
     amount = -step;
   }
   const DebugBlock& b = trace.block();
-  const std::int32_t hwnd = item(window), redraw = TRUE;
-  std::int32_t result = 0;
-  QX_SETSCROLLPOS(&b, &hwnd, &axis.bar, &axis.position, &redraw, &result);
+  win::setScrollPos(b, window, axis.bar, axis.position, TRUE);
   moveContent(trace, window, axis, amount);
 }
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
 #include "runtime/records/definition_view.h"
@@ -24,9 +24,7 @@ constexpr std::int32_t kStatusBarStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | 0x1
 
 std::int32_t send(ProgramTrace& trace, std::int32_t window, std::int32_t message, std::int32_t wparam,
                   void* lparam) {
-  std::int32_t result = 0;
-  QX_SENDMESSAGE(&trace.block(), &window, &message, &wparam, lparam, &result);
-  return result;
+  return win::sendMessage(trace.block(), window, message, wparam, lparam);
 }
 
 // The piece of the panel-1 status-bar text area for the next usage-15 cell.
@@ -55,13 +53,11 @@ class FieldArea {
 
 std::string clockText(ProgramTrace& trace, bool date) {
   char text[32] = {};
-  const std::int32_t locale = LOCALE_USER_DEFAULT, flags = 0, size = sizeof text;
-  std::int32_t length = 0;
   if (date) {
-    QX_GETDATEFORMAT(&trace.block(), &locale, &flags, nullptr, "MM'/'dd'/'yyyy", text, &size, &length);
+    win::getDateFormat(trace.block(), LOCALE_USER_DEFAULT, 0, nullptr, "MM'/'dd'/'yyyy", text, sizeof text);
   } else {
-    const std::int32_t h24 = TIME_FORCE24HOURFORMAT;
-    QX_GETTIMEFORMAT(&trace.block(), &locale, &h24, nullptr, "HH':'mm':'ss", text, &size, &length);
+    win::getTimeFormat(trace.block(), LOCALE_USER_DEFAULT, TIME_FORCE24HOURFORMAT, nullptr, "HH':'mm':'ss", text,
+                       sizeof text);
   }
   return std::string(untilNul(text, sizeof text));
 }
@@ -70,16 +66,15 @@ std::string clockText(ProgramTrace& trace, bool date) {
 // is made) the cells take the character width of the bar's own font, so that none is 0 wide.
 std::int32_t barCharacterWidth(ProgramTrace& trace, std::int32_t bar) {
   const DebugBlock& b = trace.block();
-  const std::int32_t getFont = WM_GETFONT, zero = 0;
-  std::int32_t font = 0, dc = 0, old = 0, result = 0;
-  QX_SENDMESSAGEBYCONTENT(&b, &bar, &getFont, &zero, &zero, &font);
-  QX_GETDC(&b, &bar, &dc);
-  if (dc == 0) return 0;
-  if (font != 0) QX_SELECTOBJECT(&b, &dc, &font, &old);
+  const std::int32_t font = win::sendMessageByContent(b, bar, WM_GETFONT, 0, 0);
+  const HDC dc = win::getDc(b, bar);
+  if (dc == nullptr) return 0;
+  HGDIOBJ old = nullptr;
+  if (font != 0) old = win::selectObject(b, dc, font);
   TEXTMETRICA metrics{};
-  QX_GETTEXTMETRICS(&b, &dc, &metrics, &result);
-  if (font != 0) QX_SELECTOBJECT(&b, &dc, &old, &result);
-  QX_RELEASEDC(&b, &bar, &dc, &result);
+  win::getTextMetrics(b, dc, &metrics);
+  if (font != 0) win::selectObject(b, dc, old);
+  win::releaseDc(b, bar, dc);
   return metrics.tmAveCharWidth;
 }
 
@@ -136,10 +131,7 @@ void setCellText(ProgramTrace& trace, WindowContext& c, std::int32_t cellNumber,
 void setBarColour(ProgramTrace& trace, WindowContext& c, std::uint32_t colour) {
   if (c.cell->WC_STATUSBAR_HWND == 0) return;
   trace.line("SB:Update sb color   COLOR         ", TraceValue::hex(colour));
-  const std::int32_t bar = static_cast<std::int32_t>(c.cell->WC_STATUSBAR_HWND), message = SB_SETBKCOLOR,
-                     zero = 0, value = static_cast<std::int32_t>(colour);
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &bar, &message, &zero, &value, &result);
+  win::sendMessageByContent(trace.block(), c.cell->WC_STATUSBAR_HWND, SB_SETBKCOLOR, 0, colour);
 }
 
 void refreshCells(ProgramTrace& trace, WindowContext& c, MessageOwner owner) {
@@ -190,12 +182,9 @@ void clearMessageCellsForCommand(ProgramTrace& trace, WindowContext& c) {
 
 void createOwnStatusBar(ProgramTrace& trace, WindowContext& c) {
   WindowCell& cell = *c.cell;
-  const std::int32_t noExStyle = 0, style = kStatusBarStyle, zero = 0, id = kStatusBarId;
-  const std::int32_t parent = c.item();
-  std::int32_t bar = 0;
-  QX_CREATEWINDOWEX(&trace.block(), &noExStyle, STATUSCLASSNAMEA, "", &style, &zero, &zero, &zero, &zero,
-                    &parent, &id, &c.globals->INSTANCE_HANDLE, nullptr, &bar);
-  cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(bar);
+  const HWND bar = win::createWindowEx(trace.block(), 0, STATUSCLASSNAMEA, "", kStatusBarStyle, 0, 0, 0, 0, c.item(),
+                                       kStatusBarId, c.globals->INSTANCE_HANDLE, nullptr);
+  cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(win::item(bar));
   cell.WC_STATUSBAR_OWNER = 'D';
 }
 
@@ -203,27 +192,20 @@ void positionOwnStatusBar(ProgramTrace& trace, WindowContext& c, std::int32_t cl
                           std::int32_t clientHeight) {
   const WindowCell& cell = *c.cell;
   if (cell.WC_STATUSBAR_OWNER != 'D' || cell.WC_STATUSBAR_HWND == 0) return;
-  const std::int32_t bar = static_cast<std::int32_t>(cell.WC_STATUSBAR_HWND), left = 0, repaint = TRUE;
-  const std::int32_t height = c.globals->STATUSBAR_HEIGHT, top = clientHeight - height;
-  std::int32_t result = 0;
-  QX_MOVEWINDOW(&trace.block(), &bar, &left, &top, &clientWidth, &height, &repaint, &result);
+  const std::int32_t height = c.globals->STATUSBAR_HEIGHT;
+  win::moveWindow(trace.block(), cell.WC_STATUSBAR_HWND, 0, clientHeight - height, clientWidth, height, TRUE);
 }
 
 void destroyOwnStatusBar(ProgramTrace& trace, WindowContext& c) {
   WindowCell& cell = *c.cell;
   if (cell.WC_STATUSBAR_OWNER != 'D' || cell.WC_STATUSBAR_HWND == 0) return;
-  const std::int32_t bar = static_cast<std::int32_t>(cell.WC_STATUSBAR_HWND);
-  std::int32_t result = 0;
-  QX_DESTROYWINDOW(&trace.block(), &bar, &result);
+  win::destroyWindow(trace.block(), cell.WC_STATUSBAR_HWND);
   cell.WC_STATUSBAR_HWND = 0;
 }
 
 void autoSizeToolbar(ProgramTrace& trace, WindowContext& c) {
   if (c.cell->WC_TOOLBAR_HWND == 0) return;
-  const std::int32_t toolbar = static_cast<std::int32_t>(c.cell->WC_TOOLBAR_HWND), message = TB_AUTOSIZE,
-                     zero = 0;
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &toolbar, &message, &zero, &zero, &result);
+  win::sendMessageByContent(trace.block(), c.cell->WC_TOOLBAR_HWND, TB_AUTOSIZE, 0, 0);
 }
 
 }  // namespace qv::bars

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
 #include "runtime/panel/panel_hooks.h"
@@ -46,9 +46,7 @@ std::string toolTipTextFor(ProgramTrace& trace, const WindowContext& c, std::int
 
 MessageAnswer toolTipText(ProgramTrace& trace, WindowContext& c, NMTTDISPINFOA& info) {
   static std::array<char, kStringBufferLength + 1> text{};
-  const std::int32_t from = static_cast<std::int32_t>(info.hdr.idFrom);
-  std::int32_t id = 0;
-  QX_GETDLGCTRLID(&trace.block(), &from, &id);
+  const std::int32_t id = win::getDlgCtrlId(trace.block(), info.hdr.idFrom);
   const std::int32_t number = id - kControlIdentifierBase;
   if (number >= 1 && number <= headerOf(c).P2_CONTROL_COUNT) {
     copyTerminated(text, toolTipTextFor(trace, c, number));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/panel_hooks.h"
 
@@ -133,12 +133,10 @@ void hotTest(ProgramTrace& trace, WindowContext& context, const PanelParts& part
                  TraceValue::textItem(cell.WC_PANEL_NAME, 8));
     } else if (id > 0) {
       char name[64] = {};
-      const std::int32_t w = g.MOUSE_DOWN_HWND, size = sizeof name - 1;
-      std::int32_t n = 0;
-      QX_GETCLASSNAME(&trace.block(), &w, name, &size, &n);
+      win::getClassName(trace.block(), g.MOUSE_DOWN_HWND, name, sizeof name - 1);
       std::string cls(untilNul(name, sizeof name));
       for (char& ch : cls) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      if (cls == "button" && (windowLong(trace, windowOf(w), GWL_STYLE) & 0x0E) == 0) {
+      if (cls == "button" && (windowLong(trace, windowOf(g.MOUSE_DOWN_HWND), GWL_STYLE) & 0x0E) == 0) {
         cell.WC_FOCUS_ORIGIN = 'M';
         trace.line("Focus change via mouse(PSbtn)      ", TraceValue::textItem(cell.WC_PANEL_NAME, 8));
         cell.WC_REFOCUS_CONTROL = 0;

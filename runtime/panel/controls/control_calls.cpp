@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/own_queue_post.h"
 #include "runtime/panel/controls/control_windows.h"
 
@@ -14,26 +14,20 @@ constexpr std::int32_t kTextRoom = 32767;
 }  // namespace
 
 std::int32_t itemOf(HWND window) {
-  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
+  return win::item(window);
 }
 HWND windowOf(std::int32_t item) {
-  return reinterpret_cast<HWND>(static_cast<std::intptr_t>(item));
+  return win::handle<HWND>(item);
 }
 
 std::int32_t send(ProgramTrace& trace, HWND window, std::int32_t message, std::int32_t wparam,
                   std::int32_t lparam) {
-  const std::int32_t w = itemOf(window);
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &w, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(trace.block(), window, message, wparam, lparam);
 }
 
 std::int32_t sendAddress(ProgramTrace& trace, HWND window, std::int32_t message, std::int32_t wparam,
                          void* lparam) {
-  const std::int32_t w = itemOf(window);
-  std::int32_t result = 0;
-  QX_SENDMESSAGE(&trace.block(), &w, &message, &wparam, lparam, &result);
-  return result;
+  return win::sendMessage(trace.block(), window, message, wparam, lparam);
 }
 
 bool post(ProgramTrace& trace, HWND window, std::int32_t message, std::int32_t wparam, std::int32_t lparam) {
@@ -42,11 +36,9 @@ bool post(ProgramTrace& trace, HWND window, std::int32_t message, std::int32_t w
 
 HWND dialogItem(ProgramTrace& trace, HWND dialog, std::int32_t identifier) {
   if (const HWND kept = keptControlWindow(dialog, identifier)) return kept;
-  const std::int32_t d = itemOf(dialog);
-  std::int32_t result = 0;
-  QX_GETDLGITEM(&trace.block(), &d, &identifier, &result);
-  keepControlWindow(dialog, identifier, windowOf(result));
-  return windowOf(result);
+  const HWND control = win::getDlgItem(trace.block(), dialog, identifier);
+  keepControlWindow(dialog, identifier, control);
+  return control;
 }
 
 // The text of a dialog item goes through its kept window, as GetDlgItemText and SetDlgItemText
@@ -64,86 +56,55 @@ std::string dialogItemText(ProgramTrace& trace, HWND dialog, std::int32_t identi
 void setDialogItemText(ProgramTrace& trace, HWND dialog, std::int32_t identifier, const std::string& text) {
   const HWND control = dialogItem(trace, dialog, identifier);
   if (control == nullptr) return;
-  const std::int32_t w = itemOf(control);
-  std::int32_t result = 0;
-  QX_SETWINDOWTEXT(&trace.block(), &w, text.c_str(), &result);
+  win::setWindowText(trace.block(), control, text.c_str());
 }
 
 bool enabled(ProgramTrace& trace, HWND window) {
-  const std::int32_t w = itemOf(window);
-  std::int32_t result = 0;
-  QX_ISWINDOWENABLED(&trace.block(), &w, &result);
-  return result != 0;
+  return win::isWindowEnabled(trace.block(), window);
 }
 
 void enable(ProgramTrace& trace, HWND window, bool on) {
-  const std::int32_t w = itemOf(window), flag = on ? TRUE : FALSE;
-  std::int32_t result = 0;
-  QX_ENABLEWINDOW(&trace.block(), &w, &flag, &result);
+  win::enableWindow(trace.block(), window, on ? TRUE : FALSE);
 }
 
 bool visible(ProgramTrace& trace, HWND window) {
-  const std::int32_t w = itemOf(window);
-  std::int32_t result = 0;
-  QX_ISWINDOWVISIBLE(&trace.block(), &w, &result);
-  return result != 0;
+  return win::isWindowVisible(trace.block(), window);
 }
 
 void show(ProgramTrace& trace, HWND window, std::int32_t command) {
-  const std::int32_t w = itemOf(window);
-  std::int32_t result = 0;
-  QX_SHOWWINDOW(&trace.block(), &w, &command, &result);
+  win::showWindow(trace.block(), window, command);
 }
 
 std::int32_t windowLong(ProgramTrace& trace, HWND window, std::int32_t index) {
-  const std::int32_t w = itemOf(window);
-  std::int32_t result = 0;
-  QX_GETWINDOWLONG(&trace.block(), &w, &index, &result);
-  return result;
+  return win::getWindowLong(trace.block(), window, index);
 }
 
 std::int32_t setWindowLong(ProgramTrace& trace, HWND window, std::int32_t index, std::int32_t value) {
-  const std::int32_t w = itemOf(window);
-  std::int32_t result = 0;
-  QX_SETWINDOWLONG(&trace.block(), &w, &index, &value, &result);
-  return result;
+  return win::setWindowLong(trace.block(), window, index, value);
 }
 
 void invalidate(ProgramTrace& trace, HWND window) {
-  const std::int32_t w = itemOf(window), erase = TRUE;
-  std::int32_t result = 0;
-  QX_INVALIDATERECT(&trace.block(), &w, nullptr, &erase, &result);
+  win::invalidateRect(trace.block(), window, nullptr, TRUE);
 }
 
 void checkButton(ProgramTrace& trace, HWND dialog, std::int32_t identifier, std::int32_t state) {
-  const std::int32_t d = itemOf(dialog);
-  std::int32_t result = 0;
-  QX_CHECKDLGBUTTON(&trace.block(), &d, &identifier, &state, &result);
+  win::checkDlgButton(trace.block(), dialog, identifier, state);
 }
 
 HWND nextTabItem(ProgramTrace& trace, HWND dialog, HWND control) {
-  const std::int32_t d = itemOf(dialog), c = itemOf(control), previous = FALSE;
-  std::int32_t result = 0;
-  QX_GETNEXTDLGTABITEM(&trace.block(), &d, &c, &previous, &result);
-  return windowOf(result);
+  return win::getNextDlgTabItem(trace.block(), dialog, control, FALSE);
 }
 
 HWND focusWindow(ProgramTrace& trace) {
-  std::int32_t result = 0;
-  QX_GETFOCUS(&trace.block(), &result);
-  return windowOf(result);
+  return win::getFocus(trace.block());
 }
 
 std::int32_t controlId(ProgramTrace& trace, HWND window) {
-  const std::int32_t w = itemOf(window);
-  std::int32_t result = 0;
-  QX_GETDLGCTRLID(&trace.block(), &w, &result);
-  return result;
+  return win::getDlgCtrlId(trace.block(), window);
 }
 
 void beep(ProgramTrace& trace, std::int32_t type) {
-  std::int32_t result = 0;
-  QX_MESSAGEBEEP(&trace.block(), &type, &result);
+  win::messageBeep(trace.block(), type);
 }
 
 }  // namespace qv::controls

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_attributes.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/field_move.h"
@@ -44,11 +44,10 @@ void fillEdit(ProgramTrace& trace, WindowContext& context, const PanelParts& par
   std::string text = displayText(trace, context, parts, c);
   if (c.outputOnly() && c.type() != ControlType::kMultiLineEdit) {
     const std::int32_t count = static_cast<std::int32_t>(text.size());
-    std::int32_t result = 0;
     if (c.entry->P2_C_STYLE & ES_UPPERCASE)
-      QX_CHARUPPERBUFF(&trace.block(), text.data(), &count, &result);
+      win::charUpperBuff(trace.block(), text.data(), count);
     else if (c.entry->P2_C_STYLE & ES_LOWERCASE)
-      QX_CHARLOWERBUFF(&trace.block(), text.data(), &count, &result);
+      win::charLowerBuff(trace.block(), text.data(), count);
     text = " " + text;
   }
   setText(trace, context, c, text);
@@ -92,9 +91,7 @@ void fillRadioButton(ProgramTrace& trace, WindowContext& context, const PanelPar
   int first = c.number, last = c.number;
   while (!groupStart(parts, first) && radioOf(parts, first - 1)) --first;
   while (radioOf(parts, last + 1) && !groupStart(parts, last + 1)) ++last;
-  const std::int32_t dialog = context.item(), a = entryIdentifier(first), b = entryIdentifier(last), id = c.identifier;
-  std::int32_t result = 0;
-  QX_CHECKRADIOBUTTON(&trace.block(), &dialog, &a, &b, &id, &result);
+  win::checkRadioButton(trace.block(), context.item(), entryIdentifier(first), entryIdentifier(last), c.identifier);
 }
 
 // The items of a list box or combo box; add, data and selection messages by control.

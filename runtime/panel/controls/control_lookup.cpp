@@ -6,6 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_calls.h"
 
 namespace qv::controls {
@@ -26,10 +27,8 @@ std::span<std::uint8_t> inside(std::span<std::uint8_t> a, std::int64_t offset, s
 void reportInvalidIdentifier(ProgramTrace& trace, WindowContext& context, int identifier) {
   trace.line(">>Internal Error!  (Invalid CtrlID)", TraceValue::number(identifier));
   std::string panel = "THIS PANEL";
-  std::int32_t bad = 1;
-  const std::int32_t cellLength = sizeof(WindowCell);
-  if (context.cell != nullptr) QX_ISBADREADPTR(&trace.block(), context.cell, &cellLength, &bad);
-  if (bad == 0) panel = std::string(trimmed(context.cell->WC_PANEL_NAME));
+  const bool bad = context.cell == nullptr || win::isBadReadPtr(trace.block(), context.cell, sizeof(WindowCell));
+  if (!bad) panel = std::string(trimmed(context.cell->WC_PANEL_NAME));
   const std::string title = "GUI Quorvel detected an internal error while processing panel " + panel;
   char digits[16];
   std::snprintf(digits, sizeof digits, "%010d", identifier);
@@ -38,9 +37,7 @@ void reportInvalidIdentifier(ProgramTrace& trace, WindowContext& context, int id
                            digits + ")\ron panel " + name +
                            "\rPlease report this to your application's support desk.\r\rProcessing will "
                            "continue....";
-  const std::int32_t owner = context.item(), type = MB_OK | MB_ICONEXCLAMATION;
-  std::int32_t answer = 0;
-  QX_MESSAGEBOX(&trace.block(), &owner, text.c_str(), title.c_str(), &type, &answer);
+  win::messageBox(trace.block(), context.item(), text.c_str(), title.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -76,8 +73,7 @@ Control controlOfEntry(ProgramTrace& trace, WindowContext& context, const PanelP
     const auto a = inside(parts.attributes, std::int64_t{fieldNumber - 1} * Attr::kLength, Attr::kLength);
     if (!a.empty()) c.attributes = a.data();
   }
-  const std::int16_t sixteen = 16;
-  QX_BITUNPACK(&trace.block(), &sixteen, c.flags, reinterpret_cast<const char*>(e->P2_C_FLD_PROC_OP));
+  win::bitUnpack(trace.block(), 16, c.flags, reinterpret_cast<const char*>(e->P2_C_FLD_PROC_OP));
   c.typeRecord = parts.image.typeRecordBytes(*e);
   const auto type = e->P2_C_CONTROL_TYPE;
   c.dataType = e->P2_C_DATA_TYPE;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/controls/control_attributes.h"
 #include "runtime/panel/controls/control_calls.h"
@@ -62,9 +62,7 @@ void readFocusedField(ProgramTrace& trace, WindowContext& context, const PanelPa
   if (focus == nullptr || focus == button) return;
   int n = entryOfIdentifier(controlId(trace, focus), parts.controlCount);
   if (n == 0) {
-    std::int32_t parent = 0;
-    const std::int32_t f = itemOf(focus);
-    QX_GETPARENT(&trace.block(), &f, &parent);
+    const std::int32_t parent = win::item(win::getParent(trace.block(), focus));
     n = entryOfIdentifier(controlId(trace, windowOf(parent)), parts.controlCount);
     trace.line("Derivative control!     (hPar/ID)  ", TraceValue::hex(parent), TraceValue::number(entryIdentifier(n)));
   }

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_attributes.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/control_fill.h"
@@ -155,14 +155,9 @@ HWND createControl(ProgramTrace& trace, WindowContext& context, const PanelParts
   std::string text;
   if (controlTypeFacts(c.type()).labelled)
     text = panelString(trace, context, StringKind::kControlLabel, static_cast<std::int16_t>(c.number));
-  const std::int32_t ex = static_cast<std::int32_t>(exStyle), st = static_cast<std::int32_t>(style),
-                     x = pixels.left, y = pixels.top, cx = pixels.right, cy = pixels.bottom,
-                     parent = context.item(), id = c.identifier,
-                     instance = context.globals != nullptr ? context.globals->INSTANCE_HANDLE : 0;
-  std::int32_t handle = 0;
-  QX_CREATEWINDOWEX(&trace.block(), &ex, cls, text.c_str(), &st, &x, &y, &cx, &cy, &parent, &id, &instance,
-                    nullptr, &handle);
-  const HWND w = windowOf(handle);
+  const std::int32_t instance = context.globals != nullptr ? context.globals->INSTANCE_HANDLE : 0;
+  const HWND w = win::createWindowEx(trace.block(), exStyle, cls, text.c_str(), style, pixels.left, pixels.top,
+                                     pixels.right, pixels.bottom, context.item(), c.identifier, instance, nullptr);
   if (w == nullptr) return nullptr;
   setFont(trace, context, parts, c, w);
   registerToolTip(trace, context, c, w,
@@ -187,10 +182,9 @@ HWND createControl(ProgramTrace& trace, WindowContext& context, const PanelParts
 
 void allocateCopies(ProgramTrace& trace, WindowContext& context, const PanelParts& parts) {
   WindowCell& cell = *context.cell;
-  const std::int32_t fixed = GMEM_FIXED;
   std::int32_t handle = 0;
   if (cell.WC_PANEL_4_LENGTH > 0) {
-    QX_GLOBALALLOC(&trace.block(), &fixed, &cell.WC_PANEL_4_LENGTH, &handle);
+    handle = win::item(win::globalAlloc(trace.block(), GMEM_FIXED, cell.WC_PANEL_4_LENGTH));
     trace.line("Allocate panel-4 copy area/Length  ", TraceValue::hex(handle),
                TraceValue::number(cell.WC_PANEL_4_LENGTH));
     if (handle != 0) {
@@ -206,8 +200,7 @@ void allocateCopies(ProgramTrace& trace, WindowContext& context, const PanelPart
     }
   }
   const std::int32_t attributes = parts.fieldCount * Attr::kLength;
-  handle = 0;
-  QX_GLOBALALLOC(&trace.block(), &fixed, &attributes, &handle);
+  handle = win::item(win::globalAlloc(trace.block(), GMEM_FIXED, attributes));
   trace.line("Allocate attrib copy area (Length) ", TraceValue::hex(handle), TraceValue::number(attributes));
   if (handle != 0) {
     std::memset(reinterpret_cast<void*>(static_cast<std::uintptr_t>(handle)), 0xFF,
@@ -269,9 +262,7 @@ void setUpControls(ProgramTrace& trace, WindowContext& context) {
     trace.line("Control:              (COT/PageID) ", TraceValue::number(e.P2_C_CONTROL_TYPE),
                TraceValue::number(e.P2_C_PSPAGEID));
     RECT r{static_cast<LONG>(e.P2_C_X), static_cast<LONG>(e.P2_C_Y), e.P2_C_CXDLGUNITS, e.P2_C_CYDLGUNITS};
-    const std::int32_t dialog = context.item();
-    std::int32_t mapped = 0;
-    QX_MAPDIALOGRECT(&trace.block(), &dialog, &r, &mapped);
+    win::mapDialogRect(trace.block(), context.item(), &r);
     cell.WC_PANEL_WIDTH = std::max<std::int32_t>(cell.WC_PANEL_WIDTH, r.left + r.right);
     cell.WC_PANEL_HEIGHT = std::max<std::int32_t>(cell.WC_PANEL_HEIGHT, r.top + r.bottom);
     // A control is always a child of its panel window, whatever the entry's style says: the

@@ -12,6 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/masks/field_mask.h"
 #include "runtime/masks/mask_call.h"
 #include "runtime/masks/stored_mask.h"
@@ -342,8 +343,7 @@ void getContents(ProgramTrace& trace, WindowContext& context, const PanelParts& 
   }
   if (c.editType()) {
     POINT caret{};
-    std::int32_t ok = 0;
-    QX_GETCARETPOS(&trace.block(), &caret, &ok);
+    win::getCaretPos(trace.block(), &caret);
     const std::int32_t position = ((caret.y % 10000) << 16) | (caret.x % 10000 & 0xFFFF);
     const std::int32_t offset = send(trace, c.window, EM_CHARFROMPOS, 0, position) & 0xFFFF;
     if (context.p1 != nullptr) context.p1->INSERT_POINT = static_cast<std::int16_t>(offset);

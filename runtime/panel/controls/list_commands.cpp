@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_attributes.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/field_move.h"
@@ -19,12 +19,11 @@
 namespace qv::controls {
 
 bool sameProcess(ProgramTrace& trace, const WindowContext& context) {
-  std::int32_t foreground = 0, ours = 0, theirs = 0, thread = 0;
-  QX_GETFOREGROUNDWINDOW(&trace.block(), &foreground);
-  const std::int32_t self = context.item();
-  QX_GETWINDOWTHREADPROCESSID(&trace.block(), &self, &ours, &thread);
-  QX_GETWINDOWTHREADPROCESSID(&trace.block(), &foreground, &theirs, &thread);
-  return foreground != 0 && ours == theirs;
+  std::int32_t ours = 0, theirs = 0;
+  const HWND foreground = win::getForegroundWindow(trace.block());
+  win::getWindowThreadProcessId(trace.block(), context.item(), &ours);
+  win::getWindowThreadProcessId(trace.block(), foreground, &theirs);
+  return foreground != nullptr && ours == theirs;
 }
 
 void postFieldEvent(ProgramTrace& trace, WindowContext& context, const Control& c, int base) {

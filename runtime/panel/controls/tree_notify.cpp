@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_attributes.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/field_move.h"
@@ -68,10 +68,9 @@ MessageAnswer treeNotify(ProgramTrace& trace, WindowContext& context, const Pane
       std::string text;
       if (header.code == static_cast<UINT>(TVN_ENDLABELEDITW)) {
         char converted[1024] = {};
-        const std::int32_t page = CP_ACP, flags = 0, count = -1, room = sizeof converted - 1;
-        std::int32_t n = 0, used = 0;
-        QX_WIDECHARTOMULTIBYTE(&trace.block(), &page, &flags, d.item.pszText, &count, converted, &room,
-                               nullptr, &used, &n);
+        std::int32_t used = 0;
+        win::wideCharToMultiByte(trace.block(), CP_ACP, 0, d.item.pszText, -1, converted, sizeof converted - 1,
+                                 nullptr, &used);
         text = untilNul(converted, sizeof converted);
       } else {
         text = untilNul(d.item.pszText, 1024);

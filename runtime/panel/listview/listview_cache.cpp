@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/listview/listview.h"
 
@@ -21,13 +21,10 @@ bool emptyRow(const ListView& lv, const std::uint8_t* row) {
 }
 
 void allocate(const ListView& lv, std::int32_t bytes, std::int32_t& handle, std::uint32_t& address) {
-  const std::int32_t flags = GMEM_MOVEABLE | GMEM_ZEROINIT;
-  handle = 0;
   address = 0;
-  QX_GLOBALALLOC(&lv.trace.block(), &flags, &bytes, &handle);
+  handle = win::item(win::globalAlloc(lv.trace.block(), GMEM_MOVEABLE | GMEM_ZEROINIT, bytes));
   if (handle == 0) return;
-  void* at = nullptr;
-  QX_GLOBALLOCK(&lv.trace.block(), &handle, &at);
+  void* const at = win::globalLock(lv.trace.block(), handle);
   address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(at));
   if (lv.context.globals != nullptr) ++lv.context.globals->ALLOCATION_COUNT;
 }
@@ -51,13 +48,12 @@ void resize(const ListView& lv) {
 // The cache grows by one increment (methods 'A' and 'P'); it stays as it was when it cannot.
 void grow(const ListView& lv) {
   ListviewRuntimeRecord& r = lv.r();
-  const std::int32_t bytes = r.CAPACITY_BYTES + r.INCREMENT_BYTES, flags = GMEM_MOVEABLE | GMEM_ZEROINIT;
-  std::int32_t unlocked = 0, handle = 0;
-  QX_GLOBALUNLOCK(&lv.trace.block(), &r.CACHE_HANDLE, &unlocked);
-  QX_GLOBALREALLOC(&lv.trace.block(), &r.CACHE_HANDLE, &bytes, &flags, &handle);
+  const std::int32_t bytes = r.CAPACITY_BYTES + r.INCREMENT_BYTES;
+  win::globalUnlock(lv.trace.block(), r.CACHE_HANDLE);
+  const std::int32_t handle =
+      win::item(win::globalReAlloc(lv.trace.block(), r.CACHE_HANDLE, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT));
   const std::int32_t kept = handle != 0 ? handle : r.CACHE_HANDLE;
-  void* at = nullptr;
-  QX_GLOBALLOCK(&lv.trace.block(), &kept, &at);
+  void* const at = win::globalLock(lv.trace.block(), kept);
   r.CACHE_ADDRESS = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(at));
   if (handle != 0) {
     r.CACHE_HANDLE = handle;
@@ -306,9 +302,8 @@ void scrollToKey(const ListView& lv, bool setByRuntime) {
   lv.sendAddress(LVM_GETITEMPOSITION, item, &at);
   RECT header{};
   const std::int32_t headerWindow = lv.send(LVM_GETHEADER);
-  std::int32_t got = 0;
-  if (headerWindow != 0) QX_GETWINDOWRECT(&lv.trace.block(), &headerWindow, &header, &got);
-  const std::int32_t h = got != 0 ? header.bottom - header.top : 0;
+  const bool got = headerWindow != 0 && win::getWindowRect(lv.trace.block(), headerWindow, &header);
+  const std::int32_t h = got ? header.bottom - header.top : 0;
   lv.trace.line("Listview scroll to key (Item/Y)    ", TraceValue::number(item), TraceValue::number(at.y));
   lv.send(LVM_SCROLL, 0, at.y - h);
 }

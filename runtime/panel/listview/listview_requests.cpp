@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/listview/listview.h"
 #include "runtime/trace/private_messages.h"
@@ -44,10 +44,8 @@ void raiseLoopTrap(const ListView& lv, Request request) {
     store32(lv.cell(lv.cellsInUse()) + 6, kFullPercent);
   }
   std::string panel = "THIS PANEL";
-  std::int32_t bad = 1;
-  const std::int32_t length = 8;
-  if (lv.context.cell != nullptr) QX_ISBADREADPTR(&lv.trace.block(), lv.context.cell, &length, &bad);
-  if (bad == 0) panel = std::string(trimmed(lv.context.cell->WC_PANEL_NAME));
+  const bool bad = lv.context.cell == nullptr || win::isBadReadPtr(lv.trace.block(), lv.context.cell, 8);
+  if (!bad) panel = std::string(trimmed(lv.context.cell->WC_PANEL_NAME));
   const std::string caption =
       "GUI Quorvel detected an error in how your program handles events from panel " + panel;
   bars::showMessageBox(lv.trace, lv.context, trapText(request), caption, MB_OK | MB_ICONWARNING);

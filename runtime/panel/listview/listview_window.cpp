@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/appearance/colours.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/controls/control_calls.h"
@@ -22,19 +22,18 @@ bool savedWidths(const ListView& lv, std::uint8_t (&value)[kSavedWidthsLength]) 
   const RuntimeGlobalData* g = lv.context.globals;
   if (g == nullptr || !(lv.parts.image.header().P2_PRIVATE_STYLES & PrivateStyle::kSavesState)) return false;
   const std::string key = savedStateKey(*g);
-  const std::int32_t root = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HKEY_CURRENT_USER));
-  const std::int32_t options = 0, access = KEY_QUERY_VALUE;
-  std::int32_t opened = 0, result = 0;
-  QX_REGOPENKEYEX(&lv.trace.block(), &root, key.c_str(), &options, &access, &opened, &result);
-  if (result != ERROR_SUCCESS) return false;
+  std::int32_t opened = 0;
+  if (win::regOpenKeyEx(lv.trace.block(), HKEY_CURRENT_USER, key.c_str(), 0, KEY_QUERY_VALUE, &opened) !=
+      ERROR_SUCCESS)
+    return false;
   char name[32];
   std::snprintf(name, sizeof name, "%.*s%04d",
                 static_cast<int>(trimmed(lv.context.cell->WC_PANEL_NAME).size()),
                 lv.context.cell->WC_PANEL_NAME,
                 static_cast<int>(static_cast<std::uint16_t>(lv.r().LVEW_EVNT_SELL)) % 10000);
-  std::int32_t type = 0, length = kSavedWidthsLength, queried = 0, closed = 0;
-  QX_REGQUERYVALUEEX(&lv.trace.block(), &opened, name, nullptr, &type, value, &length, &queried);
-  QX_REGCLOSEKEY(&lv.trace.block(), &opened, &closed);
+  std::int32_t type = 0, length = kSavedWidthsLength;
+  const std::int32_t queried = win::regQueryValueEx(lv.trace.block(), opened, name, nullptr, &type, value, &length);
+  win::regCloseKey(lv.trace.block(), opened);
   if (queried != ERROR_SUCCESS) return false;
   std::int16_t count = 0;
   std::memcpy(&count, value, 2);
@@ -49,9 +48,7 @@ int columnCount(const ListView& lv) {
 
 std::int32_t pixels(const ListView& lv, std::int32_t dialogUnits) {
   RECT r{0, 0, dialogUnits, 0};
-  const std::int32_t dialog = lv.context.item();
-  std::int32_t mapped = 0;
-  QX_MAPDIALOGRECT(&lv.trace.block(), &dialog, &r, &mapped);
+  win::mapDialogRect(lv.trace.block(), lv.context.item(), &r);
   return r.right;
 }
 
@@ -131,10 +128,8 @@ void applyViewAndColours(const ListView& lv) {
     lv.trace.line("Listview view change  (Old/New)    ", TraceValue::number(current),
                   TraceValue::number(wanted));
     controls::setWindowLong(lv.trace, lv.window, GWL_STYLE, style);
-    const std::int32_t w = controls::itemOf(lv.window), after = 0, zero = 0,
-                       flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED;
-    std::int32_t result = 0;
-    QX_SETWINDOWPOS(&lv.trace.block(), &w, &after, &zero, &zero, &zero, &zero, &flags, &result);
+    win::setWindowPos(lv.trace.block(), lv.window, 0, 0, 0, 0, 0,
+                      SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
   }
   const std::int32_t now = lv.style() & LVS_TYPEMASK;
   lv.r().VIEW_CODE = now == LVS_REPORT ? '4' : now == LVS_LIST ? '3' : now == LVS_ICON ? '1' : '2';

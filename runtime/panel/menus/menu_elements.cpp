@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/string_lookup.h"
 
 namespace qv {
@@ -50,9 +50,7 @@ std::string_view kindName(char kind) {
 
 void append(const DebugBlock& b, std::int32_t menu, std::uint32_t flags, std::int32_t id,
             const std::string& text) {
-  const auto f = static_cast<std::int32_t>(flags);
-  std::int32_t result = 0;
-  QX_APPENDMENU(&b, &menu, &f, &id, text.c_str(), &result);
+  win::appendMenu(b, menu, static_cast<std::int32_t>(flags), id, text.c_str());
 }
 
 struct OpenMenu {
@@ -116,9 +114,7 @@ std::string menuText(const MenuSource& s, int number) {
 
 std::uint8_t heldModifiers(const DebugBlock& b, bool altForced) {
   const auto down = [&](std::int32_t key) {
-    std::int32_t state = 0;
-    QX_GETKEYSTATE(&b, &key, &state);
-    return (state & 0x8000) != 0;
+    return (win::getKeyState(b, key) & 0x8000) != 0;
   };
   std::uint8_t m = KeyModifier::kNone;
   if (down(VK_CONTROL)) m |= KeyModifier::kCtrl;
@@ -144,20 +140,13 @@ int matchAccelerator(ProgramTrace& trace, const MenuSource& s, std::uint32_t key
 
 std::int32_t newMenu(const DebugBlock& b, bool popup, std::int32_t avoid) {
   const auto create = [&] {
-    std::int32_t menu = 0;
-    if (popup) {
-      QX_CREATEPOPUPMENU(&b, &menu);
-    } else {
-      QX_CREATEMENU(&b, &menu);
-    }
-    return menu;
+    return win::item(popup ? win::createPopupMenu(b) : win::createMenu(b));
   };
   const std::int32_t menu = create();
   if (menu == 0 || avoid == 0 || menu != avoid) return menu;
   // The rejected menu is destroyed only after the next one exists, so that its handle cannot come back.
   const std::int32_t next = create();
-  std::int32_t result = 0;
-  QX_DESTROYMENU(&b, &menu, &result);
+  win::destroyMenu(b, menu);
   return next;
 }
 

@@ -2,7 +2,7 @@
 // readable cell naming it; telling the panel window what its control does.
 #include "runtime/panel/menus/panel_focus.h"
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/window_context.h"
 
 namespace qv {
@@ -24,16 +24,14 @@ bool isPanelWindow(const DebugBlock& b, std::int32_t window) {
 
 FocusedControl focusedPanelControl(const DebugBlock& b) {
   FocusedControl f;
-  std::int32_t window = 0;
-  QX_GETFOCUS(&b, &window);
+  std::int32_t window = win::item(win::getFocus(b));
   for (int level = 0; window != 0 && level < kLevelsUp; ++level) {
-    std::int32_t parent = 0;
-    QX_GETPARENT(&b, &window, &parent);
+    const std::int32_t parent = win::item(win::getParent(b, window));
     if (parent == 0) break;
     if (isPanelWindow(b, parent)) {
       f.panel = parent;
       f.control = window;
-      QX_GETDLGCTRLID(&b, &window, &f.identifier);
+      f.identifier = win::getDlgCtrlId(b, window);
       return f;
     }
     window = parent;
@@ -44,11 +42,9 @@ FocusedControl focusedPanelControl(const DebugBlock& b) {
 void notifyPanel(const DebugBlock& b, std::int32_t panel, std::int32_t control, std::int32_t identifier,
                  std::int32_t code) {
   if (panel == 0 || control == 0) return;
-  const std::int32_t message = WM_COMMAND;
   const auto wparam = static_cast<std::int32_t>((static_cast<std::uint32_t>(code) << 16) |
                                                 (static_cast<std::uint32_t>(identifier) & 0xFFFF));
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&b, &panel, &message, &wparam, &control, &result);
+  win::sendMessageByContent(b, panel, WM_COMMAND, wparam, control);
 }
 
 }  // namespace qv

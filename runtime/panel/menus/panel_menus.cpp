@@ -5,7 +5,7 @@
 #include <commctrl.h>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_commands.h"
 #include "runtime/panel/menus/menu_elements.h"
@@ -22,9 +22,7 @@ constexpr std::int32_t kDefaultMenuFlags =
 
 void destroyMenu(const DebugBlock& b, std::uint32_t& menu) {
   if (menu == 0) return;
-  const auto handle = static_cast<std::int32_t>(menu);
-  std::int32_t result = 0;
-  QX_DESTROYMENU(&b, &handle, &result);
+  win::destroyMenu(b, static_cast<std::int32_t>(menu));
   menu = 0;
 }
 
@@ -38,9 +36,7 @@ bool anyAccelerator(const MenuSource& s) {
 // A base panel without a menu bar keeps the main window's bar from growing and shrinking.
 std::int32_t placeholderMenu(const DebugBlock& b, std::int32_t toolbar) {
   const std::int32_t bar = newMenu(b, false, toolbar), popup = newMenu(b, true, 0);
-  const std::int32_t flags = MF_POPUP | MF_GRAYED;
-  std::int32_t result = 0;
-  QX_APPENDMENU(&b, &bar, &flags, &popup, ".", &result);
+  win::appendMenu(b, bar, MF_POPUP | MF_GRAYED, popup, ".");
   return bar;
 }
 
@@ -48,8 +44,7 @@ POINT contextPosition(const DebugBlock& b, std::int32_t window, LPARAM lparam) {
   POINT p{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
   if (p.x != -1 || p.y != -1) return p;
   RECT r{};
-  std::int32_t result = 0;
-  QX_GETWINDOWRECT(&b, &window, &r, &result);
+  win::getWindowRect(b, window, &r);
   return POINT{r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2};
 }
 
@@ -57,27 +52,24 @@ MessageAnswer defaultContextMenu(ProgramTrace& trace, WindowContext& c, LPARAM l
   const DebugBlock& b = trace.block();
   trace.line("Panel default context menu:");
   const MenuSource source = menuSource(c);
-  std::int32_t root = newMenu(b, true, 0), result = 0;
+  std::int32_t root = newMenu(b, true, 0);
   if (root == 0) return {0, true};
   ItemBuild rules;
   rules.kind = '1';
   rules.popupSubmenus = true;
   const int taken = buildMenuItems(trace, source, root, rules);
   if (taken == 0) {
-    QX_DESTROYMENU(&b, &root, &result);
+    win::destroyMenu(b, root);
     return {0, true};
   }
   const POINT at = contextPosition(b, c.item(), lparam);
-  const std::int32_t window = c.item();
-  const std::int32_t x = at.x, y = at.y;
-  std::int32_t command = 0;
-  QX_TRACKPOPUPMENUEX(&b, &root, &kDefaultMenuFlags, &x, &y, &window, nullptr, &command);
+  const std::int32_t command = win::trackPopupMenuEx(b, root, kDefaultMenuFlags, at.x, at.y, c.item(), nullptr);
   if (command != 0) {
     const auto event = static_cast<std::int16_t>(command % kMenuCommandBase);
     trace.line("Posting event(15)", TraceValue::number(event));
     postEvent(trace, c, event, EventKind::kInternal);
   }
-  QX_DESTROYMENU(&b, &root, &result);
+  win::destroyMenu(b, root);
   return answerZero(c);
 }
 
@@ -159,17 +151,14 @@ MessageAnswer contextMenu(ProgramTrace& trace, WindowContext& c, WPARAM wparam, 
   const DebugBlock& b = trace.block();
   const auto target = static_cast<std::int32_t>(wparam);
   if (target != 0 && target != c.item()) {
-    std::int32_t identifier = 0;
-    QX_GETDLGCTRLID(&b, &target, &identifier);
+    const std::int32_t identifier = win::getDlgCtrlId(b, target);
     const DefinitionView image = DefinitionView::ofImage(c.image);
     const ControlOffsetEntry* entry =
         image.control(entryOfIdentifier(identifier, image.valid() ? image.header().P2_CONTROL_COUNT : 0));
     if (entry != nullptr && entry->P2_C_MENU_ELEMENT != 0) {
       if (entry->P2_C_CONTROL_TYPE != ControlType::kTreeView) return {0, true};
       trace.line("Forward context menu to control", TraceValue::hex(target));
-      const std::int32_t message = WM_CONTEXTMENU, lp = static_cast<std::int32_t>(lparam);
-      std::int32_t result = 0;
-      QX_SENDMESSAGEBYCONTENT(&b, &target, &message, &target, &lp, &result);
+      win::sendMessageByContent(b, target, WM_CONTEXTMENU, target, lparam);
       return answerZero(c);
     }
   }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/pictures/picture_parts.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_definition.h"
@@ -49,16 +49,12 @@ HWND createPanelControl(ProgramTrace& trace, WindowContext& c, const ControlSite
                         DWORD style, DWORD exStyle) {
   const DebugBlock& b = trace.block();
   const PixelBox box = pixelBox(site.pixels);
-  const std::int32_t ex = static_cast<std::int32_t>(exStyle), st = static_cast<std::int32_t>(style);
-  const std::int32_t parent = c.item(), identifier = entryIdentifier(site.number);
-  std::int32_t control = 0;
-  QX_CREATEWINDOWEX(&b, &ex, className, "", &st, &box.x, &box.y, &box.width, &box.height, &parent,
-                    &identifier, &c.globals->INSTANCE_HANDLE, nullptr, &control);
-  if (control == 0) return nullptr;
-  const std::int32_t setFont = WM_SETFONT, font = entryFont(c, *site.entry), redraw = TRUE;
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&b, &control, &setFont, &font, &redraw, &result);
-  return reinterpret_cast<HWND>(static_cast<std::intptr_t>(control));
+  const HWND control = win::createWindowEx(b, exStyle, className, "", style, box.x, box.y, box.width, box.height,
+                                           c.item(), entryIdentifier(site.number), c.globals->INSTANCE_HANDLE,
+                                           nullptr);
+  if (control == nullptr) return nullptr;
+  win::sendMessageByContent(b, control, WM_SETFONT, entryFont(c, *site.entry), TRUE);
+  return control;
 }
 
 void registerToolTip(ProgramTrace& trace, WindowContext& c, const ControlSite& site, HWND control) {
@@ -74,9 +70,7 @@ void registerToolTip(ProgramTrace& trace, WindowContext& c, const ControlSite& s
   info.lpszText = LPSTR_TEXTCALLBACKA;
   trace.line("Register tooltip       (Text/hWnd) ", TraceValue::text(text),
              TraceValue::hex(handleItem(control)));
-  const std::int32_t addTool = TTM_ADDTOOLA, zero = 0;
-  std::int32_t result = 0;
-  QX_SENDMESSAGE(&trace.block(), &c.globals->TOOLTIP_HWND, &addTool, &zero, &info, &result);
+  win::sendMessage(trace.block(), c.globals->TOOLTIP_HWND, TTM_ADDTOOLA, 0, &info);
 }
 
 }  // namespace qv

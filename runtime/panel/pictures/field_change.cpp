@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_fill.h"
 #include "runtime/panel/pictures/picture_parts.h"
 #include "runtime/records/panel_definition.h"
@@ -22,8 +22,7 @@ std::string_view fieldBytes(const WindowContext& c, const ControlOffsetEntry& en
 bool siteFieldChanged(ProgramTrace& trace, const WindowContext& c, const ControlOffsetEntry& entry) {
   const std::string_view field = fieldBytes(c, entry);
   const std::int32_t copy = c.cell != nullptr ? static_cast<std::int32_t>(c.cell->WC_PANEL_4_COPY) : 0;
-  std::int32_t copyLength = 0;
-  if (copy != 0) QX_GLOBALSIZE(&trace.block(), &copy, &copyLength);
+  const std::int32_t copyLength = copy != 0 ? win::globalSize(trace.block(), copy) : 0;
   const std::uint32_t start = entry.P2_C_DATA_POINTER - 1;
   if (copy == 0 || controls::repaintingEveryField() || entry.P2_C_DATA_POINTER == 0 || copyLength <= 0 ||
       start + field.size() > static_cast<std::uint32_t>(copyLength)) {

@@ -7,6 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/pictures/image_loading.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/pictures/picture_parts.h"
@@ -28,9 +29,7 @@ bool realSize(const ControlSite& site) {
 
 std::int32_t send(ProgramTrace& trace, std::int32_t window, std::int32_t message, std::int32_t wparam,
                   std::int32_t lparam) {
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &window, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(trace.block(), window, message, wparam, lparam);
 }
 
 // The host window and, as its only child at its top left corner, the picture.
@@ -41,16 +40,17 @@ HWND createHostedPicture(ProgramTrace& trace, WindowContext& c, const ControlSit
   const std::int32_t parent = c.item(), identifier = entryIdentifier(site.number), origin = 0;
   const std::int32_t hostEx = static_cast<std::int32_t>(site.exStyle);
   const std::int32_t hostStyle = static_cast<std::int32_t>(site.style & kWindowStyles);
-  QX_CREATEWINDOWEX(&b, &hostEx, "QV_04P", "", &hostStyle, &box.x, &box.y, &box.width, &box.height, &parent,
-                    &identifier, &c.globals->INSTANCE_HANDLE, nullptr, &record.IMAGE_HOST_HWND);
+  record.IMAGE_HOST_HWND = win::item(win::createWindowEx(b, hostEx, "QV_04P", "", hostStyle, box.x, box.y, box.width,
+                                                         box.height, parent, identifier,
+                                                         c.globals->INSTANCE_HANDLE, nullptr));
 
   const std::int32_t pictureEx = 0;
   const std::int32_t pictureStyle =
       static_cast<std::int32_t>((site.style & kStaticStyles) | WS_CHILD | WS_VISIBLE);
-  QX_CREATEWINDOWEX(&b, &pictureEx, "Static", "", &pictureStyle, &origin, &origin, &box.width, &box.height,
-                    &parent, &identifier, &c.globals->INSTANCE_HANDLE, nullptr, &record.IMAGE_STATIC_HWND);
-  std::int32_t previous = 0;
-  QX_SETPARENT(&b, &record.IMAGE_STATIC_HWND, &record.IMAGE_HOST_HWND, &previous);
+  record.IMAGE_STATIC_HWND =
+      win::item(win::createWindowEx(b, pictureEx, "Static", "", pictureStyle, origin, origin, box.width, box.height,
+                                    parent, identifier, c.globals->INSTANCE_HANDLE, nullptr));
+  win::setParent(b, record.IMAGE_STATIC_HWND, record.IMAGE_HOST_HWND);
   HWND picture = reinterpret_cast<HWND>(static_cast<std::intptr_t>(record.IMAGE_STATIC_HWND));
   registerToolTip(trace, c, site, picture);
   return picture;
@@ -59,10 +59,8 @@ HWND createHostedPicture(ProgramTrace& trace, WindowContext& c, const ControlSit
 // A stretched picture is scaled to the control's own size, kept from its set-up: the control
 // takes the size of every bitmap it shows, so its window is no measure after a smaller picture.
 std::int32_t stretched(ProgramTrace& trace, const ImageRuntimeRecord& record, std::int32_t bitmap) {
-  const std::int32_t type = IMAGE_BITMAP, flags = LR_COPYDELETEORG;
-  std::int32_t copy = 0;
-  QX_COPYIMAGE(&trace.block(), &bitmap, &type, &record.IMAGE_CONTROL_WIDTH, &record.IMAGE_CONTROL_HEIGHT,
-               &flags, &copy);
+  const std::int32_t copy = win::item(win::copyImage(trace.block(), bitmap, IMAGE_BITMAP, record.IMAGE_CONTROL_WIDTH,
+                                                     record.IMAGE_CONTROL_HEIGHT, LR_COPYDELETEORG));
   return copy != 0 ? copy : bitmap;
 }
 
@@ -98,8 +96,7 @@ void fillImage(ProgramTrace& trace, WindowContext& c, const ControlSite& site, H
   const std::string_view name = trimmed(fieldBytes(c, *site.entry));
 
   if (record.IMAGE_BITMAP_HANDLE != 0) {
-    std::int32_t result = 0;
-    QX_DELETEOBJECT(&trace.block(), &record.IMAGE_BITMAP_HANDLE, &result);
+    win::deleteObject(trace.block(), record.IMAGE_BITMAP_HANDLE);
     record.IMAGE_BITMAP_HANDLE = 0;
   }
   record.IMAGE_BITMAP_HANDLE = loadPicture(trace, *c.globals, name);

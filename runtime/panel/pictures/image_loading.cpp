@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/winapi/gdiplus_session.h"
 
 namespace qv {
@@ -17,10 +17,7 @@ constexpr char kResourceMark = '\xFF';
 constexpr std::size_t kShortestFileName = 5;
 
 std::int32_t loadBitmap(ProgramTrace& trace, std::int32_t module, const char* name, std::int32_t flags) {
-  const std::int32_t type = IMAGE_BITMAP, none = 0;
-  std::int32_t bitmap = 0;
-  QX_LOADIMAGE(&trace.block(), &module, name, &type, &none, &none, &flags, &bitmap);
-  return bitmap;
+  return win::item(win::loadImage(trace.block(), module, name, IMAGE_BITMAP, 0, 0, flags));
 }
 
 // Any picture file GDI+ reads (JPEG, PNG, GIF, TIFF, ...), as a bitmap of its own size.
@@ -28,20 +25,12 @@ std::int32_t loadThroughGdiplus(ProgramTrace& trace, RuntimeGlobalData& g, const
   if (!startGdiplus(trace, g)) return 0;
   const DebugBlock& b = trace.block();
   std::array<wchar_t, kNameRoom> wide{};
-  const std::int32_t codePage = CP_ACP, flags = 0, wholeText = -1,
-                     room = static_cast<std::int32_t>(wide.size());
-  std::int32_t converted = 0;
-  QX_MULTIBYTETOWIDECHAR(&b, &codePage, &flags, name, &wholeText, wide.data(), &room, &converted);
-  if (converted == 0) return 0;
+  if (win::multiByteToWideChar(b, CP_ACP, 0, name, -1, wide.data(), wide.size()) == 0) return 0;
   void* image = nullptr;
-  std::int32_t status = 0;
-  QX_GDIPLOADIMAGEFROMFILE(&b, wide.data(), &image, &status);
-  if (status != 0 || image == nullptr) return 0;
+  if (win::gdipLoadImageFromFile(b, wide.data(), &image) != 0 || image == nullptr) return 0;
   std::int32_t bitmap = 0;
-  const std::int32_t background = 0;
-  QX_GDIPCREATEHBITMAPFROMBITMAP(&b, &image, &bitmap, &background, &status);
-  if (status != 0) bitmap = 0;
-  QX_GDIPDISPOSEIMAGE(&b, &image, &status);
+  if (win::gdipCreateHbitmapFromBitmap(b, &image, &bitmap, 0) != 0) bitmap = 0;
+  win::gdipDisposeImage(b, &image);
   return bitmap;
 }
 
@@ -58,9 +47,7 @@ std::int32_t loadPicture(ProgramTrace& trace, RuntimeGlobalData& g, std::string_
   if (n == 0) return 0;
   if (name[0] == kResourceMark) return loadBitmap(trace, g.INSTANCE_HANDLE, name.data() + 1, 0);
 
-  const std::int32_t count = static_cast<std::int32_t>(n);
-  std::int32_t converted = 0;
-  QX_CHARUPPERBUFF(&trace.block(), name.data(), &count, &converted);
+  win::charUpperBuff(trace.block(), name.data(), n);
   if (n < kShortestFileName) return 0;
   if (endsInBmp(std::string_view(name.data(), n)))
     return loadBitmap(trace, g.INSTANCE_HANDLE, name.data(), LR_LOADFROMFILE | LR_CREATEDIBSECTION);
@@ -68,8 +55,7 @@ std::int32_t loadPicture(ProgramTrace& trace, RuntimeGlobalData& g, std::string_
 }
 
 std::int32_t loadNotFoundPicture(ProgramTrace& trace) {
-  std::int32_t module = 0;
-  QX_GETMODULEHANDLE(&trace.block(), "QV32.DLL", &module);
+  const std::int32_t module = win::item(win::getModuleHandle(trace.block(), "QV32.DLL"));
   return loadBitmap(trace, module, "notfnd", 0);
 }
 

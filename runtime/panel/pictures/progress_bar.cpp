@@ -6,17 +6,14 @@
 // The common controls need the definitions of windows.h first.
 #include <commctrl.h>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/pictures/picture_parts.h"
 
 namespace qv {
 namespace {
 
 std::int32_t sendToBar(ProgramTrace& trace, HWND control, std::int32_t message, std::int32_t wparam) {
-  const std::int32_t bar = handleItem(control), zero = 0;
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &bar, &message, &wparam, &zero, &result);
-  return result;
+  return win::sendMessageByContent(trace.block(), control, message, wparam, 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/own_queue_post.h"
 #include "runtime/records/panel_definition.h"
 
@@ -89,11 +89,8 @@ void takeFocusedEdit(ProgramTrace& trace, WindowContext& c) {
   const std::int32_t id = c.globals->ACTIVE_EDIT_ID;
   if (id == 0) return;
   trace.line("PSN_APPLY Unload edit ctl     (ID) ", TraceValue::number(id));
-  const std::int32_t page = c.item();
-  std::int32_t control = 0, result = 0;
-  QX_GETDLGITEM(&trace.block(), &page, &id, &control);
-  const std::int32_t message = WM_COMMAND, wparam = id + kEditCommit * 65536;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &page, &message, &wparam, &control, &result);
+  const HWND control = win::getDlgItem(trace.block(), c.item(), id);
+  win::sendMessageByContent(trace.block(), c.item(), WM_COMMAND, id + kEditCommit * 65536, control);
 }
 
 MessageAnswer apply(ProgramTrace& trace, WindowContext& c, const PSHNOTIFY& n) {

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/subclass/control_subclass.h"
 #include "runtime/trace/private_messages.h"
@@ -84,11 +84,10 @@ LRESULT onKillFocus(ControlContext& c, UINT message, WPARAM wparam, LPARAM lpara
   const std::int32_t within = static_cast<std::int32_t>(
       cell.WC_WINDOW_KIND == WindowKind::kSheetPage ? cell.WC_OWNER_HWND : cell.WC_HWND);
   const auto next = static_cast<std::int32_t>(wparam);
-  std::int32_t child = 0;
-  QX_ISCHILD(&block(), &within, &next, &child);
-  cell.WC_FOCUS_SAME = child != 0 ? 'S' : 'D';
+  const bool child = win::isChild(block(), within, next);
+  cell.WC_FOCUS_SAME = child ? 'S' : 'D';
   subclassTrace().line(
-      child != 0 ? "Hot Return is Valid    (Same hWnd)" : "Hot Return is Invalid   (New hWnd)",
+      child ? "Hot Return is Valid    (Same hWnd)" : "Hot Return is Invalid   (New hWnd)",
       TraceValue::hex(next));
   if (c.flag(15)) c.panel.globals->OVERTYPE_MODE = cell.WC_SAVED_OVERTYPE;
   return forward(c, message, wparam, lparam);
@@ -110,8 +109,7 @@ LRESULT onClick(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
     if (!c.isActive()) {
       cell.WC_STATE = '1';
       const std::int32_t active = c.panel.globals->ACTIVE_CONTROL_HWND;
-      std::int32_t identifier = 0;
-      if (active != 0) QX_GETDLGCTRLID(&block(), &active, &identifier);
+      const std::int32_t identifier = active != 0 ? win::getDlgCtrlId(block(), active) : 0;
       notifyPanel(block(), c.panelItem(), active, identifier, SubclassNotice::kGetText);
     }
     postControlEvent(c, static_cast<std::int16_t>(kImageClickBase - c.entry->P2_C_ATTRIB_NUMB),
@@ -139,10 +137,7 @@ LRESULT onSetCheck(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam
       if (unsigned char* a = c.attribute()) a[4] = 'M';
       const WindowCell& cell = *c.panel.cell;
       if (cell.WC_WINDOW_KIND == WindowKind::kSheetPage) {
-        const auto sheet = static_cast<std::int32_t>(cell.WC_OWNER_HWND), changed = PSM_CHANGED;
-        const auto page = static_cast<std::int32_t>(cell.WC_HWND), zero = 0;
-        std::int32_t ok = 0;
-        QX_POSTMESSAGE(&block(), &sheet, &changed, &page, &zero, &ok);
+        win::postMessage(block(), cell.WC_OWNER_HWND, PSM_CHANGED, cell.WC_HWND, 0);
       }
     }
   }

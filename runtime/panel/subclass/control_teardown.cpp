@@ -10,7 +10,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/subclass/control_subclass.h"
 
 namespace qv::subclass {
@@ -31,9 +31,7 @@ void removeToolTip(ControlContext& c) {
   info.cbSize = 44;
   info.hwnd = reinterpret_cast<HWND>(static_cast<std::intptr_t>(c.panelItem()));
   info.uId = static_cast<UINT_PTR>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(c.item())));
-  const std::int32_t message = TTM_DELTOOLA, zero = 0;
-  std::int32_t result = 0;
-  QX_SENDMESSAGE(&block(), &tips, &message, &zero, &info, &result);
+  win::sendMessage(block(), tips, TTM_DELTOOLA, 0, &info);
 }
 
 std::int16_t word(std::span<std::uint8_t> record, std::size_t at) {
@@ -62,14 +60,12 @@ void saveColumnWidths(ControlContext& c, std::span<std::uint8_t> record) {
   setDigits(digits, std::abs(word(record, ListviewField::kSelectionEvent)) % 10000);
   const std::string name =
       std::string(trimmed(c.panel.cell->WC_PANEL_NAME)) + std::string(digits, sizeof digits);
-  const auto user = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HKEY_CURRENT_USER));
-  const std::int32_t zero = 0, access = KEY_ALL_ACCESS, binary = REG_BINARY;
-  std::int32_t opened = 0, disposition = 0, result = 0;
-  QX_REGCREATEKEYEX(&block(), &user, key.c_str(), &zero, "", &zero, &access, nullptr, &opened, &disposition,
-                    &result);
-  if (result != ERROR_SUCCESS || opened == 0) return;
-  QX_REGSETVALUEEX(&block(), &opened, name.c_str(), &zero, &binary, value, &kWidthsValueLength, &result);
-  QX_REGCLOSEKEY(&block(), &opened, &result);
+  std::int32_t opened = 0, disposition = 0;
+  const std::int32_t created = win::regCreateKeyEx(block(), HKEY_CURRENT_USER, key.c_str(), 0, "", 0, KEY_ALL_ACCESS,
+                                                   nullptr, &opened, &disposition);
+  if (created != ERROR_SUCCESS || opened == 0) return;
+  win::regSetValueEx(block(), opened, name.c_str(), 0, REG_BINARY, value, kWidthsValueLength);
+  win::regCloseKey(block(), opened);
 }
 
 // Frees a list view's memory block and clears its handle, so that it is never freed twice.
@@ -78,10 +74,8 @@ void freeBlock(ControlContext& c, std::span<std::uint8_t> record, std::size_t at
   std::memcpy(&handle, record.data() + at, sizeof handle);
   if (handle == 0) return;
   subclassTrace().line(label, TraceValue::hex(handle));
-  std::int32_t result = 0;
-  QX_GLOBALUNLOCK(&block(), &handle, &result);
-  QX_GLOBALFREE(&block(), &handle, &result);
-  if (result != 0) return;
+  win::globalUnlock(block(), handle);
+  if (win::globalFree(block(), handle) != nullptr) return;
   --c.panel.globals->ALLOCATION_COUNT;
   std::memset(record.data() + at, 0, sizeof handle);
 }
@@ -95,9 +89,7 @@ LRESULT onDestroy(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam)
     std::int32_t bitmap = 0;
     std::memcpy(&bitmap, record.data(), sizeof bitmap);
     if (bitmap != 0) {
-      std::int32_t ok = 0;
-      QX_DELETEOBJECT(&block(), &bitmap, &ok);
-      if (ok != 0) std::memset(record.data(), 0, sizeof bitmap);
+      if (win::deleteObject(block(), bitmap)) std::memset(record.data(), 0, sizeof bitmap);
     }
   }
   if (c.type == ControlType::kListView && record.size() >= kListviewRecordSize) {

@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/panel/menus/panel_focus.h"
@@ -81,9 +82,7 @@ bool alphaNumeric(char ch) {
 }
 
 char upper(char ch) {
-  const std::int32_t one = 1;
-  std::int32_t done = 0;
-  QX_CHARUPPERBUFF(&block(), &ch, &one, &done);
+  win::charUpperBuff(block(), &ch, 1);
   return ch;
 }
 
@@ -148,9 +147,7 @@ void postToPanel(ControlContext& c, std::int32_t message, std::int32_t wparam, s
 }
 
 void press(std::uint8_t key, bool up) {
-  const std::uint8_t scan = kTabScanCode;
-  const std::int32_t flags = up ? KEYEVENTF_KEYUP : 0, extra = 0;
-  QX_KEYBDEVENT(&block(), &key, &scan, &flags, &extra);
+  win::keybdEvent(block(), key, kTabScanCode, up ? KEYEVENTF_KEYUP : 0, 0);
 }
 
 void synthesiseTab(bool backwards) {
@@ -274,8 +271,7 @@ void testFullField(ControlContext& c) {
   const std::int32_t panel = c.panelItem(), identifier = entryIdentifier(c.number);
   // One buffer for every keystroke: the test runs after each accepted character.
   thread_local char buffer[kTextLimit + 1];
-  std::int32_t copied = 0;
-  QX_GETDLGITEMTEXT(&block(), &panel, &identifier, buffer, &kTextLimit, &copied);
+  const std::int32_t copied = win::getDlgItemText(block(), panel, identifier, buffer, kTextLimit);
   const std::string_view text(buffer, static_cast<std::size_t>(std::clamp(copied, 0, kTextLimit)));
   WindowCell& cell = *c.panel.cell;
   cell.WC_CHAR_COUNT = dataCharacters(c, text);
@@ -284,9 +280,7 @@ void testFullField(ControlContext& c) {
   const RuntimeGlobalData& g = *c.panel.globals;
   if (g.OVERTYPE_MODE == 'O' && g.CARET_REQUEST_END < capacity) return;
   if (c.flag(10)) {
-    const std::int32_t ok = MB_OK;
-    std::int32_t result = 0;
-    QX_MESSAGEBEEP(&block(), &ok, &result);
+    win::messageBeep(block(), MB_OK);
   }
   const bool reports = c.isTextEdit() || c.type == ControlType::kComboBox;
   if (!c.flag(9)) {
@@ -325,8 +319,7 @@ LRESULT onChar(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   }
   if (c.flag(14)) {
     POINT caret{};
-    std::int32_t ok = 0;
-    QX_GETCARETPOS(&block(), &caret, &ok);
+    win::getCaretPos(block(), &caret);
     const auto at = static_cast<std::int32_t>(MAKELPARAM(caret.x % 10000, caret.y % 10000));
     const std::int32_t position = sendSelf(c, EM_CHARFROMPOS, 0, at);
     if (LOWORD(position) == 0 && HIWORD(position) == 0) ch = upper(ch);
@@ -336,9 +329,7 @@ LRESULT onChar(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
     const std::string_view refused = rejection(c, ch);
     if (!refused.empty()) {
       showInCells(c, {kFieldErrorCell, kFieldHelpCell, kMessageCell}, refused);
-      const std::int32_t ok = MB_OK;
-      std::int32_t result = 0;
-      QX_MESSAGEBEEP(&block(), &ok, &result);
+      win::messageBeep(block(), MB_OK);
       return 0;
     }
   }
@@ -362,10 +353,7 @@ LRESULT onChar(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT onGetDialogCode(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* m = reinterpret_cast<MSG*>(lparam);
-  const std::int32_t length = sizeof(MSG);
-  std::int32_t bad = 1;
-  if (m != nullptr) QX_ISBADREADPTR(&block(), m, &length, &bad);
-  if (m == nullptr || bad != 0) return forward(c, message, wparam, lparam);
+  if (m == nullptr || win::isBadReadPtr(block(), m, sizeof(MSG))) return forward(c, message, wparam, lparam);
   if (m->message == WM_KEYDOWN) return keyDialogCode(c, *m, message, wparam, lparam);
   if (m->message == WM_CHAR && c.type == ControlType::kSelector && c.flag(12)) return DLGC_WANTMESSAGE;
   return forward(c, message, wparam, lparam);
