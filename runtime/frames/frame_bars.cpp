@@ -101,9 +101,9 @@ void buildFrameMenuBar(ProgramTrace& trace, WindowContext& c) {
 void createFrameStatusBar(ProgramTrace& trace, WindowContext& c) {
   const DebugBlock& b = trace.block();
   RuntimeGlobalData& g = *c.globals;
-  const std::int32_t bar = win::item(win::createWindowEx(b, 0, STATUSCLASSNAMEA, nullptr,
-                                                          WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
-                                                          c.item(), 2, g.INSTANCE_HANDLE, nullptr));
+  const std::int32_t bar =
+      win::item(win::createWindowEx(b, 0, STATUSCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
+                                    0, 0, 0, 0, c.item(), 2, g.INSTANCE_HANDLE, nullptr));
   c.cell->WC_STATUSBAR_HWND = static_cast<std::uint32_t>(bar);
   c.cell->WC_STATUSBAR_OWNER = 'D';
   g.MAIN_STATUSBAR_HWND = bar;

@@ -15,7 +15,8 @@ namespace {
 void appendWindowPopup(ProgramTrace& trace, WindowCell& cell) {
   const DebugBlock& b = trace.block();
   const HMENU popup = win::createMenu(b);
-  for (const WindowMenuItem& item : kWindowMenu) win::appendMenu(b, popup, 0, menuCommandOf(item.event), item.text);
+  for (const WindowMenuItem& item : kWindowMenu)
+    win::appendMenu(b, popup, 0, menuCommandOf(item.event), item.text);
   win::appendMenu(b, cell.WC_MENU, MF_POPUP, popup, "&Window");
   cell.WC_POPUP_MENU = static_cast<std::uint32_t>(win::item(popup));
 }

@@ -35,7 +35,9 @@ std::string valueName(const WindowCell& cell) {
 const std::int32_t kCurrentUser =
     static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HKEY_CURRENT_USER));
 
-void closeKey(const DebugBlock& b, std::int32_t key) { win::regCloseKey(b, key); }
+void closeKey(const DebugBlock& b, std::int32_t key) {
+  win::regCloseKey(b, key);
+}
 
 }  // namespace
 

@@ -22,10 +22,9 @@ void createStatusBar(WindowContext& c) {
   WindowCell& cell = *c.cell;
   RuntimeGlobalData& g = *c.globals;
   t.line("Create the status bar              ");
-  const std::int32_t bar = win::item(win::createWindowEx(b, 0, STATUSCLASSNAMEA, "",
-                                                          WS_CHILD | WS_BORDER | WS_VISIBLE | SBARS_SIZEGRIP, 0,
-                                                          0, 0, 0, c.item(), kStatusBarId, g.INSTANCE_HANDLE,
-                                                          nullptr));
+  const std::int32_t bar = win::item(
+      win::createWindowEx(b, 0, STATUSCLASSNAMEA, "", WS_CHILD | WS_BORDER | WS_VISIBLE | SBARS_SIZEGRIP, 0,
+                          0, 0, 0, c.item(), kStatusBarId, g.INSTANCE_HANDLE, nullptr));
   cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(bar);
   cell.WC_STATUSBAR_OWNER = 'D';
   g.MAIN_STATUSBAR_HWND = bar;

@@ -382,7 +382,8 @@ extern "C" void QV_PSSM(const MSG* message) {
     if (h.SHEET_HWND != sheet || h.PAGE_HWND == 0) continue;
     qv::sheetTrace().line("Fwd msg QV_PSSM   (hPS/hPage/Cell)", qv::TraceValue::hex(sheet),
                           qv::TraceValue::hex(h.PAGE_HWND), qv::TraceValue::hex(qv::item(&qv::pageCell(i))));
-    qv::win::sendMessageByContent(qv::block(), h.PAGE_HWND, message->message, message->wParam, message->lParam);
+    qv::win::sendMessageByContent(qv::block(), h.PAGE_HWND, message->message, message->wParam,
+                                  message->lParam);
     return;
   }
 }
