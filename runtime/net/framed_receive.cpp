@@ -34,7 +34,8 @@ bool fill(Receive& x) {
   x.pending.socket = r.NIO_SOCKET;
   x.pending.lastFill = 0;
   const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  const std::int32_t result = win::recv(*nioBlock(), s, x.buffer + x.pending.count, kFrameBufferSize - x.pending.count, 0);
+  const std::int32_t result =
+      win::recv(*nioBlock(), s, x.buffer + x.pending.count, kFrameBufferSize - x.pending.count, 0);
   if (result == SOCKET_ERROR) {
     recordFailure(r);
     nioState().trace.line("Cliser Recv Failed", TraceValue::text(std::string_view(r.NIO_MESSAGE, 20)));

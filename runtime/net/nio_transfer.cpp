@@ -66,7 +66,8 @@ void learnLocalPort(NioConnectionRecord& r) {
   if (r.NIO_PORT != 0) return;
   sockaddr_in local{};
   std::int32_t length = kSocketAddressLength;
-  if (win::getSockName(*nioBlock(), r.NIO_SOCKET, &local, &length) != SOCKET_ERROR) r.NIO_PORT = ntohs(local.sin_port);
+  if (win::getSockName(*nioBlock(), r.NIO_SOCKET, &local, &length) != SOCKET_ERROR)
+    r.NIO_PORT = ntohs(local.sin_port);
 }
 
 void receiveData(NioConnectionRecord& r, void* data) {
