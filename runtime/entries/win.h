@@ -4,5 +4,6 @@
 
 #include "runtime/entries/win_graphics.h"
 #include "runtime/entries/win_services.h"
+#include "runtime/entries/win_sockets.h"
 #include "runtime/entries/win_system.h"
 #include "runtime/entries/win_ui.h"

@@ -176,6 +176,10 @@ inline std::int32_t bitOr(const DebugBlock& b, Item pattern) {
   return result<&QX_OR>(b, pattern);
 }
 
+inline bool systemTimeToFileTime(const DebugBlock& b, const void* systemTime, void* fileTime) {
+  return result<&QX_SYSTEMTIMETOFILETIME>(b, systemTime, fileTime) != 0;
+}
+
 inline std::int32_t wideCharToMultiByte(const DebugBlock& b, Item codePage, Item flags, const void* wide,
                                         Item wideCount, char* text, Item textRoom,
                                         const char* defaultCharacter, std::int32_t* defaultUsed) {

@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_ui.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/menu_commands.h"
@@ -42,9 +43,8 @@ std::uint32_t switchFlags(const WindowContext& c, const MenuElement& e) {
 }
 
 std::int32_t newMenu(const WindowContext& c, const DebugBlock& b) {
-  std::int32_t menu = 0;
-  QX_CREATEMENU(&b, &menu);
-  while (menu != 0 && menu == c.globals->MAIN_TOOLBAR_HWND) QX_CREATEMENU(&b, &menu);
+  std::int32_t menu = win::item(win::createMenu(b));
+  while (menu != 0 && menu == c.globals->MAIN_TOOLBAR_HWND) menu = win::item(win::createMenu(b));
   return menu;
 }
 
@@ -56,9 +56,7 @@ struct OpenMenu {
 
 void append(const DebugBlock& b, std::int32_t menu, std::uint32_t flags, std::int32_t id,
             const std::string& text) {
-  const auto f = static_cast<std::int32_t>(flags);
-  std::int32_t result = 0;
-  QX_APPENDMENU(&b, &menu, &f, &id, text.c_str(), &result);
+  win::appendMenu(b, menu, flags, id, text.c_str());
 }
 
 void closeTo(const DebugBlock& b, std::vector<OpenMenu>& open, std::size_t depth) {
@@ -74,11 +72,7 @@ void closeTo(const DebugBlock& b, std::vector<OpenMenu>& open, std::size_t depth
 void buildFrameMenuBar(ProgramTrace& trace, WindowContext& c) {
   const DebugBlock& b = trace.block();
   WindowCell& cell = *c.cell;
-  std::int32_t result = 0;
-  if (cell.WC_MENU != 0) {
-    const auto old = static_cast<std::int32_t>(cell.WC_MENU);
-    QX_DESTROYMENU(&b, &old, &result);
-  }
+  if (cell.WC_MENU != 0) win::destroyMenu(b, cell.WC_MENU);
   trace.line("Creating SUB menu");
   std::vector<OpenMenu> open{{newMenu(c, b), 0, {}}};
   const std::vector<MenuElement> elements = menuElements(c);
@@ -107,39 +101,32 @@ void buildFrameMenuBar(ProgramTrace& trace, WindowContext& c) {
 void createFrameStatusBar(ProgramTrace& trace, WindowContext& c) {
   const DebugBlock& b = trace.block();
   RuntimeGlobalData& g = *c.globals;
-  const std::int32_t noExStyle = 0, style = static_cast<std::int32_t>(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP);
-  const std::int32_t zero = 0, id = 2, parent = c.item();
-  std::int32_t bar = 0, result = 0;
-  QX_CREATEWINDOWEX(&b, &noExStyle, STATUSCLASSNAMEA, nullptr, &style, &zero, &zero, &zero, &zero, &parent,
-                    &id, &g.INSTANCE_HANDLE, nullptr, &bar);
+  const std::int32_t bar =
+      win::item(win::createWindowEx(b, 0, STATUSCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
+                                    0, 0, 0, 0, c.item(), 2, g.INSTANCE_HANDLE, nullptr));
   c.cell->WC_STATUSBAR_HWND = static_cast<std::uint32_t>(bar);
   c.cell->WC_STATUSBAR_OWNER = 'D';
   g.MAIN_STATUSBAR_HWND = bar;
   RECT r{};
-  if (bar != 0) QX_GETWINDOWRECT(&b, &bar, &r, &result);
+  if (bar != 0) win::getWindowRect(b, bar, &r);
   g.STATUSBAR_HEIGHT = r.bottom - r.top;
   showFrameMessage(trace, c);
 }
 
 void layOutFrameStatusBar(ProgramTrace& trace, WindowContext& c, WPARAM wparam, LPARAM lparam) {
-  auto bar = static_cast<std::int32_t>(c.cell->WC_STATUSBAR_HWND);
+  const std::uint32_t bar = c.cell->WC_STATUSBAR_HWND;
   if (bar == 0) return;
-  const std::int32_t message = WM_SIZE, wp = static_cast<std::int32_t>(wparam),
-                     lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace.block(), &bar, &message, &wp, &lp, &result);
+  win::sendMessageByContent(trace.block(), bar, WM_SIZE, wparam, lparam);
   RECT r{};
-  QX_GETWINDOWRECT(&trace.block(), &bar, &r, &result);
+  win::getWindowRect(trace.block(), bar, &r);
   c.globals->STATUSBAR_HEIGHT = r.bottom - r.top;
 }
 
 void showFrameMessage(ProgramTrace& trace, WindowContext& c) {
-  auto bar = static_cast<std::int32_t>(c.cell->WC_STATUSBAR_HWND);
+  const std::uint32_t bar = c.cell->WC_STATUSBAR_HWND;
   if (bar == 0) return;
   const std::string text(trimmed(untilNul(c.p1->MESSAGE_TEXT, sizeof c.p1->MESSAGE_TEXT)));
-  const std::int32_t message = SB_SETTEXTA, part = 0;
-  std::int32_t result = 0;
-  QX_SENDMESSAGE(&trace.block(), &bar, &message, &part, const_cast<char*>(text.c_str()), &result);
+  win::sendMessage(trace.block(), bar, SB_SETTEXTA, 0, const_cast<char*>(text.c_str()));
 }
 
 }  // namespace qv

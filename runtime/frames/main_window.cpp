@@ -398,8 +398,8 @@ LRESULT onGetMutexWindow(WindowContext& c, UINT, WPARAM, LPARAM lparam) {
 // Events travel through the slot; a real WM_USER_RETURN_EVENT reaching this window is a fault.
 LRESULT onReturnEvent(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   c.cell->WC_FRESH_FLAG = 'C';
-  QX_NONFATALMESSAGEBOX(&mainTrace().block(), &c.globals->MAIN_HWND, c.cell,
-                        "A WM_USER_RETURN_EVENT message was detected.");
+  win::nonfatalMessageBox(mainTrace().block(), c.globals->MAIN_HWND, c.cell,
+                          "A WM_USER_RETURN_EVENT message was detected.");
   return byDefault(c, message, wparam, lparam);
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_ui.h"
 #include "runtime/frames/main_window.h"
 #include "runtime/panel/menus/accelerator_keys.h"
 #include "runtime/panel/menus/menu_elements.h"
@@ -12,12 +13,9 @@ namespace qv::main_window {
 namespace {
 
 void forward(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  std::int32_t target = c.globals->KEY_TARGET_HWND;
+  const std::int32_t target = c.globals->KEY_TARGET_HWND;
   if (target == 0) return;
-  const std::int32_t msg = static_cast<std::int32_t>(message), wp = static_cast<std::int32_t>(wparam),
-                     lp = static_cast<std::int32_t>(lparam);
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&trace().block(), &target, &msg, &wp, &lp, &result);
+  win::sendMessageByContent(trace().block(), target, message, wparam, lparam);
 }
 
 // The menu switches of an element: a first switch of 'Y' disables it.

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_ui.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/records/menu_commands.h"
 
@@ -13,16 +14,11 @@ namespace {
 
 void appendWindowPopup(ProgramTrace& trace, WindowCell& cell) {
   const DebugBlock& b = trace.block();
-  std::int32_t popup = 0, result = 0;
-  QX_CREATEMENU(&b, &popup);
-  const std::int32_t noFlags = 0, popupFlags = MF_POPUP;
-  for (const WindowMenuItem& item : kWindowMenu) {
-    const std::int32_t command = menuCommandOf(item.event);
-    QX_APPENDMENU(&b, &popup, &noFlags, &command, item.text, &result);
-  }
-  const std::int32_t bar = static_cast<std::int32_t>(cell.WC_MENU);
-  QX_APPENDMENU(&b, &bar, &popupFlags, &popup, "&Window", &result);
-  cell.WC_POPUP_MENU = static_cast<std::uint32_t>(popup);
+  const HMENU popup = win::createMenu(b);
+  for (const WindowMenuItem& item : kWindowMenu)
+    win::appendMenu(b, popup, 0, menuCommandOf(item.event), item.text);
+  win::appendMenu(b, cell.WC_MENU, MF_POPUP, popup, "&Window");
+  cell.WC_POPUP_MENU = static_cast<std::uint32_t>(win::item(popup));
 }
 
 }  // namespace

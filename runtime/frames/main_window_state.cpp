@@ -7,6 +7,8 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_services.h"
+#include "runtime/entries/win_ui.h"
 #include "runtime/frames/main_window.h"
 
 namespace qv::main_window {
@@ -34,8 +36,7 @@ const std::int32_t kCurrentUser =
     static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HKEY_CURRENT_USER));
 
 void closeKey(const DebugBlock& b, std::int32_t key) {
-  std::int32_t rc = 0;
-  QX_REGCLOSEKEY(&b, &key, &rc);
+  win::regCloseKey(b, key);
 }
 
 }  // namespace
@@ -46,13 +47,12 @@ bool restoreSavedState(WindowContext& c) {
   const DebugBlock& b = trace().block();
   WindowCell& cell = *c.cell;
   const std::string path = keyPath(g), name = valueName(cell);
-  const std::int32_t options = 0, access = KEY_QUERY_VALUE;
-  std::int32_t key = 0, rc = 0;
-  QX_REGOPENKEYEX(&b, &kCurrentUser, path.c_str(), &options, &access, &key, &rc);
+  std::int32_t key = 0;
+  std::int32_t rc = win::regOpenKeyEx(b, kCurrentUser, path.c_str(), 0, KEY_QUERY_VALUE, &key);
   if (rc != ERROR_SUCCESS) return false;
   SavedState saved{};
   std::int32_t type = 0, length = sizeof saved;
-  QX_REGQUERYVALUEEX(&b, &key, name.c_str(), nullptr, &type, &saved, &length, &rc);
+  rc = win::regQueryValueEx(b, key, name.c_str(), nullptr, &type, &saved, &length);
   closeKey(b, key);
   // A value of another size is not a placement this runtime wrote.
   if (rc != ERROR_SUCCESS || length != static_cast<std::int32_t>(sizeof saved)) return false;
@@ -76,11 +76,9 @@ void saveState(WindowContext& c) {
   if (g.SAVE_STATE_SWITCH != 'Y' || g.MAIN_DEFERRED_HIDDEN == 'Z') return;
   const DebugBlock& b = trace().block();
   WindowCell& cell = *c.cell;
-  const std::int32_t window = c.item();
   SavedState state{};
   state.placement.length = sizeof state.placement;
-  std::int32_t result = 0;
-  QX_GETWINDOWPLACEMENT(&b, &window, &state.placement, &result);
+  win::getWindowPlacement(b, c.item(), &state.placement);
   state.placement.flags = 0;
   state.maxWidth = g.MAX_WINDOW_WIDTH;
   state.maxHeight = g.MAX_WINDOW_HEIGHT;
@@ -92,13 +90,12 @@ void saveState(WindowContext& c) {
     return;
   }
   const std::string path = keyPath(g), name = valueName(cell);
-  const std::int32_t reserved = 0, options = REG_OPTION_NON_VOLATILE, access = KEY_ALL_ACCESS;
-  std::int32_t key = 0, disposition = 0, rc = 0;
-  QX_REGCREATEKEYEX(&b, &kCurrentUser, path.c_str(), &reserved, nullptr, &options, &access, nullptr, &key,
-                    &disposition, &rc);
-  if (rc != ERROR_SUCCESS) return;
-  const std::int32_t binary = REG_BINARY, length = sizeof state;
-  QX_REGSETVALUEEX(&b, &key, name.c_str(), &reserved, &binary, &state, &length, &rc);
+  std::int32_t key = 0, disposition = 0;
+  if (win::regCreateKeyEx(b, kCurrentUser, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                          nullptr, &key, &disposition) != ERROR_SUCCESS) {
+    return;
+  }
+  win::regSetValueEx(b, key, name.c_str(), 0, REG_BINARY, &state, sizeof state);
   closeKey(b, key);
 }
 

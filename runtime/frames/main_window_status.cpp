@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_ui.h"
 #include "runtime/frames/main_window.h"
 #include "runtime/panel/bars/panel_bars.h"
 
@@ -21,16 +22,14 @@ void createStatusBar(WindowContext& c) {
   WindowCell& cell = *c.cell;
   RuntimeGlobalData& g = *c.globals;
   t.line("Create the status bar              ");
-  const std::int32_t noExStyle = 0, style = WS_CHILD | WS_BORDER | WS_VISIBLE | SBARS_SIZEGRIP, zero = 0,
-                     id = kStatusBarId, parent = c.item();
-  std::int32_t bar = 0, result = 0;
-  QX_CREATEWINDOWEX(&b, &noExStyle, STATUSCLASSNAMEA, "", &style, &zero, &zero, &zero, &zero, &parent, &id,
-                    &g.INSTANCE_HANDLE, nullptr, &bar);
+  const std::int32_t bar = win::item(
+      win::createWindowEx(b, 0, STATUSCLASSNAMEA, "", WS_CHILD | WS_BORDER | WS_VISIBLE | SBARS_SIZEGRIP, 0,
+                          0, 0, 0, c.item(), kStatusBarId, g.INSTANCE_HANDLE, nullptr));
   cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(bar);
   cell.WC_STATUSBAR_OWNER = 'D';
   g.MAIN_STATUSBAR_HWND = bar;
   RECT r{};
-  if (bar != 0) QX_GETWINDOWRECT(&b, &bar, &r, &result);
+  if (bar != 0) win::getWindowRect(b, bar, &r);
   g.STATUSBAR_HEIGHT = r.bottom - r.top;
   showPanelMessage(c);
 }
@@ -38,10 +37,8 @@ void createStatusBar(WindowContext& c) {
 void positionStatusBar(WindowContext& c, std::int32_t clientWidth, std::int32_t clientHeight) {
   const std::int32_t bar = static_cast<std::int32_t>(c.cell->WC_STATUSBAR_HWND);
   if (bar == 0) return;
-  const std::int32_t height = c.globals->STATUSBAR_HEIGHT, top = clientHeight - height, left = 0,
-                     repaint = TRUE;
-  std::int32_t result = 0;
-  QX_MOVEWINDOW(&trace().block(), &bar, &left, &top, &clientWidth, &height, &repaint, &result);
+  const std::int32_t height = c.globals->STATUSBAR_HEIGHT;
+  win::moveWindow(trace().block(), bar, 0, clientHeight - height, clientWidth, height, TRUE);
 }
 
 void showPanelMessage(WindowContext& c) {

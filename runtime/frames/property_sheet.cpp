@@ -15,6 +15,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
@@ -130,12 +131,9 @@ int startPage(const SheetAreas& a, std::int32_t& panel4Length) {
 
 void appendWide(std::vector<std::uint16_t>& t, const std::string& text, std::int32_t longest) {
   std::vector<wchar_t> wide(static_cast<std::size_t>(longest) + 1, L'\0');
-  const std::int32_t codePage = CP_ACP, flags = 0;
   const std::int32_t bytes = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), longest));
-  std::int32_t converted = 0;
-  if (bytes > 0)
-    QX_MULTIBYTETOWIDECHAR(&block(), &codePage, &flags, text.data(), &bytes, wide.data(), &longest,
-                           &converted);
+  const std::int32_t converted =
+      bytes > 0 ? win::multiByteToWideChar(block(), CP_ACP, 0, text.data(), bytes, wide.data(), longest) : 0;
   for (std::int32_t i = 0; i < converted; ++i)
     t.push_back(static_cast<std::uint16_t>(wide[static_cast<std::size_t>(i)]));
   t.push_back(0);
@@ -147,16 +145,13 @@ std::int32_t scaled(std::int32_t value, std::int32_t percent) {
 
 // One DLGTEMPLATEEX for every page: no controls (the panel window makes them), the runtime font.
 std::vector<std::uint16_t> pageTemplate(const RuntimeGlobalData& g, std::int32_t cx, std::int32_t cy) {
-  std::int32_t dc = 0, old = 0, result = 0;
-  QX_GETDC(&block(), &g.MAIN_HWND, &dc);
-  QX_SELECTOBJECT(&block(), &dc, &g.RUNTIME_FONT, &old);
+  const HDC dc = win::getDc(block(), g.MAIN_HWND);
+  const HGDIOBJ old = win::selectObject(block(), dc, g.RUNTIME_FONT);
   char face[kLongestFace + 1] = {};
-  const std::int32_t faceSize = kLongestFace, logPixelsY = LOGPIXELSY;
-  std::int32_t resolution = 0;
-  QX_GETTEXTFACE(&block(), &dc, &faceSize, face, &result);
-  QX_GETDEVICECAPS(&block(), &dc, &logPixelsY, &resolution);
-  QX_SELECTOBJECT(&block(), &dc, &old, &result);
-  QX_RELEASEDC(&block(), &g.MAIN_HWND, &dc, &result);
+  win::getTextFace(block(), dc, kLongestFace, face);
+  const std::int32_t resolution = win::getDeviceCaps(block(), dc, LOGPIXELSY);
+  win::selectObject(block(), dc, old);
+  win::releaseDc(block(), g.MAIN_HWND, dc);
   TEXTMETRICA metrics{};
   std::memcpy(&metrics, g.RUNTIME_FONT_METRICS, sizeof g.RUNTIME_FONT_METRICS);
   const std::int32_t percent = g.SCALE_PERCENT;
@@ -216,10 +211,8 @@ void placeRemembered(WindowCell& cell, const RuntimeGlobalData& g, std::int32_t 
   cell.WC_POSITION_SAVED = 'Y';
   WINDOWPLACEMENT p{};
   if (!readSavedPlacement(block(), g, textOf(cell.WC_PANEL_NAME), p)) return;
-  const std::int32_t none = 0, flags = SWP_NOSIZE | SWP_NOZORDER;
-  std::int32_t result = 0;
-  const std::int32_t x = p.rcNormalPosition.left, y = p.rcNormalPosition.top;
-  QX_SETWINDOWPOS(&block(), &sheet, &none, &x, &y, &none, &none, &flags, &result);
+  win::setWindowPos(block(), sheet, 0, p.rcNormalPosition.left, p.rcNormalPosition.top, 0, 0,
+                    SWP_NOSIZE | SWP_NOZORDER);
 }
 
 std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, RuntimeGlobalData& g) {
@@ -302,8 +295,7 @@ std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, Ru
   header.nStartPage = static_cast<UINT>(start - 1);
   header.ppsp = reinterpret_cast<LPCPROPSHEETPAGEA>(sheetPages.data());
   header.pfnCallback = reinterpret_cast<PFNPROPSHEETCALLBACK>(&QV_20MC);
-  std::int32_t sheet = 0;
-  QX_PROPERTYSHEET(&block(), &header, &sheet);
+  const std::int32_t sheet = win::propertySheet(block(), &header);
   if (sheet == 0 || sheet == -1) {
     releasePages(0, false, first);
     return 0;
@@ -315,25 +307,18 @@ std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, Ru
       pc.WC_OWNER_HWND = static_cast<std::uint32_t>(sheet);
   }
 
-  std::int32_t result = 0;
   if (h.P2_TYPE == 10) {
-    const std::int32_t none = 0, moveFlags = SWP_NOSIZE | SWP_NOZORDER;
-    const std::int32_t x = p1.X_POSITION, y = p1.Y_POSITION;
-    QX_SETWINDOWPOS(&block(), &sheet, &none, &x, &y, &none, &none, &moveFlags, &result);
-    p1.X_POSITION = x;
-    p1.Y_POSITION = y;
+    win::setWindowPos(block(), sheet, 0, p1.X_POSITION, p1.Y_POSITION, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   } else if (sheetPositionRemembered(g, h)) {
     placeRemembered(cell, g, sheet);
   }
-  const std::int32_t show = SW_SHOW;
-  QX_SHOWWINDOW(&block(), &sheet, &show, &result);
+  win::showWindow(block(), sheet, SW_SHOW);
   // What Windows placed is the starting point: releasing the mouse without a move writes nothing.
   WINDOWPLACEMENT placed{};
   placed.length = sizeof placed;
-  QX_GETWINDOWPLACEMENT(&block(), &sheet, &placed, &result);
+  win::getWindowPlacement(block(), sheet, &placed);
   std::memcpy(cell.WC_PLACEMENT, &placed, sizeof cell.WC_PLACEMENT);
-  const std::int32_t procedureIndex = GWL_WNDPROC, procedure = item(reinterpret_cast<const void*>(&QV_20M));
-  QX_SETWINDOWLONG(&block(), &sheet, &procedureIndex, &procedure, &result);
+  win::setWindowLong(block(), sheet, GWL_WNDPROC, item(reinterpret_cast<const void*>(&QV_20M)));
   trace.line("Cell use        (hProp/First/Last)", TraceValue::hex(sheet),
              TraceValue::hex(item(&st.cells[static_cast<std::size_t>(first)])),
              TraceValue::hex(item(&st.cells[static_cast<std::size_t>(last)])));
@@ -397,11 +382,8 @@ extern "C" void QV_PSSM(const MSG* message) {
     if (h.SHEET_HWND != sheet || h.PAGE_HWND == 0) continue;
     qv::sheetTrace().line("Fwd msg QV_PSSM   (hPS/hPage/Cell)", qv::TraceValue::hex(sheet),
                           qv::TraceValue::hex(h.PAGE_HWND), qv::TraceValue::hex(qv::item(&qv::pageCell(i))));
-    const std::int32_t msg = static_cast<std::int32_t>(message->message);
-    const std::int32_t wp = static_cast<std::int32_t>(message->wParam),
-                       lp = static_cast<std::int32_t>(message->lParam);
-    std::int32_t result = 0;
-    QX_SENDMESSAGEBYCONTENT(&qv::block(), &h.PAGE_HWND, &msg, &wp, &lp, &result);
+    qv::win::sendMessageByContent(qv::block(), h.PAGE_HWND, message->message, message->wParam,
+                                  message->lParam);
     return;
   }
 }
@@ -414,9 +396,7 @@ extern "C" void QV_PSUP(HWND sheet) {
     if (h.SHEET_HWND != handle || h.PAGE_HWND == 0) continue;
     qv::sheetTrace().line("Forward msg QV_PSUP     (hPS/Page)", qv::TraceValue::hex(handle),
                           qv::TraceValue::hex(h.PAGE_HWND));
-    const std::int32_t msg = qv::PrivateMessage::kPanelUpdate, zero = 0;
-    std::int32_t result = 0;
-    QX_SENDMESSAGEBYCONTENT(&qv::block(), &h.PAGE_HWND, &msg, &zero, &zero, &result);
+    qv::win::sendMessageByContent(qv::block(), h.PAGE_HWND, qv::PrivateMessage::kPanelUpdate, 0, 0);
   }
 }
 

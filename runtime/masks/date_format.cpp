@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_system.h"
 #include "runtime/masks/date_time_fields.h"
 #include "runtime/masks/mask_call.h"
 
@@ -73,10 +74,9 @@ void formatThroughWindows(const MaskCall& call, const Date& d) {
   st.wDayOfWeek = static_cast<WORD>(dayOfWeek(st.wYear, d.month, d.day));
   const auto flags = static_cast<std::int32_t>(
       LOCALE_NOUSEROVERRIDE | ((mask.OPTIONS_1 & date::kLongDate) ? DATE_LONGDATE : DATE_SHORTDATE));
-  std::int32_t locale = 0, written = 0;
-  QX_GETUSERDEFAULTLCID(&call.trace.block(), &locale);
+  const std::int32_t locale = win::getUserDefaultLcid(call.trace.block());
   char text[kFormatBufferSize + 1] = {};
-  QX_GETDATEFORMAT(&call.trace.block(), &locale, &flags, &st, nullptr, text, &kFormatBufferSize, &written);
+  win::getDateFormat(call.trace.block(), locale, flags, &st, nullptr, text, kFormatBufferSize);
   // A failed call leaves the zeroed buffer: the text is empty.
   call.setResult(text);
 }

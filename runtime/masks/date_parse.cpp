@@ -4,6 +4,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_system.h"
 #include "runtime/masks/date_time_fields.h"
 #include "runtime/masks/mask_call.h"
 
@@ -53,9 +54,7 @@ bool validDate(const MaskCall& call, const DateTexts& d) {
   st.wMonth = static_cast<WORD>(*month);
   st.wDay = static_cast<WORD>(*day);
   FILETIME ft;
-  std::int32_t valid = 0;
-  QX_SYSTEMTIMETOFILETIME(&call.trace.block(), &st, &ft, &valid);
-  return valid != 0;
+  return win::systemTimeToFileTime(call.trace.block(), &st, &ft);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_system.h"
 #include "runtime/masks/date_time_fields.h"
 #include "runtime/masks/mask_call.h"
 
@@ -67,11 +68,10 @@ void formatTime(const MaskCall& call) {
   }
   if (call.length == 4) flags |= TIME_NOSECONDS;
 
-  std::int32_t locale = 0, written = 0;
-  QX_GETUSERDEFAULTLCID(&call.trace.block(), &locale);
+  const std::int32_t locale = win::getUserDefaultLcid(call.trace.block());
   char text[kFormatBufferSize + 1] = {};
   const char* picture = lastPicture[0] ? lastPicture : nullptr;
-  QX_GETTIMEFORMAT(&call.trace.block(), &locale, &flags, &st, picture, text, &kFormatBufferSize, &written);
+  win::getTimeFormat(call.trace.block(), locale, flags, &st, picture, text, kFormatBufferSize);
   call.setResult(text);
 }
 

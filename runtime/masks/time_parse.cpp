@@ -6,6 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_system.h"
 #include "runtime/masks/date_time_fields.h"
 #include "runtime/masks/mask_call.h"
 
@@ -30,11 +31,9 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 // True when the marker is the locale's designator of the given kind (LOCALE_S1159 or LOCALE_S2359).
 bool isDesignator(const MaskCall& call, std::string_view marker, std::int32_t kind) {
-  std::int32_t locale = 0, written = 0;
-  QX_GETUSERDEFAULTLCID(&call.trace.block(), &locale);
+  const std::int32_t locale = win::getUserDefaultLcid(call.trace.block());
   char designator[80] = {};
-  const std::int32_t size = sizeof designator - 1;
-  QX_GETLOCALEINFO(&call.trace.block(), &locale, &kind, designator, &size, &written);
+  win::getLocaleInfo(call.trace.block(), locale, kind, designator, sizeof designator - 1);
   const std::string_view text = withoutBlanks(untilNul(designator, sizeof designator));
   return !text.empty() && sameLetters(text, marker);
 }
@@ -73,9 +72,7 @@ std::int32_t parseTime(const MaskCall& call) {
     st.wMinute = static_cast<WORD>(*minute);
     st.wSecond = static_cast<WORD>(*second);
     FILETIME ft;
-    std::int32_t converted = 0;
-    QX_SYSTEMTIMETOFILETIME(&call.trace.block(), &st, &ft, &converted);
-    valid = converted != 0;
+    valid = win::systemTimeToFileTime(call.trace.block(), &st, &ft);
   }
   char value[6] = {'0', '0', '0', '0', '0', '0'};
   if (valid) {

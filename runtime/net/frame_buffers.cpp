@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_system.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
 
@@ -22,8 +23,7 @@ bool ownBuffer(std::uint32_t address) {
 // lose the block. Any other address is the caller's area, which stays the caller's.
 bool provide(NioConnectionRecord& r, std::uint32_t& field) {
   if (ownBuffer(field)) return true;
-  std::int32_t block = 0;
-  QX_GLOBALALLOC(nioBlock(), &kFixedMemory, &kFrameBufferSize, &block);
+  const std::int32_t block = win::item(win::globalAlloc(*nioBlock(), kFixedMemory, kFrameBufferSize));
   if (block == 0) {
     recordCode(r, kNotEnoughMemory);
     return false;
@@ -38,9 +38,7 @@ void release(std::uint32_t& field) {
   auto& own = nioState().frameBuffers;
   const auto found = std::find(own.begin(), own.end(), field);
   if (field != kNoFrameBuffer && found != own.end()) {
-    const std::int32_t handle = static_cast<std::int32_t>(field);
-    std::int32_t result = 0;
-    QX_GLOBALFREE(nioBlock(), &handle, &result);
+    win::globalFree(*nioBlock(), field);
     own.erase(found);
   }
   field = kNoFrameBuffer;

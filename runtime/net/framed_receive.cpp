@@ -7,6 +7,7 @@
 
 #include "common/byte_order.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_sockets.h"
 #include "runtime/net/framing.h"
 #include "runtime/net/link_crypt.h"
 #include "runtime/net/nio_state.h"
@@ -32,10 +33,9 @@ bool fill(Receive& x) {
   learnLocalPort(r);
   x.pending.socket = r.NIO_SOCKET;
   x.pending.lastFill = 0;
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET), flags = 0;
-  const std::int32_t room = kFrameBufferSize - x.pending.count;
-  std::int32_t result = 0;
-  QX_RECV(nioBlock(), &s, x.buffer + x.pending.count, &room, &flags, &result);
+  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
+  const std::int32_t result =
+      win::recv(*nioBlock(), s, x.buffer + x.pending.count, kFrameBufferSize - x.pending.count, 0);
   if (result == SOCKET_ERROR) {
     recordFailure(r);
     nioState().trace.line("Cliser Recv Failed", TraceValue::text(std::string_view(r.NIO_MESSAGE, 20)));

@@ -7,6 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_sockets.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
 
@@ -46,18 +47,14 @@ sockaddr_in socketAddress(std::uint16_t port, std::uint32_t networkAddress) {
 
 bool createSocket(NioConnectionRecord& r) {
   r.NIO_SOCKET = 0;
-  const std::int32_t family = AF_INET, type = SOCK_STREAM, protocol = IPPROTO_TCP;
-  std::int32_t s = 0;
-  QX_SOCKET(nioBlock(), &family, &type, &protocol, &s);
-  return takeSocket(r, s);
+  return takeSocket(r, win::socket(*nioBlock(), AF_INET, SOCK_STREAM, IPPROTO_TCP));
 }
 
 // A listener without a configured interface takes the loopback interface: a set-up of its own
 // never opens the machine to the network.
 std::uint32_t listenAddress(const NioConnectionRecord& r) {
   const std::string text = terminatedText(textOf(r.NIO_ADDRESS), sizeof r.NIO_ADDRESS);
-  std::int32_t address = 0;
-  QX_INET_ADDR(nioBlock(), text.c_str(), &address);
+  const std::int32_t address = win::inetAddr(*nioBlock(), text.c_str());
   return address == static_cast<std::int32_t>(INADDR_NONE) ? htonl(INADDR_LOOPBACK)
                                                            : static_cast<std::uint32_t>(address);
 }
@@ -66,14 +63,12 @@ std::uint32_t listenAddress(const NioConnectionRecord& r) {
 // NIO-HOST.
 bool resolveOnce(NioConnectionRecord& r, std::uint32_t& address) {
   const std::string text = terminatedText(textOf(r.NIO_HOST), kHostTextLimit);
-  std::int32_t dotted = 0;
-  QX_INET_ADDR(nioBlock(), text.c_str(), &dotted);
+  const std::int32_t dotted = win::inetAddr(*nioBlock(), text.c_str());
   if (dotted != static_cast<std::int32_t>(INADDR_NONE)) {
     address = static_cast<std::uint32_t>(dotted);
     return true;
   }
-  std::int32_t entry = 0;
-  QX_GETHOSTBYNAME(nioBlock(), text.c_str(), &entry);
+  const std::int32_t entry = win::getHostByName(*nioBlock(), text.c_str());
   const auto* host = reinterpret_cast<const hostent*>(static_cast<std::intptr_t>(entry));
   if (!host || !host->h_addr_list || !host->h_addr_list[0]) return false;
   std::memcpy(&address, host->h_addr_list[0], sizeof address);
@@ -100,27 +95,22 @@ bool resolveHost(NioConnectionRecord& r, std::uint32_t& address) {
 
 void discardSocket(NioConnectionRecord& r) {
   const int error = WSAGetLastError();
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  std::int32_t result = 0;
-  QX_CLOSESOCKET(nioBlock(), &s, &result);
+  win::closeSocket(*nioBlock(), r.NIO_SOCKET);
   r.NIO_SOCKET = 0;
   WSASetLastError(error);
 }
 
 bool listenSetUp(NioConnectionRecord& r) {
   char hostName[kHostNameArea];
-  std::int32_t result = 0;
-  QX_GETHOSTNAME(nioBlock(), hostName, &kHostNameArea, &result);
-  if (result != 0) {
+  if (win::getHostName(*nioBlock(), hostName, kHostNameArea) != 0) {
     recordFailure(r);
     return false;
   }
   if (!createSocket(r)) return false;
   const sockaddr_in a = socketAddress(r.NIO_PORT, listenAddress(r));
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
   std::int32_t length = kSocketAddressLength;
-  QX_BIND(nioBlock(), &s, &a, &length, &result);
-  if (result == 0) QX_LISTEN(nioBlock(), &s, &kListenBacklog, &result);
+  std::int32_t result = win::bind(*nioBlock(), r.NIO_SOCKET, &a, &length);
+  if (result == 0) result = win::listen(*nioBlock(), r.NIO_SOCKET, kListenBacklog);
   if (result != 0) {
     recordFailure(r);
     discardSocket(r);
@@ -132,19 +122,15 @@ bool listenSetUp(NioConnectionRecord& r) {
 }
 
 bool acceptConnection(NioConnectionRecord& r) {
-  const std::int32_t listening = static_cast<std::int32_t>(r.NIO_SOCKET);
   sockaddr_in peer{};
-  std::int32_t length = kSocketAddressLength, accepted = 0;
-  QX_ACCEPT(nioBlock(), &listening, &peer, &length, &accepted);
-  return takeSocket(r, accepted) && peerName(r);
+  std::int32_t length = kSocketAddressLength;
+  return takeSocket(r, win::accept(*nioBlock(), r.NIO_SOCKET, &peer, &length)) && peerName(r);
 }
 
 bool peerName(NioConnectionRecord& r) {
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
   sockaddr_in peer{};
-  std::int32_t length = kSocketAddressLength, result = 0;
-  QX_GETPEERNAME(nioBlock(), &s, &peer, &length, &result);
-  if (result == SOCKET_ERROR) {
+  std::int32_t length = kSocketAddressLength;
+  if (win::getPeerName(*nioBlock(), r.NIO_SOCKET, &peer, &length) == SOCKET_ERROR) {
     recordFailure(r);
     std::memset(r.NIO_ADDRESS, 0, sizeof r.NIO_ADDRESS);
     return false;
@@ -171,10 +157,7 @@ bool connectToHost(NioConnectionRecord& r) {
     }
   }
   const sockaddr_in server = socketAddress(r.NIO_PORT, address);
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  std::int32_t length = kSocketAddressLength, result = 0;
-  QX_CONNECT(nioBlock(), &s, &server, &length, &result);
-  if (result == SOCKET_ERROR) {
+  if (win::connect(*nioBlock(), r.NIO_SOCKET, &server, kSocketAddressLength) == SOCKET_ERROR) {
     recordFailure(r);
     const bool inProgress = state.connectMode == 'N' &&
                             (r.NIO_ERROR_CODE == kWouldBlock || r.NIO_ERROR_CODE == kInProgress);
@@ -189,9 +172,8 @@ bool connectToHost(NioConnectionRecord& r) {
   ++state.openSockets;
   putDottedAddress(r.NIO_ADDRESS, address);
   sockaddr_in local{};
-  length = kSocketAddressLength;
-  QX_GETSOCKNAME(nioBlock(), &s, &local, &length, &result);
-  if (result == SOCKET_ERROR) {
+  std::int32_t length = kSocketAddressLength;
+  if (win::getSockName(*nioBlock(), r.NIO_SOCKET, &local, &length) == SOCKET_ERROR) {
     setMessage(r, "Could not determine our port number...");
     r.NIO_RETURN_CODE = -1;
     return false;
@@ -203,10 +185,8 @@ bool connectToHost(NioConnectionRecord& r) {
 
 bool socketFromProtocolInfo(NioConnectionRecord& r, void* protocolInfo) {
   r.NIO_SOCKET = 0;
-  const std::int32_t fromInfo = FROM_PROTOCOL_INFO, group = 0, flags = 0;
-  std::int32_t s = 0;
-  QX_WSASOCKET(nioBlock(), &fromInfo, &fromInfo, &fromInfo, protocolInfo, &group, &flags, &s);
-  return takeSocket(r, s);
+  return takeSocket(r, win::wsaSocket(*nioBlock(), FROM_PROTOCOL_INFO, FROM_PROTOCOL_INFO, FROM_PROTOCOL_INFO,
+                                      protocolInfo, 0, 0));
 }
 
 }  // namespace qv::net

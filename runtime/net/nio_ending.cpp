@@ -3,6 +3,7 @@
 #include <winsock2.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_sockets.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
 
@@ -18,23 +19,18 @@ constexpr std::int32_t kDrainChunk = 65536;
 
 bool readableWithin(std::uint32_t s, std::int32_t microseconds) {
   OneSocketSet readable{1, s};
-  const std::int32_t count = 1;
   const timeval wait{microseconds / 1000000, microseconds % 1000000};
-  std::int32_t ready = 0;
-  QX_SELECT(nioBlock(), &count, &readable, nullptr, nullptr, &wait, &ready);
-  return ready > 0 && readable.holds(s);
+  return win::select(*nioBlock(), 1, &readable, nullptr, nullptr, &wait) > 0 && readable.holds(s);
 }
 
 // Reads and drops what arrives until the end of the stream, an error, or one of the bounds.
 void drain(std::uint32_t socketValue) {
   static char scratch[kDrainChunk];
-  const std::int32_t s = static_cast<std::int32_t>(socketValue), room = kDrainChunk, flags = 0;
   const DWORD start = GetTickCount();
   std::int32_t drained = 0;
   if (!readableWithin(socketValue, kFirstWaitMicroseconds)) return;
   for (;;) {
-    std::int32_t result = 0;
-    QX_RECV(nioBlock(), &s, scratch, &room, &flags, &result);
+    const std::int32_t result = win::recv(*nioBlock(), socketValue, scratch, kDrainChunk, 0);
     if (result <= 0) return;
     drained += result;
     const DWORD elapsed = GetTickCount() - start;
@@ -52,9 +48,7 @@ void drain(std::uint32_t socketValue) {
 void closeSocket(NioConnectionRecord& r) {
   NioState& state = nioState();
   const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  std::int32_t result = 0;
-  QX_CLOSESOCKET(nioBlock(), &s, &result);
-  if (result != 0) {
+  if (win::closeSocket(*nioBlock(), s) != 0) {
     const std::int32_t kept = r.NIO_RETURN_CODE;
     recordFailure(r);
     r.NIO_RETURN_CODE = kept;
@@ -66,9 +60,7 @@ void closeSocket(NioConnectionRecord& r) {
 
 // The drain runs only when the previous operation on the record succeeded.
 void endConnection(NioConnectionRecord& r) {
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET), direction = SD_SEND;
-  std::int32_t result = 0;
-  QX_SHUTDOWN(nioBlock(), &s, &direction, &result);
+  win::shutdown(*nioBlock(), r.NIO_SOCKET, SD_SEND);
   if (r.NIO_RETURN_CODE == 0) drain(r.NIO_SOCKET);
   closeSocket(r);
   releaseFrameBuffers(r);

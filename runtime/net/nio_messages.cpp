@@ -4,6 +4,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_sockets.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
 
@@ -28,21 +29,19 @@ std::string digitField(std::int64_t value) { return zeroPadded(value < 0 ? -valu
 
 void recordFailure(NioConnectionRecord& r) {
   SocketErrorRecord& e = nioState().lastError;
-  QX_RETURNSOCKETERROR(nioBlock(), &e);
+  win::returnSocketError(*nioBlock(), &e);
   takeError(r, e);
 }
 
 void recordCode(NioConnectionRecord& r, std::int32_t code) {
   SocketErrorRecord& e = nioState().lastError;
   e.ERROR_CODE = code;
-  QX_RETURNSOCKETERRORTEXT(nioBlock(), &e);
+  win::returnSocketErrorText(*nioBlock(), &e);
   takeError(r, e);
 }
 
 void putDottedAddress(char (&field)[255], std::uint32_t networkAddress) {
-  const std::int32_t address = static_cast<std::int32_t>(networkAddress);
-  std::int32_t text = 0;
-  QX_INET_NTOA(nioBlock(), &address, &text);
+  const std::int32_t text = win::inetNtoa(*nioBlock(), networkAddress);
   if (text == 0) return;
   std::memset(field, 0, sizeof field);
   const std::string_view dotted = untilNul(reinterpret_cast<const char*>(static_cast<std::intptr_t>(text)), sizeof field);

@@ -3,6 +3,7 @@
 #include <winsock2.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_sockets.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
 
@@ -10,9 +11,8 @@ namespace qv::net {
 
 bool switchBlocking(NioConnectionRecord& r) {
   const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  std::int32_t value = nioState().switchValue, result = 0;
-  QX_IOCTLSOCKET(nioBlock(), &s, &value, &result);
-  if (result != 0) {
+  std::int32_t value = nioState().switchValue;
+  if (win::ioctlSocket(*nioBlock(), s, &value) != 0) {
     recordFailure(r);
     return false;
   }
@@ -23,11 +23,8 @@ bool switchBlocking(NioConnectionRecord& r) {
 
 // A refused option sets a message of its own and no error code.
 void keepAlive(NioConnectionRecord& r) {
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  const std::int32_t level = SOL_SOCKET, option = SO_KEEPALIVE, on = 1, length = sizeof on;
-  std::int32_t result = 0;
-  QX_SETSOCKOPT(nioBlock(), &s, &level, &option, &on, &length, &result);
-  if (result == SOCKET_ERROR) {
+  const std::int32_t on = 1;
+  if (win::setSockOpt(*nioBlock(), r.NIO_SOCKET, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) == SOCKET_ERROR) {
     setMessage(r, "Set keepalive failed... ");
     r.NIO_RETURN_CODE = -1;
     return;

@@ -4,6 +4,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_sockets.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
 
@@ -17,12 +18,11 @@ constexpr std::size_t kErrorTextWidth = 100;
 
 bool startUp(NioConnectionRecord& r) {
   WSADATA data{};
-  std::int32_t result = 0;
-  QX_WSASTARTUP(nioBlock(), &kVersion, &data, &result);
+  const std::int32_t result = win::wsaStartup(*nioBlock(), kVersion, &data);
   if (result != 0) {
     SocketErrorRecord& e = nioState().lastError;
     e.ERROR_CODE = result;
-    QX_RETURNSOCKETERRORTEXT(nioBlock(), &e);
+    win::returnSocketErrorText(*nioBlock(), &e);
     r.NIO_RETURN_CODE = -1;
     setMessage(r, "WSASTARTUP error: " + numberField(result) + " " +
                       std::string(untilNul(e.ERROR_TEXT, kErrorTextWidth)));
@@ -35,8 +35,7 @@ bool startUp(NioConnectionRecord& r) {
 }
 
 void cleanUp(NioConnectionRecord& r) {
-  std::int32_t result = 0;
-  QX_WSACLEANUP(nioBlock(), &result);
+  win::wsaCleanup(*nioBlock());
   r.NIO_WINSOCK_STATE = 'C';
   nioState().openSockets = 0;
 }

@@ -3,6 +3,7 @@
 #include <winsock2.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_sockets.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
 
@@ -18,10 +19,8 @@ bool waitForRoom(std::uint32_t s) {
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < kSendRoomWaitMs) {
     OneSocketSet writable{1, s};
-    const std::int32_t count = 1;
     const timeval wait{0, kSendRoomPollMicroseconds};
-    std::int32_t ready = 0;
-    QX_SELECT(nioBlock(), &count, nullptr, &writable, nullptr, &wait, &ready);
+    const std::int32_t ready = win::select(*nioBlock(), 1, nullptr, &writable, nullptr, &wait);
     if (ready == SOCKET_ERROR) return false;
     if (ready > 0) return true;
   }
@@ -33,13 +32,10 @@ bool waitForRoom(std::uint32_t s) {
 // Every byte goes, or the send fails: a send that took only part of the bytes is continued, so
 // that a large record can never leave the stream cut in the middle.
 bool sendAll(NioConnectionRecord& r, const void* data, std::int32_t length) {
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET), flags = 0;
   const auto* bytes = static_cast<const char*>(data);
   std::int32_t sent = 0;
   do {
-    const std::int32_t rest = length - sent;
-    std::int32_t result = 0;
-    QX_SEND(nioBlock(), &s, bytes + sent, &rest, &flags, &result);
+    const std::int32_t result = win::send(*nioBlock(), r.NIO_SOCKET, bytes + sent, length - sent, 0);
     if (result == SOCKET_ERROR) {
       const bool cut = sent > 0 && WSAGetLastError() == WSAEWOULDBLOCK;
       if (cut && waitForRoom(r.NIO_SOCKET)) continue;
@@ -68,19 +64,16 @@ void lostConnection(NioConnectionRecord& r) {
 
 void learnLocalPort(NioConnectionRecord& r) {
   if (r.NIO_PORT != 0) return;
-  const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
   sockaddr_in local{};
-  std::int32_t length = kSocketAddressLength, result = 0;
-  QX_GETSOCKNAME(nioBlock(), &s, &local, &length, &result);
-  if (result != SOCKET_ERROR) r.NIO_PORT = ntohs(local.sin_port);
+  std::int32_t length = kSocketAddressLength;
+  if (win::getSockName(*nioBlock(), r.NIO_SOCKET, &local, &length) != SOCKET_ERROR)
+    r.NIO_PORT = ntohs(local.sin_port);
 }
 
 void receiveData(NioConnectionRecord& r, void* data) {
   const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  std::int32_t result = 0;
   learnLocalPort(r);
-  const std::int32_t room = r.NIO_LENGTH, flags = 0;
-  QX_RECV(nioBlock(), &s, data, &room, &flags, &result);
+  const std::int32_t result = win::recv(*nioBlock(), s, data, r.NIO_LENGTH, 0);
   if (result == SOCKET_ERROR) {
     recordFailure(r);
     return;
@@ -102,10 +95,8 @@ void waitReadable(NioConnectionRecord& r, std::int32_t microseconds) {
     return;
   }
   OneSocketSet readable{1, r.NIO_SOCKET}, failed{1, r.NIO_SOCKET};
-  const std::int32_t count = 1;
   const timeval wait{0, microseconds};
-  std::int32_t ready = 0;
-  QX_SELECT(nioBlock(), &count, &readable, nullptr, &failed, &wait, &ready);
+  const std::int32_t ready = win::select(*nioBlock(), 1, &readable, nullptr, &failed, &wait);
   if (ready == SOCKET_ERROR || failed.holds(r.NIO_SOCKET)) {
     recordFailure(r);
     return;
@@ -118,8 +109,8 @@ void selectSets(NioConnectionRecord& r, std::int32_t microseconds) {
   const std::int32_t count = static_cast<std::int32_t>(r.NIO_READ_SET.COUNT + r.NIO_WRITE_SET.COUNT +
                                                        r.NIO_EXCEPT_SET.COUNT + 1);
   const timeval wait{0, microseconds};
-  std::int32_t ready = 0;
-  QX_SELECT(nioBlock(), &count, &r.NIO_READ_SET, &r.NIO_WRITE_SET, &r.NIO_EXCEPT_SET, &wait, &ready);
+  const std::int32_t ready =
+      win::select(*nioBlock(), count, &r.NIO_READ_SET, &r.NIO_WRITE_SET, &r.NIO_EXCEPT_SET, &wait);
   if (ready == SOCKET_ERROR) {
     recordFailure(r);
     return;
