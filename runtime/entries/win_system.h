@@ -37,8 +37,18 @@ inline bool closeHandle(const DebugBlock& b, Item handle) {
   return result<&QX_CLOSEHANDLE>(b, handle) != 0;
 }
 
+inline HANDLE createFile(const DebugBlock& b, const char* fileName, Item access, Item shareMode,
+                         void* security, Item disposition, Item flags, Item templateFile) {
+  return win::handle<HANDLE>(
+      result<&QX_CREATEFILE>(b, fileName, access, shareMode, security, disposition, flags, templateFile));
+}
+
 inline HANDLE createMutex(const DebugBlock& b, void* security, Item initialOwner, const char* name) {
   return win::handle<HANDLE>(result<&QX_CREATEMUTEX>(b, security, initialOwner, name));
+}
+
+inline bool deleteFile(const DebugBlock& b, char* fileName) {
+  return result<&QX_DELETEFILE>(b, fileName) != 0;
 }
 
 inline void exitProcess(const DebugBlock& b, std::int32_t* exitCode) {
@@ -64,6 +74,10 @@ inline HANDLE getCurrentProcess(const DebugBlock& b) {
 inline std::int32_t getDateFormat(const DebugBlock& b, Item locale, Item flags, const void* systemTime,
                                   const char* picture, char* output, Item size) {
   return result<&QX_GETDATEFORMAT>(b, locale, flags, systemTime, picture, output, size);
+}
+
+inline bool getFileTime(const DebugBlock& b, Item file, void* creation, void* lastAccess, void* lastWrite) {
+  return result<&QX_GETFILETIME>(b, file, creation, lastAccess, lastWrite) != 0;
 }
 
 inline std::int32_t getGuiResources(const DebugBlock& b, Item process, Item kind) {
@@ -176,6 +190,11 @@ inline std::int32_t bitOr(const DebugBlock& b, Item pattern) {
   return result<&QX_OR>(b, pattern);
 }
 
+inline bool setFileTime(const DebugBlock& b, Item file, const void* creation, const void* lastAccess,
+                        const void* lastWrite) {
+  return result<&QX_SETFILETIME>(b, file, creation, lastAccess, lastWrite) != 0;
+}
+
 inline bool systemTimeToFileTime(const DebugBlock& b, const void* systemTime, void* fileTime) {
   return result<&QX_SYSTEMTIMETOFILETIME>(b, systemTime, fileTime) != 0;
 }
@@ -185,6 +204,11 @@ inline std::int32_t wideCharToMultiByte(const DebugBlock& b, Item codePage, Item
                                         const char* defaultCharacter, std::int32_t* defaultUsed) {
   return result<&QX_WIDECHARTOMULTIBYTE>(b, codePage, flags, wide, wideCount, text, textRoom,
                                          defaultCharacter, defaultUsed);
+}
+
+inline bool writeFile(const DebugBlock& b, Item file, const void* data, Item toWrite, std::int32_t* written,
+                      void* overlapped) {
+  return result<&QX_WRITEFILE>(b, file, data, toWrite, written, overlapped) != 0;
 }
 
 }  // namespace qv::win

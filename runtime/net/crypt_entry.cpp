@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_services.h"
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
 #include "runtime/net/link_crypt.h"
@@ -25,9 +26,9 @@ bool acquireProvider() {
   if (s.provider != 0) return true;
   const std::int32_t type = PROV_RSA_FULL;
   for (const std::int32_t flags : {0, static_cast<std::int32_t>(CRYPT_NEWKEYSET)}) {
-    std::int32_t ok = 0;
-    QX_CRYPTACQUIRECONTEXT(cryptBlock(), &s.provider, kContainer, MS_ENHANCED_PROV_A, &type, &flags, &ok);
-    if (ok) return true;
+    if (win::cryptAcquireContext(*cryptBlock(), &s.provider, kContainer, MS_ENHANCED_PROV_A, type, flags)) {
+      return true;
+    }
     s.provider = 0;
   }
   return false;

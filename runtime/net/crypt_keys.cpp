@@ -5,6 +5,7 @@
 #include <wincrypt.h>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win_services.h"
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
 
@@ -24,33 +25,31 @@ bool userKeyPair() {
   CryptState& s = cryptState();
   if (s.userKey != 0) return true;
   const std::int32_t spec = AT_KEYEXCHANGE;
-  std::int32_t ok = 0;
-  QX_CRYPTGETUSERKEY(cryptBlock(), &s.provider, &spec, &s.userKey, &ok);
-  if (ok) return true;
+  if (win::cryptGetUserKey(*cryptBlock(), s.provider, spec, &s.userKey)) return true;
   const std::int32_t flags = kKeyBits << 16;
-  QX_CRYPTGENKEY(cryptBlock(), &s.provider, &spec, &flags, &s.userKey, &ok);
+  const bool ok = win::cryptGenKey(*cryptBlock(), s.provider, spec, flags, &s.userKey);
   if (!ok) s.userKey = 0;
-  return ok != 0;
+  return ok;
 }
 
 void destroyKey(std::int32_t& key) {
   if (key == 0) return;
-  std::int32_t ok = 0;
-  QX_CRYPTDESTROYKEY(cryptBlock(), &key, &ok);
+  win::cryptDestroyKey(*cryptBlock(), key);
   key = 0;
 }
 
 void releaseContext(std::int32_t& provider) {
   if (provider == 0) return;
   const std::int32_t flags = 0;
-  std::int32_t ok = 0;
-  QX_CRYPTRELEASECONTEXT(cryptBlock(), &provider, &flags, &ok);
+  win::cryptReleaseContext(*cryptBlock(), provider, flags);
   provider = 0;
 }
 
 }  // namespace
 
-bool userKeyReady() { return userKeyPair(); }
+bool userKeyReady() {
+  return userKeyPair();
+}
 
 CryptResult releaseAll() {
   CryptState& s = cryptState();
@@ -65,11 +64,12 @@ CryptResult releaseAll() {
 // so that a longer key in the container fails cleanly instead of writing past the buffer.
 CryptResult exportKeyPair(CryptBuffer& b) {
   if (!userKeyPair()) return {kNoKeyPair, {}};
-  std::int32_t length = b.CRYPT_LENGTH > 0 && b.CRYPT_LENGTH <= kCryptDataSize ? b.CRYPT_LENGTH : kSmallestBlobRoom;
+  std::int32_t length =
+      b.CRYPT_LENGTH > 0 && b.CRYPT_LENGTH <= kCryptDataSize ? b.CRYPT_LENGTH : kSmallestBlobRoom;
   const std::int32_t noKey = 0, type = PUBLICKEYBLOB, flags = 0;
-  std::int32_t ok = 0;
-  QX_CRYPTEXPORTKEY(cryptBlock(), &cryptState().userKey, &noKey, &type, &flags, b.CRYPT_DATA, &length, &ok);
-  if (!ok) return {kPublicKeyNotExported, {}};
+  if (!win::cryptExportKey(*cryptBlock(), cryptState().userKey, noKey, type, flags, b.CRYPT_DATA, &length)) {
+    return {kPublicKeyNotExported, {}};
+  }
   b.CRYPT_LENGTH = length;
   return {};
 }
@@ -81,9 +81,8 @@ CryptResult importPeerKey(CryptBuffer& b) {
   CryptState& s = cryptState();
   destroyKey(s.peerKey);
   const std::int32_t noKey = 0, flags = 0;
-  std::int32_t ok = 0;
-  QX_CRYPTIMPORTKEY(cryptBlock(), &s.provider, b.CRYPT_DATA, &b.CRYPT_LENGTH, &noKey, &flags, &s.peerKey, &ok);
-  if (!ok) {
+  if (!win::cryptImportKey(*cryptBlock(), s.provider, b.CRYPT_DATA, b.CRYPT_LENGTH, noKey, flags,
+                           &s.peerKey)) {
     s.peerKey = 0;
     return {kPeerKeyNotImported, {}};
   }
@@ -92,8 +91,7 @@ CryptResult importPeerKey(CryptBuffer& b) {
 
 CryptResult randomBytes(CryptBuffer& b) {
   if (!validLength(b.CRYPT_LENGTH)) return {kNoRandomBytes, "The number of random bytes is out of range."};
-  std::int32_t ok = 0;
-  QX_CRYPTGENRANDOM(cryptBlock(), &cryptState().provider, &b.CRYPT_LENGTH, b.CRYPT_DATA, &ok);
+  const bool ok = win::cryptGenRandom(*cryptBlock(), cryptState().provider, b.CRYPT_LENGTH, b.CRYPT_DATA);
   return ok ? CryptResult{} : CryptResult{kNoRandomBytes, {}};
 }
 
@@ -104,23 +102,21 @@ CryptResult keyBlobHash(CryptBuffer& b) {
     return {kNoHash, "The length of the public key blob is out of range."};
   }
   CryptState& s = cryptState();
-  std::int32_t ok = 1;
   if (s.hashProvider == 0) {
     const std::int32_t type = PROV_RSA_AES, flags = static_cast<std::int32_t>(CRYPT_VERIFYCONTEXT);
-    QX_CRYPTACQUIRECONTEXT(cryptBlock(), &s.hashProvider, "", nullptr, &type, &flags, &ok);
-    if (!ok) {
+    if (!win::cryptAcquireContext(*cryptBlock(), &s.hashProvider, "", nullptr, type, flags)) {
       s.hashProvider = 0;
       return {kNoHash, {}};
     }
   }
   const std::int32_t algorithm = CALG_SHA_256, noKey = 0, flags = 0, value = HP_HASHVAL;
   std::int32_t hash = 0, length = kHashLength;
-  QX_CRYPTCREATEHASH(cryptBlock(), &s.hashProvider, &algorithm, &noKey, &flags, &hash, &ok);
-  if (!ok) return {kNoHash, {}};
-  QX_CRYPTHASHDATA(cryptBlock(), &hash, b.CRYPT_DATA, &b.CRYPT_LENGTH, &flags, &ok);
-  if (ok) QX_CRYPTGETHASHPARAM(cryptBlock(), &hash, &value, b.CRYPT_DATA, &length, &flags, &ok);
-  std::int32_t destroyed = 0;
-  QX_CRYPTDESTROYHASH(cryptBlock(), &hash, &destroyed);
+  if (!win::cryptCreateHash(*cryptBlock(), s.hashProvider, algorithm, noKey, flags, &hash)) {
+    return {kNoHash, {}};
+  }
+  const bool ok = win::cryptHashData(*cryptBlock(), hash, b.CRYPT_DATA, b.CRYPT_LENGTH, flags) &&
+                  win::cryptGetHashParam(*cryptBlock(), hash, value, b.CRYPT_DATA, &length, flags);
+  win::cryptDestroyHash(*cryptBlock(), hash);
   if (!ok) return {kNoHash, {}};
   b.CRYPT_LENGTH = length;
   return {};

@@ -8,6 +8,7 @@
 
 #include "common/byte_order.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_services.h"
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
 
@@ -27,8 +28,7 @@ void setIv(const CryptControlRecord& r, std::uint32_t sequence) {
   std::uint8_t iv[8];
   for (int i = 0; i < 8; ++i) iv[i] = static_cast<std::uint8_t>(base >> (8 * i));
   const std::int32_t parameter = KP_IV, flags = 0;
-  std::int32_t ok = 0;
-  QX_CRYPTSETKEYPARAM(cryptBlock(), &r.CRYPT_SESSION_KEY, &parameter, iv, &flags, &ok);
+  win::cryptSetKeyParam(*cryptBlock(), r.CRYPT_SESSION_KEY, parameter, iv, flags);
 }
 
 }  // namespace
@@ -41,9 +41,11 @@ CryptResult encryptMessage(CryptControlRecord& r, CryptBuffer& b, std::int32_t c
   }
   setIv(r, r.CRYPT_SEQUENCE);
   const std::int32_t noHash = 0, last = TRUE, flags = 0;
-  std::int32_t length = b.CRYPT_LENGTH, ok = 0;
-  QX_CRYPTENCRYPT(cryptBlock(), &r.CRYPT_SESSION_KEY, &noHash, &last, &flags, b.CRYPT_DATA, &length, &cipherRoom, &ok);
-  if (!ok) return {kEncryptionFailed, {}};
+  std::int32_t length = b.CRYPT_LENGTH;
+  if (!win::cryptEncrypt(*cryptBlock(), r.CRYPT_SESSION_KEY, noHash, last, flags, b.CRYPT_DATA, &length,
+                         cipherRoom)) {
+    return {kEncryptionFailed, {}};
+  }
   putLittle32(b.CRYPT_DATA + length, r.CRYPT_SEQUENCE);
   b.CRYPT_LENGTH = length + kSequenceLength;
   if (cryptState().sequenceStep == 'P') ++r.CRYPT_SEQUENCE;
@@ -60,9 +62,10 @@ CryptResult decryptMessage(CryptControlRecord& r, CryptBuffer& b, std::int32_t c
   const std::uint32_t sent = little32(b.CRYPT_DATA + cipher);
   setIv(r, sent);
   const std::int32_t noHash = 0, last = TRUE, flags = 0;
-  std::int32_t length = cipher, ok = 0;
-  QX_CRYPTDECRYPT(cryptBlock(), &r.CRYPT_SESSION_KEY, &noHash, &last, &flags, b.CRYPT_DATA, &length, &ok);
-  if (!ok) return {kDecryptionFailed, {}};
+  std::int32_t length = cipher;
+  if (!win::cryptDecrypt(*cryptBlock(), r.CRYPT_SESSION_KEY, noHash, last, flags, b.CRYPT_DATA, &length)) {
+    return {kDecryptionFailed, {}};
+  }
   b.CRYPT_LENGTH = length;
   CryptResult result;
   if (sent != r.CRYPT_SEQUENCE) {

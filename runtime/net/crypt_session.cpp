@@ -9,6 +9,7 @@
 
 #include "common/byte_order.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_services.h"
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
 
@@ -29,9 +30,7 @@ std::int32_t& sessionKey(CryptControlRecord& r) { return r.CRYPT_SESSION_KEY; }
 bool setEffectiveLength(std::int32_t key) {
   const std::int32_t parameter = KP_EFFECTIVE_KEYLEN, flags = 0;
   const DWORD bits = kSessionKeyBits;
-  std::int32_t ok = 0;
-  QX_CRYPTSETKEYPARAM(cryptBlock(), &key, &parameter, &bits, &flags, &ok);
-  return ok != 0;
+  return win::cryptSetKeyParam(*cryptBlock(), key, parameter, &bits, flags);
 }
 
 // The length on entry is the room of the buffer's data for the whole bundle.
@@ -39,32 +38,32 @@ CryptResult makeSessionKey(CryptControlRecord& r, CryptBuffer& b) {
   CryptState& s = cryptState();
   const std::int32_t room = b.CRYPT_LENGTH;
   const std::int32_t algorithm = CALG_RC2, flags = CRYPT_EXPORTABLE | (kSessionKeyBits << 16);
-  std::int32_t ok = 0;
-  QX_CRYPTGENKEY(cryptBlock(), &s.provider, &algorithm, &flags, &sessionKey(r), &ok);
-  if (!ok) {
+  if (!win::cryptGenKey(*cryptBlock(), s.provider, algorithm, flags, &sessionKey(r))) {
     sessionKey(r) = 0;
     return {kNoSessionKey, {}};
   }
   if (!setEffectiveLength(r.CRYPT_SESSION_KEY)) return {kKeyLengthNotSet, {}};
-  QX_CRYPTGENRANDOM(cryptBlock(), &s.provider, &kIvBaseLength, r.CRYPT_IV_BASE, &ok);
-  if (!ok) return {kNoIvBase, {}};
+  if (!win::cryptGenRandom(*cryptBlock(), s.provider, kIvBaseLength, r.CRYPT_IV_BASE)) return {kNoIvBase, {}};
 
   // The blob may take what the room leaves after the two length words and the encrypted IV base.
   const std::int32_t blobRoom = std::min(room, kCryptDataSize) - kBlobAt - 2 * kIvBaseLength;
   if (blobRoom <= 0) return {kSessionKeyNotExported, "The buffer has no room for the session key."};
   std::int32_t blobLength = blobRoom;
   const std::int32_t type = SIMPLEBLOB, noFlags = 0;
-  QX_CRYPTEXPORTKEY(cryptBlock(), &r.CRYPT_SESSION_KEY, &s.peerKey, &type, &noFlags, b.CRYPT_DATA + kBlobAt,
-                    &blobLength, &ok);
-  if (!ok) return {kSessionKeyNotExported, {}};
+  if (!win::cryptExportKey(*cryptBlock(), r.CRYPT_SESSION_KEY, s.peerKey, type, noFlags,
+                           b.CRYPT_DATA + kBlobAt, &blobLength)) {
+    return {kSessionKeyNotExported, {}};
+  }
 
   // The key's own IV as generated: the peer decrypts with the same.
   std::uint8_t work[kWorkArea] = {};
   std::memcpy(work, r.CRYPT_IV_BASE, kIvBaseLength);
   const std::int32_t noHash = 0, last = TRUE, workRoom = kWorkArea;
   std::int32_t encrypted = kIvBaseLength;
-  QX_CRYPTENCRYPT(cryptBlock(), &r.CRYPT_SESSION_KEY, &noHash, &last, &noFlags, work, &encrypted, &workRoom, &ok);
-  if (!ok) return {kIvBaseNotEncrypted, {}};
+  if (!win::cryptEncrypt(*cryptBlock(), r.CRYPT_SESSION_KEY, noHash, last, noFlags, work, &encrypted,
+                         workRoom)) {
+    return {kIvBaseNotEncrypted, {}};
+  }
   if (kBlobAt + blobLength + encrypted > std::min(room, kCryptDataSize)) {
     return {kIvBaseNotEncrypted, "The buffer has no room for the encrypted IV base."};
   }
@@ -89,9 +88,11 @@ CryptResult importSessionKey(CryptControlRecord& r, CryptBuffer& b) {
   if (!userKeyReady()) return {kSessionKeyNotImported, {}};
   CryptState& s = cryptState();
   const std::int32_t flags = 0;
-  std::int32_t ok = 0, key = 0;
-  QX_CRYPTIMPORTKEY(cryptBlock(), &s.provider, b.CRYPT_DATA + kBlobAt, &blobLength, &s.userKey, &flags, &key, &ok);
-  if (!ok) return {kSessionKeyNotImported, {}};
+  std::int32_t key = 0;
+  if (!win::cryptImportKey(*cryptBlock(), s.provider, b.CRYPT_DATA + kBlobAt, blobLength, s.userKey, flags,
+                           &key)) {
+    return {kSessionKeyNotImported, {}};
+  }
   sessionKey(r) = key;
   setEffectiveLength(key);
 
@@ -99,8 +100,9 @@ CryptResult importSessionKey(CryptControlRecord& r, CryptBuffer& b) {
   std::memcpy(work, b.CRYPT_DATA + kBlobAt + blobLength, c);
   const std::int32_t noHash = 0, last = TRUE;
   std::int32_t plain = c;
-  QX_CRYPTDECRYPT(cryptBlock(), &key, &noHash, &last, &flags, work, &plain, &ok);
-  if (!ok) return {kIvBaseNotDecrypted, {}};
+  if (!win::cryptDecrypt(*cryptBlock(), key, noHash, last, flags, work, &plain)) {
+    return {kIvBaseNotDecrypted, {}};
+  }
   if (plain < kIvBaseLength) return {kIvBaseNotDecrypted, "The IV base in the bundle is too short."};
   std::memcpy(r.CRYPT_IV_BASE, work, kIvBaseLength);
   return {};
@@ -108,8 +110,7 @@ CryptResult importSessionKey(CryptControlRecord& r, CryptBuffer& b) {
 
 CryptResult destroySessionKey(CryptControlRecord& r) {
   if (r.CRYPT_SESSION_KEY == 0) return {};
-  std::int32_t ok = 0;
-  QX_CRYPTDESTROYKEY(cryptBlock(), &r.CRYPT_SESSION_KEY, &ok);
+  win::cryptDestroyKey(*cryptBlock(), r.CRYPT_SESSION_KEY);
   r.CRYPT_SESSION_KEY = 0;
   return {};
 }

@@ -8,6 +8,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win_system.h"
 #include "runtime/net/cache_folder.h"
 #include "runtime/records/connection_record.h"
 #include "runtime/records/session_records.h"
@@ -56,18 +57,15 @@ std::string errorText(std::string_view what, std::int32_t code) { return std::st
 void cachedTimes(const std::string& path, FileTransferRecord& request) {
   const std::int32_t access = GENERIC_READ, share = FILE_SHARE_READ, disposition = OPEN_EXISTING,
                      flags = FILE_ATTRIBUTE_NORMAL, noTemplate = 0;
-  std::int32_t handle = 0;
-  QX_CREATEFILE(block(), path.c_str(), &access, &share, nullptr, &disposition, &flags, &noTemplate, &handle);
+  const std::int32_t handle = win::item(
+      win::createFile(*block(), path.c_str(), access, share, nullptr, disposition, flags, noTemplate));
   if (handle == 0 || handle == -1) {
-    std::int32_t code = 0;
-    QX_GETLASTERROR(block(), &code);
-    setText(request.FT_MESSAGE, errorText("Open INPUT failed; I/O error: ", code));
+    setText(request.FT_MESSAGE, errorText("Open INPUT failed; I/O error: ", win::getLastError(*block())));
     return;
   }
-  std::int32_t ok = 0;
-  QX_GETFILETIME(block(), &handle, request.FT_CREATION_TIME, request.FT_LAST_ACCESS_TIME,
-                 request.FT_LAST_WRITE_TIME, &ok);
-  QX_CLOSEHANDLE(block(), &handle, &ok);
+  win::getFileTime(*block(), handle, request.FT_CREATION_TIME, request.FT_LAST_ACCESS_TIME,
+                   request.FT_LAST_WRITE_TIME);
+  win::closeHandle(*block(), handle);
 }
 
 // The local copy as the answer writes it.
@@ -81,30 +79,28 @@ class LocalCopy {
   void write(const void* data, std::int32_t length) {
     if (failed_) return;
     if (!open() && !create()) return;
-    std::int32_t written = 0, ok = 0;
-    QX_WRITEFILE(block(), &handle_, data, &length, &written, nullptr, &ok);
+    std::int32_t written = 0;
+    const bool ok = win::writeFile(*block(), handle_, data, length, &written, nullptr);
     if (!ok || written != length) fail("Write error: ");
   }
   // The file's times from the answer; a file of no bytes is made here, so that no stale copy stays.
   void finish(const FileTransferRecord& answer) {
     if (!open() && !create()) return;
-    std::int32_t ok = 0;
-    QX_SETFILETIME(block(), &handle_, answer.FT_CREATION_TIME, answer.FT_LAST_ACCESS_TIME,
-                   answer.FT_LAST_WRITE_TIME, &ok);
+    win::setFileTime(*block(), handle_, answer.FT_CREATION_TIME, answer.FT_LAST_ACCESS_TIME,
+                     answer.FT_LAST_WRITE_TIME);
     close();
   }
   void remove() {
     close();
-    std::int32_t ok = 0;
-    QX_DELETEFILE(block(), path_.data(), &ok);
+    win::deleteFile(*block(), path_.data());
   }
 
  private:
   bool create() {
     const std::int32_t access = GENERIC_WRITE, share = FILE_SHARE_WRITE, disposition = CREATE_ALWAYS,
                        flags = FILE_ATTRIBUTE_NORMAL, noTemplate = 0;
-    std::int32_t handle = 0;
-    QX_CREATEFILE(block(), path_.c_str(), &access, &share, nullptr, &disposition, &flags, &noTemplate, &handle);
+    const std::int32_t handle = win::item(
+        win::createFile(*block(), path_.c_str(), access, share, nullptr, disposition, flags, noTemplate));
     if (handle == 0 || handle == -1) {
       fail("Open OUTPUT failed; I/O error: ");
       return false;
@@ -113,15 +109,12 @@ class LocalCopy {
     return true;
   }
   void fail(std::string_view what) {
-    std::int32_t code = 0;
-    QX_GETLASTERROR(block(), &code);
-    message_ = errorText(what, code);
+    message_ = errorText(what, win::getLastError(*block()));
     failed_ = true;
   }
   void close() {
     if (handle_ == 0) return;
-    std::int32_t ok = 0;
-    QX_CLOSEHANDLE(block(), &handle_, &ok);
+    win::closeHandle(*block(), handle_);
     handle_ = 0;
   }
   std::string path_;
@@ -135,11 +128,10 @@ class RecordBlock {
  public:
   RecordBlock() {
     const std::int32_t fixed = 0, size = kRecordRoom;
-    QX_GLOBALALLOC(block(), &fixed, &size, &handle_);
+    handle_ = win::item(win::globalAlloc(*block(), fixed, size));
   }
   ~RecordBlock() {
-    std::int32_t result = 0;
-    if (handle_ != 0) QX_GLOBALFREE(block(), &handle_, &result);
+    if (handle_ != 0) win::globalFree(*block(), handle_);
   }
   char* data() const { return reinterpret_cast<char*>(static_cast<std::uintptr_t>(handle_)); }
 
