@@ -498,24 +498,25 @@ std::vector<WrapperCase> drawingCases() {
        [](const DebugBlock& c) {
          Canvas canvas(12, 12);
          fill(canvas, kRed);
-         const std::int32_t dc = canvas.dcItem(), zero = 0, ten = 10;
+         // One row down, so that no two of the four values are equal.
+         const std::int32_t dc = canvas.dcItem(), left = 0, top = 1, right = 10, bottom = 11;
          std::int32_t result = 0;
-         QX_ELLIPSE(&c, &dc, &zero, &zero, &ten, &ten, &result);
-         // Framed by the black pen, filled by the white brush; the corners keep the red.
-         return result != 0 && canvas.pixel(5, 5) == kWhite && canvas.pixel(0, 0) == kRed &&
-                canvas.pixel(5, 0) == kBlack;
+         QX_ELLIPSE(&c, &dc, &left, &top, &right, &bottom, &result);
+         // Framed by the black pen, filled by the white brush; the corners and the row above keep the red.
+         return result != 0 && canvas.pixel(5, 6) == kWhite && canvas.pixel(0, 0) == kRed &&
+                canvas.pixel(5, 1) == kBlack && canvas.pixel(5, 0) == kRed;
        },
        {preCall("DrawEllipse"),
-        line("Ellipse                  (x,y,X,Y)", {dec(0), dec(0), dec(10), dec(10)})}},
+        line("Ellipse                  (x,y,X,Y)", {dec(0), dec(1), dec(10), dec(11)})}},
       {"Ellipse no DC",
        [](const DebugBlock& c) {
-         const std::int32_t zero = 0, ten = 10;
+         const std::int32_t left = 0, top = 1, right = 10, bottom = 11;
          std::int32_t result = -1;
-         QX_ELLIPSE(&c, &kNone, &zero, &zero, &ten, &ten, &result);
+         QX_ELLIPSE(&c, &kNone, &left, &top, &right, &bottom, &result);
          return result == 0;
        },
        {preCall("DrawEllipse"),
-        line("Ellipse                  (x,y,X,Y)", {dec(0), dec(0), dec(10), dec(10)}),
+        line("Ellipse                  (x,y,X,Y)", {dec(0), dec(1), dec(10), dec(11)}),
         errorLine(">Ellipse", ERROR_INVALID_HANDLE)},
        Kept::nothing(),
        Kept::both(ERROR_INVALID_HANDLE)},
@@ -524,16 +525,24 @@ std::vector<WrapperCase> drawingCases() {
          Canvas canvas(40, 24);
          HFONT font = testFont();
          HGDIOBJ previous = SelectObject(canvas.dc(), font);
-         const std::int32_t dc = canvas.dcItem(), x = 2, y = 2, count = 2;
+         // Written right of the middle, so that x and y changing places would show: ink only there.
+         const std::int32_t dc = canvas.dcItem(), x = 20, y = 2, count = 2;
          std::int32_t result = 0;
          QX_TEXTOUT(&c, &dc, &x, &y, "Hi", &count, &result);
-         bool inked = false;
-         for (int px = 2; px < 24 && !inked; ++px) {
-           for (int py = 2; py < 22 && !inked; ++py) inked = canvas.pixel(px, py) != kWhite;
+         bool inked = false, leftClean = true;
+         for (int px = 0; px < 40; ++px) {
+           for (int py = 0; py < 24; ++py) {
+             if (canvas.pixel(px, py) == kWhite) continue;
+             if (px >= 20) {
+               inked = true;
+             } else {
+               leftClean = false;
+             }
+           }
          }
          SelectObject(canvas.dc(), previous);
          DeleteObject(font);
-         return result != 0 && inked;
+         return result != 0 && inked && leftClean;
        },
        {preCall("TextOut")}},
       {"TextOut no DC",

@@ -215,7 +215,10 @@ QV_CHILD_CASE(traced_files) {
   if (result != 0) return 7;
   FILETIME t[3];
   QX_GETFILETIME(&kCaller, &handle, &t[0], &t[1], &t[2], &result);
+  QX_GETFILETIME(&kCaller, &kNoFile, &t[0], &t[1], &t[2], &result);
+  if (result != 0) return 8;
   close(kCaller, handle);
+  if (close(kCaller, kNoFile) != 0) return 9;
 
   std::vector<char> longSource = textItem("C:\\" + std::string(103, 's'), 1024, ' ');
   std::vector<char> target = textItem("C:\\target.txt", 1024, ' ');
@@ -268,12 +271,20 @@ TEST(FileTrace, LinesOfFilesDirectoriesAndPathNames) {
   EXPECT_EQ(unread[0].value(3), numberShown(0));
   EXPECT_EQ(unread[1].value(5), numberShown(ERROR_INVALID_HANDLE, 11) + "(Rc)");
   const auto times = labelled(lines, "GetFileTime");
-  ASSERT_EQ(times.size(), 2u) << "the Pre-Call line and the result line";
+  ASSERT_EQ(times.size(), 3u) << "the Pre-Call line and the result line, then the failing call's Pre-Call";
   EXPECT_EQ(times[1].values, std::string(80, ' '));
+  const auto untimed = labelled(lines, ">GetFileTime");
+  ASSERT_EQ(untimed.size(), 1u) << "only the system text line";
+  EXPECT_EQ(untimed[0].value(5), numberShown(ERROR_INVALID_HANDLE, 11) + "(Rc)");
   const auto closed = labelled(lines, "CloseHandle            (Handle/RC)");
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0].value(1).substr(0, 1), "+") << "the handle in decimal";
   EXPECT_EQ(closed[0].value(2), numberShown(1));
+  const auto unclosed = labelled(lines, ">CloseHandle           (Handle/RC)");
+  ASSERT_EQ(unclosed.size(), 2u) << "the values line, then the system text line";
+  EXPECT_EQ(unclosed[0].value(1), numberShown(kNoFile, 20));
+  EXPECT_EQ(unclosed[0].value(2), numberShown(0));
+  EXPECT_EQ(unclosed[1].value(5), numberShown(ERROR_INVALID_HANDLE, 11) + "(Rc)");
 
   std::vector<std::string> copyLines;
   for (const auto& l : lines) {

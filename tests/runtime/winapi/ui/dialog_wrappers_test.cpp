@@ -142,10 +142,12 @@ std::vector<Case> dialogCases() {
       {"CheckDlgButton, CheckRadioButton and IsDlgButtonChecked",
        [](Run& r) {
          TestDialog d;
-         const std::int32_t dialog = d.item(), box = 101, state = BST_CHECKED, first = 102, last = 103;
+         // The range runs on over the edit (104), so that first, last and checked are values of their own.
+         const std::int32_t dialog = d.item(), box = 101, state = BST_CHECKED;
+         const std::int32_t first = 102, last = 104, on = 103;
          std::int32_t checked = 0, radio = 0, answer = 0;
          QX_CHECKDLGBUTTON(r.caller(), &dialog, &box, &state, &checked);
-         QX_CHECKRADIOBUTTON(r.caller(), &dialog, &first, &last, &last, &radio);
+         QX_CHECKRADIOBUTTON(r.caller(), &dialog, &first, &last, &on, &radio);
          QX_ISDLGBUTTONCHECKED(r.caller(), &dialog, &box, &answer);
          r.check(checked && radio && answer == BST_CHECKED && IsDlgButtonChecked(d.handle(), 103) &&
                      !IsDlgButtonChecked(d.handle(), 102),
@@ -153,7 +155,7 @@ std::vector<Case> dialogCases() {
          r.lines({pre("CheckDlgButton"),
                   line("CheckDlgButton        (hWnd/State)", {hex(dialog), hex(BST_CHECKED)}),
                   pre("CheckRadioButton"),
-                  line("CheckRadioButton (hWnd/1st/nth/ID)", {hex(dialog), dec(102), dec(103), dec(103)}),
+                  line("CheckRadioButton (hWnd/1st/nth/ID)", {hex(dialog), dec(102), dec(104), dec(103)}),
                   pre("IsDlgButtonChecked")});
          r.keepsNothing();
        }},
