@@ -12,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/format_upgrade.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/string_request.h"
@@ -31,17 +32,14 @@ constexpr int kFirstCurrentFormat = 8;
 
 // Copies n bytes into a memory block, as far as the block goes; the rest of the block is blanked.
 void copyIntoBlock(DisplayState& s, std::int32_t handle, const char* source, std::size_t n) {
-  void* address = nullptr;
-  QX_GLOBALLOCK(&s.block(), &handle, &address);
+  void* address = win::globalLock(s.block(), handle);
   if (address == nullptr) return;
-  std::int32_t size = 0;
-  QX_GLOBALSIZE(&s.block(), &handle, &size);
+  const std::int32_t size = win::globalSize(s.block(), handle);
   const std::size_t room = static_cast<std::size_t>(std::max<std::int32_t>(size, 0));
   const std::size_t copied = std::min(room, n);
   std::memcpy(address, source, copied);
   std::memset(static_cast<char*>(address) + copied, ' ', room - copied);
-  std::int32_t unlocked = 0;
-  QX_GLOBALUNLOCK(&s.block(), &handle, &unlocked);
+  win::globalUnlock(s.block(), handle);
 }
 
 // A block of the upgraded image's size holding the application's image unpacked (or, for an
@@ -53,9 +51,7 @@ std::uint8_t* loadIntoBlock(DisplayState& s) {
     if (definitionFormat(headerFieldAt<std::int16_t>(app, 0)) > kNewestFormat) newerVersionNeeded(s);
     invalidDefinition(s);
   }
-  const std::int32_t flags = GMEM_FIXED | GMEM_ZEROINIT;
-  std::int32_t handle = 0;
-  QX_GLOBALALLOC(&s.block(), &flags, &size, &handle);
+  const std::int32_t handle = win::item(win::globalAlloc(s.block(), GMEM_FIXED | GMEM_ZEROINIT, size));
   if (handle == 0) {
     const std::string panel =
         std::string(trimmed(s.p1->PANEL_NAME)) + "-2 data area is probably invalid or corrupt.";
@@ -123,7 +119,7 @@ void freeDefinitionBlock(DisplayState& s, WindowCell& c) {
   c.WC_DEFINITION_ALLOCATED = ' ';
   if (c.WC_PANEL_2 == 0) return;
   const auto handle = static_cast<std::int32_t>(c.WC_PANEL_2);
-  std::int32_t result = -1;
+  std::int32_t result = -1;  // stays when the entry fails before it answers
   QX_GLOBALFREE(&s.block(), &handle, &result);
   if (result != 0) return;  // the block stays noted and counted
   --s.globals.ALLOCATION_COUNT;

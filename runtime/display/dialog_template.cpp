@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 
 namespace qv {
 namespace {
@@ -23,13 +23,10 @@ void appendDword(std::vector<std::uint16_t>& t, std::uint32_t v) {
 void appendWide(DisplayState& s, std::vector<std::uint16_t>& t, const std::string& text,
                 std::int32_t longest) {
   std::vector<wchar_t> wide(static_cast<std::size_t>(longest) + 1, L'\0');
-  const std::int32_t codePage = CP_ACP, flags = 0;
   const std::int32_t bytes = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), longest));
   std::int32_t converted = 0;
-  if (bytes > 0) {
-    QX_MULTIBYTETOWIDECHAR(&s.block(), &codePage, &flags, text.data(), &bytes, wide.data(), &longest,
-                           &converted);
-  }
+  if (bytes > 0)
+    converted = win::multiByteToWideChar(s.block(), CP_ACP, 0, text.data(), bytes, wide.data(), longest);
   for (std::int32_t i = 0; i < converted; ++i)
     t.push_back(static_cast<std::uint16_t>(wide[static_cast<std::size_t>(i)]));
   t.push_back(0);
@@ -40,21 +37,17 @@ void appendWide(DisplayState& s, std::vector<std::uint16_t>& t, const std::strin
 DialogFont runtimeDialogFont(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
   DialogFont font;
-  std::int32_t dc = 0, old = 0, result = 0;
-  QX_GETDC(&s.block(), &g.MAIN_HWND, &dc);
-  QX_SELECTOBJECT(&s.block(), &dc, &g.RUNTIME_FONT, &old);
+  const HDC dc = win::getDc(s.block(), g.MAIN_HWND);
+  const HGDIOBJ old = win::selectObject(s.block(), dc, g.RUNTIME_FONT);
   unsigned char metricsItem[53] = {};
-  QX_GETTEXTMETRICS(&s.block(), &dc, metricsItem, &result);
+  win::getTextMetrics(s.block(), dc, metricsItem);
   TEXTMETRICA metrics{};
   std::memcpy(&metrics, metricsItem, sizeof metricsItem);
   char face[kLongestFace + 1] = {};
-  const std::int32_t faceSize = kLongestFace;
-  QX_GETTEXTFACE(&s.block(), &dc, &faceSize, face, &result);
-  const std::int32_t logPixelsY = LOGPIXELSY;
-  std::int32_t resolution = 0;
-  QX_GETDEVICECAPS(&s.block(), &dc, &logPixelsY, &resolution);
-  QX_SELECTOBJECT(&s.block(), &dc, &old, &result);
-  QX_RELEASEDC(&s.block(), &g.MAIN_HWND, &dc, &result);
+  win::getTextFace(s.block(), dc, kLongestFace, face);
+  const std::int32_t resolution = win::getDeviceCaps(s.block(), dc, LOGPIXELSY);
+  win::selectObject(s.block(), dc, old);
+  win::releaseDc(s.block(), g.MAIN_HWND, dc);
 
   if (resolution > 0) {
     font.pointSize =

@@ -16,6 +16,7 @@
 #include "runtime/display/window_table.h"
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 
 namespace qv {
 namespace {
@@ -78,7 +79,7 @@ void firstCallSteps(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
   s.attributeEntryLength = 5;
   g.SCALE_PERCENT = 100;
-  QX_GETSYSTEMTIME(&s.block(), g.LAST_MESSAGE_TIME);
+  win::getSystemTime(s.block(), g.LAST_MESSAGE_TIME);
   std::memcpy(s.active.name, s.p1->PANEL_NAME, 8);
   for (WindowCell& c : s.table) c.WC_WINDOW_KIND = WindowKind::kFree;
   // The application hears no event of its own from the call that starts the runtime.

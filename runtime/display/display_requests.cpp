@@ -14,6 +14,7 @@
 #include "runtime/display/window_table.h"
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/trace/private_messages.h"
 
@@ -42,9 +43,7 @@ std::int32_t send(DisplayState& s, std::int32_t window, std::int32_t message, st
     QV_PSSM(&m);
     return 0;
   }
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&s.block(), &window, &message, &wparam, &lparam, &result);
-  return result;
+  return win::sendMessageByContent(s.block(), window, message, wparam, lparam);
 }
 
 WindowCell* activeCell(DisplayState& s) {
@@ -126,8 +125,7 @@ void display(DisplayState& s) {
   const std::int16_t option = s.p1->DISPLAY_OPTION;
   if (option != DisplayOption::kDisplayAndReturn && option != DisplayOption::kSetPropertySheetMode) {
     s.trace.line("Set Normal Cursor for display");
-    std::int32_t previous = 0;
-    QX_SETCURSOR(&s.block(), &s.globals.ARROW_CURSOR, &previous);
+    win::setCursor(s.block(), s.globals.ARROW_CURSOR);
   }
   if (s.createdThisCall) send(s, s.active.window, PrivateMessage::kMessageUpdate);
 }
@@ -137,8 +135,8 @@ void waitingSteps(DisplayState& s) {
   if (c == nullptr) return;
   RuntimeGlobalData& g = s.globals;
   if (isMdiChild(*c)) {
-    std::int32_t window = s.active.window, result = 0;
-    QX_SETFOCUS(&s.block(), &window, &result);
+    const std::int32_t window = s.active.window;
+    win::setFocus(s.block(), window);
     send(s, g.MDI_CLIENT_HWND, WM_MDIACTIVATE, window);
   }
   PendingEvent& e = g.PENDING_EVENT;
@@ -168,8 +166,7 @@ void closeRequest(DisplayState& s) {
     if (isMdiChild(c)) {
       send(s, g.MDI_CLIENT_HWND, WM_MDIACTIVATE, window);
     } else {
-      std::int32_t previous = 0;
-      QX_SETACTIVEWINDOW(&s.block(), &window, &previous);
+      const std::int32_t previous = win::item(win::setActiveWindow(s.block(), window));
       // When the main window closes, no window is left to take the activation back.
       const bool mainCloses = isMainPanelType(s.panelType());
       const int p = previous != window && !mainCloses ? cellOfWindow(s, previous) : 0;
@@ -208,10 +205,8 @@ void windowCommand(DisplayState& s, std::string_view label, std::int32_t command
 
 // Requests 6 and 7 bring the main window up; it stays an ordinary window, never topmost.
 void raiseMainWindow(DisplayState& s) {
-  const std::int32_t top = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HWND_TOP)), zero = 0;
-  const std::int32_t flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  std::int32_t result = 0;
-  QX_SETWINDOWPOS(&s.block(), &s.globals.MAIN_HWND, &top, &zero, &zero, &zero, &zero, &flags, &result);
+  win::setWindowPos(s.block(), s.globals.MAIN_HWND, HWND_TOP, 0, 0, 0, 0,
+                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Requests 9 and 11 hide and show the main window, for main and base panels only.
@@ -224,8 +219,7 @@ void mainVisibility(DisplayState& s, bool hide) {
   }
   s.trace.line(hide ? ">HIDE rerouted to main >>>" : ">UNHIDE rerouted to main >>>");
   const std::int32_t command = hide ? SW_HIDE : SW_SHOWNORMAL;
-  std::int32_t result = 0;
-  QX_SHOWWINDOW(&s.block(), &s.globals.MAIN_HWND, &command, &result);
+  win::showWindow(s.block(), s.globals.MAIN_HWND, command);
   s.currentShowCommand = command;
   if (WindowCell* c = s.found ? activeCell(s) : nullptr) c->WC_SAVED_SHOW_CMD = command;
 }
@@ -300,8 +294,7 @@ void carryOutRequest(DisplayState& s) {
     case DisplayOption::kActivate: {
       panelLine(s, ">Activate     (Name/Set/Cell/Type)", TraceValue::number(s.active.panelType));
       raiseMainWindow(s);
-      std::int32_t window = s.active.window, result = 0;
-      QX_SETFOREGROUNDWINDOW(&s.block(), &window, &result);
+      win::setForegroundWindow(s.block(), s.active.window);
       return;
     }
     case DisplayOption::kShowNoActivate:

@@ -15,6 +15,7 @@
 #include "runtime/display/window_classes.h"
 #include "runtime/display/window_table.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv {
@@ -68,9 +69,7 @@ void setHelpSettings(DisplayState& s, std::string_view executablePath) {
   }
   std::memset(g.HELP_SETTINGS, 0, sizeof g.HELP_SETTINGS);
   std::memcpy(g.HELP_SETTINGS, type.data(), type.size());
-  const std::int32_t typeLength = sizeof g.HELP_SETTINGS;
-  std::int32_t converted = 0;
-  if (!type.empty()) QX_CHARUPPERBUFF(&s.block(), g.HELP_SETTINGS, &typeLength, &converted);
+  if (!type.empty()) win::charUpperBuff(s.block(), g.HELP_SETTINGS, sizeof g.HELP_SETTINGS);
   const std::string folder =
       helpFolderFor(root, std::string_view(g.HELP_SETTINGS, sizeof g.HELP_SETTINGS), executablePath);
   std::memset(g.HELP_FOLDER, 0, sizeof g.HELP_FOLDER);
@@ -78,22 +77,20 @@ void setHelpSettings(DisplayState& s, std::string_view executablePath) {
 }
 
 void initCommonControls(DisplayState& s) {
-  QX_INITCOMMONCONTROLS(&s.block());
+  win::initCommonControls(s.block());
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_BAR_CLASSES | ICC_DATE_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |
                    ICC_TREEVIEW_CLASSES | ICC_USEREX_CLASSES;
-  std::int32_t result = 0;
-  QX_INITCOMMONCONTROLSEX(&s.block(), &controls, &result);
+  win::initCommonControlsEx(s.block(), &controls);
 }
 
 void loadCursors(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
-  const std::int32_t none = 0;
   const std::int32_t arrow = 32512, wait = 32514, appStarting = 32650;
-  QX_LOADCURSOR(&s.block(), &none, &arrow, &g.ARROW_CURSOR);
-  QX_LOADCURSOR(&s.block(), &none, &wait, &g.WAIT_CURSOR);
-  QX_LOADCURSOR(&s.block(), &none, &appStarting, &g.APPSTARTING_CURSOR);
+  g.ARROW_CURSOR = win::item(win::loadCursor(s.block(), 0, arrow));
+  g.WAIT_CURSOR = win::item(win::loadCursor(s.block(), 0, wait));
+  g.APPSTARTING_CURSOR = win::item(win::loadCursor(s.block(), 0, appStarting));
 }
 
 // The classes of the main window kind; returns the main class's slot.
@@ -117,14 +114,12 @@ int registerMainClasses(DisplayState& s) {
 
 void createToolTipWindow(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
-  const std::int32_t noStyle = 0, style = static_cast<std::int32_t>(WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP);
-  const std::int32_t extent = kToolTipExtent, none = 0;
-  QX_CREATEWINDOWEX(&s.block(), &noStyle, TOOLTIPS_CLASSA, nullptr, &style, &extent, &extent, &extent,
-                    &extent, &g.MAIN_HWND, &none, &g.INSTANCE_HANDLE, nullptr, &g.TOOLTIP_HWND);
-  const std::int32_t topmost = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(HWND_TOPMOST));
-  const std::int32_t flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  std::int32_t result = 0;
-  QX_SETWINDOWPOS(&s.block(), &g.TOOLTIP_HWND, &topmost, &none, &none, &none, &none, &flags, &result);
+  const std::int32_t extent = kToolTipExtent;
+  g.TOOLTIP_HWND = win::item(win::createWindowEx(s.block(), 0, TOOLTIPS_CLASSA, nullptr,
+                                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, extent, extent,
+                                                 extent, extent, g.MAIN_HWND, 0, g.INSTANCE_HANDLE, nullptr));
+  win::setWindowPos(s.block(), g.TOOLTIP_HWND, HWND_TOPMOST, 0, 0, 0, 0,
+                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void createMainWindow(DisplayState& s, int mainSlot) {
@@ -135,7 +130,7 @@ void createMainWindow(DisplayState& s, int mainSlot) {
 
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  QX_GETSTARTUPINFO(&s.block(), &startup);
+  win::getStartupInfo(s.block(), &startup);
   bool forced = false;
   const std::int32_t showCommand =
       mainShowCommand(startup.dwFlags, startup.wShowWindow, s.p1->DISPLAY_OPTION, forced);
@@ -151,6 +146,7 @@ void createMainWindow(DisplayState& s, int mainSlot) {
   const std::int32_t height = std::min(s.p1->HEIGHT, h.P2_MAX_HEIGHT);
   const std::int32_t none = 0;
   s.cellAddressItem = addressItem(&c);
+  // The frame notes its handle while it is created: the entry's result lands on that item.
   QX_CREATEWINDOWEX(&s.block(), &exStyle, className(mainSlot), title.c_str(), &style, &s.p1->X_POSITION,
                     &s.p1->Y_POSITION, &width, &height, &none, &none, &g.INSTANCE_HANDLE, &s.cellAddressItem,
                     &g.MAIN_HWND);
@@ -161,8 +157,7 @@ void createMainWindow(DisplayState& s, int mainSlot) {
   if ((saved != SW_SHOWNORMAL && saved != SW_SHOWMINIMIZED && saved != SW_SHOWMAXIMIZED) || forced) {
     c.WC_SAVED_SHOW_CMD = showCommand;
   }
-  std::int32_t result = 0;
-  QX_SHOWWINDOW(&s.block(), &g.MAIN_HWND, &c.WC_SAVED_SHOW_CMD, &result);
+  win::showWindow(s.block(), g.MAIN_HWND, c.WC_SAVED_SHOW_CMD);
 }
 
 // The sign characters of numeric values come first in the main panel's panel-3 area.
@@ -230,7 +225,7 @@ void startUp(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
   std::memset(&g, 0, kClearedGlobalLength);
   std::memset(s.classData.data(), 0, sizeof s.classData);
-  QX_GETMODULEHANDLE(&s.block(), nullptr, &g.INSTANCE_HANDLE);
+  g.INSTANCE_HANDLE = win::item(win::getModuleHandle(s.block(), nullptr));
   if (g.INSTANCE_HANDLE == 0) {
     fatalBox(s, "GUI Quorvel (QV32) fatal error!",
              {"Initialization failed (hInstance=0)!", "Cannot continue..."});
@@ -257,9 +252,7 @@ bool showFirstPanel(DisplayState& s) {
   }
 
   char path[1024] = {};
-  const std::int32_t none = 0, pathSize = sizeof path - 1;
-  std::int32_t pathLength = 0;
-  QX_GETMODULEFILENAME(&s.block(), &none, path, &pathSize, &pathLength);
+  win::getModuleFileName(s.block(), 0, path, sizeof path - 1);
   const std::string_view executablePath = untilNul(path, sizeof path);
   const std::string_view executableFile = executablePath.substr(executablePath.rfind('\\') + 1);
   copyTerminated(s.executableBaseName, executableFile.substr(0, executableFile.find('.')));

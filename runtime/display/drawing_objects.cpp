@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 
 namespace qv {
 namespace {
@@ -22,13 +22,12 @@ void createBrushes(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
   for (int n = 0; n < kPaletteColours; ++n) {
     const std::uint32_t colour = paletteColour(n);
-    std::int32_t brush = 0;
-    QX_CREATESOLIDBRUSH(&s.block(), &colour, &brush);
+    const std::int32_t brush = win::item(win::createSolidBrush(s.block(), colour));
     g.GDI_OBJECT_TABLE[n] = brush;
     if (brush != 0) ++g.BRUSH_COUNT;
   }
   for (std::size_t i = 0; i < kSystemColours.size(); ++i) {
-    QX_GETSYSCOLORBRUSH(&s.block(), &kSystemColours[i], &g.SYSCOLOR_BRUSHES[i]);
+    g.SYSCOLOR_BRUSHES[i] = win::item(win::getSysColorBrush(s.block(), kSystemColours[i]));
   }
 }
 
@@ -41,43 +40,32 @@ void createRuntimeFont(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
   OSVERSIONINFOA version{};
   version.dwOSVersionInfoSize = sizeof version;
-  std::int32_t ok = 0;
-  QX_GETVERSIONEX(&s.block(), &version, &ok);
-  const std::int32_t guiFontIndex = DEFAULT_GUI_FONT;
-  std::int32_t guiFont = 0;
-  QX_GETSTOCKOBJECT(&s.block(), &guiFontIndex, &guiFont);
+  win::getVersionEx(s.block(), &version);
+  const std::int32_t guiFont = win::item(win::getStockObject(s.block(), DEFAULT_GUI_FONT));
   if (version.dwMajorVersion <= 4) {
     g.RUNTIME_FONT = guiFont;
     return;
   }
-  const std::int32_t systemFontIndex = SYSTEM_FONT;
-  std::int32_t systemFont = 0;
-  QX_GETSTOCKOBJECT(&s.block(), &systemFontIndex, &systemFont);
+  const std::int32_t systemFont = win::item(win::getStockObject(s.block(), SYSTEM_FONT));
   LOGFONTA system{}, gui{};
-  const std::int32_t size = sizeof(LOGFONTA);
-  std::int32_t read = 0;
-  QX_GETOBJECT(&s.block(), &systemFont, &size, &system, &read);
-  QX_GETOBJECT(&s.block(), &guiFont, &size, &gui, &read);
+  win::getObject(s.block(), systemFont, sizeof(LOGFONTA), &system);
+  win::getObject(s.block(), guiFont, sizeof(LOGFONTA), &gui);
   gui.lfHeight = scaled(system.lfHeight, g.SCALE_PERCENT);
   gui.lfWidth = scaled(system.lfWidth, g.SCALE_PERCENT);
-  std::int32_t font = 0;
-  QX_CREATEFONTINDIRECT(&s.block(), &gui, &font);
+  const std::int32_t font = win::item(win::createFontIndirect(s.block(), &gui));
   if (font != 0) ++g.FONT_COUNT;
   g.RUNTIME_FONT = font;
 }
 
 void measureRuntimeFont(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
-  std::int32_t dc = 0;
-  QX_GETDC(&s.block(), &g.MAIN_HWND, &dc);
-  std::int32_t old = 0, result = 0;
-  QX_SELECTOBJECT(&s.block(), &dc, &g.RUNTIME_FONT, &old);
-  QX_GETTEXTMETRICS(&s.block(), &dc, g.RUNTIME_FONT_METRICS, &result);
-  const std::int32_t count = sizeof kMeasureText - 1;
+  const HDC dc = win::getDc(s.block(), g.MAIN_HWND);
+  const HGDIOBJ old = win::selectObject(s.block(), dc, g.RUNTIME_FONT);
+  win::getTextMetrics(s.block(), dc, g.RUNTIME_FONT_METRICS);
   SIZE extent{};
-  QX_GETTEXTEXTENTPOINT32(&s.block(), &dc, kMeasureText, &count, &extent, &result);
-  QX_SELECTOBJECT(&s.block(), &dc, &old, &result);
-  QX_RELEASEDC(&s.block(), &g.MAIN_HWND, &dc, &result);
+  win::getTextExtentPoint32(s.block(), dc, kMeasureText, sizeof kMeasureText - 1, &extent);
+  win::selectObject(s.block(), dc, old);
+  win::releaseDc(s.block(), g.MAIN_HWND, dc);
 
   g.DIALOG_BASE_X = static_cast<std::int16_t>(scaled((extent.cx / 26 + 1) / 2 % 10000, g.SCALE_PERCENT));
   g.DIALOG_BASE_Y = static_cast<std::int16_t>(scaled(extent.cy % 10000, g.SCALE_PERCENT));
@@ -96,15 +84,11 @@ void createSharedObjects(DisplayState& s) {
 void deleteSharedObjects(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
   for (std::int32_t& brush : g.GDI_OBJECT_TABLE) {
-    std::int32_t deleted = 0;
-    QX_DELETEOBJECT(&s.block(), &brush, &deleted);
-    if (deleted == 0) continue;
+    if (!win::deleteObject(s.block(), brush)) continue;
     --g.BRUSH_COUNT;
     brush = 0;
   }
-  std::int32_t deleted = 0;
-  QX_DELETEOBJECT(&s.block(), &g.RUNTIME_FONT, &deleted);
-  if (deleted != 0) {
+  if (win::deleteObject(s.block(), g.RUNTIME_FONT)) {
     --g.FONT_COUNT;
     g.RUNTIME_FONT = 0;
   }

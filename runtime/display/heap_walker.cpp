@@ -8,6 +8,7 @@
 
 #include "runtime/display/utility_program.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/utility_records.h"
 #include "runtime/winapi/items.h"
 
@@ -27,13 +28,11 @@ struct BusyBlock {
 std::vector<BusyBlock> busyBlocks(const DebugBlock& program) {
   std::int32_t heaps[kMaxHeaps];
   const std::int32_t room = kMaxHeaps;
-  std::int32_t count = 0;
-  QX_GETPROCESSHEAPS(&program, &room, heaps, &count);
+  const std::int32_t count = qv::win::getProcessHeaps(program, room, heaps);
   std::vector<BusyBlock> blocks;
   for (int h = 0; h < std::min(count, room); ++h) {
     PROCESS_HEAP_ENTRY entry{};
-    std::int32_t more = 0;
-    for (QX_HEAPWALK(&program, &heaps[h], &entry, &more); more != 0; QX_HEAPWALK(&program, &heaps[h], &entry, &more)) {
+    while (qv::win::heapWalk(program, heaps[h], &entry)) {
       if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) {
         blocks.push_back({static_cast<std::uint32_t>(qv::winapi::resultItem(entry.lpData)),
                           static_cast<std::int32_t>(entry.cbData), entry.wFlags});
@@ -53,13 +52,9 @@ bool listed(const qv::HeapRecord& record, std::uint32_t address) {
 extern "C" void QK_HEAPWALKER(qv::HeapRecord* record) {
   qv::ProgramTrace& trace = qv::utilityProgram();
   const DebugBlock& program = trace.block();
-  std::int32_t process = 0;
-  QX_GETCURRENTPROCESS(&program, &process);
-  if (process == 0) return;
-  for (std::int32_t kind : {0, 1}) {
-    std::int32_t objects = 0;
-    QX_GETGUIRESOURCES(&program, &process, &kind, &objects);
-  }
+  const HANDLE process = qv::win::getCurrentProcess(program);
+  if (process == nullptr) return;
+  for (std::int32_t kind : {0, 1}) qv::win::getGuiResources(program, process, kind);
 
   const std::vector<BusyBlock> blocks = busyBlocks(program);
   std::int64_t total = 0;

@@ -14,6 +14,7 @@
 #include "common/fixed_text.h"
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/winapi/services/launch_service.h"
 #include "runtime/winapi/winapi_record.h"
 
@@ -65,11 +66,9 @@ std::string helpFile(const RuntimeGlobalData& g, std::string_view extension) {
 
 bool fileExists(const DebugBlock& b, const std::string& path) {
   WIN32_FIND_DATAA found{};
-  std::int32_t handle = 0, result = 0;
-  QX_FINDFIRSTFILE(&b, path.c_str(), &found, &handle);
-  if (handle == static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)))
-    return false;
-  QX_FINDCLOSE(&b, &handle, &result);
+  const HANDLE handle = win::findFirstFile(b, path.c_str(), &found);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  win::findClose(b, handle);
   return true;
 }
 
@@ -142,23 +141,17 @@ void showHelp(DisplayState& s, std::int16_t eventId) {
   if (r.kind == HelpKind::None) return;
   s.trace.line("Help request            (Event)", TraceValue::number(eventId), TraceValue::text(r.label));
   const DebugBlock& b = s.block();
-  std::int32_t result = 0;
   switch (r.kind) {
     case HelpKind::WinHelpFile:
       if (!fileExists(b, r.file)) return helpErrorBox(s, r);
       if (g.WINHELP_USED == '\0') g.WINHELP_USED = 'A';
-      QX_WINHELP(&b, &g.MAIN_HWND, r.file.c_str(), &r.command, r.topic.c_str(), &result);
+      win::winHelp(b, g.MAIN_HWND, r.file.c_str(), r.command, r.topic.c_str());
       break;
     case HelpKind::HtmlHelpFile: {
       if (!fileExists(b, r.file)) return helpErrorBox(s, r);
-      if (g.HTMLHELP_COOKIE == 0) {
-        const std::int32_t none = 0, initialize = HH_INITIALIZE;
-        QX_HTMLHELP(&b, &none, nullptr, &initialize, &g.HTMLHELP_COOKIE, &result);
-      }
+      if (g.HTMLHELP_COOKIE == 0) win::htmlHelp(b, 0, nullptr, HH_INITIALIZE, &g.HTMLHELP_COOKIE);
       s.trace.line("Launch HtmlHelp:             (URL)", TraceValue::text(r.document.substr(0, 60)));
-      std::int32_t desktop = 0;
-      QX_GETDESKTOPWINDOW(&b, &desktop);
-      QX_HTMLHELP(&b, &desktop, r.document.c_str(), &r.command, nullptr, &result);
+      win::htmlHelp(b, win::getDesktopWindow(b), r.document.c_str(), r.command, nullptr);
       break;
     }
     case HelpKind::Pages:

@@ -12,6 +12,7 @@
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/trace/private_messages.h"
 
 namespace qv {
@@ -63,9 +64,7 @@ bool concernsRuntime(const DisplayState& s, const MSG& m) {
 }
 
 bool keyHeld(DisplayState& s, std::int32_t key) {
-  std::int32_t state = 0;
-  QX_GETKEYSTATE(&s.block(), &key, &state);
-  return (state & 0x8000) != 0;
+  return (win::getKeyState(s.block(), key) & 0x8000) != 0;
 }
 
 // Ctrl+Shift+Alt+V shows the version box, Ctrl+Shift+Alt+L the log switch; the key is consumed.
@@ -82,9 +81,7 @@ bool runtimeKey(DisplayState& s, const MSG& m) {
 
 std::string classOf(DisplayState& s, std::int32_t window) {
   char name[kClassNameSize] = {};
-  const std::int32_t size = kClassNameSize;
-  std::int32_t length = 0;
-  QX_GETCLASSNAME(&s.block(), &window, name, &size, &length);
+  win::getClassName(s.block(), window, name, kClassNameSize);
   return std::string(untilNul(name, kClassNameSize));
 }
 
@@ -95,8 +92,7 @@ bool sameClass(const std::string& name, const char* wanted) {
 // A key for a static text goes to the panel itself, a key for the edit of a list or combo box to
 // the box, a click in a picture to its host window.
 void readdressControlPart(DisplayState& s, MSG& m, std::int32_t panelWindow) {
-  std::int32_t window = item(m.hwnd), parent = 0;
-  QX_GETPARENT(&s.block(), &window, &parent);
+  const std::int32_t window = item(m.hwnd), parent = win::item(win::getParent(s.block(), window));
   const bool key = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
   if (parent == panelWindow) {
     if (key && sameClass(classOf(s, window), "Static")) m.hwnd = handle(panelWindow);
@@ -122,9 +118,7 @@ int owningCell(DisplayState& s, MSG& m) {
     const std::int32_t cellWindow = static_cast<std::int32_t>(s.cell(i).WC_HWND);
     if (cellWindow == 0) continue;
     if (cellWindow == window) return i;
-    std::int32_t child = 0;
-    QX_ISCHILD(&s.block(), &cellWindow, &window, &child);
-    if (child == 0) continue;
+    if (!win::isChild(s.block(), cellWindow, window)) continue;
     readdressControlPart(s, m, cellWindow);
     return i;
   }
@@ -136,7 +130,7 @@ bool dialogProcessed(DisplayState& s, MSG& m) {
   const int number = owningCell(s, m);
   if (number == 0) return false;
   const WindowCell& c = s.cell(number);
-  std::int32_t dialog = static_cast<std::int32_t>(c.WC_HWND), result = 0;
+  const std::int32_t dialog = static_cast<std::int32_t>(c.WC_HWND);
   if (c.WC_WINDOW_KIND == WindowKind::kMdiChild) {
     // Menu keys of a child reach the frame, whose menu they belong to.
     if (m.message == WM_SYSKEYDOWN && m.wParam != VK_MENU) {
@@ -150,12 +144,9 @@ bool dialogProcessed(DisplayState& s, MSG& m) {
       QV_PSSM(&m);
       return true;
     }
-    const std::int32_t message = PSM_ISDIALOGMESSAGE, zero = 0;
-    QX_SENDMESSAGE(&s.block(), &dialog, &message, &zero, &m, &result);
-    return result != 0;
+    return win::sendMessage(s.block(), dialog, PSM_ISDIALOGMESSAGE, 0, &m) != 0;
   }
-  QX_ISDIALOGMESSAGE(&s.block(), &dialog, &m, &result);
-  return result != 0;
+  return win::isDialogMessage(s.block(), dialog, &m);
 }
 
 void traceOpenWindows(DisplayState& s) {
@@ -180,8 +171,7 @@ std::int32_t turn(DisplayState& s) {
   PendingEvent& slot = g.PENDING_EVENT;
   if (slot.MESSAGE != 0 && g.APPLICATION_ACTIVE_STATE == 'I' &&
       s.p1->DISPLAY_OPTION == DisplayOption::kClose) {
-    std::int32_t main = static_cast<std::int32_t>(s.cell(1).WC_HWND), previous = 0;
-    QX_SETACTIVEWINDOW(&s.block(), &main, &previous);
+    win::setActiveWindow(s.block(), s.cell(1).WC_HWND);
   }
   MSG m{};
   std::int32_t result = 0;
@@ -190,15 +180,13 @@ std::int32_t turn(DisplayState& s) {
     std::memset(&slot, 0, sizeof slot);
     result = 1;
   } else {
-    const std::int32_t anyWindow = 0, all = 0;
-    QX_GETMESSAGE(&s.block(), &m, &anyWindow, &all, &all, &result);
+    result = win::getMessage(s.block(), &m, 0, 0, 0);
     if (m.message == WM_LBUTTONDOWN) g.MOUSE_DOWN_HWND = item(m.hwnd);
     if (m.message == WM_LBUTTONUP) g.MOUSE_DOWN_HWND = 0;
   }
   if (result <= 0) return result;
   if (!concernsRuntime(s, m)) {
-    std::int32_t dispatched = 0;
-    QX_DISPATCHMESSAGE(&s.block(), &m, &dispatched);
+    win::dispatchMessage(s.block(), &m);
     return result;
   }
   if (!runtimeKey(s, m)) {
@@ -229,9 +217,7 @@ void routeMessage(DisplayState& s, MSG& m) {
   }
   clearEventFields(s);
   if (g.MDI_CLIENT_HWND != 0) {
-    std::int32_t translated = 0;
-    QX_TRANSLATEMDISYSACCEL(&s.block(), &g.MDI_CLIENT_HWND, &m, &translated);
-    if (translated != 0) return;
+    if (win::translateMdiSysAccel(s.block(), g.MDI_CLIENT_HWND, &m)) return;
   }
   if (m.message == WM_TIMER) {
     if (static_cast<std::int32_t>(m.wParam) == s.timeoutTimer) {
@@ -242,9 +228,8 @@ void routeMessage(DisplayState& s, MSG& m) {
     return;
   }
   if (dialogProcessed(s, m)) return;
-  std::int32_t result = 0;
-  QX_TRANSLATEMESSAGE(&s.block(), &m, &result);
-  QX_DISPATCHMESSAGE(&s.block(), &m, &result);
+  win::translateMessage(s.block(), &m);
+  win::dispatchMessage(s.block(), &m);
 }
 
 void runMessageLoop(DisplayState& s) {

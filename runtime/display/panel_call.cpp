@@ -7,6 +7,7 @@
 #include "runtime/display/panel_route.h"
 #include "runtime/display/run_mode.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/trace/trace_line.h"
 
@@ -33,7 +34,7 @@ void firstCall(PanelCallState& s) {
   QX_DB_GET_LOG_SWITCH(s.logSwitch);
   s.shutdownOrdered = false;
   char commandLine[1024];
-  QX_GETCOMMANDLINE(&s.trace.block(), commandLine);
+  win::getCommandLine(s.trace.block(), commandLine);
   s.run = chooseRunMode(std::string_view(commandLine, sizeof commandLine));
   s.firstCallDone = true;
 }
@@ -45,9 +46,7 @@ bool areasWritable(PanelCallState& s, void* const (&areas)[4]) {
   static constexpr const char* kLabels[4] = {"Can't write to P1 buffer.", "Can't write to P2 buffer.",
                                              "Can't write to P3 buffer.", "Can't write to P4 buffer."};
   for (int i = 0; i < 4; ++i) {
-    std::int32_t bad = 0;
-    QX_ISBADWRITEPTR(&s.trace.block(), areas[i], &kLengths[i], &bad);
-    if (bad != 0) {
+    if (win::isBadWritePtr(s.trace.block(), areas[i], kLengths[i])) {
       s.trace.line(kLabels[i], TraceValue::text("aborting.."));
       return false;
     }

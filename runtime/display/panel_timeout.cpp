@@ -7,7 +7,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/display/definition_loading.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 
 namespace qv {
 namespace {
@@ -16,18 +16,13 @@ constexpr int kFirstFormatWithTimeouts = 6;
 constexpr std::int32_t kTimeoutBlockLength = 6;
 
 void killTimer(DisplayState& s, std::int32_t& id) {
-  const std::int32_t noWindow = 0;
-  std::int32_t result = 0;
-  QX_KILLTIMER(&s.block(), &noWindow, &id, &result);
+  win::killTimer(s.block(), 0, id);
   id = 0;
 }
 
 // SetTimer with no window ignores the requested id: the id it returns is the one to compare.
 std::int32_t setTimer(DisplayState& s, std::int32_t requested, std::int32_t milliseconds) {
-  const std::int32_t noWindow = 0;
-  std::int32_t id = 0;
-  QX_SETTIMER(&s.block(), &noWindow, &requested, &milliseconds, nullptr, &id);
-  return id;
+  return win::setTimer(s.block(), 0, requested, milliseconds, nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "runtime/display/display_shutdown.h"
 #include "runtime/display/message_routing.h"
 #include "runtime/display/panel_timeout.h"
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/trace/private_messages.h"
 
 namespace qv {
@@ -42,24 +42,19 @@ void clearPass(DisplayState& s, std::int32_t first, std::int32_t last) {
   for (;;) {
     if (takePendingEvent(s, isWaitingOption(s.p1->DISPLAY_OPTION))) return;
     MSG m{};
-    const std::int32_t anyWindow = 0, remove = PM_REMOVE;
-    std::int32_t got = 0;
-    QX_PEEKMESSAGE(&s.block(), &m, &anyWindow, &first, &last, &remove, &got);
-    if (got == 0) return;
+    if (!win::peekMessage(s.block(), &m, 0, first, last, PM_REMOVE)) return;
     if (m.message == WM_LBUTTONDOWN)
       s.globals.MOUSE_DOWN_HWND = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(m.hwnd));
     if (m.message == static_cast<UINT>(PrivateMessage::kReturnEvent)) {
       purge(s, m);
       continue;
     }
-    std::int32_t result = 0;
-    QX_DISPATCHMESSAGE(&s.block(), &m, &result);
+    win::dispatchMessage(s.block(), &m);
   }
 }
 
 void setCursor(DisplayState& s, std::int32_t cursor) {
-  std::int32_t previous = 0;
-  QX_SETCURSOR(&s.block(), &cursor, &previous);
+  win::setCursor(s.block(), cursor);
 }
 
 void returnTraces(DisplayState& s) {

@@ -9,6 +9,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/winapi/services/message_box_service.h"
 #include "runtime/winapi/winapi_record.h"
@@ -143,7 +144,7 @@ void fatalBox(DisplayState& s, std::string_view title, std::initializer_list<std
   s.trace.line("FATAL ERROR:", TraceValue::text(textOf(s.active.name)));
   for (int i = 0; i < 8; ++i) s.trace.line(">>>>>>>>> FATAL-ERROR <<<<<<<<<");
   std::int32_t exitCode = kFatalExitCode;
-  QX_EXITPROCESS(&s.block(), &exitCode);
+  win::exitProcess(s.block(), &exitCode);
   std::_Exit(kFatalExitCode);  // not reached: ExitProcess does not return
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 
 namespace qv {
 namespace {
@@ -14,16 +15,14 @@ constexpr std::size_t kLongestAtomName = 255;
 
 void closeMutex(DisplayState& s) {
   if (s.globals.INSTANCE_MUTEX == 0) return;
-  std::int32_t closed = 0;
-  QX_CLOSEHANDLE(&s.block(), &s.globals.INSTANCE_MUTEX, &closed);
+  win::closeHandle(s.block(), s.globals.INSTANCE_MUTEX);
   s.globals.INSTANCE_MUTEX = 0;
 }
 
 std::int32_t firstInstanceWindow(DisplayState& s, std::uint16_t atom) {
   const std::int32_t callback = addressItem(reinterpret_cast<const void*>(&QV_00P_GETMUTEXHWND));
   std::int32_t item = atom;
-  std::int32_t result = 0;
-  QX_ENUMWINDOWS(&s.block(), &callback, &item, &result);
+  win::enumWindows(s.block(), callback, &item);
   return item != atom ? item : 0;
 }
 
@@ -41,28 +40,23 @@ bool anotherInstanceRuns(DisplayState& s, std::string_view executableFile) {
   const std::string mutexName(firstWord(textOf(s.p1->PANEL_NAME)));
   const std::string atomName = instanceAtomName(mutexName, executableFile);
 
-  const std::int32_t notOwned = FALSE;
-  QX_CREATEMUTEX(&s.block(), nullptr, &notOwned, mutexName.c_str(), &g.INSTANCE_MUTEX);
+  g.INSTANCE_MUTEX = win::item(win::createMutex(s.block(), nullptr, FALSE, mutexName.c_str()));
   if (g.INSTANCE_MUTEX == 0) return false;
-  std::int32_t error = 0;
-  QX_GETLASTERROR(&s.block(), &error);
-  if (error != ERROR_ALREADY_EXISTS) {
-    QX_GLOBALADDATOM(&s.block(), atomName.c_str(), &g.INSTANCE_ATOM);
+  if (win::getLastError(s.block()) != ERROR_ALREADY_EXISTS) {
+    g.INSTANCE_ATOM = win::globalAddAtom(s.block(), atomName.c_str());
     return false;
   }
-  QX_GLOBALFINDATOM(&s.block(), atomName.c_str(), &g.INSTANCE_ATOM);
+  g.INSTANCE_ATOM = win::globalFindAtom(s.block(), atomName.c_str());
   if (g.INSTANCE_ATOM == 0) {
     // The other instance left no atom: this one takes its place.
-    QX_GLOBALADDATOM(&s.block(), atomName.c_str(), &g.INSTANCE_ATOM);
+    g.INSTANCE_ATOM = win::globalAddAtom(s.block(), atomName.c_str());
     return false;
   }
 
-  std::int32_t window = firstInstanceWindow(s, g.INSTANCE_ATOM);
+  const std::int32_t window = firstInstanceWindow(s, g.INSTANCE_ATOM);
   if (window != 0) {
-    std::int32_t result = 0;
-    const std::int32_t restore = SW_RESTORE;
-    QX_SETFOREGROUNDWINDOW(&s.block(), &window, &result);
-    QX_SHOWWINDOW(&s.block(), &window, &restore, &result);
+    win::setForegroundWindow(s.block(), window);
+    win::showWindow(s.block(), window, SW_RESTORE);
   }
   // The refused instance needs the mutex no longer.
   closeMutex(s);
@@ -71,8 +65,7 @@ bool anotherInstanceRuns(DisplayState& s, std::string_view executableFile) {
 
 void releaseInstance(DisplayState& s) {
   if (!s.instanceRefused && s.globals.INSTANCE_ATOM != 0) {
-    std::uint16_t result = 0;
-    QX_GLOBALDELETEATOM(&s.block(), &s.globals.INSTANCE_ATOM, &result);
+    win::globalDeleteAtom(s.block(), s.globals.INSTANCE_ATOM);
     s.globals.INSTANCE_ATOM = 0;
   }
   closeMutex(s);

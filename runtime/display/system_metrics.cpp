@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/locale_info.h"
 #include "runtime/winapi/locale_read.h"
 
@@ -35,9 +35,7 @@ constexpr Metric kMetrics[] = {
 void readLocaleAndMetrics(DisplayState& s) {
   readLocaleInfo(s.globals.LOCALE_INFO, s.block());
   for (const Metric& m : kMetrics) {
-    std::int32_t value = 0;
-    QX_GETSYSTEMMETRICS(&s.block(), &m.index, &value);
-    s.globals.*m.field = value + m.adjustment;
+    s.globals.*m.field = win::getSystemMetrics(s.block(), m.index) + m.adjustment;
     s.trace.line("GetSystemMetrics", TraceValue::text(m.name), TraceValue::number(s.globals.*m.field));
   }
 }

@@ -6,6 +6,7 @@
 
 #include "runtime/display/utility_program.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/utility_records.h"
 
 namespace {
@@ -28,31 +29,26 @@ struct Metrics {
 extern "C" void QK_GETSTRINGEXTENT(const std::int32_t* hwnd, const char* text,
                                    qv::TextExtentRecord* record) try {
   const DebugBlock& program = qv::utilityProgram().block();
-  std::int32_t dc = 0, font = 0, previous = 0, ok = 0;
-  const std::int32_t defaultGuiFont = DEFAULT_GUI_FONT;
-  QX_GETDC(&program, hwnd, &dc);
-  QX_GETSTOCKOBJECT(&program, &defaultGuiFont, &font);
-  QX_SELECTOBJECT(&program, &dc, &font, &previous);
+  const HDC dc = qv::win::getDc(program, *hwnd);
+  const HGDIOBJ font = qv::win::getStockObject(program, DEFAULT_GUI_FONT);
+  const HGDIOBJ previous = qv::win::selectObject(program, dc, font);
 
   Metrics metrics{};
-  QX_GETTEXTMETRICS(&program, &dc, &metrics, &ok);
+  qv::win::getTextMetrics(program, dc, &metrics);
   record->CHAR_HEIGHT = metrics.tmHeight;
   record->AVERAGE_CHAR_WIDTH = metrics.tmAveCharWidth;
 
   SIZE alphabet{};
-  const std::int32_t alphabetLength = sizeof kAlphabet - 1;
-  QX_GETTEXTEXTENTPOINT32(&program, &dc, kAlphabet, &alphabetLength, &alphabet, &ok);
+  qv::win::getTextExtentPoint32(program, dc, kAlphabet, sizeof kAlphabet - 1, &alphabet);
   const std::int32_t horizontalBase = (alphabet.cx / 26 + 1) / 2;
 
   SIZE extent{};
-  const auto length = static_cast<std::int32_t>(std::strlen(text));
-  QX_GETTEXTEXTENTPOINT32(&program, &dc, text, &length, &extent, &ok);
+  qv::win::getTextExtentPoint32(program, dc, text, std::strlen(text), &extent);
   // A failed device context leaves zero metrics; the units then stay 0 rather than dividing by 0.
   record->TEXT_WIDTH = horizontalBase > 0 ? extent.cx * 4 / horizontalBase : 0;
   record->TEXT_HEIGHT = metrics.tmHeight > 0 ? extent.cy * 8 / metrics.tmHeight : 0;
 
-  std::int32_t restored = 0;
-  QX_SELECTOBJECT(&program, &dc, &previous, &restored);
-  QX_RELEASEDC(&program, hwnd, &dc, &ok);
+  qv::win::selectObject(program, dc, previous);
+  qv::win::releaseDc(program, *hwnd, dc);
 } catch (...) {
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/trace/private_messages.h"
 #include "runtime/trace/trace_line.h"
 
@@ -22,18 +23,14 @@ std::int32_t item(HWND window) {
 
 std::int32_t send(const qv::DebugBlock& block, std::int32_t window, std::int32_t message, std::int32_t wparam,
                   std::int32_t lparam) {
-  std::int32_t result = 0;
-  QX_SENDMESSAGEBYCONTENT(&block, &window, &message, &wparam, &lparam, &result);
-  return result;
+  return qv::win::sendMessageByContent(block, window, message, wparam, lparam);
 }
 
 // Only the runtime's own main windows know the question; other programs' windows are not asked,
 // so that a private message never reaches them and a hung program cannot stop the search.
 bool mayAnswer(const qv::DebugBlock& block, std::int32_t window) {
   char name[16] = {};
-  const std::int32_t size = sizeof name;
-  std::int32_t length = 0;
-  QX_GETCLASSNAME(&block, &window, name, &size, &length);
+  qv::win::getClassName(block, window, name, sizeof name);
   return std::strcmp(name, "QV_02P") == 0;
 }
 
@@ -59,12 +56,10 @@ extern "C" BOOL CALLBACK QV_00P_GETMUTEXHWND(HWND window, LPARAM lparam) {
 extern "C" BOOL CALLBACK QX_ENUMCLOSEMDICHILD(HWND window, LPARAM) {
   qv::ProgramTrace& trace = callbackTrace();
   const qv::DebugBlock& block = trace.block();
-  const std::int32_t child = item(window), owner = GW_OWNER;
-  std::int32_t owned = 0;
-  QX_GETWINDOW(&block, &child, &owner, &owned);
-  if (owned != 0) return TRUE;  // e.g. the title window of a minimised child
-  std::int32_t client = 0;
-  QX_GETPARENT(&block, &child, &client);
+  const std::int32_t child = item(window);
+  // An owned window is e.g. the title window of a minimised child.
+  if (qv::win::getWindow(block, child, GW_OWNER) != nullptr) return TRUE;
+  const std::int32_t client = item(qv::win::getParent(block, child));
   send(block, client, WM_MDIRESTORE, child, 0);
   if (send(block, child, WM_QUERYENDSESSION, 0, 0) == 0) return TRUE;  // the child refuses
   send(block, client, WM_MDIDESTROY, child, 0);

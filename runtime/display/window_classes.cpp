@@ -7,6 +7,7 @@
 
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 
 namespace qv {
 namespace {
@@ -56,9 +57,7 @@ std::int32_t iconOf(DisplayState& s, const ClassEntry& e) {
       name = addressItem(e.iconName);
       break;
   }
-  std::int32_t icon = 0;
-  QX_LOADICON(&s.block(), &s.globals.INSTANCE_HANDLE, &name, &icon);
-  return icon;
+  return win::item(win::loadIcon(s.block(), s.globals.INSTANCE_HANDLE, name));
 }
 
 [[noreturn]] void internalError(DisplayState& s, std::string_view line) {
@@ -87,20 +86,17 @@ void registerClass(DisplayState& s, int slot) {
   wc.hIconSm = wc.hIcon;
   std::memset(s.classData[static_cast<std::size_t>(slot - 1)].REGISTRATION_WORD, 0, 4);
   std::int32_t background = e->background;
-  if (background == 0) QX_GETSTOCKOBJECT(&s.block(), &e->stockObject, &background);
+  if (background == 0) background = win::item(win::getStockObject(s.block(), e->stockObject));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(background));
 
-  std::int16_t atom = 0;
-  QX_REGISTERCLASSEX(&s.block(), &wc, &atom);
-  if (atom == 0) internalError(s, "RegisterClass failed!");
+  if (win::registerClassEx(s.block(), &wc) == 0) internalError(s, "RegisterClass failed!");
   s.classRegistered[slot] = true;
 }
 
 void unregisterClasses(DisplayState& s) {
   for (int slot = kWindowClassSlots; slot >= 1; --slot) {
     if (!s.classRegistered[slot]) continue;
-    std::int32_t result = 0;
-    QX_UNREGISTERCLASS(&s.block(), className(slot), &s.globals.INSTANCE_HANDLE, &result);
+    win::unregisterClass(s.block(), className(slot), s.globals.INSTANCE_HANDLE);
     s.classRegistered[slot] = false;
   }
 }

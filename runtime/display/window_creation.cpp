@@ -13,6 +13,7 @@
 #include "runtime/display/window_classes.h"
 #include "runtime/display/window_table.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/trace/private_messages.h"
 
@@ -35,7 +36,6 @@ std::int32_t parentFor(DisplayState& s, std::int16_t type) {
 // A base panel brings a deferred main window into sight and resets the scrolling client.
 void prepareForBasePanel(DisplayState& s) {
   RuntimeGlobalData& g = s.globals;
-  std::int32_t result = 0;
   if (g.MAIN_DEFERRED == 'D' && g.MAIN_DEFERRED_HIDDEN == 'Z') {
     g.MAIN_DEFERRED_HIDDEN = '\0';
     WINDOWPLACEMENT p;
@@ -44,10 +44,9 @@ void prepareForBasePanel(DisplayState& s) {
                  TraceValue::number(p.rcNormalPosition.top),
                  TraceValue::number(p.rcNormalPosition.right - p.rcNormalPosition.left),
                  TraceValue::number(p.rcNormalPosition.bottom - p.rcNormalPosition.top));
-    QX_SETWINDOWPLACEMENT(&s.block(), &g.MAIN_HWND, g.DEFERRED_PLACEMENT, &result);
+    win::setWindowPlacement(s.block(), g.MAIN_HWND, g.DEFERRED_PLACEMENT);
   }
-  const std::int32_t message = PrivateMessage::kSizeInit, zero = 0;
-  QX_SENDMESSAGEBYCONTENT(&s.block(), &g.MAIN_CLIENT_HWND, &message, &zero, &zero, &result);
+  win::sendMessageByContent(s.block(), g.MAIN_CLIENT_HWND, PrivateMessage::kSizeInit, 0, 0);
 }
 
 std::int32_t rounded(std::int32_t value, std::int32_t multiplier, std::int32_t divisor) {
@@ -58,17 +57,12 @@ std::int32_t createMdiChild(DisplayState& s, const std::string& title, std::int3
                             std::int32_t height) {
   RuntimeGlobalData& g = s.globals;
   RECT frame{0, 0, rounded(width, g.DIALOG_BASE_X, 4), rounded(height, g.DIALOG_BASE_Y, 8)};
-  const std::int32_t frameStyle = static_cast<std::int32_t>(WS_OVERLAPPEDWINDOW | WS_POPUP | WS_VISIBLE);
-  const std::int32_t noMenu = 0, exStyle = WS_EX_MDICHILD;
-  std::int32_t result = 0;
-  QX_ADJUSTWINDOWRECTEX(&s.block(), &frame, &frameStyle, &noMenu, &exStyle, &result);
+  win::adjustWindowRectEx(s.block(), &frame, WS_OVERLAPPEDWINDOW | WS_POPUP | WS_VISIBLE, 0, WS_EX_MDICHILD);
   const auto style = static_cast<std::int32_t>(s.header().P2_STYLE);
   const std::int32_t cx = frame.right - frame.left, cy = frame.bottom - frame.top;
-  std::int32_t window = 0;
-  QX_CREATEMDIWINDOW(&s.block(), className(ClassSlot::kDesignWindow), title.c_str(), &style,
-                     &s.p1->X_POSITION, &s.p1->Y_POSITION, &cx, &cy, &g.MDI_CLIENT_HWND, &g.INSTANCE_HANDLE,
-                     &s.cellAddressItem, &window);
-  return window;
+  return win::item(win::createMdiWindow(s.block(), className(ClassSlot::kDesignWindow), title.c_str(), style,
+                                        s.p1->X_POSITION, s.p1->Y_POSITION, cx, cy, g.MDI_CLIENT_HWND,
+                                        g.INSTANCE_HANDLE, &s.cellAddressItem));
 }
 
 std::int32_t createDialog(DisplayState& s, const std::string& title, std::int32_t parent, std::int32_t width,
@@ -94,19 +88,15 @@ std::int32_t createDialog(DisplayState& s, const std::string& title, std::int32_
   }
   const std::vector<std::uint16_t> dialog = dialogTemplate(s, frame, title, runtimeDialogFont(s));
   const std::int32_t procedure = addressItem(reinterpret_cast<const void*>(&QV_20P));
-  std::int32_t window = 0;
-  QX_CREATEDIALOGINDIRECTPARAM(&s.block(), &g.INSTANCE_HANDLE, dialog.data(), &parent, &procedure,
-                               &s.cellAddressItem, &window);
+  const std::int32_t window = win::item(win::createDialogIndirectParam(
+      s.block(), g.INSTANCE_HANDLE, dialog.data(), parent, procedure, &s.cellAddressItem));
   if (window == 0) return 0;
   g.ACTIVE_PANEL_HWND = window;
   if (type == PanelType::kMdiChild) {
-    const std::int32_t index = GWL_EXSTYLE;
-    std::int32_t exStyle = 0, result = 0;
-    QX_GETWINDOWLONG(&s.block(), &window, &index, &exStyle);
-    exStyle |= WS_EX_MDICHILD;
-    QX_SETWINDOWLONG(&s.block(), &window, &index, &exStyle, &result);
-    const std::int32_t zero = 0, flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED;
-    QX_SETWINDOWPOS(&s.block(), &window, &zero, &zero, &zero, &zero, &zero, &flags, &result);
+    const std::int32_t exStyle = win::getWindowLong(s.block(), window, GWL_EXSTYLE) | WS_EX_MDICHILD;
+    win::setWindowLong(s.block(), window, GWL_EXSTYLE, exStyle);
+    win::setWindowPos(s.block(), window, 0, 0, 0, 0, 0,
+                      SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
   }
   return window;
 }
@@ -133,9 +123,7 @@ void disableCoveredWindows(DisplayState& s, int newCell, std::int32_t window) {
     s.trace.line(">Disable window:   (Name/Set/Cell)", nameValue(c.WC_PANEL_NAME),
                  TraceValue::number(c.WC_WORKING_SET), TraceValue::number(i));
     created.WC_REACTIVATE_CELL = s.previous.cell;
-    const std::int32_t handle = static_cast<std::int32_t>(c.WC_HWND), no = FALSE;
-    std::int32_t result = 0;
-    QX_ENABLEWINDOW(&s.block(), &handle, &no, &result);
+    win::enableWindow(s.block(), c.WC_HWND, FALSE);
     c.WC_DISABLED_BY = static_cast<std::int16_t>(newCell);
   }
 }
@@ -225,9 +213,7 @@ void createWindow(DisplayState& s) {
 
   disableCoveredWindows(s, number, window);
   if (type == PanelType::kDesign || type == 10 || type == PanelType::kMdiChild) {
-    const std::int32_t main = static_cast<std::int32_t>(s.cell(1).WC_HWND), yes = TRUE;
-    std::int32_t result = 0;
-    QX_ENABLEWINDOW(&s.block(), &main, &yes, &result);
+    win::enableWindow(s.block(), s.cell(1).WC_HWND, TRUE);
   }
   s.p1->HWND = window;
   if (type == PanelType::kBase) s.cell(1).WC_BASE_PANEL_HWND = static_cast<std::uint32_t>(window);

@@ -8,6 +8,7 @@
 #include "runtime/display/queue_clearing.h"
 #include "runtime/display/window_table.h"
 #include "runtime/entries.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/trace/private_messages.h"
 
@@ -23,8 +24,7 @@ std::int32_t windowOf(const WindowCell& c) {
 }
 
 void activate(DisplayState& s, std::int32_t window) {
-  std::int32_t previous = 0;
-  QX_SETACTIVEWINDOW(&s.block(), &window, &previous);
+  win::setActiveWindow(s.block(), window);
 }
 
 // The windows that the closing one disabled get their input back, or go to its own disabler.
@@ -36,9 +36,8 @@ void handBackDisabled(DisplayState& s, int number) {
     if (i == number) continue;
     if (disabler == 0) {
       if (c.WC_DISABLED_BY != number || c.WC_HWND == 0) continue;
-      const std::int32_t window = windowOf(c), yes = TRUE;
-      std::int32_t result = 0;
-      QX_ENABLEWINDOW(&s.block(), &window, &yes, &result);
+      const std::int32_t window = windowOf(c);
+      win::enableWindow(s.block(), window, TRUE);
       activate(s, window);
       c.WC_DISABLED_BY = 0;
       s.trace.line(">AutoEnable:       (Name/Set/Cell)", TraceValue::text(textOf(c.WC_PANEL_NAME)),
@@ -58,19 +57,16 @@ void reactivateOrigin(DisplayState& s, int number) {
   if (origin == nullptr) return;
   if (origin->WC_PANEL_TYPE == PanelType::kBase || isMdiChild(*origin)) activate(s, windowOf(s.cell(1)));
   const std::int32_t window = windowOf(*origin);
-  std::int32_t exists = 0;
-  QX_ISWINDOW(&s.block(), &window, &exists);
-  if (exists != 0) activate(s, window);
+  if (win::isWindow(s.block(), window)) activate(s, window);
 }
 
 void destroy(DisplayState& s, WindowCell& c) {
-  std::int32_t window = windowOf(c), result = 0;
+  const std::int32_t window = windowOf(c);
   if (isMdiChild(c)) {
-    const std::int32_t message = WM_MDIDESTROY, zero = 0;
-    QX_SENDMESSAGEBYCONTENT(&s.block(), &s.globals.MDI_CLIENT_HWND, &message, &window, &zero, &result);
+    win::sendMessageByContent(s.block(), s.globals.MDI_CLIENT_HWND, WM_MDIDESTROY, window, 0);
   } else if (window != 0) {
     s.trace.line("Sending DestroyWindow to-->(Panel)", TraceValue::text(textOf(c.WC_PANEL_NAME)));
-    QX_DESTROYWINDOW(&s.block(), &window, &result);
+    win::destroyWindow(s.block(), window);
   }
 }
 
