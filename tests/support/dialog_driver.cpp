@@ -116,15 +116,6 @@ void DialogDriver::run() {
   }
 }
 
-bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    Sleep(10);
-  }
-  return true;
-}
-
 HWND dialogControl(HWND dialog, int id, const char* className) {
   HWND control = GetDlgItem(dialog, id);
   if (!control || !className) return control;

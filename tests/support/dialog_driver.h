@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/bounded_wait.h"
+
 namespace qv::test {
 
 class DialogDriver {
@@ -50,10 +52,8 @@ class DialogDriver {
   std::thread thread_;
 };
 
-// Steps for a fill, each sent to the dialog's thread and done when it returns.
-// Waits until the condition holds, for dialogs that fill some controls after they are shown;
-// false after the time-out.
-bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+// Steps for a fill, each sent to the dialog's thread and done when it returns. A dialog that fills
+// some controls after it is shown is waited for with waitUntil (bounded_wait.h).
 // SendMessage, bounded in time: 0 when the dialog's thread did not answer.
 LRESULT sendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The control with the id, or the first control of the class inside it (the edit of a combo box).

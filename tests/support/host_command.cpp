@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/bounded_wait.h"
+
 namespace qv::test {
 namespace {
 
@@ -65,10 +67,7 @@ HostRun runHostCommand(const std::string& command, DWORD timeoutMs) {
   if (process.hProcess) CloseHandle(process.hProcess);
   if (process.hThread) CloseHandle(process.hThread);
   const std::string codeFile = windowsPathOf(code), outputFile = windowsPathOf(output);
-  for (DWORD waited = 0; !exists(codeFile); waited += 20) {
-    if (waited >= timeoutMs) return run;
-    Sleep(20);
-  }
+  if (!waitUntil([&] { return exists(codeFile); }, timeoutMs)) return run;
   run.finished = true;
   run.exitCode = std::stoi("0" + contents(codeFile));
   run.output = contents(outputFile);

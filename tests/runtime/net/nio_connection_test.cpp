@@ -8,6 +8,7 @@
 
 #include "common/display_number.h"
 #include "tests/runtime/net/nio_test_support.h"
+#include "tests/support/bounded_wait.h"
 
 namespace {
 
@@ -359,11 +360,13 @@ std::uint16_t freePort() {
 
 // Connects until the listener of another thread is up, within a bound.
 NioConnectionRecord connectWhenListening(std::uint16_t port, std::int16_t code) {
-  NioConnectionRecord c = connectTo(port, code);
-  for (int i = 0; i < 100 && c.NIO_RETURN_CODE != 0; ++i) {
-    Sleep(20);
-    c = connectTo(port, code);
-  }
+  NioConnectionRecord c;
+  qv::test::waitUntil(
+      [&] {
+        c = connectTo(port, code);
+        return c.NIO_RETURN_CODE == 0;
+      },
+      2000);
   return c;
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/bounded_wait.h"
 #include "tests/support/host_command.h"
 
 namespace qv::test {
@@ -81,25 +82,25 @@ std::optional<ArrivedPdf> waitForPdf(const std::string& jobName, FILETIME since,
   for (char& c : prefix) {
     if (!isalnum(static_cast<unsigned char>(c))) c = '_';
   }
-  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-    const std::string path = newestPdf(prefix, since);
-    if (!path.empty()) {
-      // A PDF still being written has no cross-reference table yet and is refused.
-      const HostRun info = runHostCommand("pdfinfo " + shellQuoted(path));
-      if (info.finished && info.exitCode == 0) {
+  std::optional<ArrivedPdf> pdf;
+  waitUntil(
+      [&] {
+        const std::string path = newestPdf(prefix, since);
+        if (path.empty()) return false;
+        // A PDF still being written has no cross-reference table yet and is refused.
+        const HostRun info = runHostCommand("pdfinfo " + shellQuoted(path));
+        if (!info.finished || info.exitCode != 0) return false;
         // The queue writes the title as PostScript text, in parentheses.
         std::string title = infoField(info.output, "Title");
         if (title.size() >= 2 && title.front() == '(' && title.back() == ')')
           title = title.substr(1, title.size() - 2);
-        ArrivedPdf pdf{path, std::atoi(infoField(info.output, "Pages").c_str()), title,
-                       runHostCommand("pdftotext -layout " + shellQuoted(path) + " -").output};
-        if (!keep) removePdf(pdf);
-        return pdf;
-      }
-    }
-    Sleep(100);
-  }
-  return std::nullopt;
+        pdf = ArrivedPdf{path, std::atoi(infoField(info.output, "Pages").c_str()), title,
+                         runHostCommand("pdftotext -layout " + shellQuoted(path) + " -").output};
+        return true;
+      },
+      timeoutMs);
+  if (pdf && !keep) removePdf(*pdf);
+  return pdf;
 }
 
 void removePdf(const ArrivedPdf& pdf) {
@@ -176,15 +177,11 @@ CapturePrinter::~CapturePrinter() {
 }
 
 std::optional<std::string> CapturePrinter::takeJob(DWORD timeoutMs) {
-  for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
-    if (GetFileAttributesA(port_.c_str()) != INVALID_FILE_ATTRIBUTES) {
-      std::string bytes = fileBytes(port_);
-      DeleteFileA(port_.c_str());
-      return bytes;
-    }
-    Sleep(20);
-  }
-  return std::nullopt;
+  if (!waitUntil([&] { return GetFileAttributesA(port_.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs))
+    return std::nullopt;
+  std::string bytes = fileBytes(port_);
+  DeleteFileA(port_.c_str());
+  return bytes;
 }
 
 }  // namespace qv::test
