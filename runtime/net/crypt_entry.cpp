@@ -20,12 +20,13 @@ namespace {
 constexpr char kContainer[] = "UVH_Irmudsu_Tov";
 constexpr std::int16_t kKeepSequence = 999;
 
-// The context on the user's container; the container is made when it is missing.
+// The context on the user's container; the container is made when it is missing. A second program
+// of the user that makes it at the same moment lets this one's making fail: it is opened once more.
 bool acquireProvider() {
   CryptState& s = cryptState();
   if (s.provider != 0) return true;
   const std::int32_t type = PROV_RSA_FULL;
-  for (const std::int32_t flags : {0, static_cast<std::int32_t>(CRYPT_NEWKEYSET)}) {
+  for (const std::int32_t flags : {0, static_cast<std::int32_t>(CRYPT_NEWKEYSET), 0}) {
     if (win::cryptAcquireContext(*cryptBlock(), &s.provider, kContainer, MS_ENHANCED_PROV_A, type, flags)) {
       return true;
     }

@@ -1,6 +1,7 @@
 // The link encryption QV_CRYPT through the DLL's export: the key pair and its blob, the session-key
 // bundle byte for byte, RC2 against vectors of another implementation, the sequence check, the
-// lengths of a peer checked before use, the hash of a key blob, and the functions without effect.
+// lengths of a peer checked before use, the hash of a key blob, the functions without effect, and two
+// programs that make the user's container at the same moment.
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "tests/runtime/net/crypt_test_support.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -263,6 +265,48 @@ TEST(LinkCrypt, RandomBytesAndTheCallsWithoutEffect) {
   Session s;
   call(s.maker, 1007, b);
   EXPECT_EQ(s.maker.CRYPT_SESSION_KEY, 0);
+}
+
+constexpr char kContainer[] = "UVH_Irmudsu_Tov";  // the user's key container of the link
+constexpr char kGate[] = "QvTestsCryptFirstUseGate", kReady[] = "QvTestsCryptFirstUseReady";
+
+// Says it is ready and waits at the gate, so that both programs reach the container together, then
+// exports the key.
+QV_CHILD_CASE(export_at_the_gate) {
+  HANDLE ready = OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, kReady);
+  HANDLE gate = OpenEventA(SYNCHRONIZE, FALSE, kGate);
+  if (ready == nullptr || gate == nullptr) return 90;
+  ReleaseSemaphore(ready, 1, nullptr);
+  CloseHandle(ready);
+  if (WaitForSingleObject(gate, 10000) != WAIT_OBJECT_0) return 91;
+  CloseHandle(gate);
+  CryptControlRecord r = newRecord();
+  Buffer b;
+  b.b->CRYPT_LENGTH = 250;
+  call(r, 1001, b);
+  return r.CRYPT_STATUS == 0 && b.b->CRYPT_LENGTH == 148 ? 0 : 10 + r.CRYPT_STATUS;
+}
+
+// The first use of a user's container: whichever program makes it, the other opens it.
+TEST(LinkCryptFirstUse, TwoProgramsThatMakeTheContainerAtOnceBothExportTheirKey) {
+  for (int round = 0; round < 5; ++round) {
+    HCRYPTPROV gone = 0;
+    CryptAcquireContextA(&gone, kContainer, MS_ENHANCED_PROV_A, PROV_RSA_FULL, CRYPT_DELETEKEYSET);
+    HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, kGate), ready = CreateSemaphoreA(nullptr, 0, 2, kReady);
+    ASSERT_TRUE(gate != nullptr && ready != nullptr);
+    qv::test::ChildProcess first("export_at_the_gate"), second("export_at_the_gate");
+    ASSERT_TRUE(first.started() && second.started());
+    const bool bothReady = WaitForSingleObject(ready, 10000) == WAIT_OBJECT_0 &&
+                           WaitForSingleObject(ready, 10000) == WAIT_OBJECT_0;
+    SetEvent(gate);
+    const qv::test::ChildResult a = first.wait(), b = second.wait();
+    CloseHandle(gate);
+    CloseHandle(ready);
+    ASSERT_TRUE(bothReady);
+    ASSERT_TRUE(a.finished && b.finished);
+    EXPECT_EQ(a.exitCode, 0u) << "round " << round;
+    EXPECT_EQ(b.exitCode, 0u) << "round " << round;
+  }
 }
 
 }  // namespace
