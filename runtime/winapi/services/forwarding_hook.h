@@ -1,0 +1,17 @@
+// How the services call reaches the job side of a remote session, which lies in a room above it:
+// the job side defines this one function, and QV32_API is its exported form.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+// WINAPI-LENGTHS: seven big-endian lengths, the record's and those of buffers A to F.
+inline constexpr int kWinapiLengthsSize = 28;
+
+// Ships a services call to the network client and copies its answer back over the record and
+// the buffers. True when the client's whole answer arrived; false when the link was down or was
+// lost before it, the record and buffers then holding what had been copied back (usually nothing).
+bool forwardToClient(const std::uint8_t* lengths, void* record, void* const (&buffers)[6]);
+
+}  // namespace qv
