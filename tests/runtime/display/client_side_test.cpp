@@ -40,17 +40,12 @@ void hookTo(TestPanel& panel, NioConnectionRecord& link) {
   QV32(panel.panel1.data(), hook, &link, panel.panel4.data());
 }
 
-// One record of the link as the client sent it, its trimmed zeros restored.
 std::string takeRecord(const FramedLink& link) {
-  const std::string frame = link.takeFrame();
-  if (frame.size() < 8) return {};
-  std::string record = frame.substr(8);
-  record.resize(qv::big32(frame.data() + 4), '\0');
-  return record;
+  return qv::test::takeRecordFrom(link.peer);
 }
 
 void sendRecord(const FramedLink& link, const std::string& record) {
-  link.send(qv::test::wireFrame(record, static_cast<std::uint32_t>(record.size())));
+  qv::test::sendRecordOn(link.peer, record);
 }
 
 // The id that the waiting call's keep-alive timer got, from its trace line; 0 when none came.
