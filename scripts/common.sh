@@ -130,7 +130,15 @@ stop_printing() {
   cups_dir=""
 }
 
-stop_wine() { wineserver -k >/dev/null 2>&1 || true; }
+# A second machine for the tests of remote sessions: a prefix of its own beside the first (its own
+# registry, C: drive and wineserver), made the same way. Call it after prepare_prefix.
+second_prefix="$build/wineprefix2"
+prepare_second_prefix() { (export WINEPREFIX="$second_prefix" && prepare_prefix); }
+
+stop_wine() {
+  wineserver -k >/dev/null 2>&1 || true
+  WINEPREFIX="$second_prefix" wineserver -k >/dev/null 2>&1 || true
+}
 
 xvfb_pid=""
 # Starts Xvfb on the first free display number and exports DISPLAY.

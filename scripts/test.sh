@@ -8,5 +8,6 @@ build_all
 trap 'stop_display; stop_wine; stop_printing' EXIT
 start_display
 prepare_prefix
+prepare_second_prefix
 start_printing
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 "$@"

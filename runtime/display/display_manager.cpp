@@ -10,6 +10,7 @@
 #include "runtime/display/display_state.h"
 #include "runtime/display/drawing_objects.h"
 #include "runtime/display/message_loop.h"
+#include "runtime/display/panel_timeout.h"
 #include "runtime/display/queue_clearing.h"
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/display/system_metrics.h"
@@ -96,6 +97,9 @@ void firstCallSteps(DisplayState& s) {
   createSharedObjects(s);
   clearQueue(s);
   const std::int16_t option = s.p1->DISPLAY_OPTION;
+  // The job's first panel reaches the network client as the first call after its hook: its wait
+  // keeps the link alive as every later one does.
+  if (option == DisplayOption::kClientDisplay) restartKeepAlive(s);
   if (option == DisplayOption::kDisplay || option == DisplayOption::kClientDisplay) runMessageLoop(s);
 }
 

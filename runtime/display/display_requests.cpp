@@ -148,6 +148,7 @@ void waitingSteps(DisplayState& s) {
     std::memset(&e, 0, sizeof e);
   }
   if (timeoutArmed(s, TimeoutType::kInactivity, TimeoutType::kEachDisplay)) restartTimeout(s, 1);
+  if (s.p1->DISPLAY_OPTION == DisplayOption::kClientDisplay) restartKeepAlive(s);
   runMessageLoop(s);
   refreshCopies(s, s.active.cell);
 }

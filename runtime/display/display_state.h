@@ -58,6 +58,8 @@ struct DisplayState {
   const char* eventLabel = "";  // the kind of the event returned, for the trace
   // The id SetTimer returned for the panel's time-out; 0 while none runs.
   std::int32_t timeoutTimer = 0;
+  // The id SetTimer returned for the network client's keep-alive; 0 while none runs.
+  std::int32_t keepAliveTimer = 0;
   // The 4-byte item whose address a window gets at its creation: it holds the cell's address.
   std::int32_t cellAddressItem = 0;
 

@@ -56,10 +56,14 @@ PendingEvent toEvent(const MSG& m) {
                       static_cast<std::int16_t>(HIWORD(m.lParam))};
 }
 
+bool runtimeTimer(const DisplayState& s, const MSG& m) {
+  const std::int32_t id = static_cast<std::int32_t>(m.wParam);
+  return m.message == WM_TIMER && id != 0 && (id == s.timeoutTimer || id == s.keepAliveTimer);
+}
+
 bool concernsRuntime(const DisplayState& s, const MSG& m) {
   if (m.message >= static_cast<UINT>(PrivateMessage::kFirst)) return true;
-  if (m.message == WM_TIMER && m.wParam != 0 && static_cast<std::int32_t>(m.wParam) == s.timeoutTimer)
-    return true;
+  if (runtimeTimer(s, m)) return true;
   return isKey(m.message) || (m.message >= kFirstMouseMessage && m.message <= kLastMouseMessage);
 }
 
@@ -219,8 +223,10 @@ void routeMessage(DisplayState& s, MSG& m) {
   if (g.MDI_CLIENT_HWND != 0) {
     if (win::translateMdiSysAccel(s.block(), g.MDI_CLIENT_HWND, &m)) return;
   }
-  if (m.message == WM_TIMER) {
-    if (static_cast<std::int32_t>(m.wParam) == s.timeoutTimer) {
+  if (runtimeTimer(s, m)) {
+    if (static_cast<std::int32_t>(m.wParam) == s.keepAliveTimer) {
+      keepAliveTick(s);
+    } else {
       s.trace.line("Timer fired", TraceValue::hex(s.timeoutTimer), nameValue(s.active.name));
       s.eventLabel = "Timer fired";
       s.p1->EVENT_ID = EventId::kTimeout;

@@ -7,6 +7,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/display/definition_loading.h"
+#include "runtime/entries.h"
 #include "runtime/entries/win.h"
 
 namespace qv {
@@ -14,6 +15,10 @@ namespace {
 
 constexpr int kFirstFormatWithTimeouts = 6;
 constexpr std::int32_t kTimeoutBlockLength = 6;
+// The network client's keep-alive: the id asked for (SetTimer without a window picks its own) and
+// the period, well inside what the job waits for a sign of life.
+constexpr std::int32_t kKeepAliveRequestedId = 919191;
+constexpr std::int32_t kKeepAliveMilliseconds = 180000;
 
 void killTimer(DisplayState& s, std::int32_t& id) {
   win::killTimer(s.block(), 0, id);
@@ -70,6 +75,25 @@ void stopTimeout(DisplayState& s) {
 void restartTimeout(DisplayState& s, int step) {
   stopTimeout(s);
   startTimeout(s, step);
+}
+
+void restartKeepAlive(DisplayState& s) {
+  stopKeepAlive(s);
+  s.keepAliveTimer = setTimer(s, kKeepAliveRequestedId, kKeepAliveMilliseconds);
+  s.trace.line("KA-Timer Requested (sec/Type/id", TraceValue::number(kKeepAliveMilliseconds / 1000),
+               TraceValue::text("KA"), TraceValue::hex(s.keepAliveTimer));
+}
+
+void stopKeepAlive(DisplayState& s) {
+  if (s.keepAliveTimer != 0) killTimer(s, s.keepAliveTimer);
+}
+
+void keepAliveTick(DisplayState& s) {
+  s.trace.line("K-A Timer fired", TraceValue::hex(s.keepAliveTimer),
+               TraceValue::text(std::string_view(&s.globals.RUN_MODE, 1)));
+  if (s.globals.RUN_MODE != 'C') return;
+  const std::uint32_t connection = static_cast<std::uint32_t>(s.globals.CONNECTION_POINTER);
+  QV_KEEP(&connection);
 }
 
 }  // namespace qv

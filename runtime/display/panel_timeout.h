@@ -1,5 +1,6 @@
 // The time-out of a panel: event 8902 after a period without input, after each display or after
-// the first display; a thread timer without a window, taken by the message loop before dispatch.
+// the first display; and the network client's keep-alive while it waits in a display call. Both
+// are thread timers without a window, taken by the message loop before dispatch.
 #pragma once
 
 #include <cstdint>
@@ -31,5 +32,12 @@ void startTimeout(DisplayState& s, int step);
 // calls that return no event); a panel without time-out fields leaves it running.
 void stopTimeout(DisplayState& s);
 void restartTimeout(DisplayState& s, int step);
+
+// The keep-alive runs only while a display call of the network client waits: it is started anew
+// before that call's loop and stopped on every return.
+void restartKeepAlive(DisplayState& s);
+void stopKeepAlive(DisplayState& s);
+// One tick: a "KA" record on the client's link, when the runtime runs inside the network client.
+void keepAliveTick(DisplayState& s);
 
 }  // namespace qv

@@ -98,6 +98,7 @@ void takeReturnPath(DisplayState& s) {
     p1.ACTIVATED_WORKING_SET = 0;
   }
   stopTimeout(s);
+  stopKeepAlive(s);
   p1.LANGUAGE_SELECTED = static_cast<std::int16_t>(g.LANGUAGE_INDEX + 1);
   if (p1.DISPLAY_OPTION == DisplayOption::kClose && s.active.cell == 1 && s.found) {
     p1.DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;

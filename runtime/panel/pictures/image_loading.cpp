@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
+#include "runtime/entries.h"
 #include "runtime/entries/win.h"
 #include "runtime/winapi/gdiplus_session.h"
 
@@ -34,6 +36,18 @@ std::int32_t loadThroughGdiplus(ProgramTrace& trace, RuntimeGlobalData& g, const
   return bitmap;
 }
 
+// Inside the network client the picture lies with the job: it is fetched into the local cache and
+// the name becomes the local copy's. A fetch that failed shows no picture, so that a copy left in
+// the cache by an earlier session is never taken for the file.
+bool fetchedFromPeer(ProgramTrace& trace, const RuntimeGlobalData& g, std::array<char, kNameRoom>& name) {
+  const std::uint32_t connection = static_cast<std::uint32_t>(g.CONNECTION_POINTER);
+  const std::int32_t status = QV_XFER(&connection, name.data());
+  name.back() = '\0';
+  if (status == 0) return true;
+  trace.line("Remote picture not fetched (Status)", TraceValue::number(status));
+  return false;
+}
+
 bool endsInBmp(std::string_view name) {
   return name.size() >= 3 && name.substr(name.size() - 3) == "BMP";
 }
@@ -48,8 +62,11 @@ std::int32_t loadPicture(ProgramTrace& trace, RuntimeGlobalData& g, std::string_
   if (name[0] == kResourceMark) return loadBitmap(trace, g.INSTANCE_HANDLE, name.data() + 1, 0);
 
   win::charUpperBuff(trace.block(), name.data(), n);
-  if (n < kShortestFileName) return 0;
-  if (endsInBmp(std::string_view(name.data(), n)))
+  if (g.RUN_MODE == 'C' && !fetchedFromPeer(trace, g, name)) return 0;
+  // From here on the name is the local copy's path when the picture came from the peer.
+  const std::size_t length = strnlen(name.data(), name.size());
+  if (n < kShortestFileName || length < kShortestFileName) return 0;
+  if (endsInBmp(std::string_view(name.data(), length)))
     return loadBitmap(trace, g.INSTANCE_HANDLE, name.data(), LR_LOADFROMFILE | LR_CREATEDIBSECTION);
   return loadThroughGdiplus(trace, g, name.data());
 }

@@ -27,6 +27,21 @@ inline std::string wireFrame(std::string_view travelling, std::uint32_t fullLeng
          std::string(travelling);
 }
 
+// One record of a plain framed link, its trimmed zeros restored; empty when none came in time.
+inline std::string takeRecordFrom(SOCKET s, long timeoutMs = 5000) {
+  std::string frame = takeBytes(s, 8, timeoutMs);
+  if (frame.size() < 8 || big32(frame.data()) < 8) return {};
+  frame += takeBytes(s, big32(frame.data()) - 8, timeoutMs);
+  std::string record = frame.substr(8);
+  record.resize(big32(frame.data() + 4), '\0');
+  return record;
+}
+
+// One record as one untrimmed plain frame.
+inline void sendRecordOn(SOCKET s, std::string_view record) {
+  sendBytes(s, wireFrame(record, static_cast<std::uint32_t>(record.size())));
+}
+
 struct FramedLink {
   OwnStartUp own;
   PlainListener listener;
