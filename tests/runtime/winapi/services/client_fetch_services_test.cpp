@@ -1,7 +1,7 @@
 // Inside the network client the services that name a file of the server fetch it over the
 // session's link first: a copy from the fetched file (its cache copy kept or not), a fetch that
-// fails, a launch of the fetched document, documents whose type runs code, and addresses that are
-// not fetched. The client is hooked to its link by the panel call; a thread plays the job.
+// fails, a sound, a raw print job, a launch of the fetched document, documents whose type runs
+// code, and addresses that are not fetched. The client is hooked to its link by the panel call; a thread plays the job.
 #include <winsock2.h>
 // The headers below need the types of winsock2.h.
 #include <windows.h>
@@ -16,9 +16,11 @@
 #include "runtime/winapi/services/desktop_services.h"
 #include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/launch_service.h"
+#include "runtime/winapi/services/printer_services.h"
 #include "tests/runtime/net/fake_job.h"
 #include "tests/runtime/net/frame_peer.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
+#include "tests/runtime/winapi/services/test_printers.h"
 #include "tests/support/panel_areas.h"
 #include "tests/support/scratch_directory.h"
 
@@ -163,6 +165,43 @@ TEST_F(ClientFetch, ASoundIsPlayedFromItsFetchedCopy) {
   EXPECT_EQ(std::string(job.request.FT_FILE_NAME, server.file(base).size()), server.file(base));
   EXPECT_EQ(ScratchDirectory::read(cacheFile(base)), "not really a sound");
   DeleteFileA(cacheFile(base).c_str());
+}
+
+// The file goes to the printer from its fetched copy, which is then deleted; a file the caller
+// places on the client's own machine is neither fetched nor deleted.
+TEST_F(ClientFetch, ARawPrintSendsTheFetchedCopyAndDeletesOnlyThat) {
+  QV_NEED_PDF_QUEUE();
+  qv::test::CapturePrinter printer(withPid("QV client raw"));
+  ASSERT_TRUE(printer.ready());
+  const std::string base = withPid("job.prn");
+  server.write(base, "printed from the server");
+  user.write("own.prn", "printed from the client");
+  const struct {
+    char place;
+    std::string file, sent;
+    bool fetched;
+  } cases[] = {{' ', server.file(base), "printed from the server", true},
+               {'C', user.file("own.prn"), "printed from the client", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.file);
+    ServiceCallAreas c(kFunctionPrintFileRaw);
+    auto& r = c.as<RawPrintRecord>(0);
+    std::memset(&r, ' ', sizeof r);
+    std::memset(r.TRAILER, 0, sizeof r.TRAILER);
+    qv::setText(r.PRINTER_NAME, printer.name());
+    r.OWNER = 0;
+    qv::setText(r.FILE_NAME, k.file);
+    r.FILE_PLACE = k.place;
+    if (k.fetched) {
+      runAnswered(c);
+    } else {
+      EXPECT_TRUE(runUnrequested(c));
+    }
+    EXPECT_NE(c.record.STATUS, 0) << c.message();
+    EXPECT_EQ(printer.takeJob().value_or("none"), k.sent);
+    EXPECT_FALSE(ScratchDirectory::exists(cacheFile(base)));
+    EXPECT_TRUE(ScratchDirectory::exists(k.file));
+  }
 }
 
 ServiceCallAreas launchCall(const std::string& type, const std::string& document) {
