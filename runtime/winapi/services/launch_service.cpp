@@ -1,5 +1,7 @@
 // Service 1008, FUNC-LAUNCH: finds the application type of a document and its verb's command
 // template under HKEY_CLASSES_ROOT, fills the template's placeholders and starts the command.
+// Inside the network client a document file is the server's: its fetched copy is opened, unless
+// its type runs code.
 #include "runtime/winapi/services/launch_service.h"
 
 #include <windows.h>
@@ -13,6 +15,8 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/services/program_start.h"
+#include "runtime/winapi/services/remote_file_fetch.h"
+#include "runtime/winapi/services/runtime_record.h"
 #include "runtime/winapi/services/text_closing.h"
 
 namespace qv::services {
@@ -194,13 +198,75 @@ std::string completedTemplate(std::string tmpl, std::string_view document) {
   return tmpl;
 }
 
+// The document's file type: from its last "." on, without what follows a double quote.
+std::string fileTypeOf(std::string_view document) {
+  const std::size_t dot = document.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  const std::string_view type = document.substr(dot);
+  return std::string(type.substr(0, type.find('"')));
+}
+
+// File types and application types are compared as Windows compares key names, in any case.
+bool sameLetters(std::string_view a, std::string_view b) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+}
+
+// The file types whose documents run code when they are opened.
+constexpr std::string_view kRunnableTypes[] = {".exe", ".com", ".bat", ".cmd", ".pif", ".scr", ".js", ".jse",
+                                               ".vbs", ".vbe", ".wsf", ".hta", ".lnk", ".msi", ".ps1"};
+
+// A fetched document runs code by its own file type (Windows ignores trailing dots and blanks of a
+// name), or by an application type that Windows registers for such a file type.
+bool runsCode(const DebugBlock* block, std::string_view document, std::string_view applicationType) {
+  while (!document.empty() && (document.back() == '.' || document.back() == ' ')) document.remove_suffix(1);
+  const std::string fileType = fileTypeOf(document);
+  for (const std::string_view runnable : kRunnableTypes) {
+    if (sameLetters(fileType, runnable)) return true;
+    ClassesKey key(block, runnable);
+    if (key.found() && sameLetters(key.readDefault(kTypeMessages).text, applicationType)) return true;
+  }
+  return false;
+}
+
+// Addresses of the web and of file transfer are opened as they are, not fetched.
+bool isAddress(const DebugBlock* block, std::string_view document) {
+  char head[8] = {};
+  std::memcpy(head, document.data(), std::min(document.size(), sizeof head));
+  const std::int32_t count = sizeof head;
+  std::int32_t converted = 0;
+  QX_CHARUPPERBUFF(block, head, &count, &converted);
+  const std::string_view upper(head, sizeof head);
+  for (const std::string_view scheme : {"HTTP:", "HTTPS:", "FTP:"}) {
+    if (upper.starts_with(scheme) || (upper.front() == '"' && upper.substr(1).starts_with(scheme))) return true;
+  }
+  return false;
+}
+
+// Inside the network client: the server's document is fetched and its local copy, enclosed in
+// the document's own quotes, stands for it. False with the call's own result when the document is
+// not to be opened or did not arrive.
+bool fetchDocument(ServiceCall& call, std::string& document, std::string_view applicationType) {
+  const DebugBlock* block = &call.trace.block();
+  if (document.empty() || isAddress(block, document)) return true;
+  if (runsCode(block, document, applicationType)) {
+    fail(call, "Not opened: a fetched document of a type that runs code: " + document);
+    return false;
+  }
+  const bool quoted = isEnclosed(document);
+  std::string name = quoted ? document.substr(1, document.size() - 2) : document;
+  if (!fetchRemoteFile(call, name)) return false;
+  const std::string local(untilNul(name.data(), name.size()));
+  document = quoted ? '"' + local + '"' : local;
+  return true;
+}
+
 // Finds the application type from the document's file type (the text from its last "." on, without
 // what follows a double quote) and puts it into the caller's field; the message when none is found.
 std::string findApplicationType(const DebugBlock* block, std::string_view document, char* type) {
-  const std::size_t dot = document.rfind('.');
-  if (dot == std::string_view::npos) return "No app-type or file-url given";
-  std::string fileType(document.substr(dot));
-  fileType = fileType.substr(0, fileType.find('"'));
+  if (document.rfind('.') == std::string_view::npos) return "No app-type or file-url given";
+  const std::string fileType = fileTypeOf(document);
 
   ClassesKey key(block, fileType);
   if (!key.found()) return "No default application found for filetype: " + fileType;
@@ -264,9 +330,11 @@ Outcome launchService(ServiceCall& call) {
     tmpl = value.text;
   }
 
-  CommandBuilder builder(block, document, parameters);
+  std::string opened(document);
+  if (runModeOf(call) == 'C' && !fetchDocument(call, opened, typeText)) return Outcome::OwnResult;
+  CommandBuilder builder(block, opened, parameters);
   std::string refusal;
-  if (!builder.build(completedTemplate(tmpl, document), refusal)) return fail(call, refusal);
+  if (!builder.build(completedTemplate(tmpl, opened), refusal)) return fail(call, refusal);
   if (show < 0) return startAndWait(call, builder.command().data());
   return startNow(call, builder.command(), show);
 }

@@ -1,5 +1,5 @@
-// The file fetch of a remote session as the copy services use it: a file of the session's other
-// machine is copied into the local cache, and the service works on that copy.
+// The file fetch of a remote session as the services use it: a file of the session's other machine
+// is copied into the local cache, and the service works on that copy.
 #pragma once
 
 #include <string>

@@ -49,7 +49,4 @@ inline Outcome fail(ServiceCall& call, std::string_view message) {
   return Outcome::OwnResult;
 }
 
-// The service of a function code; nullptr for a code that names no service.
-Service serviceFor(std::int16_t functionCode);
-
 }  // namespace qv::services

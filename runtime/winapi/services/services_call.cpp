@@ -1,8 +1,10 @@
 // QVWAPI and its internal twins: one numbered Windows service per call, chosen by the function
-// code of WINAPI-RECORD, with the common end that fills the record's result fields.
+// code of WINAPI-RECORD, run here or on the network client's machine, with the common end that
+// fills the record's result fields.
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/winapi/services/forwarding.h"
 #include "runtime/winapi/services/service_call.h"
 #include "runtime/winapi/wrapper_frame.h"
 
@@ -30,8 +32,8 @@ void servicesCall(void* recordArea, void* a, void* b, void* c, void* d, void* e,
   record.STATUS = 1;
   std::memset(record.MESSAGE, ' ', sizeof record.MESSAGE);
 
-  const Service service = serviceFor(record.FUNCTION_CODE);
-  if (!service) {
+  const ServiceRow* row = serviceRowFor(record.FUNCTION_CODE);
+  if (row == nullptr) {
     // A code that names no service does nothing, and is not the first call of the program.
     clearResult(record);
     return;
@@ -39,7 +41,11 @@ void servicesCall(void* recordArea, void* a, void* b, void* c, void* d, void* e,
   ServicesState& s = state();
   s.trace.registerOnce();
   ServiceCall call{record, {a, b, c, d, e, f}, s.trace, s.runtimeGlobals, callerStatus};
-  if (service(call) == Outcome::OwnResult) return;
+  if (runsOnClient(*row, call)) {
+    forwardCall(*row, call);
+    return;
+  }
+  if (row->service(call) == Outcome::OwnResult) return;
 
   if (record.STATUS == 0) {
     // The kept Windows error lands at +4 and +8, which match RC-INFO-RECORD.

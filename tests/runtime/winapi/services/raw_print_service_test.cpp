@@ -322,7 +322,8 @@ TEST(RawPrint, ACancelledDialogSelectsNoPrinter) {
 // --- Remote sessions ------------------------------------------------------------------------------
 
 // A file of the session's other machine cannot be fetched while no session runs; a file of this
-// machine is printed and, not having been fetched, is never deleted.
+// machine is printed and, not having been fetched, is never deleted. A server job runs the call
+// itself when asked to.
 TEST(RawPrint, OnlyAFetchedCopyIsDeleted) {
   QV_NEED_CAPTURE();
   ScratchDirectory dir("qv-raw-remote");
@@ -340,6 +341,8 @@ TEST(RawPrint, OnlyAFetchedCopyIsDeleted) {
     f.file = dir.file("job.prn");
     f.place = k.place;
     ServiceCallAreas c = rawCall(f);
+    // A server job prints itself only when the caller asks for the job.
+    if (k.mode == 'S') c.record.STATUS = kRunHereMarker;
     c.run();
     if (k.fetched) {
       qv::test::expectOwnFailure(c, "no remote session", 0);

@@ -85,10 +85,14 @@ TEST(RunModeServices, AListingRecordsTheMachineThatHoldsIt) {
     DirectoryListRecord& r = c.as<DirectoryListRecord>(0);
     r.LIST_STATE = '\0';
     r.LIST_MACHINE = '\0';
+    // A server job lists its own directories only when the caller asks for the job.
+    const std::int32_t caller = machine == 'S' ? kRunHereMarker : 0;
+    c.record.STATUS = caller;
     c.run();
     ASSERT_EQ(c.record.STATUS, 1) << machine;
     EXPECT_EQ(r.LIST_MACHINE, machine);
     r.LIST_STATE = 'C';
+    c.record.STATUS = caller;
     c.run();
     EXPECT_EQ(c.record.STATUS, 1);
   }
