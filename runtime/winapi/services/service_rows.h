@@ -47,7 +47,7 @@ struct ServiceRow {
   std::int16_t code;
   Service service;
   JobRule rule;
-  TravelLength lengths[6];  // buffers A to F
+  TravelLength lengths[6] = {};  // buffers A to F
 };
 
 // The row of a function code; nullptr for a code that names no service.
