@@ -1,5 +1,7 @@
 // The start of a remote session: a server job opens its status link to the server and takes over
 // the client's socket; a direct listener accepts one client. Then the link's key is agreed.
+#include <winsock2.h>
+// The headers below need the types of winsock2.h.
 #include <windows.h>
 
 #include <algorithm>
@@ -85,8 +87,12 @@ bool startFailed(JobSession& s, std::string_view why) {
   return false;
 }
 
-// The client's address and port, and the transfer buffer: the link is up.
+// The client's address and port, and the transfer buffer: the link is up. A call goes out as
+// five records and its reply comes as three: each is sent at once, not held for the peer's
+// acknowledgement of the one before.
 bool linkUp(JobSession& s) {
+  const std::int32_t noDelay = 1;
+  win::setSockOpt(s.block(), s.client.NIO_SOCKET, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   const std::string_view address = untilNul(s.client.NIO_ADDRESS, 15);
   std::memcpy(s.connectionInfo, address.data(), address.size());
   setDigits(std::span<char>(s.connectionInfo + 15, 5), s.client.NIO_PORT);
