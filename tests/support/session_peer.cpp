@@ -18,6 +18,17 @@ std::string lengthWords(std::size_t frame, std::size_t full) {
   return head;
 }
 
+// True when the other end closes within the time; what comes before the end is dropped.
+bool streamEnds(SOCKET s, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  char c[4096];
+  while (GetTickCount() - start < timeoutMs) {
+    if (!readableWithin(s, 100)) continue;
+    if (::recv(s, c, sizeof c, 0) <= 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SocketPair::SocketPair() {
@@ -93,15 +104,7 @@ bool ClientEnd::answerKey(DWORD timeoutMs) {
   return true;
 }
 
-bool ClientEnd::closedByJob(DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  char c[4096];
-  while (GetTickCount() - start < timeoutMs) {
-    if (!readableWithin(s_, 100)) continue;
-    if (::recv(s_, c, sizeof c, 0) <= 0) return true;
-  }
-  return false;
-}
+bool ClientEnd::closedByJob(DWORD timeoutMs) { return streamEnds(s_, timeoutMs); }
 
 bool StatusPeer::acceptJob(DWORD timeoutMs) {
   if (!readableWithin(listener_.s, static_cast<long>(timeoutMs))) return false;
@@ -142,15 +145,7 @@ void StatusPeer::order(char letter) {
   send(r);
 }
 
-bool StatusPeer::closedByJob(DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  char c[512];
-  while (GetTickCount() - start < timeoutMs) {
-    if (!readableWithin(job_, 100)) continue;
-    if (::recv(job_, c, sizeof c, 0) <= 0) return true;
-  }
-  return false;
-}
+bool StatusPeer::closedByJob(DWORD timeoutMs) { return streamEnds(job_, timeoutMs); }
 
 StatusPeer::~StatusPeer() {
   if (job_ != INVALID_SOCKET) closesocket(job_);

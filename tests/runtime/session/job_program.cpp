@@ -39,10 +39,10 @@ void watchClock(const std::string& file) {
     const std::string wanted = wholeFile(file);
     if (wanted.size() == 12 && wanted != applied) {
       SetEnvironmentVariableA(qv::test::kClockVariable, wanted.c_str());
-      applied = wanted;
       const std::string ack = file + ".ack";
       { std::ofstream(ack + ".part", std::ios::binary) << wanted; }
-      MoveFileExA((ack + ".part").c_str(), ack.c_str(), MOVEFILE_REPLACE_EXISTING);
+      // The test may be reading the last acknowledgement: the next turn tries again.
+      if (MoveFileExA((ack + ".part").c_str(), ack.c_str(), MOVEFILE_REPLACE_EXISTING)) applied = wanted;
     }
     Sleep(10);
   }
@@ -71,12 +71,13 @@ QV_CHILD_CASE(job_program) {
   }
   qv::test::TestPanel main = qv::test::jobMainPanel();
   qv::test::TestPanel popup = qv::test::jobPopupPanel();
+  qv::test::TestPanel older = qv::test::jobOlderPanel();
   for (const char step : script) {
     if (step == 'A') {
       appendLine(results, forwardedCall());
       continue;
     }
-    qv::test::TestPanel& panel = step == 'M' ? main : popup;
+    qv::test::TestPanel& panel = step == 'M' ? main : step == 'O' ? older : popup;
     const std::int16_t event = panel.call(qv::DisplayOption::kDisplayAndReturn);
     appendLine(results, std::string(1, step) + " " + std::to_string(event));
   }

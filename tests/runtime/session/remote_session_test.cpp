@@ -189,9 +189,14 @@ class JobRun {
   // Moves the job's clock and waits until the job has taken it.
   void setClock(const std::string& stamp) {
     const std::string file = dir_.file("clock.txt");
-    { std::ofstream(file + ".part", std::ios::binary) << stamp; }
-    MoveFileExA((file + ".part").c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING);
-    ASSERT_TRUE(qv::test::waitUntil([&] { return qv::test::ScratchDirectory::read(file + ".ack") == stamp; }, 10000));
+    // The job may be reading the last clock: the file is written again until the job answers.
+    ASSERT_TRUE(qv::test::waitUntil(
+        [&] {
+          { std::ofstream(file + ".part", std::ios::binary) << stamp; }
+          MoveFileExA((file + ".part").c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING);
+          return qv::test::ScratchDirectory::read(file + ".ack") == stamp;
+        },
+        10000));
   }
 
   qv::test::ChildResult finish() { return job_->wait(); }
@@ -241,7 +246,7 @@ std::int64_t recordBytes(const Call& c) {
 TEST(RemoteSession, ACallGoesOutAsItsRecordsAndItsDefinitionOncePerWindow) {
   qv::test::EventLogCursor cursor;
   JobRun run("records");
-  run.startServerJob("MMP", {{"QV", "9F"}});
+  run.startServerJob("MMPO", {{"QV", "9F"}});
   qv::test::TestPanel main = qv::test::jobMainPanel();
   qv::test::TestPanel popup = qv::test::jobPopupPanel();
   const auto& header = *reinterpret_cast<const PanelDefinitionHeader*>(popup.panel2.data());
@@ -268,10 +273,19 @@ TEST(RemoteSession, ACallGoesOutAsItsRecordsAndItsDefinitionOncePerWindow) {
   EXPECT_EQ(third.lengths[3], header.P4_LENGTH);
   run.reply(third, 77);
 
+  const Call fourth = run.takeCall();
+  const qv::test::TestPanel older = qv::test::jobOlderPanel();
+  const auto olderLength = qv::headerFieldAt<std::uint32_t>(older.panel2.data(), 2);
+  EXPECT_EQ(fourth.lengths[1], olderLength) << "the older image travels as stored";
+  EXPECT_EQ(fourth.p2, bytesOf(older.panel2).substr(0, olderLength));
+  EXPECT_EQ(fourth.lengths[0], third.lengths[0]) << "the lengths of the upgraded copy";
+  EXPECT_EQ(fourth.lengths[3], third.lengths[3]);
+  run.reply(fourth, 78);
+
   const auto r = run.finish();
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  EXPECT_EQ(run.results(), (std::vector<std::string>{"M 0", "M 0", "P 77"}));
+  EXPECT_EQ(run.results(), (std::vector<std::string>{"M 0", "M 0", "P 77", "O 78"}));
   const auto lines = cursor.newLines();
   EXPECT_FALSE(qv::test::withLabel(lines, "Send:     (RecType/Reclength)").empty());
   for (const auto& l : lines) EXPECT_EQ(l.raw.find("SECRET42"), std::string::npos) << l.raw;
@@ -312,6 +326,12 @@ TEST(RemoteSession, FileRequestsAreAnsweredOnlyInsideTheAllowedFolders) {
     EXPECT_EQ(field(end.FT_MESSAGE, refused.size()), refused) << name;
   }
   EXPECT_TRUE(run.blocks.empty());
+  run.client().send("CS");
+  expectReport(run.status(), '\0', "JOBMAIN", -1, -1);
+  const auto closed = run.status().take();
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(field(&closed->SR_CLASS, 2), "2C") << "the client's main panel was closed";
+  EXPECT_EQ(field(closed->SR_TICKET, 9), kTicket);
   run.reply(call, 5);
   EXPECT_EQ(run.finish().exitCode, 0u);
   EXPECT_EQ(run.results(), (std::vector<std::string>{"M 5"}));
