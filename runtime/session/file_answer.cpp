@@ -28,23 +28,24 @@ std::string lowerCase(std::string text) {
 
 // The canonical form of a name: full, "." and ".." resolved, "/" as "\"; nothing for a name that
 // could name something other than one file (a stream, a device, a name without its end).
-std::optional<std::string> canonical(std::string_view name) {
+std::optional<std::string> canonical(const JobSession& s, std::string_view name) {
   if (name.empty() || name.size() >= MAX_PATH) return std::nullopt;
   std::string text(name);
   std::replace(text.begin(), text.end(), '/', '\\');
   if (text.rfind("\\\\?\\", 0) == 0 || text.rfind("\\\\.\\", 0) == 0) return std::nullopt;
-  char full[MAX_PATH];
-  char* filePart = nullptr;
-  const DWORD n = GetFullPathNameA(text.c_str(), sizeof full, full, &filePart);
-  if (n == 0 || n >= sizeof full) return std::nullopt;
-  std::string path(full, n);
+  char full[MAX_PATH], filePart[MAX_PATH];
+  const std::int32_t size = sizeof full;
+  std::int32_t n = 0;
+  QX_GETFULLPATHNAME(&s.block(), text.c_str(), &size, full, filePart, &n);
+  if (n <= 0 || n >= size) return std::nullopt;
+  std::string path(full, static_cast<std::size_t>(n));
   // A colon after the drive's names an alternate stream.
   if (path.find(':', 2) != std::string::npos || path.rfind("\\\\", 0) == 0) return std::nullopt;
   return path;
 }
 
-std::optional<std::string> canonicalFolder(std::string_view name) {
-  auto path = canonical(name);
+std::optional<std::string> canonicalFolder(const JobSession& s, std::string_view name) {
+  auto path = canonical(s, name);
   if (path && path->back() != '\\') *path += '\\';
   return path;
 }
@@ -60,7 +61,7 @@ std::string errorText(std::string_view what, std::int32_t code) { return std::st
 // The file opened for reading, or 0 with the failure in the record.
 std::int32_t openForAnswer(JobSession& s, FileTransferRecord& record) {
   const std::string_view name = untilNul(record.FT_FILE_NAME, sizeof record.FT_FILE_NAME);
-  const auto path = name.size() < sizeof record.FT_FILE_NAME ? canonical(name) : std::nullopt;
+  const auto path = name.size() < sizeof record.FT_FILE_NAME ? canonical(s, name) : std::nullopt;
   std::int32_t handle = 0;
   if (path && servable(s, *path)) {
     handle = win::item(win::createFile(s.block(), path->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
@@ -96,23 +97,25 @@ bool sendBlocks(JobSession& s, std::int32_t handle, FileTransferRecord& record) 
 
 }  // namespace
 
-std::vector<std::string> allowedFileRoots() {
+std::vector<std::string> allowedFileRoots(const JobSession& s) {
   std::vector<std::string> roots;
   const auto add = [&](std::string_view folder) {
-    if (auto root = canonicalFolder(trimmed(folder))) roots.push_back(lowerCase(*root));
+    if (auto root = canonicalFolder(s, trimmed(folder))) roots.push_back(lowerCase(*root));
   };
   char program[MAX_PATH];
-  const DWORD n = GetModuleFileNameA(nullptr, program, sizeof program);
-  if (n > 0 && n < sizeof program) {
-    std::string folder(program, n);
+  const std::int32_t n = win::getModuleFileName(s.block(), nullptr, program, sizeof program);
+  if (n > 0 && n < static_cast<std::int32_t>(sizeof program)) {
+    std::string folder(program, static_cast<std::size_t>(n));
     folder.resize(folder.find_last_of('\\') + 1);
     add(folder);
   }
   add(".");
   char configured[4096];
-  const DWORD m = GetEnvironmentVariableA("QV_FILE_ROOTS", configured, sizeof configured);
-  if (m > 0 && m < sizeof configured) {
-    std::string_view rest(configured, m);
+  const std::int32_t room = sizeof configured;
+  std::int32_t m = 0;
+  QX_GETENVIRONMENTVARIABLE(&s.block(), "QV_FILE_ROOTS", configured, &room, &m);
+  if (m > 0 && m < room) {
+    std::string_view rest(configured, static_cast<std::size_t>(m));
     while (!rest.empty()) {
       const auto end = rest.find(';');
       add(rest.substr(0, end));

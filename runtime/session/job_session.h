@@ -87,6 +87,6 @@ void shutdownAnswer(JobSession& s, Panel1Fixed& p1);
 // Answers the "FI" request in the transfer buffer with "FD" blocks and the closing "FE".
 void answerFileRequest(JobSession& s, std::int32_t payloadLength);
 // The folders "FI" may serve: the program's folder, the working folder and QV_FILE_ROOTS.
-std::vector<std::string> allowedFileRoots();
+std::vector<std::string> allowedFileRoots(const JobSession& s);
 
 }  // namespace qv

@@ -39,15 +39,17 @@ void clearConnection(NioConnectionRecord& r, char winsockState) {
 }
 
 // A setting of the job's environment; blank when not set.
-std::string setting(const char* name) {
+std::string setting(const JobSession& s, const char* name) {
   char value[256];
-  const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
-  return n > 0 && n < sizeof value ? std::string(trimmed(std::string_view(value, n))) : std::string();
+  const std::int32_t room = sizeof value;
+  std::int32_t n = 0;
+  QX_GETENVIRONMENTVARIABLE(&s.block(), name, value, &room, &n);
+  return n > 0 && n < room ? std::string(trimmed(std::string_view(value, static_cast<std::size_t>(n)))) : std::string();
 }
 
 // A session without link encryption is served only where it is configured.
-bool plainSessionAllowed() {
-  const std::string v = setting("QV_PLAIN_SESSION");
+bool plainSessionAllowed(const JobSession& s) {
+  const std::string v = setting(s, "QV_PLAIN_SESSION");
   return !v.empty() && (v[0] == 'Y' || v[0] == 'y');
 }
 
@@ -147,7 +149,7 @@ bool startServerJob(JobSession& s, const SessionStart& start) {
   if (!receiveWhole(s.status, &handoff, sizeof handoff)) return startFailed(s, "no hand-off");
   std::memcpy(s.connectionInfo + 20, handoff.HO_USER_ID, sizeof handoff.HO_USER_ID);
   const bool encrypt = handoff.HO_ENCRYPT == 'T';
-  if (!encrypt && !plainSessionAllowed()) return startFailed(s, "plain session refused");
+  if (!encrypt && !plainSessionAllowed(s)) return startFailed(s, "plain session refused");
 
   // The socket comes only from the hand-off: the ticket is never taken for a handle.
   nio(s.client, 400, handoff.HO_PROTOCOL_INFO);
@@ -166,11 +168,11 @@ bool startServerJob(JobSession& s, const SessionStart& start) {
 bool startListener(JobSession& s, const SessionStart& start) {
   s.client.NIO_PORT = start.port;
   // Loopback unless an interface is configured.
-  setText(s.client.NIO_ADDRESS, setting("QV_LISTEN_ADDRESS"));
+  setText(s.client.NIO_ADDRESS, setting(s, "QV_LISTEN_ADDRESS"));
   nio(s.client, 300);
   if (s.client.NIO_RETURN_CODE != 0) return startFailed(s, "no client accepted");
   if (!linkUp(s)) return startFailed(s, "no transfer buffer");
-  if (!plainSessionAllowed() && !agreeKey(s)) return startFailed(s, "no session key");
+  if (!plainSessionAllowed(s) && !agreeKey(s)) return startFailed(s, "no session key");
   return true;
 }
 
@@ -191,7 +193,7 @@ bool startJobSession(ProgramTrace& trace, const SessionStart& start) {
   std::memcpy(s.runtimeVersion, start.runtimeVersion, sizeof s.runtimeVersion);
   std::memset(s.connectionInfo, ' ', sizeof s.connectionInfo);
   clearConnection(s.status, 'S');
-  s.fileRoots = allowedFileRoots();
+  s.fileRoots = allowedFileRoots(s);
   const bool up = start.mode == 'R' ? startServerJob(s, start) : startListener(s, start);
   // The key's records are no part of the first call's report.
   s.bytesSent = 0;
