@@ -124,7 +124,20 @@ class JobRun {
         },
         20000));
     listenerSocket_ = s;
+    port_ = port;
     client_ = std::make_unique<ClientEnd>(s);
+  }
+
+  // True when a second client can connect to the listener's port.
+  bool connects() const {
+    SOCKET s = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port_);
+    const bool connected = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    closesocket(s);
+    return connected;
   }
 
   SessionRecord expect(const std::string& type) {
@@ -219,6 +232,7 @@ class JobRun {
   StatusPeer status_;
   std::unique_ptr<qv::test::SocketPair> pair_;
   SOCKET listenerSocket_ = INVALID_SOCKET;
+  std::uint16_t port_ = 0;
   std::unique_ptr<ClientEnd> client_;
   std::unique_ptr<qv::test::ChildProcess> job_;
 };
@@ -411,6 +425,7 @@ TEST_P(DirectListener, ServesOneClientOnLoopback) {
   }
   const Call first = run.takeCall();
   EXPECT_EQ(first.p4.substr(kConnectionInfoAt, 15), "127.0.0.1      ");
+  EXPECT_FALSE(run.connects()) << "one client only";
   run.reply(first, 3);
   run.reply(run.takeCall(), 4);
   EXPECT_EQ(run.finish().exitCode, 0u);
