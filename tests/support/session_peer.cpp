@@ -133,8 +133,12 @@ bool StatusPeer::handOff(DWORD processId, SOCKET socket, char encrypt, std::stri
   h.HO_ENCRYPT = encrypt;
   std::memset(h.HO_USER_ID, ' ', sizeof h.HO_USER_ID);
   std::memcpy(h.HO_USER_ID, userId.data(), std::min(userId.size(), sizeof h.HO_USER_ID));
-  sendBytes(job_, std::string_view(reinterpret_cast<const char*>(&h), sizeof h));
+  send(h);
   return true;
+}
+
+void StatusPeer::send(const HandoffRecord& record) {
+  sendBytes(job_, std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
 }
 
 void StatusPeer::order(char letter) {

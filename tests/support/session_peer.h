@@ -67,6 +67,7 @@ class StatusPeer {
   void send(const StatusRecord& record);
   // The hand-off: `socket` duplicated for the job's process, the encryption flag and the user.
   bool handOff(DWORD processId, SOCKET socket, char encrypt, std::string_view userId);
+  void send(const HandoffRecord& record);
   // An order of the server (class '2').
   void order(char letter);
   bool closedByJob(DWORD timeoutMs = 10000);

@@ -28,6 +28,7 @@
 namespace {
 
 using qv::FileTransferRecord;
+using qv::HandoffRecord;
 using qv::MainPanelGlobals;
 using qv::Panel1Fixed;
 using qv::PanelDefinitionHeader;
@@ -66,7 +67,8 @@ class JobRun {
             {"JOB_CLOCK_FILE", dir_.file("clock.txt")}, {"QV_FILE_ROOTS", served()}};
   }
 
-  // A server job, its launch played: the handshake, the hand-off and, when asked, the key.
+  // A server job, its launch played: the handshake, the hand-off and, when asked ('T'), the key.
+  // With '-' the test makes the hand-off itself.
   void startServerJob(const std::string& script, std::map<std::string, std::string> extra = {},
                       char encrypt = 'T') {
     auto env = environment(script);
@@ -83,6 +85,7 @@ class JobRun {
     std::memcpy(&pid, hello->SR_DETAIL, 4);
     EXPECT_EQ(pid, job_->processId());
     EXPECT_EQ(field(hello->SR_TICKET, 9), kTicket);
+    if (encrypt == '-') return;  // the test makes the hand-off
     pair_ = std::make_unique<qv::test::SocketPair>();
     ASSERT_TRUE(status_.handOff(job_->processId(), pair_->theirs, encrypt, "USER01"));
     if (encrypt != 'T' && extra.count("QV_PLAIN_SESSION") == 0) return;
@@ -434,12 +437,30 @@ TEST_P(DirectListener, ServesOneClientOnLoopback) {
 
 INSTANTIATE_TEST_SUITE_P(Encryption, DirectListener, testing::Values(false, true));
 
-TEST(RemoteSession, APlainSessionIsRefusedUnlessConfigured) {
-  JobRun run("plain_refused");
-  run.startServerJob("MM", {}, ' ');
+// A session that does not start: the status link closes, the first call returns at once and
+// the next gets the shutdown answer.
+void expectRefusedStart(JobRun& run) {
   EXPECT_TRUE(run.status().closedByJob());
   EXPECT_EQ(run.finish().exitCode, 0u);
   EXPECT_EQ(run.results(), (std::vector<std::string>{"M 0", "M 8010"}));
+}
+
+TEST(RemoteSession, APlainSessionIsRefusedUnlessConfigured) {
+  JobRun run("plain_refused");
+  run.startServerJob("MM", {}, ' ');
+  expectRefusedStart(run);
+}
+
+// Only the hand-off gives the client's socket: a hand-off without one ends the start, whatever
+// the ticket's number would name.
+TEST(RemoteSession, AHandOffWithoutASocketEndsTheStart) {
+  JobRun run("no_socket");
+  run.startServerJob("MM", {}, '-');
+  HandoffRecord empty;
+  std::memset(&empty, 0, sizeof empty);
+  empty.HO_ENCRYPT = 'T';
+  run.status().send(empty);
+  expectRefusedStart(run);
 }
 
 TEST(ForwardedCall, RecordsOnTheWireAndTheAnswerCopiedBack) {
