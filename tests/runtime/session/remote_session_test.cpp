@@ -416,6 +416,25 @@ TEST(RemoteSession, KeepAliveWatchCountsMinutesAcrossTheHour) {
   EXPECT_EQ(run.results(), (std::vector<std::string>{"M 8010", "M 8010"}));
 }
 
+// The server's 'L' and 'l' switch the job's event log on and off while it waits.
+TEST(RemoteSession, TheServerSwitchesTheJobsLog) {
+  qv::test::EventLogCursor cursor;
+  JobRun run("log_orders");
+  run.startServerJob("M", {{"QV", "9"}});
+  const Call call = run.takeCall();
+  const auto logged = [&](const char* label) {
+    return qv::test::waitUntil([&] { return !qv::test::withLabel(cursor.newLines(), label).empty(); }, 10000);
+  };
+  EXPECT_TRUE(qv::test::withLabel(cursor.newLines(), "Begin Wait for Client").empty()) << "the log starts off";
+  run.status().order('L');
+  EXPECT_TRUE(logged("Log---ON"));
+  run.status().order('l');
+  EXPECT_TRUE(logged("Log--OFF"));
+  run.reply(call, 0);
+  EXPECT_EQ(run.finish().exitCode, 0u);
+  EXPECT_TRUE(qv::test::withLabel(cursor.newLines(), "Returning from QV32").empty()) << "the log is off again";
+}
+
 class DirectListener : public testing::TestWithParam<bool> {};
 
 TEST_P(DirectListener, ServesOneClientOnLoopback) {
