@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # room: layer, then the paths (folders end in /) that make it up.
-set(qv_rooms common entries records trace winapi masks net panel frames display)
+set(qv_rooms common entries records trace winapi masks net session panel frames display)
 set(qv_room_common 0 common/)
 set(qv_room_entries 1 runtime/entries/ runtime/entries.h runtime/entry_info.h runtime/entry_list.inc)
 set(qv_room_records 2 runtime/records/)
@@ -16,6 +16,7 @@ set(qv_room_trace 2 runtime/trace/)
 set(qv_room_winapi 3 runtime/winapi/)
 set(qv_room_masks 4 runtime/masks/)
 set(qv_room_net 4 runtime/net/)
+set(qv_room_session 5 runtime/session/)
 set(qv_room_panel 5 runtime/panel/)
 set(qv_room_frames 5 runtime/frames/)
 set(qv_room_display 6 runtime/display/)

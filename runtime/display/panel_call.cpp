@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/display/panel_route.h"
 #include "runtime/display/run_mode.h"
 #include "runtime/entries.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/session/session_entry.h"
 #include "runtime/trace/trace_line.h"
 
 namespace qv {
@@ -18,7 +18,7 @@ struct PanelCallState {
   ProgramTrace trace{"QV32", "101", QV_BUILD_STAMP};
   bool firstCallDone = false;
   RunModeChoice run;
-  bool shutdownOrdered = false;
+  bool linkDown = false;            // the session of a remote run mode did not start
   char logSwitch[2] = {'0', 'N'};
   std::int16_t lastWorkingSet = 0;
   char lastPanelName[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
@@ -30,13 +30,31 @@ PanelCallState& state() {
   return s;
 }
 
-void firstCall(PanelCallState& s) {
+// A server job or a direct listener: the socket layer and the job's display manager start, then
+// the session; the first call of a job always goes out as a display and return.
+void startRemoteMode(PanelCallState& s, void* panel1, void* panel2, void* panel4) {
+  NioConnectionRecord& link = jobConnection();
+  link.NIO_FUNCTION = 90;
+  QV_NIO(&link, nullptr);
+  static_cast<Panel1Fixed*>(panel1)->DISPLAY_OPTION = DisplayOption::kJobStart;
+  QV32L(panel1, panel2, &link, panel4);
+  SessionStart start;
+  start.mode = s.run.mode;
+  start.port = static_cast<std::uint16_t>(s.run.port);
+  std::memcpy(start.ticket, s.run.ticketText, sizeof start.ticket);
+  std::memcpy(start.statusPort, s.run.statusPort, sizeof start.statusPort);
+  std::memcpy(start.runtimeVersion, &static_cast<MainPanelGlobals*>(panel4)->RUNTIME_VERSION_MAJOR,
+              sizeof start.runtimeVersion);
+  s.linkDown = !startJobSession(s.trace, start);
+}
+
+void firstCall(PanelCallState& s, void* panel1, void* panel2, void* panel4) {
   QX_DB_GET_LOG_SWITCH(s.logSwitch);
-  s.shutdownOrdered = false;
   char commandLine[1024];
   win::getCommandLine(s.trace.block(), commandLine);
   s.run = chooseRunMode(std::string_view(commandLine, sizeof commandLine));
   s.firstCallDone = true;
+  if (s.run.mode == 'R' || s.run.mode == 'D') startRemoteMode(s, panel1, panel2, panel4);
 }
 
 // Nothing is touched unless every area can be written for the length the call relies on.
@@ -70,7 +88,10 @@ using namespace qv;
 extern "C" void QV32(void* panel1, void* panel2, void* panel3, void* panel4) try {
   PanelCallState& s = state();
   s.trace.registerOnce();
-  if (!s.firstCallDone) firstCall(s);
+  if (!s.firstCallDone) {
+    firstCall(s, panel1, panel2, panel4);
+    if (s.linkDown) return;
+  }
 
   void* const areas[4] = {panel1, panel2, panel3, panel4};
   if (!areasWritable(s, areas)) return;
@@ -92,7 +113,7 @@ extern "C" void QV32(void* panel1, void* panel2, void* panel3, void* panel4) try
       break;
     case 'R':
     case 'D':
-      remotePanelCall(s.trace, s.run, panel1, panel2, panel3, panel4);
+      jobPanelCall(panel1, panel2, panel3, panel4);
       break;
     default:
       break;

@@ -10,7 +10,7 @@ namespace qv {
 struct RunModeChoice {
   char mode = 'L';            // 'L' local, 'R' server job, 'D' direct listener
   std::int32_t port = 0;      // mode 'D': 1 to 65535
-  std::int32_t ticket = 0;    // mode 'R': the job's ticket, also the inherited socket tried first
+  std::int32_t ticket = 0;    // mode 'R': the job's ticket, which the server knows the job by
   char ticketText[9] = {'0', '0', '0', '0', '0', '0', '0', '0', '0'};
   char statusPort[5] = {'0', '0', '0', '0', '0'};
 };

@@ -107,6 +107,7 @@ void deliver(Receive& x, const std::uint8_t* frame, std::int32_t frameLength, vo
                         TraceValue::number(frameLength));
   x.r.NIO_LENGTH = frameLength;
   x.r.NIO_RETURN_CODE = 0;
+  x.pending.delivered = std::min(full, room);
 }
 
 // The bytes after the frame or unit just taken stay for the next call.
@@ -173,6 +174,11 @@ void receiveEncrypted(Receive& x, void* data, std::int32_t room, CryptControlRec
 }
 
 }  // namespace
+
+std::int32_t deliveredLength(const NioConnectionRecord& r) {
+  const auto at = nioState().pending.find(r.NIO_RECEIVE_BUFFER);
+  return at == nioState().pending.end() ? 0 : at->second.delivered;
+}
 
 void receiveRecord(NioConnectionRecord& r, void* data) {
   std::uint8_t* buffer = frameBuffer(r.NIO_RECEIVE_BUFFER);

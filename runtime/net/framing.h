@@ -22,6 +22,10 @@ std::int32_t trimmedLength(const char* data, std::int32_t fullLength);
 // The frame buffer a buffer field names; null for none (0 or "0000").
 std::uint8_t* frameBuffer(std::uint32_t field);
 
+// The length of the record the last code 900 on the record's receive buffer delivered, as its
+// frame declared it (trimmed zeros included), as far as the caller's room went.
+std::int32_t deliveredLength(const NioConnectionRecord& r);
+
 // Both framed codes start here: without a receive buffer the record has no connection yet.
 bool buffersPresent(NioConnectionRecord& r);
 

@@ -127,6 +127,14 @@ bool acceptConnection(NioConnectionRecord& r) {
   return takeSocket(r, win::accept(*nioBlock(), r.NIO_SOCKET, &peer, &length)) && peerName(r);
 }
 
+bool acceptOnce(NioConnectionRecord& r) {
+  const std::uint32_t listening = r.NIO_SOCKET;
+  if (!acceptConnection(r)) return false;
+  // The accepted socket takes the listener's place and its count: nobody else can connect.
+  win::closeSocket(*nioBlock(), listening);
+  return true;
+}
+
 bool peerName(NioConnectionRecord& r) {
   sockaddr_in peer{};
   std::int32_t length = kSocketAddressLength;

@@ -65,7 +65,7 @@ void perform(NioConnectionRecord& r, void* data) {
     case 100: withBuffers(r, listenSetUp(r)); break;
     case 200: withBuffers(r, connectToHost(r)); break;
     case 300:
-      if (withBuffers(r, listenSetUp(r))) acceptConnection(r);
+      if (withBuffers(r, listenSetUp(r))) acceptOnce(r);
       break;
     case 400:
       withBuffers(r, socketFromProtocolInfo(r, data) && peerName(r));

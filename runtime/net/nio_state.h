@@ -18,6 +18,7 @@ struct PendingReceive {
   std::int32_t count = 0;
   std::uint32_t socket = 0;
   std::int32_t lastFill = 0;  // bytes the last read brought
+  std::int32_t delivered = 0; // the last record's bytes in the caller's area, trimmed zeros included
 };
 
 struct NioState {

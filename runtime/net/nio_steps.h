@@ -38,6 +38,8 @@ void putDottedAddress(char (&field)[255], std::uint32_t networkAddress);
 // Connection steps (nio_connection.cpp).
 bool listenSetUp(NioConnectionRecord& r);
 bool acceptConnection(NioConnectionRecord& r);
+// Accepts the first connection and closes the listener: a listener of one client.
+bool acceptOnce(NioConnectionRecord& r);
 bool peerName(NioConnectionRecord& r);
 bool connectToHost(NioConnectionRecord& r);
 bool socketFromProtocolInfo(NioConnectionRecord& r, void* protocolInfo);

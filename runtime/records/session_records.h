@@ -1,5 +1,5 @@
-// The records of an encrypted session link and of the remote file fetch: CRYPT-CONTROL-RECORD and
-// CRYPT-BUFFER of QV_CRYPT, and FILE-TRANSFER-RECORD, the payload of the "FI" and "FE" records.
+// The records of a session: CRYPT-CONTROL-RECORD and CRYPT-BUFFER of QV_CRYPT, FILE-TRANSFER-RECORD
+// (the payload of "FI" and "FE"), and the job's STATUS-RECORD and HANDOFF-RECORD of its status link.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +51,44 @@ QV_FIELD_AT(FileTransferRecord, FT_LAST_ACCESS_TIME, 81);
 QV_FIELD_AT(FileTransferRecord, FT_CREATION_TIME, 89);
 QV_FIELD_AT(FileTransferRecord, FT_LAST_WRITE_TIME, 97);
 QV_FIELD_AT(FileTransferRecord, FT_FILE_NAME, 105);
+
+// One record of the status link between a server job and the network server, raw on the socket.
+// Class '0' launch handshake, '1' status report, '2' event or order; reserved bytes are X'00'.
+struct StatusRecord {
+  char SR_CLASS;
+  char SR_LETTER;                     // class '1': X'00' normal, X'FF' keep-alive overdue
+  char SR_DETAIL[29];                 // '0','D': the process id; 'A'/'I': the client's address; '1': a report
+  char SR_TICKET[9];                  // classes '0' and '2'
+  char SR_RUNTIME_VERSION[5];         // class '0', letters 'A' and 'I'
+  char SR_RESERVED[137];
+};
+QV_RECORD_SIZE(StatusRecord, 182);
+QV_FIELD_AT(StatusRecord, SR_DETAIL, 2);
+QV_FIELD_AT(StatusRecord, SR_TICKET, 31);
+QV_FIELD_AT(StatusRecord, SR_RUNTIME_VERSION, 40);
+
+// The detail of a class '1' report: the panel (or "-KA-", "API") and the bytes since the last one.
+struct StatusReport {
+  char SR_PANEL_NAME[8];
+  char SR_BYTES_SENT[9];              // display digits
+  char SR_BYTES_RECEIVED[9];
+  char SR_REPORT_RESERVED[3];
+};
+QV_RECORD_SIZE(StatusReport, 29);
+QV_FIELD_AT(StatusReport, SR_BYTES_SENT, 8);
+QV_FIELD_AT(StatusReport, SR_BYTES_RECEIVED, 17);
+
+// What the server sends a job after its launch handshake: the client's socket duplicated for the
+// job's process, whether the link is to be encrypted, and the user's id.
+struct HandoffRecord {
+  std::uint8_t HO_PROTOCOL_INFO[512];  // WSAPROTOCOL_INFO, the rest X'00'
+  char HO_ENCRYPT;                     // 'T' encrypt the link
+  char HO_USER_ID[20];
+  char HO_RESERVED[54];
+};
+QV_RECORD_SIZE(HandoffRecord, 587);
+QV_FIELD_AT(HandoffRecord, HO_ENCRYPT, 512);
+QV_FIELD_AT(HandoffRecord, HO_USER_ID, 513);
 
 #pragma pack(pop)
 

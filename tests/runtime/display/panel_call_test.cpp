@@ -136,11 +136,24 @@ TEST_P(RunPath, IsChosenFromTheCommandLineOnce) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RunPath,
     testing::Values(PathCase{"", "QV32L   ", "Objects:   (Brush/Cursor/Font/Mem)", ""},
-                    PathCase{"qv_sock:12345678900042", "QV32    ", "Remote session not available yet",
-                             std::string("R") + std::string(19, ' ') + "+0123456789    00042"},
-                    PathCase{"QV_PORT:65000", "QV32    ", "Remote session not available yet",
-                             std::string("D") + std::string(19, ' ') + "+0000065000"},
                     PathCase{"QV_PORT:0", "QV32L   ", "Objects:   (Brush/Cursor/Font/Mem)", ""}));
+
+// A server job whose status link cannot be opened: its session starts once and stays down, the
+// first call returns at once and the second gets the shutdown answer.
+TEST(PanelCall, AServerJobWithoutItsStatusLinkAnswersShutdown) {
+  qv::test::EventLogCursor cursor;
+  const auto r = qv::test::runChild("two_calls", qv::test::withEnvironment({{"QV", "9F"}}, "qv_sock:12345678900001"));
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 1u) << "the second call answers 8010";
+  const auto lines = cursor.newLines();
+  const auto start = qv::test::withLabel(lines, "Session start (Mode/Link)");
+  ASSERT_EQ(start.size(), 1u);
+  EXPECT_EQ(start[0].routine, "QV32    ");
+  EXPECT_EQ(start[0].values.substr(0, 21), "R                   d");
+  const auto returning = qv::test::withLabel(lines, "Returning from QV32 (pan/set/event)");
+  ASSERT_EQ(returning.size(), 1u);
+  EXPECT_EQ(returning[0].values.substr(0, 50), "APP2                +0000000003    +0000008010    ");
+}
 
 QV_CHILD_CASE(read_only_panel4) {
   PanelAreas a("APP1", 2);

@@ -1,0 +1,190 @@
+// Round trips of a remote session over loopback: a display-and-return panel call of a window the
+// client already shows, and a forwarded services call of a service's usual lengths, each against a
+// plain request and response of the same byte counts on a raw socket in the same run. The job is
+// this program started again as a direct listener ("QV_PORT:"), on a plain link. Medians of five
+// runs, in round trips per second, with the ratio to the raw socket.
+#include "bench/nio_bench_support.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "bench/bench_watchdog.h"
+#include "common/byte_order.h"
+#include "runtime/records/panel_areas.h"
+#include "tests/support/panel_builder.h"
+#include "tests/support/session_peer.h"
+
+namespace {
+
+using qv::bench::medianSeconds;
+
+constexpr int kRoundTrips = 200;
+constexpr std::int16_t kNextPanel = 1, kNextForwarded = 2, kStop = 9999;
+constexpr std::uint32_t kLengths[7] = {265, 1, 1, 1, 1, 1, 1};
+
+// The job: panel calls of one main panel; the reply's event says what comes next.
+int runJob() {
+  qv::builder::PanelBuilder b(qv::PanelType::kMain, "BENCHJOB");
+  b.title({"Bench"}).size(300, 200);
+  b.control(qv::ControlType::kEdit).at(10, 10, 80, 12).field(40, 'A');
+  const qv::builder::BuiltPanel built = b.build();
+  std::vector<char> p1 = built.panel1, p3 = built.panel3(), p4 = built.panel4();
+  p1.resize(std::max<std::size_t>(p1.size(), 400));
+  std::vector<std::uint8_t> p2 = built.packed();
+  std::uint8_t lengths[28];
+  for (int i = 0; i < 7; ++i) qv::putBig32(lengths + 4 * i, kLengths[i]);
+  char record[265], buffers[6][1];
+  auto& fixed = *reinterpret_cast<qv::Panel1Fixed*>(p1.data());
+  for (;;) {
+    fixed.DISPLAY_OPTION = qv::DisplayOption::kDisplayAndReturn;
+    QV32(p1.data(), p2.data(), p3.data(), p4.data());
+    if (fixed.EVENT_ID == kNextForwarded) {
+      for (int i = 0; i < kRoundTrips; ++i) {
+        QV32_API(lengths, record, buffers[0], buffers[1], buffers[2], buffers[3], buffers[4], buffers[5]);
+      }
+    } else if (fixed.EVENT_ID != kNextPanel) {
+      return 0;
+    }
+  }
+}
+
+struct Counts {
+  std::size_t request = 0, response = 0;  // bytes of the frames each way
+};
+
+// The client: takes the job's records of one round trip and answers them.
+class Client {
+ public:
+  explicit Client(SOCKET s) : end_(s) {}
+  qv::test::SessionRecord take(Counts& c) {
+    auto r = end_.receive();
+    if (!r) {
+      std::printf("the job stopped answering\n");
+      ExitProcess(1);
+    }
+    c.request += 8 + 2 + r->payload.size();
+    return *r;
+  }
+  void send(Counts& c, std::string_view type, const std::string& payload) {
+    c.response += 8 + 2 + payload.size();
+    end_.send(type, payload);
+  }
+  // One panel call: "P0" to "P4" in, "P1", "P3", "P4" out with the next event.
+  Counts panelCall(std::int16_t next) {
+    Counts c;
+    take(c);
+    take(c);
+    std::string p1 = take(c).payload, p3 = take(c).payload, p4 = take(c).payload;
+    reinterpret_cast<qv::Panel1Fixed*>(p1.data())->EVENT_ID = next;
+    reinterpret_cast<qv::Panel1Fixed*>(p1.data())->HWND = 0x4242;
+    send(c, "P1", p1);
+    send(c, "P3", p3);
+    send(c, "P4", p4);
+    return c;
+  }
+  // One forwarded call: "W0" to "WF" in, "WP" to "WF" out.
+  Counts forwarded() {
+    Counts c;
+    take(c);
+    const std::string record = take(c).payload;
+    std::string buffers[6];
+    for (auto& b : buffers) b = take(c).payload;
+    send(c, "WP", record);
+    for (int i = 0; i < 6; ++i) send(c, std::string{'W', static_cast<char>('A' + i)}, buffers[i]);
+    return c;
+  }
+
+ private:
+  qv::test::ClientEnd end_;
+};
+
+// The baseline: the same bytes each way as one request and one response on a raw socket pair.
+double rawRoundTrips(const Counts& c) {
+  qv::test::SocketPair pair;
+  std::string request(c.request, 'q'), response(c.response, 'a');
+  std::thread answering([&] {
+    for (int run = 0; run < qv::bench::kRuns * kRoundTrips; ++run) {
+      if (qv::test::takeBytes(pair.theirs, c.request).size() != c.request) return;
+      qv::test::sendBytes(pair.theirs, response);
+    }
+  });
+  const double took = medianSeconds([&] {
+    for (int i = 0; i < kRoundTrips; ++i) {
+      qv::test::sendBytes(pair.ours, request);
+      qv::test::takeBytes(pair.ours, c.response);
+    }
+  });
+  answering.join();
+  return took;
+}
+
+std::uint16_t freePort() {
+  qv::test::PlainListener probe;
+  return probe.port;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qv::bench::Watchdog watchdog;
+  if (argc > 1 && std::strcmp(argv[1], "--job") == 0) return runJob();
+  qv::test::OwnStartUp sockets;
+
+  const std::uint16_t port = freePort();
+  SetEnvironmentVariableA("QV_PLAIN_SESSION", "Y");
+  char self[MAX_PATH];
+  GetModuleFileNameA(nullptr, self, sizeof self);
+  std::string line = "\"" + std::string(self) + "\" --job QV_PORT:" + std::to_string(port);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    std::printf("the job did not start\n");
+    return 1;
+  }
+  SOCKET s = INVALID_SOCKET;
+  for (int attempt = 0; attempt < 2000 && s == INVALID_SOCKET; ++attempt) {
+    s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      closesocket(s);
+      s = INVALID_SOCKET;
+      Sleep(10);  // the job is still starting: nothing to wait on but its listener
+    }
+  }
+  if (s == INVALID_SOCKET) {
+    std::printf("no connection to the job\n");
+    return 1;
+  }
+  // The client's records of one answer go out at once, as the network client's do.
+  const BOOL noDelay = TRUE;
+  setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
+  Client client(s);
+  client.panelCall(kNextPanel);  // the definition goes once; the calls timed send none
+  Counts panel, forward;
+  const double panelTime = medianSeconds([&] {
+    for (int i = 0; i < kRoundTrips; ++i) panel = client.panelCall(kNextPanel);
+  });
+  const double forwardTime = medianSeconds([&] {
+    client.panelCall(kNextForwarded);
+    for (int i = 0; i < kRoundTrips; ++i) forward = client.forwarded();
+  });
+  client.panelCall(kStop);
+  WaitForSingleObject(pi.hProcess, 30000);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+
+  const double rawPanel = rawRoundTrips(panel), rawForward = rawRoundTrips(forward);
+  std::printf("panel call (%zu bytes out, %zu back): raw socket %8.0f/s; session %8.0f/s (%.2f x raw)\n",
+              panel.request, panel.response, kRoundTrips / rawPanel, kRoundTrips / panelTime, rawPanel / panelTime);
+  std::printf("forwarded service (%zu bytes out, %zu back): raw socket %8.0f/s; session %8.0f/s (%.2f x raw)\n",
+              forward.request, forward.response, kRoundTrips / rawForward, kRoundTrips / forwardTime,
+              rawForward / forwardTime);
+  closesocket(s);
+  return watchdog.report();
+}
