@@ -25,10 +25,12 @@ LRESULT CALLBACK previousProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 std::vector<Case> creationCases() {
   return {
-      {"CreateWindowEx makes a window with the caller's title and creation data",
+      {"CreateWindowEx makes a window with the caller's title, parent, identifier and creation data",
        [](Run& r) {
-         const std::int32_t exStyle = WS_EX_TOOLWINDOW, style = WS_POPUP, x = 10, y = 20, width = 30,
-                            height = 40, parent = 0, id = 0, instance = itemOf(GetModuleHandleA(nullptr));
+         // A child, so that its parent and identifier are values of their own.
+         const std::int32_t exStyle = WS_EX_TOOLWINDOW, style = WS_CHILD, x = 10, y = 20, width = 30,
+                            height = 40, parent = itemOf(stage()), id = 7,
+                            instance = itemOf(GetModuleHandleA(nullptr));
          char className[1024] = {}, title[1024] = {};
          std::strcpy(className, testClass());
          std::strcpy(title, "Title  ");  // the blanks before the NUL belong to the title
@@ -43,11 +45,14 @@ std::vector<Case> creationCases() {
          r.check(window != 0, "a window");
          r.equal(std::string(shown), std::string("Title  "), "title");
          r.check(lastCreationData() == &data, "lpCreateParams is the caller's record");
+         r.check(GetParent(reinterpret_cast<HWND>(window)) == stage() &&
+                     GetDlgCtrlID(reinterpret_cast<HWND>(window)) == 7,
+                 "the parent and the identifier");
          DestroyWindow(reinterpret_cast<HWND>(window));
          r.lines({pre("CreateWindowEx"),
                   line("CreateWindowEx (Cl/hPar/Sty/StyEx)",
-                       {testClass(), hex(0), hex(WS_POPUP), hex(WS_EX_TOOLWINDOW)}),
-                  line("CreateWindowEx      (x/y/cX/cY/ID)", {dec(10), dec(20), dec(30), dec(40), dec(0)}),
+                       {testClass(), hex(parent), hex(WS_CHILD), hex(WS_EX_TOOLWINDOW)}),
+                  line("CreateWindowEx      (x/y/cX/cY/ID)", {dec(10), dec(20), dec(30), dec(40), dec(7)}),
                   line("CreateWindowEx--------(Class/hWnd)", {testClass(), hex(window)})});
          r.keepsNothing();
        }},
@@ -279,6 +284,24 @@ std::vector<Case> geometryCases() {
                   line("MapDialogRect      (Px/Py/Pcx/Pcy)",
                        {dec(expected.left), dec(expected.top), dec(expected.right), dec(expected.bottom)})});
          r.keepsNothing();
+       }},
+      {"MapDialogRect of no window fails and shows the rectangle it was given",
+       [](Run& r) {
+         const std::int32_t dialog = kNoHandle;
+         RECT rect{1, 2, 40, 80};
+         std::int32_t result = -1;
+         QX_MAPDIALOGRECT(r.caller(), &dialog, &rect, &result);
+         r.equal(result, 0, "result");
+         const std::int32_t code = windowsErrorOf([] {
+           RECT q{1, 2, 40, 80};
+           MapDialogRect(reinterpret_cast<HWND>(kNoHandle), &q);
+         });
+         const std::string label = ">MapDialogRect       (Dx/Dy/Px/Py)";
+         r.lines({pre("MapDialogRect"),
+                  line("MapDialogRect      (Dx/Dy/Dcx/Dcy)", {dec(1), dec(2), dec(40), dec(80)}),
+                  line(label, {dec(rect.left), dec(rect.top), dec(rect.right), dec(rect.bottom)}),
+                  errorLine(label, code)});
+         r.keepsWhileTracing(code);
        }},
       {"MoveWindow moves the window",
        [](Run& r) {

@@ -441,6 +441,26 @@ std::vector<Case> classCases() {
                   errorLine(label, code)});
          r.keepsWhileTracing(code);
        }},
+      {"GetClassInfoExByAtom of an atom that names no class",
+       [](Run& r) {
+         const std::int32_t instance = itemOf(GetModuleHandleA(nullptr));
+         const std::int16_t atom = 0x3FFF;  // below the atoms that name classes
+         WNDCLASSEXA wc{};
+         std::int32_t result = -1;
+         QX_GETCLASSINFOEXBYATOM(r.caller(), &instance, &atom, &wc, &result);
+         r.equal(result, 0, "result");
+         const std::int32_t code = windowsErrorOf([] {
+           WNDCLASSEXA q{};
+           q.cbSize = sizeof q;
+           GetClassInfoExA(GetModuleHandleA(nullptr), MAKEINTATOM(0x3FFF), &q);
+         });
+         const std::string label = ">GetClassInfoEx   (Atom/Sty/Ce/We)";
+         r.lines({pre("GetClassInfoExByAtom"),
+                  line(label, {hex(0x3FFF), hex(static_cast<std::int32_t>(wc.style)), hex(wc.cbClsExtra),
+                               hex(wc.cbWndExtra)}),
+                  errorLine(label, code)});
+         r.keepsWhileTracing(code);
+       }},
       {"GetClassInfoExByAtom passes a negative atom item as the atom",
        [](Run& r) {
          const auto atom = static_cast<std::int16_t>(GetClassWord(stage(), GCW_ATOM));
