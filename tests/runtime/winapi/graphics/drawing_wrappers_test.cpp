@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "runtime/entries.h"
@@ -23,11 +24,27 @@ constexpr std::int32_t kNone = 0;
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255),
                    kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
-void fill(const Canvas& canvas, COLORREF colour) {
+void fill(const Canvas& canvas, COLORREF colour, const RECT& area = {0, 0, 1000, 1000}) {
   HBRUSH brush = CreateSolidBrush(colour);
-  const RECT all{0, 0, 1000, 1000};
-  FillRect(canvas.dc(), &all, brush);
+  FillRect(canvas.dc(), &area, brush);
   DeleteObject(brush);
+}
+
+// The smallest rectangle that holds every pixel of the canvas that is not white.
+RECT inkBox(const Canvas& canvas, int width, int height) {
+  RECT box{width, height, 0, 0};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (canvas.pixel(x, y) == kWhite) continue;
+      box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+             std::max<LONG>(box.bottom, y + 1)};
+    }
+  }
+  return box;
+}
+
+bool sameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 HFONT testFont() {
@@ -222,10 +239,13 @@ std::vector<WrapperCase> regionAndPaletteCases() {
   return {
       {"CreateRectRgn",
        [](const DebugBlock& c) {
-         const std::int32_t left = 0, top = 0, right = 10, bottom = 10;
+         // Four values of their own: two that changed places would move an edge the points see.
+         const std::int32_t left = 1, top = 2, right = 10, bottom = 12;
          std::int32_t region = 0;
          QX_CREATERECTRGN(&c, &left, &top, &right, &bottom, &region);
-         const bool ok = region != 0 && PtInRegion(reinterpret_cast<HRGN>(region), 5, 5);
+         const HRGN made = reinterpret_cast<HRGN>(region);
+         const bool ok = region != 0 && PtInRegion(made, 1, 2) && PtInRegion(made, 5, 11) &&
+                         !PtInRegion(made, 1, 1) && !PtInRegion(made, 10, 5);
          DeleteObject(reinterpret_cast<HGDIOBJ>(region));
          return ok;
        },
@@ -287,8 +307,9 @@ std::vector<WrapperCase> regionAndPaletteCases() {
        Kept::both(ERROR_INVALID_HANDLE)},
       {"PtInRegion outside",
        [](const DebugBlock& c) {
-         HRGN region = CreateRectRgn(0, 0, 10, 10);
-         const std::int32_t regionItem = item(region), x = 20, y = 20;
+         // Outside only while x and y keep their places.
+         HRGN region = CreateRectRgn(0, 0, 10, 30);
+         const std::int32_t regionItem = item(region), x = 20, y = 5;
          std::int32_t inside = -1;
          QX_PTINREGION(&c, &regionItem, &x, &y, &inside);
          DeleteObject(region);
@@ -381,14 +402,16 @@ std::vector<WrapperCase> drawingCases() {
   return {
       {"BitBlt",
        [](const DebugBlock& c) {
-         Canvas source(2, 2), destination(4, 4);
-         fill(source, kRed);
-         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 1, size = 2,
-                            zero = 0, rop = SRCCOPY;
+         // The source's red 3 x 4 block at (2, 3) to (1, 2): with every value of its own, two that
+         // changed places would move or cut the red.
+         Canvas source(8, 8), destination(8, 8);
+         fill(source, kRed, {2, 3, 5, 7});
+         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 2, width = 3,
+                            height = 4, sourceX = 2, sourceY = 3, rop = SRCCOPY;
          std::int32_t result = 0;
-         QX_BITBLT(&c, &dest, &x, &y, &size, &size, &src, &zero, &zero, &rop, &result);
-         return result != 0 && destination.pixel(1, 1) == kRed && destination.pixel(2, 2) == kRed &&
-                destination.pixel(0, 0) == kWhite && destination.pixel(3, 3) == kWhite;
+         QX_BITBLT(&c, &dest, &x, &y, &width, &height, &src, &sourceX, &sourceY, &rop, &result);
+         return result != 0 && sameRect(inkBox(destination, 8, 8), {1, 2, 4, 6}) &&
+                destination.pixel(1, 2) == kRed && destination.pixel(3, 5) == kRed;
        },
        {preCall("BitBlt src/dest/", {anyHex()}), line("BitBlt")}},
       {"BitBlt no DC",
@@ -404,15 +427,17 @@ std::vector<WrapperCase> drawingCases() {
        Kept::both(ERROR_INVALID_HANDLE)},
       {"StretchBlt",
        [](const DebugBlock& c) {
-         Canvas source(1, 1), destination(4, 4);
-         fill(source, kBlue);
-         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), zero = 0, one = 1, three = 3,
+         // The source's blue 2 x 3 block at (2, 3) stretched over 4 x 6 at (1, 2), every value its own.
+         Canvas source(8, 8), destination(8, 10);
+         fill(source, kBlue, {2, 3, 4, 6});
+         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 2, width = 4,
+                            height = 6, sourceX = 2, sourceY = 3, sourceWidth = 2, sourceHeight = 3,
                             rop = SRCCOPY;
          std::int32_t result = 0;
-         QX_STRETCHBLT(&c, &dest, &zero, &zero, &three, &three, &src, &zero, &zero, &one, &one, &rop,
-                       &result);
-         return result != 0 && destination.pixel(0, 0) == kBlue && destination.pixel(2, 2) == kBlue &&
-                destination.pixel(3, 3) == kWhite;
+         QX_STRETCHBLT(&c, &dest, &x, &y, &width, &height, &src, &sourceX, &sourceY, &sourceWidth,
+                       &sourceHeight, &rop, &result);
+         return result != 0 && sameRect(inkBox(destination, 8, 10), {1, 2, 5, 8}) &&
+                destination.pixel(1, 2) == kBlue && destination.pixel(4, 7) == kBlue;
        },
        {preCall("StretchBlt src/dest/", {anyHex()}), line("StretchBlt")}},
       {"StretchBlt no DC",
@@ -428,17 +453,21 @@ std::vector<WrapperCase> drawingCases() {
        Kept::both(ERROR_INVALID_HANDLE)},
       {"StretchDIBits",
        [](const DebugBlock& c) {
-         Canvas destination(4, 2);
-         // Two pixels, blue and green, stretched over four columns and two rows.
-         const std::uint32_t bits[2] = {0x000000FF, 0x0000FF00};
-         const BITMAPINFO info = topDownInfo(2, 1);
-         const std::int32_t dc = destination.dcItem(), zero = 0, width = 4, height = 2, two = 2, one = 1,
-                            usage = DIB_RGB_COLORS, rop = SRCCOPY;
+         Canvas destination(6, 6);
+         // Of a white 3 x 3 image, the blue and green pixels of its top row stretched over four columns
+         // and three rows at (1, 2). The source's rows count from the image's bottom.
+         constexpr std::uint32_t kW = 0x00FFFFFF;
+         const std::uint32_t bits[9] = {kW, 0x000000FF, 0x0000FF00, kW, kW, kW, kW, kW, kW};
+         const BITMAPINFO info = topDownInfo(3, 3);
+         const std::int32_t dc = destination.dcItem(), x = 1, y = 2, width = 4, height = 3, sourceX = 1,
+                            sourceY = 2, sourceWidth = 2, sourceHeight = 1, usage = DIB_RGB_COLORS,
+                            rop = SRCCOPY;
          std::int32_t lines = 0;
-         QX_STRETCHDIBITS(&c, &dc, &zero, &zero, &width, &height, &zero, &zero, &two, &one, bits, &info,
-                          &usage, &rop, &lines);
-         return lines != 0 && destination.pixel(0, 0) == kBlue && destination.pixel(1, 1) == kBlue &&
-                destination.pixel(2, 0) == kGreen && destination.pixel(3, 1) == kGreen;
+         QX_STRETCHDIBITS(&c, &dc, &x, &y, &width, &height, &sourceX, &sourceY, &sourceWidth, &sourceHeight,
+                          bits, &info, &usage, &rop, &lines);
+         return lines != 0 && sameRect(inkBox(destination, 6, 6), {1, 2, 5, 5}) &&
+                destination.pixel(1, 2) == kBlue && destination.pixel(2, 4) == kBlue &&
+                destination.pixel(3, 2) == kGreen && destination.pixel(4, 4) == kGreen;
        },
        {preCall("StretchDIBits"), line("StretchDIBits")}},
       {"StretchDIBits no DC",
@@ -526,7 +555,7 @@ std::vector<WrapperCase> drawingCases() {
          HFONT font = testFont();
          HGDIOBJ previous = SelectObject(canvas.dc(), font);
          // Written right of the middle, so that x and y changing places would show: ink only there.
-         const std::int32_t dc = canvas.dcItem(), x = 20, y = 2, count = 2;
+         const std::int32_t dc = canvas.dcItem(), x = 20, y = 3, count = 2;
          std::int32_t result = 0;
          QX_TEXTOUT(&c, &dc, &x, &y, "Hi", &count, &result);
          bool inked = false, leftClean = true;
@@ -607,12 +636,13 @@ std::vector<WrapperCase> bitmapAndIconCases() {
        [](const DebugBlock& c) {
          const std::uint32_t pixels[4] = {0x0000FF00, 0x0000FF00, 0x0000FF00, 0x0000FF00};
          HBITMAP original = CreateBitmap(2, 2, 1, 32, pixels);
-         const std::int32_t image = item(original), type = IMAGE_BITMAP, side = 4, flags = 0;
+         const std::int32_t image = item(original), type = IMAGE_BITMAP, width = 4, height = 3, flags = 0;
          std::int32_t copy = 0;
-         QX_COPYIMAGE(&c, &image, &type, &side, &side, &flags, &copy);
+         QX_COPYIMAGE(&c, &image, &type, &width, &height, &flags, &copy);
          BITMAP b{};
          const bool ok = copy != 0 && copy != image &&
-                         GetObjectA(reinterpret_cast<HGDIOBJ>(copy), sizeof b, &b) != 0 && b.bmWidth == 4;
+                         GetObjectA(reinterpret_cast<HGDIOBJ>(copy), sizeof b, &b) != 0 && b.bmWidth == 4 &&
+                         b.bmHeight == 3;
          DeleteObject(reinterpret_cast<HGDIOBJ>(copy));
          DeleteObject(original);
          return ok;
@@ -633,11 +663,15 @@ std::vector<WrapperCase> bitmapAndIconCases() {
        [](const DebugBlock& c) {
          const std::vector<unsigned char> bits = iconImage(kRed);
          const std::int32_t size = static_cast<std::int32_t>(bits.size()), isIcon = 1, version = 0x00030000,
-                            side = 16, flags = 0;
+                            width = 16, height = 12, flags = 0;
          std::int32_t icon = 0;
-         QX_CREATEICONFROMRESOURCEEX(&c, bits.data(), &size, &isIcon, &version, &side, &side, &flags, &icon);
+         QX_CREATEICONFROMRESOURCEEX(&c, bits.data(), &size, &isIcon, &version, &width, &height, &flags,
+                                     &icon);
          ICONINFO info{};
-         const bool ok = icon != 0 && GetIconInfo(reinterpret_cast<HICON>(icon), &info) && info.fIcon;
+         BITMAP colour{};
+         const bool ok = icon != 0 && GetIconInfo(reinterpret_cast<HICON>(icon), &info) && info.fIcon &&
+                         GetObjectA(info.hbmColor, sizeof colour, &colour) != 0 && colour.bmWidth == 16 &&
+                         colour.bmHeight == 12;
          DeleteObject(info.hbmColor);
          DeleteObject(info.hbmMask);
          DestroyIcon(reinterpret_cast<HICON>(icon));
@@ -769,17 +803,17 @@ std::vector<WrapperCase> imageListCases() {
   return {
       {"ImageList_Create",
        [](const DebugBlock& c) {
-         const std::int32_t side = 16, flags = ILC_COLOR32, initial = 2, grow = 2;
+         const std::int32_t width = 16, height = 12, flags = ILC_COLOR32, initial = 2, grow = 3;
          std::int32_t list = 0;
-         QX_IMAGELIST_CREATE(&c, &side, &side, &flags, &initial, &grow, &list);
+         QX_IMAGELIST_CREATE(&c, &width, &height, &flags, &initial, &grow, &list);
          int cx = 0, cy = 0;
          const bool ok = list != 0 && ImageList_GetIconSize(reinterpret_cast<HIMAGELIST>(list), &cx, &cy) &&
-                         cx == 16 && cy == 16;
+                         cx == 16 && cy == 12;
          ImageList_Destroy(reinterpret_cast<HIMAGELIST>(list));
          return ok;
        },
        {preCall("ImageList_Create"),
-        line("ImageList_Create(cx/cy/fl/hImageL)", {hexOf(16), dec(16), hexOf(ILC_COLOR32), anyHex()})}},
+        line("ImageList_Create(cx/cy/fl/hImageL)", {hexOf(16), dec(12), hexOf(ILC_COLOR32), anyHex()})}},
       {"ImageList_Add",
        [](const DebugBlock& c) {
          HIMAGELIST list = imageList(false);
@@ -855,13 +889,12 @@ std::vector<WrapperCase> imageListCases() {
        [](const DebugBlock& c) {
          HIMAGELIST list = imageList(true);
          Canvas canvas(12, 12);
-         const std::int32_t listItem = item(list), index = 0, dc = canvas.dcItem(), at = 2,
+         const std::int32_t listItem = item(list), index = 0, dc = canvas.dcItem(), x = 2, y = 3,
                             style = ILD_NORMAL;
          std::int32_t result = 0;
-         QX_IMAGELIST_DRAW(&c, &listItem, &index, &dc, &at, &at, &style, &result);
+         QX_IMAGELIST_DRAW(&c, &listItem, &index, &dc, &x, &y, &style, &result);
          ImageList_Destroy(list);
-         return result != 0 && canvas.pixel(2, 2) == kRed && canvas.pixel(9, 9) == kRed &&
-                canvas.pixel(1, 1) == kWhite && canvas.pixel(10, 10) == kWhite;
+         return result != 0 && sameRect(inkBox(canvas, 12, 12), {2, 3, 10, 11}) && canvas.pixel(2, 3) == kRed;
        },
        {preCall("ImageList_Draw"), line("ImageList_Draw      (hImageL/Bool)", {anyHex(), hexOf(1)})}},
       {"ImageList_Draw no list",

@@ -452,10 +452,11 @@ const std::string& imageFile() {
 
 const char kMissingImage[] = "C:\\nowhere\\none.bmp";
 
+// Loaded twice as high as the file's 2 x 2, so that width and height are values of their own.
 std::int32_t loadImage(const DebugBlock& c, const char* name) {
-  const std::int32_t instance = 0, type = IMAGE_BITMAP, size = 0, flags = LR_LOADFROMFILE;
+  const std::int32_t instance = 0, type = IMAGE_BITMAP, width = 2, height = 4, flags = LR_LOADFROMFILE;
   std::int32_t image = -1;
-  QX_LOADIMAGE(&c, &instance, name, &type, &size, &size, &flags, &image);
+  QX_LOADIMAGE(&c, &instance, name, &type, &width, &height, &flags, &image);
   return image;
 }
 
@@ -505,14 +506,18 @@ std::vector<WrapperCase> cursorIconImageCases() {
          const std::int32_t image = loadImage(c, imageFile().c_str());
          if (image == 0) return false;
          HBITMAP bitmap = reinterpret_cast<HBITMAP>(image);
+         BITMAP shape{};
+         GetObjectA(bitmap, sizeof shape, &shape);
          HDC dc = CreateCompatibleDC(nullptr);
-         BITMAPINFO info = topDownInfo(2, 2);
-         std::vector<std::uint32_t> bits(4);
-         GetDIBits(dc, bitmap, 0, 2, bits.data(), &info, DIB_RGB_COLORS);
+         BITMAPINFO info = topDownInfo(2, 4);
+         std::vector<std::uint32_t> bits(8);
+         GetDIBits(dc, bitmap, 0, 4, bits.data(), &info, DIB_RGB_COLORS);
          DeleteDC(dc);
          DeleteObject(bitmap);
-         return colourAt(bits, 2, 0, 0) == kRed && colourAt(bits, 2, 1, 0) == kBlue &&
-                colourAt(bits, 2, 0, 1) == kWhite;
+         // Stretched: the top and bottom rows keep the file's colours, the rows between blend them.
+         return shape.bmWidth == 2 && shape.bmHeight == 4 && colourAt(bits, 2, 0, 0) == kRed &&
+                colourAt(bits, 2, 1, 0) == kBlue && colourAt(bits, 2, 0, 3) == kWhite &&
+                colourAt(bits, 2, 1, 3) == RGB(0, 255, 0);
        },
        {preCall("LoadImage"), line("LoadImage      (Name/hInst/hImage)", {shownName, hexOf(0), anyHex()})}},
       {"LoadImage missing file",
