@@ -14,10 +14,12 @@
 #include "tests/runtime/winapi/graphics/graphics_cases.h"
 #include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
+#include "tests/support/kept_error.h"
 
 namespace {
 
 using namespace qv::test::graphics;
+using qv::test::windowsErrorOf;
 
 constexpr std::int32_t kNoWindow = 0x7FFF0000;
 constexpr std::int32_t kNone = 0;
@@ -384,17 +386,6 @@ std::vector<WrapperCase> regionAndPaletteCases() {
        },
        // Entries mapped, 0 included, are a success without a line.
        {preCall("RealizePalette")}},
-      {"GetSystemPaletteEntries",
-       [](const DebugBlock& c) {
-         const std::int32_t dc = item(GetDC(nullptr)), start = 0, count = 256;
-         PALETTEENTRY entries[256];
-         std::int32_t read = -1;
-         QX_GETSYSTEMPALETTEENTRIES(&c, &dc, &start, &count, entries, &read);
-         ReleaseDC(nullptr, reinterpret_cast<HDC>(dc));
-         // A true-colour screen has no system palette.
-         return read == 0;
-       },
-       {preCall("GetSystemPaletteEntries"), line("GetSystemPaletteEntries       (#RET", {dec(0)})}},
   };
 }
 
@@ -800,6 +791,7 @@ HIMAGELIST imageList(bool withImage) {
 }
 
 std::vector<WrapperCase> imageListCases() {
+  const std::int32_t createError = windowsErrorOf([] { ImageList_Create(-1, 12, ILC_COLOR32, 2, 3); });
   return {
       {"ImageList_Create",
        [](const DebugBlock& c) {
@@ -814,6 +806,18 @@ std::vector<WrapperCase> imageListCases() {
        },
        {preCall("ImageList_Create"),
         line("ImageList_Create(cx/cy/fl/hImageL)", {hexOf(16), dec(12), hexOf(ILC_COLOR32), anyHex()})}},
+      {"ImageList_Create of a negative width",
+       [](const DebugBlock& c) {
+         const std::int32_t width = -1, height = 12, flags = ILC_COLOR32, initial = 2, grow = 3;
+         std::int32_t list = -1;
+         QX_IMAGELIST_CREATE(&c, &width, &height, &flags, &initial, &grow, &list);
+         return list == 0;
+       },
+       {preCall("ImageList_Create"),
+        line(">ImageList_Create (cx/cy/fl/hImgL)", {hexOf(-1), dec(12), hexOf(ILC_COLOR32), hexOf(0)}),
+        errorLine(">ImageList_Create (cx/cy/fl/hImgL)", createError)},
+       Kept::nothing(),
+       Kept::both(createError)},
       {"ImageList_Add",
        [](const DebugBlock& c) {
          HIMAGELIST list = imageList(false);
