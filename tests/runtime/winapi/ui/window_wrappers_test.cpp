@@ -350,8 +350,9 @@ std::vector<Case> changeCases() {
        [](Run& r) {
          RECT rect{10, 20, 110, 220};
          RECT expected = rect;
-         AdjustWindowRectEx(&expected, WS_OVERLAPPEDWINDOW, FALSE, 0);
-         const std::int32_t style = WS_OVERLAPPEDWINDOW, menu = 0, exStyle = 0;
+         // A menu and an edge of their own: changed places, they would give another rectangle.
+         AdjustWindowRectEx(&expected, WS_OVERLAPPEDWINDOW, TRUE, WS_EX_CLIENTEDGE);
+         const std::int32_t style = WS_OVERLAPPEDWINDOW, menu = 1, exStyle = WS_EX_CLIENTEDGE;
          std::int32_t result = 0;
          QX_ADJUSTWINDOWRECTEX(r.caller(), &rect, &style, &menu, &exStyle, &result);
          r.check(result != 0 && EqualRect(&rect, &expected), "enlarged");
