@@ -224,7 +224,7 @@ TEST_F(SocketWrappers, ResultRulesOfTheEntries) {
 }
 
 // Every entry that takes a socket fails on one already closed and keeps WSAENOTSOCK, untraced
-// too; a name asked of a socket without a peer keeps a code of its own.
+// too; a name asked of a socket without a peer, and a host name without room, keep codes of their own.
 TEST_F(SocketWrappers, EntriesOnAClosedSocketKeepTheirError) {
   const std::int32_t family = AF_INET, type = SOCK_STREAM, protocol = IPPROTO_TCP;
   std::int32_t s = 0, result = -1;
@@ -263,6 +263,14 @@ TEST_F(SocketWrappers, EntriesOnAClosedSocketKeepTheirError) {
     std::int16_t net = 0;
     QX_HTONS(&kCaller, &one, &net);
   }
+
+  // A host name that does not fit the caller's area.
+  char host[2] = {};
+  const std::int32_t tooSmall = 1;
+  result = 0;
+  QX_GETHOSTNAME(&kCaller, host, &tooSmall, &result);
+  EXPECT_EQ(result, SOCKET_ERROR);
+  EXPECT_EQ(lastSocketError().code, WSAEFAULT);
 
   // A socket of an unknown family cannot be made.
   const std::int32_t badFamily = 99, none = 0;
