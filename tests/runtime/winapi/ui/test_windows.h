@@ -73,6 +73,9 @@ class TestDialog {
 std::vector<unsigned char> dialogTemplate(DWORD style, short x, short y, const std::wstring& title,
                                           const std::wstring& className = L"");
 
+// The middle of the window's client area in screen coordinates, as the lParam of WM_NCHITTEST.
+std::int32_t clientMiddle(HWND window);
+
 // Dispatches what the thread's queue holds (paint messages included), so that a case starts with
 // an empty queue.
 void pumpMessages();

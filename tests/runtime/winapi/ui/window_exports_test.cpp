@@ -576,23 +576,27 @@ std::vector<Case> procedureCases() {
        }},
       {"DefDlgProc writes only its pre-call line",
        [](Run& r) {
+         // A point in the dialog as lParam and 0 as wParam: changed places, they would ask about the
+         // screen's corner, outside the dialog.
          TestDialog d;
-         const std::int32_t dialog = d.item(), message = WM_GETTEXTLENGTH, zero = 0;
+         const std::int32_t dialog = d.item(), message = WM_NCHITTEST, none = 0,
+                            point = clientMiddle(d.handle());
          std::int32_t result = -1;
-         QX_DEFDLGPROC(r.caller(), &dialog, &message, &zero, &zero, &result);
-         r.equal(result, 11, "length of \"Test dialog\"");
+         QX_DEFDLGPROC(r.caller(), &dialog, &message, &none, &point, &result);
+         r.equal(result, HTCLIENT, "the point in the client area");
          r.lines({pre("DefDlgProc")});
          r.keepsNothing();
        }},
       {"DefMDIChildProc writes a second line with the result",
        [](Run& r) {
-         TestWindow w(WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr, "Twelve chars");
-         const std::int32_t hwnd = w.item(), message = WM_GETTEXTLENGTH, zero = 0;
+         TestWindow w(WS_POPUP, 100, 100, 10, 10, nullptr, 0, nullptr, "Twelve chars");
+         const std::int32_t hwnd = w.item(), message = WM_NCHITTEST, none = 0,
+                            point = clientMiddle(w.handle());
          std::int32_t result = -1;
-         QX_DEFMDICHILDPROC(r.caller(), &hwnd, &message, &zero, &zero, &result);
-         r.equal(result, 12, "the title's length");
+         QX_DEFMDICHILDPROC(r.caller(), &hwnd, &message, &none, &point, &result);
+         r.equal(result, HTCLIENT, "the point in the client area");
          r.lines({pre("DefMDIChildProc"),
-                  line("DefMDIChildProc  (hWnd/Msg/Result)", {hex(hwnd), dec(WM_GETTEXTLENGTH), hex(12)})});
+                  line("DefMDIChildProc  (hWnd/Msg/Result)", {hex(hwnd), dec(WM_NCHITTEST), hex(HTCLIENT)})});
          r.keepsNothing();
        }},
       {"RegisterClassEx registers a class and shows its name cut to 20",

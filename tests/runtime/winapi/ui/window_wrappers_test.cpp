@@ -556,23 +556,26 @@ std::vector<Case> procedureCases() {
   return {
       {"DefFrameProc writes only its pre-call line",
        [](Run& r) {
-         TestWindow frame(WS_CHILD, 0, 0, 50, 50, stage(), 1, nullptr, "Frame title");
+         // A point in the window as lParam and 0 as wParam: changed places, they would ask about the
+         // screen's corner, outside the window.
+         TestWindow frame(WS_CHILD, 20, 20, 50, 50, stage(), 1, nullptr, "Frame title");
          MdiClient mdi;
-         const std::int32_t hwnd = frame.item(), client = itemOf(mdi.client), message = WM_GETTEXTLENGTH,
-                            zero = 0;
+         const std::int32_t hwnd = frame.item(), client = itemOf(mdi.client), message = WM_NCHITTEST,
+                            none = 0, point = clientMiddle(frame.handle());
          std::int32_t result = -1;
-         QX_DEFFRAMEPROC(r.caller(), &hwnd, &client, &message, &zero, &zero, &result);
-         r.equal(result, 11, "the title's length");
+         QX_DEFFRAMEPROC(r.caller(), &hwnd, &client, &message, &none, &point, &result);
+         r.equal(result, HTCLIENT, "the point in the client area");
          r.lines({pre("DefFrameProc")});
          r.keepsNothing();
        }},
       {"DefWindowProc writes no line",
        [](Run& r) {
-         TestWindow w(WS_CHILD, 0, 0, 5, 5, stage(), 1, nullptr, "Four");
-         const std::int32_t hwnd = w.item(), message = WM_GETTEXTLENGTH, zero = 0;
+         TestWindow w(WS_CHILD, 20, 20, 5, 5, stage(), 1, nullptr, "Four");
+         const std::int32_t hwnd = w.item(), message = WM_NCHITTEST, none = 0,
+                            point = clientMiddle(w.handle());
          std::int32_t result = -1;
-         QX_DEFWINDOWPROC(r.caller(), &hwnd, &message, &zero, &zero, &result);
-         r.equal(result, 4, "the title's length");
+         QX_DEFWINDOWPROC(r.caller(), &hwnd, &message, &none, &point, &result);
+         r.equal(result, HTCLIENT, "the point in the client area");
          r.lines({});
          r.keepsNothing();
        }},
