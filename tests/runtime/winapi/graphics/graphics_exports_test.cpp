@@ -160,19 +160,20 @@ std::vector<WrapperCase> objectCases() {
   return {
       {"CreatePen",
        [](const DebugBlock& c) {
-         const std::int32_t style = PS_DASH, width = 1;
+         // A style of 3, so that style and width (1) cannot change places unseen.
+         const std::int32_t style = PS_DASHDOT, width = 1;
          const std::uint32_t colour = kRed;
          std::int32_t pen = 0;
          QX_CREATEPEN(&c, &style, &width, &colour, &pen);
          LOGPEN lp{};
          const bool ok = pen != 0 &&
                          GetObjectA(reinterpret_cast<HGDIOBJ>(pen), sizeof lp, &lp) == sizeof lp &&
-                         lp.lopnStyle == PS_DASH && lp.lopnColor == kRed;
+                         lp.lopnStyle == PS_DASHDOT && lp.lopnWidth.x == 1 && lp.lopnColor == kRed;
          DeleteObject(reinterpret_cast<HGDIOBJ>(pen));
          return ok;
        },
        {preCall("CreatePen"),
-        line("CreatePen       (Style/Width/hPen)", {hexOf(PS_DASH), dec(1), anyHex()})}},
+        line("CreatePen       (Style/Width/hPen)", {hexOf(PS_DASHDOT), dec(1), anyHex()})}},
       {"CreateSolidBrush",
        [](const DebugBlock& c) {
          const std::uint32_t colour = 0x00336699;
