@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/graphics/graphics_cases.h"
@@ -393,12 +394,12 @@ std::vector<WrapperCase> drawingCases() {
   return {
       {"BitBlt",
        [](const DebugBlock& c) {
-         // The source's red 3 x 4 block at (2, 3) to (1, 2): with every value of its own, two that
+         // The source's red 3 x 4 block at (5, 6) to (1, 2): with every value of its own, two that
          // changed places would move or cut the red.
-         Canvas source(8, 8), destination(8, 8);
-         fill(source, kRed, {2, 3, 5, 7});
+         Canvas source(10, 12), destination(8, 8);
+         fill(source, kRed, {5, 6, 8, 10});
          const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 2, width = 3,
-                            height = 4, sourceX = 2, sourceY = 3, rop = SRCCOPY;
+                            height = 4, sourceX = 5, sourceY = 6, rop = SRCCOPY;
          std::int32_t result = 0;
          QX_BITBLT(&c, &dest, &x, &y, &width, &height, &src, &sourceX, &sourceY, &rop, &result);
          return result != 0 && sameRect(inkBox(destination, 8, 8), {1, 2, 4, 6}) &&
@@ -418,17 +419,17 @@ std::vector<WrapperCase> drawingCases() {
        Kept::both(ERROR_INVALID_HANDLE)},
       {"StretchBlt",
        [](const DebugBlock& c) {
-         // The source's blue 2 x 3 block at (2, 3) stretched over 4 x 6 at (1, 2), every value its own.
-         Canvas source(8, 8), destination(8, 10);
-         fill(source, kBlue, {2, 3, 4, 6});
-         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 2, width = 4,
-                            height = 6, sourceX = 2, sourceY = 3, sourceWidth = 2, sourceHeight = 3,
+         // The source's blue 5 x 6 block at (3, 4) stretched over 9 x 10 at (1, 2), every value its own.
+         Canvas source(10, 12), destination(12, 14);
+         fill(source, kBlue, {3, 4, 8, 10});
+         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 2, width = 9,
+                            height = 10, sourceX = 3, sourceY = 4, sourceWidth = 5, sourceHeight = 6,
                             rop = SRCCOPY;
          std::int32_t result = 0;
          QX_STRETCHBLT(&c, &dest, &x, &y, &width, &height, &src, &sourceX, &sourceY, &sourceWidth,
                        &sourceHeight, &rop, &result);
-         return result != 0 && sameRect(inkBox(destination, 8, 10), {1, 2, 5, 8}) &&
-                destination.pixel(1, 2) == kBlue && destination.pixel(4, 7) == kBlue;
+         return result != 0 && sameRect(inkBox(destination, 12, 14), {1, 2, 10, 12}) &&
+                destination.pixel(1, 2) == kBlue && destination.pixel(9, 11) == kBlue;
        },
        {preCall("StretchBlt src/dest/", {anyHex()}), line("StretchBlt")}},
       {"StretchBlt no DC",
@@ -444,21 +445,23 @@ std::vector<WrapperCase> drawingCases() {
        Kept::both(ERROR_INVALID_HANDLE)},
       {"StretchDIBits",
        [](const DebugBlock& c) {
-         Canvas destination(6, 6);
-         // Of a white 3 x 3 image, the blue and green pixels of its top row stretched over four columns
-         // and three rows at (1, 2). The source's rows count from the image's bottom.
-         constexpr std::uint32_t kW = 0x00FFFFFF;
-         const std::uint32_t bits[9] = {kW, 0x000000FF, 0x0000FF00, kW, kW, kW, kW, kW, kW};
-         const BITMAPINFO info = topDownInfo(3, 3);
-         const std::int32_t dc = destination.dcItem(), x = 1, y = 2, width = 4, height = 3, sourceX = 1,
-                            sourceY = 2, sourceWidth = 2, sourceHeight = 1, usage = DIB_RGB_COLORS,
+         Canvas destination(10, 10);
+         // Of a white 9 x 9 image, the blue and green pixels at the end of its top row stretched over
+         // six columns and five rows at (3, 4), every value its own. The source's rows count from the
+         // image's bottom.
+         std::vector<std::uint32_t> bits(81, 0x00FFFFFF);
+         bits[7] = 0x000000FF;
+         bits[8] = 0x0000FF00;
+         const BITMAPINFO info = topDownInfo(9, 9);
+         const std::int32_t dc = destination.dcItem(), x = 3, y = 4, width = 6, height = 5, sourceX = 7,
+                            sourceY = 8, sourceWidth = 2, sourceHeight = 1, usage = DIB_RGB_COLORS,
                             rop = SRCCOPY;
          std::int32_t lines = 0;
          QX_STRETCHDIBITS(&c, &dc, &x, &y, &width, &height, &sourceX, &sourceY, &sourceWidth, &sourceHeight,
-                          bits, &info, &usage, &rop, &lines);
-         return lines != 0 && sameRect(inkBox(destination, 6, 6), {1, 2, 5, 5}) &&
-                destination.pixel(1, 2) == kBlue && destination.pixel(2, 4) == kBlue &&
-                destination.pixel(3, 2) == kGreen && destination.pixel(4, 4) == kGreen;
+                          bits.data(), &info, &usage, &rop, &lines);
+         return lines != 0 && sameRect(inkBox(destination, 10, 10), {3, 4, 9, 9}) &&
+                destination.pixel(3, 4) == kBlue && destination.pixel(5, 8) == kBlue &&
+                destination.pixel(6, 4) == kGreen && destination.pixel(8, 8) == kGreen;
        },
        {preCall("StretchDIBits"), line("StretchDIBits")}},
       {"StretchDIBits no DC",
@@ -627,7 +630,9 @@ std::vector<WrapperCase> bitmapAndIconCases() {
        [](const DebugBlock& c) {
          const std::uint32_t pixels[4] = {0x0000FF00, 0x0000FF00, 0x0000FF00, 0x0000FF00};
          HBITMAP original = CreateBitmap(2, 2, 1, 32, pixels);
-         const std::int32_t image = item(original), type = IMAGE_BITMAP, width = 4, height = 3, flags = 0;
+         // A section for flags, so that the type (0) and the flags cannot change places unseen.
+         const std::int32_t image = item(original), type = IMAGE_BITMAP, width = 4, height = 3,
+                            flags = LR_CREATEDIBSECTION;
          std::int32_t copy = 0;
          QX_COPYIMAGE(&c, &image, &type, &width, &height, &flags, &copy);
          BITMAP b{};

@@ -453,9 +453,11 @@ const std::string& imageFile() {
 
 const char kMissingImage[] = "C:\\nowhere\\none.bmp";
 
-// Loaded twice as high as the file's 2 x 2, so that width and height are values of their own.
+// Loaded twice as high as the file's 2 x 2 and for the program's own instance, which a file load
+// does not use, so that the items are values of their own.
 std::int32_t loadImage(const DebugBlock& c, const char* name) {
-  const std::int32_t instance = 0, type = IMAGE_BITMAP, width = 2, height = 4, flags = LR_LOADFROMFILE;
+  const std::int32_t instance = item(GetModuleHandleA(nullptr)), type = IMAGE_BITMAP, width = 2, height = 4,
+                     flags = LR_LOADFROMFILE;
   std::int32_t image = -1;
   QX_LOADIMAGE(&c, &instance, name, &type, &width, &height, &flags, &image);
   return image;
@@ -463,6 +465,7 @@ std::int32_t loadImage(const DebugBlock& c, const char* name) {
 
 std::vector<WrapperCase> cursorIconImageCases() {
   const std::string shownName = imageFile().substr(0, 20);
+  const std::int32_t instance = item(GetModuleHandleA(nullptr));
   return {
       {"LoadCursor arrow",
        [](const DebugBlock& c) {
@@ -520,10 +523,12 @@ std::vector<WrapperCase> cursorIconImageCases() {
                 colourAt(bits, 2, 1, 0) == kBlue && colourAt(bits, 2, 0, 3) == kWhite &&
                 colourAt(bits, 2, 1, 3) == RGB(0, 255, 0);
        },
-       {preCall("LoadImage"), line("LoadImage      (Name/hInst/hImage)", {shownName, hexOf(0), anyHex()})}},
+       {preCall("LoadImage"),
+        line("LoadImage      (Name/hInst/hImage)", {shownName, hexOf(instance), anyHex()})}},
       {"LoadImage missing file",
        [](const DebugBlock& c) { return loadImage(c, kMissingImage) == 0; },
-       {preCall("LoadImage"), line(">LoadImage     (Name/hInst/hImage)", {kMissingImage, hexOf(0), hexOf(0)}),
+       {preCall("LoadImage"),
+        line(">LoadImage     (Name/hInst/hImage)", {kMissingImage, hexOf(instance), hexOf(0)}),
         errorLine(">LoadImage     (Name/hInst/hImage)", ERROR_PATH_NOT_FOUND)},
        // Untraced, only the code for QK_GET_RC_INFO changes.
        Kept{ERROR_PATH_NOT_FOUND, std::nullopt},
