@@ -198,15 +198,6 @@ std::vector<WrapperCase> gdiplusCases() {
          return status == kOk && width == kWidth;
        },
        {preCall("GdipGetImageWidth"), line("GdipGetImageWidth       (Width/RC)", {dec(kWidth), dec(0)})}},
-      {"GdipGetImageWidth no image",
-       [](const DebugBlock& c) {
-         void* const none = nullptr;
-         std::int32_t width = 7, status = -1;
-         QX_GDIPGETIMAGEWIDTH(&c, &none, &width, &status);
-         return status == kInvalidParameter && width == 7;
-       },
-       {preCall("GdipGetImageWidth"),
-        line(">GdipGetImageWidth      (Width/RC)", {dec(7), dec(kInvalidParameter)})}},
       {"GdipGetImageHeight",
        [&png](const DebugBlock& c) {
          Loaded image(png);
@@ -215,14 +206,18 @@ std::vector<WrapperCase> gdiplusCases() {
          return status == kOk && height == kHeight;
        },
        {preCall("GdipGetImageHeight"), line("GdipGetImageHeight     (Height/RC)", {dec(kHeight), dec(0)})}},
-      {"GdipGetImageHeight no image",
+      {"GdipGetImageWidth and GdipGetImageHeight of no image",
        [](const DebugBlock& c) {
          void* const none = nullptr;
-         std::int32_t height = 5, status = -1;
-         QX_GDIPGETIMAGEHEIGHT(&c, &none, &height, &status);
-         return status == kInvalidParameter && height == 5;
+         std::int32_t width = 7, height = 5, widthStatus = -1, heightStatus = -1;
+         QX_GDIPGETIMAGEWIDTH(&c, &none, &width, &widthStatus);
+         QX_GDIPGETIMAGEHEIGHT(&c, &none, &height, &heightStatus);
+         return widthStatus == kInvalidParameter && width == 7 && heightStatus == kInvalidParameter &&
+                height == 5;
        },
-       {preCall("GdipGetImageHeight"),
+       {preCall("GdipGetImageWidth"),
+        line(">GdipGetImageWidth      (Width/RC)", {dec(7), dec(kInvalidParameter)}),
+        preCall("GdipGetImageHeight"),
         line(">GdipGetImageHeight    (Height/RC)", {dec(5), dec(kInvalidParameter)})}},
       {"GdipCreateHBITMAPFromBitmap",
        [&png](const DebugBlock& c) {
