@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,14 @@ inline KeptError keptError() {
   EXPECT_EQ(std::string(r.CALLER_TAIL, 2), "##") << "bytes 263 and 264 are the caller's";
   const std::string_view whole(r.ERROR_TEXT, sizeof r.ERROR_TEXT);
   return {r.ERROR_CODE, std::string(trimmed(whole)), std::string(whole)};
+}
+
+// GetLastError after Windows' own call, made as the entry makes it: the code a failing entry keeps.
+template <class Call>
+std::int32_t windowsErrorOf(Call call) {
+  SetLastError(0);
+  call();
+  return static_cast<std::int32_t>(GetLastError());
 }
 
 inline std::int32_t lastErrorCode(const DebugBlock& caller) {

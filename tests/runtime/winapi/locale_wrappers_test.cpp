@@ -96,6 +96,9 @@ TEST(LocaleWrappers, AFailureKeepsNoErrorWithoutTracing) {
   ASSERT_EQ(keptCode(), ERROR_INVALID_WINDOW_HANDLE);
   EXPECT_EQ(localeInfo(kEnglishUs, kNoSuchType).result, 0);
   EXPECT_EQ(dateFormat(kEnglishUs, 0, SYSTEMTIME{}, nullptr).result, 0);
+  SYSTEMTIME noHour = sample();
+  noHour.wHour = 25;
+  EXPECT_EQ(timeFormat(kEnglishUs, 0, noHour, "HH").result, 0);
   EXPECT_EQ(keptCode(), ERROR_INVALID_WINDOW_HANDLE);
   EXPECT_EQ(qv::test::lastErrorCode(kCaller), ERROR_INVALID_WINDOW_HANDLE);
 }

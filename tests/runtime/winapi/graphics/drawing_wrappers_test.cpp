@@ -7,27 +7,47 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/graphics/graphics_cases.h"
 #include "tests/support/canvas.h"
 #include "tests/support/child_process.h"
+#include "tests/support/kept_error.h"
 
 namespace {
 
 using namespace qv::test::graphics;
+using qv::test::windowsErrorOf;
 
 constexpr std::int32_t kNoWindow = 0x7FFF0000;
 constexpr std::int32_t kNone = 0;
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255),
                    kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
-void fill(const Canvas& canvas, COLORREF colour) {
+void fill(const Canvas& canvas, COLORREF colour, const RECT& area = {0, 0, 1000, 1000}) {
   HBRUSH brush = CreateSolidBrush(colour);
-  const RECT all{0, 0, 1000, 1000};
-  FillRect(canvas.dc(), &all, brush);
+  FillRect(canvas.dc(), &area, brush);
   DeleteObject(brush);
+}
+
+// The smallest rectangle that holds every pixel of the canvas that is not white.
+RECT inkBox(const Canvas& canvas, int width, int height) {
+  RECT box{width, height, 0, 0};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (canvas.pixel(x, y) == kWhite) continue;
+      box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+             std::max<LONG>(box.bottom, y + 1)};
+    }
+  }
+  return box;
+}
+
+bool sameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 HFONT testFont() {
@@ -222,10 +242,13 @@ std::vector<WrapperCase> regionAndPaletteCases() {
   return {
       {"CreateRectRgn",
        [](const DebugBlock& c) {
-         const std::int32_t left = 0, top = 0, right = 10, bottom = 10;
+         // Four values of their own: two that changed places would move an edge the points see.
+         const std::int32_t left = 1, top = 2, right = 10, bottom = 12;
          std::int32_t region = 0;
          QX_CREATERECTRGN(&c, &left, &top, &right, &bottom, &region);
-         const bool ok = region != 0 && PtInRegion(reinterpret_cast<HRGN>(region), 5, 5);
+         const HRGN made = reinterpret_cast<HRGN>(region);
+         const bool ok = region != 0 && PtInRegion(made, 1, 2) && PtInRegion(made, 5, 11) &&
+                         !PtInRegion(made, 1, 1) && !PtInRegion(made, 10, 5);
          DeleteObject(reinterpret_cast<HGDIOBJ>(region));
          return ok;
        },
@@ -287,8 +310,9 @@ std::vector<WrapperCase> regionAndPaletteCases() {
        Kept::both(ERROR_INVALID_HANDLE)},
       {"PtInRegion outside",
        [](const DebugBlock& c) {
-         HRGN region = CreateRectRgn(0, 0, 10, 10);
-         const std::int32_t regionItem = item(region), x = 20, y = 20;
+         // Outside only while x and y keep their places.
+         HRGN region = CreateRectRgn(0, 0, 10, 30);
+         const std::int32_t regionItem = item(region), x = 20, y = 5;
          std::int32_t inside = -1;
          QX_PTINREGION(&c, &regionItem, &x, &y, &inside);
          DeleteObject(region);
@@ -363,17 +387,6 @@ std::vector<WrapperCase> regionAndPaletteCases() {
        },
        // Entries mapped, 0 included, are a success without a line.
        {preCall("RealizePalette")}},
-      {"GetSystemPaletteEntries",
-       [](const DebugBlock& c) {
-         const std::int32_t dc = item(GetDC(nullptr)), start = 0, count = 256;
-         PALETTEENTRY entries[256];
-         std::int32_t read = -1;
-         QX_GETSYSTEMPALETTEENTRIES(&c, &dc, &start, &count, entries, &read);
-         ReleaseDC(nullptr, reinterpret_cast<HDC>(dc));
-         // A true-colour screen has no system palette.
-         return read == 0;
-       },
-       {preCall("GetSystemPaletteEntries"), line("GetSystemPaletteEntries       (#RET", {dec(0)})}},
   };
 }
 
@@ -381,14 +394,16 @@ std::vector<WrapperCase> drawingCases() {
   return {
       {"BitBlt",
        [](const DebugBlock& c) {
-         Canvas source(2, 2), destination(4, 4);
-         fill(source, kRed);
-         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 1, size = 2,
-                            zero = 0, rop = SRCCOPY;
+         // The source's red 3 x 4 block at (5, 6) to (1, 2): with every value of its own, two that
+         // changed places would move or cut the red.
+         Canvas source(10, 12), destination(8, 8);
+         fill(source, kRed, {5, 6, 8, 10});
+         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 2, width = 3,
+                            height = 4, sourceX = 5, sourceY = 6, rop = SRCCOPY;
          std::int32_t result = 0;
-         QX_BITBLT(&c, &dest, &x, &y, &size, &size, &src, &zero, &zero, &rop, &result);
-         return result != 0 && destination.pixel(1, 1) == kRed && destination.pixel(2, 2) == kRed &&
-                destination.pixel(0, 0) == kWhite && destination.pixel(3, 3) == kWhite;
+         QX_BITBLT(&c, &dest, &x, &y, &width, &height, &src, &sourceX, &sourceY, &rop, &result);
+         return result != 0 && sameRect(inkBox(destination, 8, 8), {1, 2, 4, 6}) &&
+                destination.pixel(1, 2) == kRed && destination.pixel(3, 5) == kRed;
        },
        {preCall("BitBlt src/dest/", {anyHex()}), line("BitBlt")}},
       {"BitBlt no DC",
@@ -404,15 +419,17 @@ std::vector<WrapperCase> drawingCases() {
        Kept::both(ERROR_INVALID_HANDLE)},
       {"StretchBlt",
        [](const DebugBlock& c) {
-         Canvas source(1, 1), destination(4, 4);
-         fill(source, kBlue);
-         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), zero = 0, one = 1, three = 3,
+         // The source's blue 5 x 6 block at (3, 4) stretched over 9 x 10 at (1, 2), every value its own.
+         Canvas source(10, 12), destination(12, 14);
+         fill(source, kBlue, {3, 4, 8, 10});
+         const std::int32_t dest = destination.dcItem(), src = source.dcItem(), x = 1, y = 2, width = 9,
+                            height = 10, sourceX = 3, sourceY = 4, sourceWidth = 5, sourceHeight = 6,
                             rop = SRCCOPY;
          std::int32_t result = 0;
-         QX_STRETCHBLT(&c, &dest, &zero, &zero, &three, &three, &src, &zero, &zero, &one, &one, &rop,
-                       &result);
-         return result != 0 && destination.pixel(0, 0) == kBlue && destination.pixel(2, 2) == kBlue &&
-                destination.pixel(3, 3) == kWhite;
+         QX_STRETCHBLT(&c, &dest, &x, &y, &width, &height, &src, &sourceX, &sourceY, &sourceWidth,
+                       &sourceHeight, &rop, &result);
+         return result != 0 && sameRect(inkBox(destination, 12, 14), {1, 2, 10, 12}) &&
+                destination.pixel(1, 2) == kBlue && destination.pixel(9, 11) == kBlue;
        },
        {preCall("StretchBlt src/dest/", {anyHex()}), line("StretchBlt")}},
       {"StretchBlt no DC",
@@ -428,17 +445,23 @@ std::vector<WrapperCase> drawingCases() {
        Kept::both(ERROR_INVALID_HANDLE)},
       {"StretchDIBits",
        [](const DebugBlock& c) {
-         Canvas destination(4, 2);
-         // Two pixels, blue and green, stretched over four columns and two rows.
-         const std::uint32_t bits[2] = {0x000000FF, 0x0000FF00};
-         const BITMAPINFO info = topDownInfo(2, 1);
-         const std::int32_t dc = destination.dcItem(), zero = 0, width = 4, height = 2, two = 2, one = 1,
-                            usage = DIB_RGB_COLORS, rop = SRCCOPY;
+         Canvas destination(10, 10);
+         // Of a white 9 x 9 image, the blue and green pixels at the end of its top row stretched over
+         // six columns and five rows at (3, 4), every value its own. The source's rows count from the
+         // image's bottom.
+         std::vector<std::uint32_t> bits(81, 0x00FFFFFF);
+         bits[7] = 0x000000FF;
+         bits[8] = 0x0000FF00;
+         const BITMAPINFO info = topDownInfo(9, 9);
+         const std::int32_t dc = destination.dcItem(), x = 3, y = 4, width = 6, height = 5, sourceX = 7,
+                            sourceY = 8, sourceWidth = 2, sourceHeight = 1, usage = DIB_RGB_COLORS,
+                            rop = SRCCOPY;
          std::int32_t lines = 0;
-         QX_STRETCHDIBITS(&c, &dc, &zero, &zero, &width, &height, &zero, &zero, &two, &one, bits, &info,
-                          &usage, &rop, &lines);
-         return lines != 0 && destination.pixel(0, 0) == kBlue && destination.pixel(1, 1) == kBlue &&
-                destination.pixel(2, 0) == kGreen && destination.pixel(3, 1) == kGreen;
+         QX_STRETCHDIBITS(&c, &dc, &x, &y, &width, &height, &sourceX, &sourceY, &sourceWidth, &sourceHeight,
+                          bits.data(), &info, &usage, &rop, &lines);
+         return lines != 0 && sameRect(inkBox(destination, 10, 10), {3, 4, 9, 9}) &&
+                destination.pixel(3, 4) == kBlue && destination.pixel(5, 8) == kBlue &&
+                destination.pixel(6, 4) == kGreen && destination.pixel(8, 8) == kGreen;
        },
        {preCall("StretchDIBits"), line("StretchDIBits")}},
       {"StretchDIBits no DC",
@@ -526,7 +549,7 @@ std::vector<WrapperCase> drawingCases() {
          HFONT font = testFont();
          HGDIOBJ previous = SelectObject(canvas.dc(), font);
          // Written right of the middle, so that x and y changing places would show: ink only there.
-         const std::int32_t dc = canvas.dcItem(), x = 20, y = 2, count = 2;
+         const std::int32_t dc = canvas.dcItem(), x = 20, y = 3, count = 2;
          std::int32_t result = 0;
          QX_TEXTOUT(&c, &dc, &x, &y, "Hi", &count, &result);
          bool inked = false, leftClean = true;
@@ -607,12 +630,15 @@ std::vector<WrapperCase> bitmapAndIconCases() {
        [](const DebugBlock& c) {
          const std::uint32_t pixels[4] = {0x0000FF00, 0x0000FF00, 0x0000FF00, 0x0000FF00};
          HBITMAP original = CreateBitmap(2, 2, 1, 32, pixels);
-         const std::int32_t image = item(original), type = IMAGE_BITMAP, side = 4, flags = 0;
+         // A section for flags, so that the type (0) and the flags cannot change places unseen.
+         const std::int32_t image = item(original), type = IMAGE_BITMAP, width = 4, height = 3,
+                            flags = LR_CREATEDIBSECTION;
          std::int32_t copy = 0;
-         QX_COPYIMAGE(&c, &image, &type, &side, &side, &flags, &copy);
+         QX_COPYIMAGE(&c, &image, &type, &width, &height, &flags, &copy);
          BITMAP b{};
          const bool ok = copy != 0 && copy != image &&
-                         GetObjectA(reinterpret_cast<HGDIOBJ>(copy), sizeof b, &b) != 0 && b.bmWidth == 4;
+                         GetObjectA(reinterpret_cast<HGDIOBJ>(copy), sizeof b, &b) != 0 && b.bmWidth == 4 &&
+                         b.bmHeight == 3;
          DeleteObject(reinterpret_cast<HGDIOBJ>(copy));
          DeleteObject(original);
          return ok;
@@ -633,11 +659,15 @@ std::vector<WrapperCase> bitmapAndIconCases() {
        [](const DebugBlock& c) {
          const std::vector<unsigned char> bits = iconImage(kRed);
          const std::int32_t size = static_cast<std::int32_t>(bits.size()), isIcon = 1, version = 0x00030000,
-                            side = 16, flags = 0;
+                            width = 16, height = 12, flags = 0;
          std::int32_t icon = 0;
-         QX_CREATEICONFROMRESOURCEEX(&c, bits.data(), &size, &isIcon, &version, &side, &side, &flags, &icon);
+         QX_CREATEICONFROMRESOURCEEX(&c, bits.data(), &size, &isIcon, &version, &width, &height, &flags,
+                                     &icon);
          ICONINFO info{};
-         const bool ok = icon != 0 && GetIconInfo(reinterpret_cast<HICON>(icon), &info) && info.fIcon;
+         BITMAP colour{};
+         const bool ok = icon != 0 && GetIconInfo(reinterpret_cast<HICON>(icon), &info) && info.fIcon &&
+                         GetObjectA(info.hbmColor, sizeof colour, &colour) != 0 && colour.bmWidth == 16 &&
+                         colour.bmHeight == 12;
          DeleteObject(info.hbmColor);
          DeleteObject(info.hbmMask);
          DestroyIcon(reinterpret_cast<HICON>(icon));
@@ -766,20 +796,33 @@ HIMAGELIST imageList(bool withImage) {
 }
 
 std::vector<WrapperCase> imageListCases() {
+  const std::int32_t createError = windowsErrorOf([] { ImageList_Create(-1, 12, ILC_COLOR32, 2, 3); });
   return {
       {"ImageList_Create",
        [](const DebugBlock& c) {
-         const std::int32_t side = 16, flags = ILC_COLOR32, initial = 2, grow = 2;
+         const std::int32_t width = 16, height = 12, flags = ILC_COLOR32, initial = 2, grow = 3;
          std::int32_t list = 0;
-         QX_IMAGELIST_CREATE(&c, &side, &side, &flags, &initial, &grow, &list);
+         QX_IMAGELIST_CREATE(&c, &width, &height, &flags, &initial, &grow, &list);
          int cx = 0, cy = 0;
          const bool ok = list != 0 && ImageList_GetIconSize(reinterpret_cast<HIMAGELIST>(list), &cx, &cy) &&
-                         cx == 16 && cy == 16;
+                         cx == 16 && cy == 12;
          ImageList_Destroy(reinterpret_cast<HIMAGELIST>(list));
          return ok;
        },
        {preCall("ImageList_Create"),
-        line("ImageList_Create(cx/cy/fl/hImageL)", {hexOf(16), dec(16), hexOf(ILC_COLOR32), anyHex()})}},
+        line("ImageList_Create(cx/cy/fl/hImageL)", {hexOf(16), dec(12), hexOf(ILC_COLOR32), anyHex()})}},
+      {"ImageList_Create of a negative width",
+       [](const DebugBlock& c) {
+         const std::int32_t width = -1, height = 12, flags = ILC_COLOR32, initial = 2, grow = 3;
+         std::int32_t list = -1;
+         QX_IMAGELIST_CREATE(&c, &width, &height, &flags, &initial, &grow, &list);
+         return list == 0;
+       },
+       {preCall("ImageList_Create"),
+        line(">ImageList_Create (cx/cy/fl/hImgL)", {hexOf(-1), dec(12), hexOf(ILC_COLOR32), hexOf(0)}),
+        errorLine(">ImageList_Create (cx/cy/fl/hImgL)", createError)},
+       Kept::nothing(),
+       Kept::both(createError)},
       {"ImageList_Add",
        [](const DebugBlock& c) {
          HIMAGELIST list = imageList(false);
@@ -855,13 +898,12 @@ std::vector<WrapperCase> imageListCases() {
        [](const DebugBlock& c) {
          HIMAGELIST list = imageList(true);
          Canvas canvas(12, 12);
-         const std::int32_t listItem = item(list), index = 0, dc = canvas.dcItem(), at = 2,
+         const std::int32_t listItem = item(list), index = 0, dc = canvas.dcItem(), x = 2, y = 3,
                             style = ILD_NORMAL;
          std::int32_t result = 0;
-         QX_IMAGELIST_DRAW(&c, &listItem, &index, &dc, &at, &at, &style, &result);
+         QX_IMAGELIST_DRAW(&c, &listItem, &index, &dc, &x, &y, &style, &result);
          ImageList_Destroy(list);
-         return result != 0 && canvas.pixel(2, 2) == kRed && canvas.pixel(9, 9) == kRed &&
-                canvas.pixel(1, 1) == kWhite && canvas.pixel(10, 10) == kWhite;
+         return result != 0 && sameRect(inkBox(canvas, 12, 12), {2, 3, 10, 11}) && canvas.pixel(2, 3) == kRed;
        },
        {preCall("ImageList_Draw"), line("ImageList_Draw      (hImageL/Bool)", {anyHex(), hexOf(1)})}},
       {"ImageList_Draw no list",

@@ -101,6 +101,8 @@ std::vector<WrapperCase> gdiplusCases() {
   const std::wstring missing = L"none.png";
   Gdiplus::GpImage* probe = nullptr;
   const std::int32_t missingStatus = gp::GdipLoadImageFromFile(missing.c_str(), &probe);
+  Gdiplus::GpBitmap* bitmapProbe = nullptr;
+  const std::int32_t missingBitmapStatus = gp::GdipCreateBitmapFromFile(missing.c_str(), &bitmapProbe);
   UINT propertyCount = 0, totalSize = 0, propertyNumber = 0;
   std::int32_t countStatus = 0, sizeStatus = 0;
   {
@@ -179,6 +181,15 @@ std::vector<WrapperCase> gdiplusCases() {
        },
        {preCall("GdipCreateBitmapFromFile"),
         line("GdipCreateBitmapFromFile(lpMem/RC)", {shownName(jpegFile()), anyHex(), dec(0)})}},
+      {"GdipCreateBitmapFromFile missing",
+       [missing, missingBitmapStatus](const DebugBlock& c) {
+         void* bitmap = nullptr;
+         std::int32_t status = -1;
+         QX_GDIPCREATEBITMAPFROMFILE(&c, missing.c_str(), &bitmap, &status);
+         return status == missingBitmapStatus && status != kOk;
+       },
+       {preCall("GdipCreateBitmapFromFile"), line(">GdipCreateBitmapFromFile(pMem/RC)",
+                                                  {shownName(missing), anyHex(), dec(missingBitmapStatus)})}},
       {"GdipGetImageWidth",
        [&png](const DebugBlock& c) {
          Loaded image(png);
@@ -187,15 +198,6 @@ std::vector<WrapperCase> gdiplusCases() {
          return status == kOk && width == kWidth;
        },
        {preCall("GdipGetImageWidth"), line("GdipGetImageWidth       (Width/RC)", {dec(kWidth), dec(0)})}},
-      {"GdipGetImageWidth no image",
-       [](const DebugBlock& c) {
-         void* const none = nullptr;
-         std::int32_t width = 7, status = -1;
-         QX_GDIPGETIMAGEWIDTH(&c, &none, &width, &status);
-         return status == kInvalidParameter && width == 7;
-       },
-       {preCall("GdipGetImageWidth"),
-        line(">GdipGetImageWidth      (Width/RC)", {dec(7), dec(kInvalidParameter)})}},
       {"GdipGetImageHeight",
        [&png](const DebugBlock& c) {
          Loaded image(png);
@@ -204,6 +206,19 @@ std::vector<WrapperCase> gdiplusCases() {
          return status == kOk && height == kHeight;
        },
        {preCall("GdipGetImageHeight"), line("GdipGetImageHeight     (Height/RC)", {dec(kHeight), dec(0)})}},
+      {"GdipGetImageWidth and GdipGetImageHeight of no image",
+       [](const DebugBlock& c) {
+         void* const none = nullptr;
+         std::int32_t width = 7, height = 5, widthStatus = -1, heightStatus = -1;
+         QX_GDIPGETIMAGEWIDTH(&c, &none, &width, &widthStatus);
+         QX_GDIPGETIMAGEHEIGHT(&c, &none, &height, &heightStatus);
+         return widthStatus == kInvalidParameter && width == 7 && heightStatus == kInvalidParameter &&
+                height == 5;
+       },
+       {preCall("GdipGetImageWidth"),
+        line(">GdipGetImageWidth      (Width/RC)", {dec(7), dec(kInvalidParameter)}),
+        preCall("GdipGetImageHeight"),
+        line(">GdipGetImageHeight    (Height/RC)", {dec(5), dec(kInvalidParameter)})}},
       {"GdipCreateHBITMAPFromBitmap",
        [&png](const DebugBlock& c) {
          Loaded image(png);
@@ -216,6 +231,16 @@ std::vector<WrapperCase> gdiplusCases() {
        },
        {preCall("GdipCreateHBITMAPFromBitmap"),
         line("GdipCreateHBITMAPFromBitmap hBp/RC", {anyHex(), dec(0)})}},
+      {"GdipCreateHBITMAPFromBitmap no bitmap",
+       [](const DebugBlock& c) {
+         void* const none = nullptr;
+         std::int32_t handle = 0, status = -1;
+         const std::int32_t background = 0;
+         QX_GDIPCREATEHBITMAPFROMBITMAP(&c, &none, &handle, &background, &status);
+         return status == kInvalidParameter;
+       },
+       {preCall("GdipCreateHBITMAPFromBitmap"),
+        line(">GdipCreateHBITMAPFromBitmap  (RC)", {anyHex(), dec(kInvalidParameter)})}},
       {"GdipCreateHICONFromBitmap",
        [&png](const DebugBlock& c) {
          Loaded image(png);
@@ -230,20 +255,41 @@ std::vector<WrapperCase> gdiplusCases() {
        },
        {preCall("GdipCreateHICONFromBitmap"),
         line("GdipCreateHICONFromBitmap (hIco/RC", {anyHex(), dec(0)})}},
+      {"GdipCreateHICONFromBitmap no bitmap",
+       [](const DebugBlock& c) {
+         void* const none = nullptr;
+         std::int32_t icon = 0, status = -1;
+         QX_GDIPCREATEHICONFROMBITMAP(&c, &none, &icon, &status);
+         return status == kInvalidParameter;
+       },
+       {preCall("GdipCreateHICONFromBitmap"),
+        line(">GdipCreateHICONFromBitmap(hIc/RC)", {anyHex(), dec(kInvalidParameter)})}},
       {"GdipGetImageThumbnail",
        [&png](const DebugBlock& c) {
          Loaded image(png);
-         const std::int32_t side = 2;
+         const std::int32_t width = 2, height = 3;
          void* thumbnail = nullptr;
          char callbackData[16] = {};
          std::int32_t status = -1;
-         QX_GDIPGETIMAGETHUMBNAIL(&c, image.item(), &side, &side, &thumbnail, nullptr, callbackData, &status);
-         UINT width = 0;
-         gp::GdipGetImageWidth(static_cast<Gdiplus::GpImage*>(thumbnail), &width);
+         QX_GDIPGETIMAGETHUMBNAIL(&c, image.item(), &width, &height, &thumbnail, nullptr, callbackData,
+                                  &status);
+         UINT madeWidth = 0, madeHeight = 0;
+         gp::GdipGetImageWidth(static_cast<Gdiplus::GpImage*>(thumbnail), &madeWidth);
+         gp::GdipGetImageHeight(static_cast<Gdiplus::GpImage*>(thumbnail), &madeHeight);
          gp::GdipDisposeImage(static_cast<Gdiplus::GpImage*>(thumbnail));
-         return status == kOk && width == 2;
+         return status == kOk && madeWidth == 2 && madeHeight == 3;
        },
        {preCall("GdipGetImageThumbnail"), line("GdipGetImageThumbnail         (RC)")}},
+      {"GdipGetImageThumbnail no image",
+       [](const DebugBlock& c) {
+         void* const none = nullptr;
+         const std::int32_t width = 2, height = 3;
+         void* thumbnail = nullptr;
+         std::int32_t status = -1;
+         QX_GDIPGETIMAGETHUMBNAIL(&c, &none, &width, &height, &thumbnail, nullptr, nullptr, &status);
+         return status == kInvalidParameter && thumbnail == nullptr;
+       },
+       {preCall("GdipGetImageThumbnail"), line(">GdipGetImageThumbnail        (RC)")}},
       {"GdipGetPropertyCount",
        [&png, propertyCount, countStatus](const DebugBlock& c) {
          Loaded image(png);

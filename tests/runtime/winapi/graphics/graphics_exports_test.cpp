@@ -160,19 +160,20 @@ std::vector<WrapperCase> objectCases() {
   return {
       {"CreatePen",
        [](const DebugBlock& c) {
-         const std::int32_t style = PS_DASH, width = 1;
+         // A style of 3, so that style and width (1) cannot change places unseen.
+         const std::int32_t style = PS_DASHDOT, width = 1;
          const std::uint32_t colour = kRed;
          std::int32_t pen = 0;
          QX_CREATEPEN(&c, &style, &width, &colour, &pen);
          LOGPEN lp{};
          const bool ok = pen != 0 &&
                          GetObjectA(reinterpret_cast<HGDIOBJ>(pen), sizeof lp, &lp) == sizeof lp &&
-                         lp.lopnStyle == PS_DASH && lp.lopnColor == kRed;
+                         lp.lopnStyle == PS_DASHDOT && lp.lopnWidth.x == 1 && lp.lopnColor == kRed;
          DeleteObject(reinterpret_cast<HGDIOBJ>(pen));
          return ok;
        },
        {preCall("CreatePen"),
-        line("CreatePen       (Style/Width/hPen)", {hexOf(PS_DASH), dec(1), anyHex()})}},
+        line("CreatePen       (Style/Width/hPen)", {hexOf(PS_DASHDOT), dec(1), anyHex()})}},
       {"CreateSolidBrush",
        [](const DebugBlock& c) {
          const std::uint32_t colour = 0x00336699;
@@ -452,15 +453,19 @@ const std::string& imageFile() {
 
 const char kMissingImage[] = "C:\\nowhere\\none.bmp";
 
+// Loaded twice as high as the file's 2 x 2 and for the program's own instance, which a file load
+// does not use, so that the items are values of their own.
 std::int32_t loadImage(const DebugBlock& c, const char* name) {
-  const std::int32_t instance = 0, type = IMAGE_BITMAP, size = 0, flags = LR_LOADFROMFILE;
+  const std::int32_t instance = item(GetModuleHandleA(nullptr)), type = IMAGE_BITMAP, width = 2, height = 4,
+                     flags = LR_LOADFROMFILE;
   std::int32_t image = -1;
-  QX_LOADIMAGE(&c, &instance, name, &type, &size, &size, &flags, &image);
+  QX_LOADIMAGE(&c, &instance, name, &type, &width, &height, &flags, &image);
   return image;
 }
 
 std::vector<WrapperCase> cursorIconImageCases() {
   const std::string shownName = imageFile().substr(0, 20);
+  const std::int32_t instance = item(GetModuleHandleA(nullptr));
   return {
       {"LoadCursor arrow",
        [](const DebugBlock& c) {
@@ -505,19 +510,25 @@ std::vector<WrapperCase> cursorIconImageCases() {
          const std::int32_t image = loadImage(c, imageFile().c_str());
          if (image == 0) return false;
          HBITMAP bitmap = reinterpret_cast<HBITMAP>(image);
+         BITMAP shape{};
+         GetObjectA(bitmap, sizeof shape, &shape);
          HDC dc = CreateCompatibleDC(nullptr);
-         BITMAPINFO info = topDownInfo(2, 2);
-         std::vector<std::uint32_t> bits(4);
-         GetDIBits(dc, bitmap, 0, 2, bits.data(), &info, DIB_RGB_COLORS);
+         BITMAPINFO info = topDownInfo(2, 4);
+         std::vector<std::uint32_t> bits(8);
+         GetDIBits(dc, bitmap, 0, 4, bits.data(), &info, DIB_RGB_COLORS);
          DeleteDC(dc);
          DeleteObject(bitmap);
-         return colourAt(bits, 2, 0, 0) == kRed && colourAt(bits, 2, 1, 0) == kBlue &&
-                colourAt(bits, 2, 0, 1) == kWhite;
+         // Stretched: the top and bottom rows keep the file's colours, the rows between blend them.
+         return shape.bmWidth == 2 && shape.bmHeight == 4 && colourAt(bits, 2, 0, 0) == kRed &&
+                colourAt(bits, 2, 1, 0) == kBlue && colourAt(bits, 2, 0, 3) == kWhite &&
+                colourAt(bits, 2, 1, 3) == RGB(0, 255, 0);
        },
-       {preCall("LoadImage"), line("LoadImage      (Name/hInst/hImage)", {shownName, hexOf(0), anyHex()})}},
+       {preCall("LoadImage"),
+        line("LoadImage      (Name/hInst/hImage)", {shownName, hexOf(instance), anyHex()})}},
       {"LoadImage missing file",
        [](const DebugBlock& c) { return loadImage(c, kMissingImage) == 0; },
-       {preCall("LoadImage"), line(">LoadImage     (Name/hInst/hImage)", {kMissingImage, hexOf(0), hexOf(0)}),
+       {preCall("LoadImage"),
+        line(">LoadImage     (Name/hInst/hImage)", {kMissingImage, hexOf(instance), hexOf(0)}),
         errorLine(">LoadImage     (Name/hInst/hImage)", ERROR_PATH_NOT_FOUND)},
        // Untraced, only the code for QK_GET_RC_INFO changes.
        Kept{ERROR_PATH_NOT_FOUND, std::nullopt},

@@ -6,7 +6,9 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <thread>
+#include <utility>
 
 #include "tests/runtime/winapi/services/services_test_support.h"
 #include "tests/runtime/winapi/services/shell_link_reader.h"
@@ -150,9 +152,41 @@ TEST(ComWrappers, FailingCallsGiveTheirHresultAndKeepNothingUntraced) {
   EXPECT_EQ(hr, REGDB_E_CLASSNOTREG);
   EXPECT_EQ(object, 0) << "the null pointer that Windows stores on failure";
 
-  const std::int32_t none = 0;
-  QX_ISHELLLINK__SETSHOWCMD(&kCaller, &none, &none, &hr);
-  EXPECT_EQ(hr, E_POINTER) << "no method can be reached through no interface";
+  const std::int32_t none = 0, index = 1, remember = TRUE;
+  TextItem<1024> text("C:\\windows\\notepad.exe");
+  WideItem<1024> nowhere("C:\\no such folder of the QV tests\\link.lnk");
+  std::int32_t asked = 0x4242;
+  const std::pair<const char*, std::function<void()>> throughNoInterface[] = {
+      {"SetPath", [&] { QX_ISHELLLINK__SETPATH(&kCaller, &none, text, &hr); }},
+      {"SetArguments", [&] { QX_ISHELLLINK__SETARGUMENTS(&kCaller, &none, text, &hr); }},
+      {"SetWorkingDir", [&] { QX_ISHELLLINK__SETWORKINGDIR(&kCaller, &none, text, &hr); }},
+      {"SetIconLocation", [&] { QX_ISHELLLINK__SETICONLOCATION(&kCaller, &none, text, &index, &hr); }},
+      {"SetShowCmd", [&] { QX_ISHELLLINK__SETSHOWCMD(&kCaller, &none, &none, &hr); }},
+      {"QueryInterface", [&] { QX_IUNKNOWN__QUERYINTERFACE(&kCaller, &none, &IID_IUnknown, &asked, &hr); }},
+      {"PersistSave", [&] { QX_IPERSISTFILE__SAVE(&kCaller, &none, nowhere, &remember, &hr); }},
+  };
+  for (const auto& [name, call] : throughNoInterface) {
+    hr = 0;
+    call();
+    EXPECT_EQ(hr, E_POINTER) << name << ": no method can be reached through no interface";
+  }
+
+  // A real link refuses an interface it lacks and cannot be saved into a missing folder.
+  const GUID linkClass = identifier(kCaller, kShellLinkClass, true);
+  const GUID linkInterface = identifier(kCaller, kShellLinkInterface, false);
+  const GUID persistInterface = identifier(kCaller, kPersistFileInterface, false);
+  std::int32_t link = 0, persist = 0;
+  QX_COCREATEINSTANCE(&kCaller, &linkClass, &outer, &inProcess, &linkInterface, &link, &hr);
+  ASSERT_EQ(hr, S_OK);
+  QX_IUNKNOWN__QUERYINTERFACE(&kCaller, &link, &unregistered, &asked, &hr);
+  EXPECT_EQ(hr, E_NOINTERFACE);
+  EXPECT_EQ(asked, 0);
+  QX_IUNKNOWN__QUERYINTERFACE(&kCaller, &link, &persistInterface, &persist, &hr);
+  ASSERT_EQ(hr, S_OK);
+  QX_IPERSISTFILE__SAVE(&kCaller, &persist, nowhere, &remember, &hr);
+  EXPECT_LT(hr, 0) << "no folder to save in";
+  QX_IUNKNOWN__RELEASEINTERFACE(&kCaller, &persist);
+  QX_IUNKNOWN__RELEASEINTERFACE(&kCaller, &link);
   QX_IUNKNOWN__RELEASEINTERFACE(&kCaller, &none);
   EXPECT_EQ(qv::test::keptError().code, ERROR_INVALID_HANDLE);
   uninitialise(kCaller);

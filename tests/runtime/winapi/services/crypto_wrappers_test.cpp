@@ -211,6 +211,22 @@ TEST(CryptoWrappers, AFailingAcquireKeepsItsErrorUntraced) {
   const auto setError = static_cast<std::int32_t>(GetLastError());
   EXPECT_NE(setError, ERROR_INVALID_HANDLE);
   EXPECT_EQ(qv::test::keptError().code, setError) << "the failed parameter call keeps its own error";
+
+  // A context without a container holds no key pair of the user's.
+  Side side(kCaller);
+  ASSERT_TRUE(side.ok());
+  qv::test::keepInvalidHandle(kCaller);
+  const std::int32_t exchangePair = AT_KEYEXCHANGE;
+  std::int32_t userKey = 0x4242;
+  r = -1;
+  QX_CRYPTGETUSERKEY(&kCaller, &side.provider(), &exchangePair, &userKey, &r);
+  EXPECT_EQ(r, 0) << "no user key";
+  HCRYPTKEY directKey = 0;
+  SetLastError(0);
+  CryptGetUserKey(static_cast<HCRYPTPROV>(side.provider()), AT_KEYEXCHANGE, &directKey);
+  const auto noKeyError = static_cast<std::int32_t>(GetLastError());
+  EXPECT_NE(noKeyError, ERROR_INVALID_HANDLE);
+  EXPECT_EQ(qv::test::keptError().code, noKeyError) << "kept untraced";
 }
 
 QV_CHILD_CASE(traced_crypto) {

@@ -149,6 +149,12 @@ TEST(RegistryWrappers, ADeletedValueIsNotFoundAndKeepsNoErrorUntraced) {
   QX_REGOPENKEYEX(&kCaller, &kCurrentUser, missing, &options, &read, &opened, &rc);
   EXPECT_EQ(rc, ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(opened, 0);
+  HKEY readOnly = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, testKeyPath().c_str(), 0, KEY_READ, &readOnly), ERROR_SUCCESS);
+  EXPECT_EQ(setValue(kCaller, qv::winapi::resultItem(readOnly), "Temporary", REG_SZ, std::string("x\0", 2)),
+            ERROR_ACCESS_DENIED)
+      << "a key opened for reading takes no value";
+  RegCloseKey(readOnly);
   EXPECT_EQ(qv::test::keptError().code, ERROR_INVALID_HANDLE) << "these keep an error only while tracing";
 }
 

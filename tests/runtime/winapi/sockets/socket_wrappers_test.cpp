@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/fixed_text.h"
@@ -214,7 +216,68 @@ TEST_F(SocketWrappers, ResultRulesOfTheEntries) {
   std::int16_t shortNet = 0;
   QX_WSAHTONS(&kCaller, &s, &shortValue, &shortNet, &result);
   EXPECT_EQ(shortNet, 0x0201);
+  std::int32_t back = 0;
+  QX_WSANTOHL(&kCaller, &s, &netValue, &back, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(back, hostValue);
   QX_CLOSESOCKET(&kCaller, &s, &result);
+}
+
+// Every entry that takes a socket fails on one already closed and keeps WSAENOTSOCK, untraced
+// too; a name asked of a socket without a peer, and a host name without room, keep codes of their own.
+TEST_F(SocketWrappers, EntriesOnAClosedSocketKeepTheirError) {
+  const std::int32_t family = AF_INET, type = SOCK_STREAM, protocol = IPPROTO_TCP;
+  std::int32_t s = 0, result = -1;
+  QX_SOCKET(&kCaller, &family, &type, &protocol, &s);
+  ASSERT_NE(s, static_cast<std::int32_t>(INVALID_SOCKET));
+  sockaddr_in address{};
+  std::int32_t length = sizeof address;
+  QX_GETPEERNAME(&kCaller, &s, &address, &length, &result);
+  EXPECT_EQ(result, SOCKET_ERROR);
+  EXPECT_EQ(lastSocketError().code, WSAENOTCONN);
+  QX_CLOSESOCKET(&kCaller, &s, &result);
+  ASSERT_EQ(result, 0);
+
+  char buffer[16] = "data";
+  const std::int32_t size = sizeof buffer, flags = 0, level = SOL_SOCKET, option = SO_RCVBUF,
+                     direction = SD_SEND, processId = static_cast<std::int32_t>(GetCurrentProcessId());
+  std::int32_t value = 4096, valueLength = sizeof value;
+  char info[512] = {};
+  const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+      {"recv", [&] { QX_RECV(&kCaller, &s, buffer, &size, &flags, &result); }},
+      {"send", [&] { QX_SEND(&kCaller, &s, buffer, &size, &flags, &result); }},
+      {"getsockopt", [&] { QX_GETSOCKOPT(&kCaller, &s, &level, &option, &value, &valueLength, &result); }},
+      {"setsockopt", [&] { QX_SETSOCKOPT(&kCaller, &s, &level, &option, &value, &valueLength, &result); }},
+      {"shutdown", [&] { QX_SHUTDOWN(&kCaller, &s, &direction, &result); }},
+      {"getsockname", [&] { QX_GETSOCKNAME(&kCaller, &s, &address, &length, &result); }},
+      {"getpeername", [&] { QX_GETPEERNAME(&kCaller, &s, &address, &length, &result); }},
+      {"WSADuplicateSocket", [&] { QX_WSADUPLICATESOCKET(&kCaller, &s, &processId, info, &result); }},
+  };
+  for (const auto& [name, call] : calls) {
+    result = 0;
+    call();
+    EXPECT_EQ(result, SOCKET_ERROR) << name;
+    EXPECT_EQ(lastSocketError().code, WSAENOTSOCK) << name;
+    // A call that succeeds clears the kept code for the next one.
+    const std::int16_t one = 1;
+    std::int16_t net = 0;
+    QX_HTONS(&kCaller, &one, &net);
+  }
+
+  // A host name that does not fit the caller's area.
+  char host[2] = {};
+  const std::int32_t tooSmall = 1;
+  result = 0;
+  QX_GETHOSTNAME(&kCaller, host, &tooSmall, &result);
+  EXPECT_EQ(result, SOCKET_ERROR);
+  EXPECT_EQ(lastSocketError().code, WSAEFAULT);
+
+  // A socket of an unknown family cannot be made.
+  const std::int32_t badFamily = 99, none = 0;
+  std::int32_t made = 0;
+  QX_WSASOCKET(&kCaller, &badFamily, &type, &protocol, nullptr, &none, &none, &made);
+  EXPECT_EQ(made, static_cast<std::int32_t>(INVALID_SOCKET));
+  EXPECT_NE(lastSocketError().code, 0);
 }
 
 TEST(SocketExports, TheDllExportsTheWrappersThatApplicationsCall) {

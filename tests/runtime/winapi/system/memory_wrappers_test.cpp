@@ -139,6 +139,13 @@ TEST(GlobalMemory, UntracedFailuresKeepTheErrorByTheEntrysClass) {
          return static_cast<std::int32_t>(atom);
        },
        0, false},
+      {"GlobalAddAtom of the integer atom 0",
+       [] {
+         std::uint16_t atom = 7;
+         QX_GLOBALADDATOM(&kCaller, atomName(std::string("#0", 3)).data(), &atom);
+         return static_cast<std::int32_t>(atom);
+       },
+       0, false},
       {"GlobalDeleteAtom of an atom not in the table",
        [] {
          const std::uint16_t atom = 0xC123;
@@ -245,6 +252,9 @@ QV_CHILD_CASE(traced_memory) {
   std::uint16_t deleted = 1;
   QX_GLOBALDELETEATOM(&kCaller, &atom, &deleted);
   if (deleted != 0) return 7;
+  std::uint16_t none = 9;
+  QX_GLOBALADDATOM(&kCaller, atomName(std::string("#0", 3)).data(), &none);
+  if (none != 0) return 11;
   char item[140];
   const std::int32_t length = sizeof item;
   std::int32_t answer = -1;
@@ -308,6 +318,11 @@ TEST(GlobalMemoryTrace, LinesOfSuccessesAndFailures) {
   ASSERT_GE(missing.size(), 1u);
   EXPECT_EQ(missing[0].value(1), std::string("NOSUCH ATOM H14\0ABCD", 20)) << "20 bytes as they stand";
   EXPECT_EQ(missing[0].value(2), hexShown(0));
+  const auto notAdded = labelled(lines, ">GlobalAddAtom         (Name/Atom)");
+  ASSERT_EQ(notAdded.size(), 2u) << "the values line, then the system text line";
+  EXPECT_EQ(notAdded[0].value(1).substr(0, 3), std::string("#0\0", 3));
+  EXPECT_EQ(notAdded[0].value(2), hexShown(0));
+  EXPECT_EQ(notAdded[1].value(5).substr(0, 11), numberShown(ERROR_INVALID_PARAMETER).substr(0, 11));
   const auto deleted = labelled(lines, "GlobalDeleteAtom            (Atom)");
   ASSERT_EQ(deleted.size(), 1u);
   EXPECT_EQ(deleted[0].value(1), hexShown(0, 20));

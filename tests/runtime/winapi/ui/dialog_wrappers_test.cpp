@@ -159,6 +159,17 @@ std::vector<Case> dialogCases() {
                   pre("IsDlgButtonChecked")});
          r.keepsNothing();
        }},
+      {"CheckRadioButton of no dialog fails without values",
+       [](Run& r) {
+         const std::int32_t dialog = kNoHandle, first = 102, last = 104, on = 103;
+         std::int32_t radio = -1;
+         QX_CHECKRADIOBUTTON(r.caller(), &dialog, &first, &last, &on, &radio);
+         const std::int32_t code =
+             windowsErrorOf([] { CheckRadioButton(reinterpret_cast<HWND>(kNoHandle), 102, 104, 103); });
+         r.equal(radio, 0, "result");
+         r.lines({pre("CheckRadioButton"), errorLine(">CheckRadioButton", code)});
+         r.keepsWhileTracing(code);
+       }},
       {"GetDlgItem and GetDlgCtrlID find a control and its identifier",
        [](Run& r) {
          TestDialog d;

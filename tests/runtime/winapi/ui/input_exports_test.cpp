@@ -160,15 +160,16 @@ std::vector<Case> scrollCases() {
          TestWindow w, twin;
          SetScrollRange(w.handle(), SB_HORZ, 0, 50, FALSE);
          SetScrollRange(twin.handle(), SB_HORZ, 0, 50, FALSE);
-         const std::int32_t hwnd = w.item(), bar = SB_HORZ, first = 5, second = 7, redraw = 0;
+         // Redrawn, so that the bar (0) and the redraw flag cannot change places unseen.
+         const std::int32_t hwnd = w.item(), bar = SB_HORZ, first = 5, second = 7, redraw = TRUE;
          std::int32_t fromZero = -1, fromFive = 0;
          QX_SETSCROLLPOS(r.caller(), &hwnd, &bar, &first, &redraw, &fromZero);
          QX_SETSCROLLPOS(r.caller(), &hwnd, &bar, &second, &redraw, &fromFive);
          r.check(fromZero == 0 && fromFive == 5 && GetScrollPos(w.handle(), SB_HORZ) == 7, "positions");
          const std::int32_t code = windowsErrorOf([&] { SetScrollPos(twin.handle(), SB_HORZ, 5, FALSE); });
-         r.lines({pre("SetScrollPos"), line("SetScrollPos", {"Horizontal", dec(5), dec(0)}),
+         r.lines({pre("SetScrollPos"), line("SetScrollPos", {"Horizontal", dec(5), dec(1)}),
                   errorLine(">SetScrollPos", code), pre("SetScrollPos"),
-                  line("SetScrollPos", {"Horizontal", dec(7), dec(0)})});
+                  line("SetScrollPos", {"Horizontal", dec(7), dec(1)})});
          r.keepsWhileTracing(code);
        }},
   };

@@ -77,6 +77,23 @@ std::vector<Case> keyCases() {
          r.lines({pre("SystemParametersInfo"), line("SystemParametersInfo")});
          r.keepsNothing();
        }},
+      {"SystemParametersInfo passes its parameter and its update flags as two values",
+       [](Run& r) {
+         // The beep turned on by the parameter 1 with the flags 0: the two changing places would leave
+         // it off.
+         BOOL before = FALSE;
+         SystemParametersInfoA(SPI_GETBEEP, 0, &before, 0);
+         SystemParametersInfoA(SPI_SETBEEP, FALSE, nullptr, 0);
+         const std::int32_t action = SPI_SETBEEP, on = TRUE, flags = 0;
+         std::int32_t result = 0;
+         QX_SYSTEMPARAMETERSINFO(r.caller(), &action, &on, nullptr, &flags, &result);
+         BOOL after = FALSE;
+         SystemParametersInfoA(SPI_GETBEEP, 0, &after, 0);
+         SystemParametersInfoA(SPI_SETBEEP, before, nullptr, 0);
+         r.check(result != 0 && after == TRUE, "the beep on");
+         r.lines({pre("SystemParametersInfo"), line("SystemParametersInfo")});
+         r.keepsNothing();
+       }},
       {"SystemParametersInfo of an unknown action keeps the error even untraced",
        [](Run& r) {
          const std::int32_t action = 0xFFFF, zero = 0;

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include "runtime/entries.h"
 #include "tests/runtime/winapi/ui/test_windows.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/wrapper_cases.h"
@@ -75,16 +80,50 @@ std::vector<Case> loopCases() {
          TestWindow w;
          pumpMessages();
          PostMessageA(w.handle(), WM_MOUSEMOVE, 0, 0x00140028);
+         // A message outside the range comes before the second: a range whose ends changed places
+         // takes it, or nothing.
+         PostMessageA(w.handle(), WM_USER, 0, 0);
          PostMessageA(w.handle(), WM_MOUSEMOVE, 0, 0x00140029);
          const std::int32_t hwnd = w.item(), none = 0, remove = PM_REMOVE, first = WM_MOUSEFIRST,
                             last = WM_MOUSELAST;
          MSG m{};
          std::int32_t got = 0, peeked = 0;
          QX_GETMESSAGE(r.caller(), &m, &hwnd, &none, &none, &got);
-         // A range whose ends differ: ends that changed places would take no mouse message.
          QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &first, &last, &remove, &peeked);
+         pumpMessages();
          r.check(got == 1 && peeked != 0 && m.message == WM_MOUSEMOVE && m.lParam == 0x00140029,
                  "both taken");
+         r.lines({});
+         r.keepsNothing();
+       }},
+      {"GetMessage takes a message of the range it is given",
+       [](Run& r) {
+         // On a thread of its own: a range whose ends changed places takes nothing and would wait for
+         // ever. A message outside the range comes first, so that a range left out takes that one.
+         struct Taken {
+           std::atomic<bool> returned{false};
+           MSG m{};
+           std::int32_t got = 0;
+         };
+         const auto taken = std::make_shared<Taken>();  // shared with a thread that may outlive the case
+         const DebugBlock* caller = r.caller();
+         std::thread taker([taken, caller] {
+           MSG q;
+           PeekMessageA(&q, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue
+           PostThreadMessageA(GetCurrentThreadId(), WM_USER, 0, 0);
+           PostThreadMessageA(GetCurrentThreadId(), WM_MOUSEMOVE, 0, 0x00140028);
+           const std::int32_t none = 0, first = WM_MOUSEFIRST, last = WM_MOUSELAST;
+           QX_GETMESSAGE(caller, &taken->m, &none, &first, &last, &taken->got);
+           taken->returned = true;
+         });
+         if (qv::test::waitUntil([&] { return taken->returned.load(); })) {
+           taker.join();
+         } else {
+           taker.detach();  // still waiting: the process ends it
+         }
+         r.check(taken->returned && taken->got == 1 && taken->m.message == WM_MOUSEMOVE &&
+                     taken->m.lParam == 0x00140028,
+                 "the mouse message taken");
          r.lines({});
          r.keepsNothing();
        }},
@@ -113,8 +152,11 @@ std::vector<Case> loopCases() {
          MSG m{};
          std::int32_t nothing = -1, peeked = 0;
          QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &none, &none, &remove, &nothing);
+         // The message before the command lies outside the range, so ends that changed places take it.
+         PostMessageA(w.handle(), WM_USER, 0, 0);
          PostMessageA(w.handle(), WM_COMMAND, 5, 6);
          QX_PEEKMESSAGE(r.caller(), &m, &hwnd, &first, &last, &remove, &peeked);
+         pumpMessages();
          r.check(nothing == 0 && peeked != 0 && m.message == WM_COMMAND, "none, then the command");
          r.lines({line(labelWithTail("PeekMessage WM_COMMAND", " hW_"),
                        messageValues(m, {"Ms_", "wP_", "lP_"}))});

@@ -112,6 +112,14 @@ HWND stage() {
   return window;
 }
 
+std::int32_t clientMiddle(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(window, &middle);
+  return static_cast<std::int32_t>(MAKELPARAM(middle.x, middle.y));
+}
+
 void pumpMessages() {
   MSG m;
   for (int n = 0; n < 1000 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++n) DispatchMessageA(&m);

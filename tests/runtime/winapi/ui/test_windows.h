@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/kept_error.h"
+
 namespace qv::test::cases {
 
 // A handle, menu or address as the 4-byte item an application passes.
@@ -71,16 +73,13 @@ class TestDialog {
 std::vector<unsigned char> dialogTemplate(DWORD style, short x, short y, const std::wstring& title,
                                           const std::wstring& className = L"");
 
+// The middle of the window's client area in screen coordinates, as the lParam of WM_NCHITTEST.
+std::int32_t clientMiddle(HWND window);
+
 // Dispatches what the thread's queue holds (paint messages included), so that a case starts with
 // an empty queue.
 void pumpMessages();
 
-// GetLastError after Windows' own call, made as the entry makes it.
-template <class Call>
-std::int32_t windowsErrorOf(Call call) {
-  SetLastError(0);
-  call();
-  return static_cast<std::int32_t>(GetLastError());
-}
+using qv::test::windowsErrorOf;
 
 }  // namespace qv::test::cases

@@ -25,10 +25,12 @@ LRESULT CALLBACK previousProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 std::vector<Case> creationCases() {
   return {
-      {"CreateWindowEx makes a window with the caller's title and creation data",
+      {"CreateWindowEx makes a window with the caller's title, parent, identifier and creation data",
        [](Run& r) {
-         const std::int32_t exStyle = WS_EX_TOOLWINDOW, style = WS_POPUP, x = 10, y = 20, width = 30,
-                            height = 40, parent = 0, id = 0, instance = itemOf(GetModuleHandleA(nullptr));
+         // A child, so that its parent and identifier are values of their own.
+         const std::int32_t exStyle = WS_EX_TOOLWINDOW, style = WS_CHILD, x = 10, y = 20, width = 30,
+                            height = 40, parent = itemOf(stage()), id = 7,
+                            instance = itemOf(GetModuleHandleA(nullptr));
          char className[1024] = {}, title[1024] = {};
          std::strcpy(className, testClass());
          std::strcpy(title, "Title  ");  // the blanks before the NUL belong to the title
@@ -43,11 +45,14 @@ std::vector<Case> creationCases() {
          r.check(window != 0, "a window");
          r.equal(std::string(shown), std::string("Title  "), "title");
          r.check(lastCreationData() == &data, "lpCreateParams is the caller's record");
+         r.check(GetParent(reinterpret_cast<HWND>(window)) == stage() &&
+                     GetDlgCtrlID(reinterpret_cast<HWND>(window)) == 7,
+                 "the parent and the identifier");
          DestroyWindow(reinterpret_cast<HWND>(window));
          r.lines({pre("CreateWindowEx"),
                   line("CreateWindowEx (Cl/hPar/Sty/StyEx)",
-                       {testClass(), hex(0), hex(WS_POPUP), hex(WS_EX_TOOLWINDOW)}),
-                  line("CreateWindowEx      (x/y/cX/cY/ID)", {dec(10), dec(20), dec(30), dec(40), dec(0)}),
+                       {testClass(), hex(parent), hex(WS_CHILD), hex(WS_EX_TOOLWINDOW)}),
+                  line("CreateWindowEx      (x/y/cX/cY/ID)", {dec(10), dec(20), dec(30), dec(40), dec(7)}),
                   line("CreateWindowEx--------(Class/hWnd)", {testClass(), hex(window)})});
          r.keepsNothing();
        }},
@@ -279,6 +284,24 @@ std::vector<Case> geometryCases() {
                   line("MapDialogRect      (Px/Py/Pcx/Pcy)",
                        {dec(expected.left), dec(expected.top), dec(expected.right), dec(expected.bottom)})});
          r.keepsNothing();
+       }},
+      {"MapDialogRect of no window fails and shows the rectangle it was given",
+       [](Run& r) {
+         const std::int32_t dialog = kNoHandle;
+         RECT rect{1, 2, 40, 80};
+         std::int32_t result = -1;
+         QX_MAPDIALOGRECT(r.caller(), &dialog, &rect, &result);
+         r.equal(result, 0, "result");
+         const std::int32_t code = windowsErrorOf([] {
+           RECT q{1, 2, 40, 80};
+           MapDialogRect(reinterpret_cast<HWND>(kNoHandle), &q);
+         });
+         const std::string label = ">MapDialogRect       (Dx/Dy/Px/Py)";
+         r.lines({pre("MapDialogRect"),
+                  line("MapDialogRect      (Dx/Dy/Dcx/Dcy)", {dec(1), dec(2), dec(40), dec(80)}),
+                  line(label, {dec(rect.left), dec(rect.top), dec(rect.right), dec(rect.bottom)}),
+                  errorLine(label, code)});
+         r.keepsWhileTracing(code);
        }},
       {"MoveWindow moves the window",
        [](Run& r) {
@@ -553,23 +576,27 @@ std::vector<Case> procedureCases() {
        }},
       {"DefDlgProc writes only its pre-call line",
        [](Run& r) {
+         // A point in the dialog as lParam and 0 as wParam: changed places, they would ask about the
+         // screen's corner, outside the dialog.
          TestDialog d;
-         const std::int32_t dialog = d.item(), message = WM_GETTEXTLENGTH, zero = 0;
+         const std::int32_t dialog = d.item(), message = WM_NCHITTEST, none = 0,
+                            point = clientMiddle(d.handle());
          std::int32_t result = -1;
-         QX_DEFDLGPROC(r.caller(), &dialog, &message, &zero, &zero, &result);
-         r.equal(result, 11, "length of \"Test dialog\"");
+         QX_DEFDLGPROC(r.caller(), &dialog, &message, &none, &point, &result);
+         r.equal(result, HTCLIENT, "the point in the client area");
          r.lines({pre("DefDlgProc")});
          r.keepsNothing();
        }},
       {"DefMDIChildProc writes a second line with the result",
        [](Run& r) {
-         TestWindow w(WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr, "Twelve chars");
-         const std::int32_t hwnd = w.item(), message = WM_GETTEXTLENGTH, zero = 0;
+         TestWindow w(WS_POPUP, 100, 100, 10, 10, nullptr, 0, nullptr, "Twelve chars");
+         const std::int32_t hwnd = w.item(), message = WM_NCHITTEST, none = 0,
+                            point = clientMiddle(w.handle());
          std::int32_t result = -1;
-         QX_DEFMDICHILDPROC(r.caller(), &hwnd, &message, &zero, &zero, &result);
-         r.equal(result, 12, "the title's length");
+         QX_DEFMDICHILDPROC(r.caller(), &hwnd, &message, &none, &point, &result);
+         r.equal(result, HTCLIENT, "the point in the client area");
          r.lines({pre("DefMDIChildProc"),
-                  line("DefMDIChildProc  (hWnd/Msg/Result)", {hex(hwnd), dec(WM_GETTEXTLENGTH), hex(12)})});
+                  line("DefMDIChildProc  (hWnd/Msg/Result)", {hex(hwnd), dec(WM_NCHITTEST), hex(HTCLIENT)})});
          r.keepsNothing();
        }},
       {"RegisterClassEx registers a class and shows its name cut to 20",

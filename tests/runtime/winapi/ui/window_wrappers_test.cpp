@@ -350,8 +350,9 @@ std::vector<Case> changeCases() {
        [](Run& r) {
          RECT rect{10, 20, 110, 220};
          RECT expected = rect;
-         AdjustWindowRectEx(&expected, WS_OVERLAPPEDWINDOW, FALSE, 0);
-         const std::int32_t style = WS_OVERLAPPEDWINDOW, menu = 0, exStyle = 0;
+         // A menu and an edge of their own: changed places, they would give another rectangle.
+         AdjustWindowRectEx(&expected, WS_OVERLAPPEDWINDOW, TRUE, WS_EX_CLIENTEDGE);
+         const std::int32_t style = WS_OVERLAPPEDWINDOW, menu = 1, exStyle = WS_EX_CLIENTEDGE;
          std::int32_t result = 0;
          QX_ADJUSTWINDOWRECTEX(r.caller(), &rect, &style, &menu, &exStyle, &result);
          r.check(result != 0 && EqualRect(&rect, &expected), "enlarged");
@@ -437,6 +438,26 @@ std::vector<Case> classCases() {
          const std::string label = ">GetClassInfoEx   (Name/Sty/Ce/We)";
          r.lines({pre("GetClassInfoEx"),
                   line(label, {"NoSuchClassX", hex(static_cast<std::int32_t>(wc.style)), hex(wc.cbClsExtra),
+                               hex(wc.cbWndExtra)}),
+                  errorLine(label, code)});
+         r.keepsWhileTracing(code);
+       }},
+      {"GetClassInfoExByAtom of an atom that names no class",
+       [](Run& r) {
+         const std::int32_t instance = itemOf(GetModuleHandleA(nullptr));
+         const std::int16_t atom = 0x3FFF;  // below the atoms that name classes
+         WNDCLASSEXA wc{};
+         std::int32_t result = -1;
+         QX_GETCLASSINFOEXBYATOM(r.caller(), &instance, &atom, &wc, &result);
+         r.equal(result, 0, "result");
+         const std::int32_t code = windowsErrorOf([] {
+           WNDCLASSEXA q{};
+           q.cbSize = sizeof q;
+           GetClassInfoExA(GetModuleHandleA(nullptr), MAKEINTATOM(0x3FFF), &q);
+         });
+         const std::string label = ">GetClassInfoEx   (Atom/Sty/Ce/We)";
+         r.lines({pre("GetClassInfoExByAtom"),
+                  line(label, {hex(0x3FFF), hex(static_cast<std::int32_t>(wc.style)), hex(wc.cbClsExtra),
                                hex(wc.cbWndExtra)}),
                   errorLine(label, code)});
          r.keepsWhileTracing(code);
@@ -535,23 +556,26 @@ std::vector<Case> procedureCases() {
   return {
       {"DefFrameProc writes only its pre-call line",
        [](Run& r) {
-         TestWindow frame(WS_CHILD, 0, 0, 50, 50, stage(), 1, nullptr, "Frame title");
+         // A point in the window as lParam and 0 as wParam: changed places, they would ask about the
+         // screen's corner, outside the window.
+         TestWindow frame(WS_CHILD, 20, 20, 50, 50, stage(), 1, nullptr, "Frame title");
          MdiClient mdi;
-         const std::int32_t hwnd = frame.item(), client = itemOf(mdi.client), message = WM_GETTEXTLENGTH,
-                            zero = 0;
+         const std::int32_t hwnd = frame.item(), client = itemOf(mdi.client), message = WM_NCHITTEST,
+                            none = 0, point = clientMiddle(frame.handle());
          std::int32_t result = -1;
-         QX_DEFFRAMEPROC(r.caller(), &hwnd, &client, &message, &zero, &zero, &result);
-         r.equal(result, 11, "the title's length");
+         QX_DEFFRAMEPROC(r.caller(), &hwnd, &client, &message, &none, &point, &result);
+         r.equal(result, HTCLIENT, "the point in the client area");
          r.lines({pre("DefFrameProc")});
          r.keepsNothing();
        }},
       {"DefWindowProc writes no line",
        [](Run& r) {
-         TestWindow w(WS_CHILD, 0, 0, 5, 5, stage(), 1, nullptr, "Four");
-         const std::int32_t hwnd = w.item(), message = WM_GETTEXTLENGTH, zero = 0;
+         TestWindow w(WS_CHILD, 20, 20, 5, 5, stage(), 1, nullptr, "Four");
+         const std::int32_t hwnd = w.item(), message = WM_NCHITTEST, none = 0,
+                            point = clientMiddle(w.handle());
          std::int32_t result = -1;
-         QX_DEFWINDOWPROC(r.caller(), &hwnd, &message, &zero, &zero, &result);
-         r.equal(result, 4, "the title's length");
+         QX_DEFWINDOWPROC(r.caller(), &hwnd, &message, &none, &point, &result);
+         r.equal(result, HTCLIENT, "the point in the client area");
          r.lines({});
          r.keepsNothing();
        }},
