@@ -10,4 +10,5 @@ start_display
 prepare_prefix
 prepare_second_prefix
 start_printing
+hold_desktop
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 "$@"
