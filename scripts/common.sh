@@ -144,6 +144,28 @@ keep_desktop() {
 second_prefix="$build/wineprefix2"
 prepare_second_prefix() { (export WINEPREFIX="$second_prefix" && prepare_prefix); }
 
+# Wine's desktop process ends about a second after the last program on it, and the next program to
+# need it starts it again with that program's output open: a test that did so during a run would keep
+# CTest waiting for its output until the run ends. A holder started here, detached, stays on the
+# desktop until stop_wine. Call it last before the tests, after prepare_prefix.
+hold_desktop() {
+  (cd "$build/bin" && wine desktop_holder.exe) </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 1 200); do
+    prefix_runs 'desktop_holder.exe' && prefix_runs 'explorer.exe /desktop' && return 0
+    sleep 0.05
+  done
+  echo "hold_desktop: the desktop holder did not start" >&2
+}
+
+# True when a program whose command line holds the text runs in this prefix.
+prefix_runs() {
+  local p
+  for p in $(pgrep -f "$1"); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -x "WINEPREFIX=$WINEPREFIX" >/dev/null && return 0
+  done
+  return 1
+}
+
 stop_wine() {
   wineserver -k >/dev/null 2>&1 || true
   WINEPREFIX="$second_prefix" wineserver -k >/dev/null 2>&1 || true

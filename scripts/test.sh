@@ -11,4 +11,5 @@ prepare_prefix
 keep_desktop
 prepare_second_prefix
 start_printing
+hold_desktop
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 "$@"

@@ -1,9 +1,11 @@
-// The network client's part in forwarded services, played for the tests on a machine of its own (a
+// The network client's part in a job's session, played for the tests on a machine of its own (a
 // second Wine prefix): it connects to the job's port on loopback, hooks its runtime to the link as
-// the network client does, and for each "W0" with its "WP" and "WA".."WF" runs the service through
-// the services call of its own process and sends back "WP" and "WA".."WF". Before the first call it
-// shows a main panel, as the job's first panel call does in the client.
-// Usage: services_player <port>. Exit code 0 when the job ended the link after whole calls.
+// the network client does, answers the job's "KP" with "KS" and encrypts from then on, answers each
+// panel call ("P0", "P2", "P1", "P3", "P4") with "P1", "P3", "P4" and the event of its command
+// line, and for each "W0" with its "WP" and "WA".."WF" runs the service through the services call
+// of its own process and sends back "WP" and "WA".."WF". Before anything it shows a main panel, as
+// the job's first panel call does in the client.
+// Usage: services_player <port> [event]. Exit code 0 when the job ended the link after whole calls.
 #include <winsock2.h>
 // The headers below need the types of winsock2.h.
 #include <windows.h>
@@ -12,6 +14,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "runtime/entries.h"
 #include "runtime/records/connection_record.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/session_records.h"
 #include "tests/support/display_panels.h"
 
 namespace {
@@ -30,11 +34,34 @@ constexpr std::size_t kKind = 2;
 constexpr int kBuffers = 6;
 constexpr char kBufferKinds[kBuffers][3] = {"WA", "WB", "WC", "WD", "WE", "WF"};
 
-enum Exit : int { kEnded = 0, kUsage = 1, kNoLink = 2, kOutOfStep = 3, kLengthRefused = 4, kSendFailed = 5 };
+constexpr DWORD kConnectTime = 60000;  // the job may still be starting its listener
+constexpr std::int32_t kLargestKeyBlob = 250;
+
+enum Exit : int {
+  kEnded = 0,
+  kUsage = 1,
+  kNoLink = 2,
+  kOutOfStep = 3,
+  kLengthRefused = 4,
+  kSendFailed = 5,
+  kNoKey = 6,
+};
 
 class Link {
  public:
   explicit Link(std::uint16_t port) {
+    const DWORD start = GetTickCount();
+    while (!connect(port) && GetTickCount() - start < kConnectTime) Sleep(100);
+  }
+  ~Link() { call(8, nullptr); }
+
+  bool up() const { return record_.NIO_RETURN_CODE == 0; }
+  NioConnectionRecord& record() { return record_; }
+  // From now on every record of the link is encrypted with the session key of `crypt`.
+  void encrypt(CryptControlRecord& crypt) { call(988, &crypt); }
+
+  // One attempt; a refused connect leaves the link down and its socket closed.
+  bool connect(std::uint16_t port) {
     std::memset(&record_, 0, sizeof record_);
     std::memset(record_.NIO_HOST, ' ', sizeof record_.NIO_HOST);
     std::memcpy(record_.NIO_HOST, "127.0.0.1", 9);
@@ -44,11 +71,11 @@ class Link {
     record_.NIO_SEND_BUFFER = qv::kNoFrameBuffer;
     record_.NIO_PORT = port;
     call(200, nullptr);
+    if (up()) return true;
+    call(8, nullptr);
+    record_.NIO_RETURN_CODE = -1;
+    return false;
   }
-  ~Link() { call(8, nullptr); }
-
-  bool up() const { return record_.NIO_RETURN_CODE == 0; }
-  NioConnectionRecord& record() { return record_; }
 
   // The next record: its kind and where its payload lies, false when the link ended. The area is
   // cleared first, so that the zeros a sender trims come back as zeros whatever the length asked.
@@ -89,22 +116,75 @@ void hookRuntime(Link& link) {
   QV32(panel1.data(), hook.data(), &link.record(), panel4.data());
 }
 
-// One forwarded call after its "W0": the service record and buffers as the job sent them (the
-// rest of each area cleared), the service run here, and the results sent back in the same order.
+// The next record, which must be of `kind`: `length` bytes of its payload into `into`, the rest of
+// the area cleared. 0 when it came, else the exit code.
+int takeItem(Link& link, const char* kind, std::uint32_t length, std::vector<char>& into) {
+  if (length > kLargestLength) return kLengthRefused;
+  std::string taken;
+  const char* payload = nullptr;
+  if (!link.take(taken, payload) || taken != kind) return kOutOfStep;
+  into.assign(kLargestLength, '\0');
+  std::memcpy(into.data(), payload, length);
+  return kEnded;
+}
+
+// "KP" brings the job's public key: a fresh session key goes back under it as "KS", and the link
+// is encrypted with it from then on.
+int answerKey(Link& link, const char* payload, CryptControlRecord& crypt) {
+  std::int32_t blob = 0;
+  std::memcpy(&blob, payload, sizeof blob);
+  if (blob <= 0 || blob > kLargestKeyBlob) return kNoKey;
+  auto buffer = std::make_unique<CryptBuffer>();
+  std::memset(buffer.get(), 0, sizeof *buffer);
+  std::memcpy(buffer.get(), payload, sizeof blob + static_cast<std::size_t>(blob));
+  std::memset(&crypt, 0, sizeof crypt);
+  crypt.CRYPT_FUNCTION = 1003;
+  QV_CRYPT(&crypt, buffer.get());
+  if (crypt.CRYPT_STATUS != 0) return kNoKey;
+  buffer->CRYPT_LENGTH = 500;  // the room for the wrapped key
+  crypt.CRYPT_FUNCTION = 1002;
+  QV_CRYPT(&crypt, buffer.get());
+  if (crypt.CRYPT_STATUS != 0) return kNoKey;
+  if (!link.send("KS", reinterpret_cast<const char*>(buffer.get()), sizeof blob + buffer->CRYPT_LENGTH)) {
+    return kSendFailed;
+  }
+  link.encrypt(crypt);
+  return kEnded;
+}
+
+// One panel call of the job after its "P0" (the lengths of panel-1 to panel-4): its areas taken,
+// and panel-1 sent back with `event` and the client's window, with panel-3 and panel-4.
+int answerPanelCall(Link& link, const char* lengthsPayload, std::uint32_t window, std::int16_t event) {
+  std::uint32_t lengths[4];
+  for (int i = 0; i < 4; ++i) lengths[i] = qv::big32(lengthsPayload + 4 * i);
+  if (lengths[0] < sizeof(qv::Panel1Fixed)) return kLengthRefused;
+  std::vector<char> p1, p2, p3, p4;
+  const char* const kinds[4] = {"P2", "P1", "P3", "P4"};
+  std::vector<char>* const areas[4] = {&p2, &p1, &p3, &p4};
+  const std::uint32_t sizes[4] = {lengths[1], lengths[0], lengths[2], lengths[3]};
+  for (int i = 0; i < 4; ++i) {
+    const int status = takeItem(link, kinds[i], sizes[i], *areas[i]);
+    if (status != kEnded) return status;
+  }
+  auto& fixed = *reinterpret_cast<qv::Panel1Fixed*>(p1.data());
+  fixed.EVENT_ID = event;
+  fixed.HWND = window;
+  if (!link.send("P1", p1.data(), lengths[0]) || !link.send("P3", p3.data(), lengths[2]) ||
+      !link.send("P4", p4.data(), lengths[3])) {
+    return kSendFailed;
+  }
+  return kEnded;
+}
+
+// One forwarded call after its "W0": the service record and buffers as the job sent them, the
+// service run here, and the results sent back in the same order.
 int serveCall(Link& link, const char* lengthsPayload) {
   std::array<std::uint32_t, 1 + kBuffers> lengths{};
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
-    lengths[i] = qv::big32(lengthsPayload + 4 * i);
-    if (lengths[i] > kLargestLength) return kLengthRefused;
-  }
+  for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] = qv::big32(lengthsPayload + 4 * i);
   std::array<std::vector<char>, 1 + kBuffers> areas;
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    std::string kind;
-    const char* payload = nullptr;
-    if (!link.take(kind, payload)) return kOutOfStep;
-    if (kind != (i == 0 ? "WP" : kBufferKinds[i - 1])) return kOutOfStep;
-    areas[i].assign(kLargestLength, '\0');
-    std::memcpy(areas[i].data(), payload, lengths[i]);
+    const int status = takeItem(link, i == 0 ? "WP" : kBufferKinds[i - 1], lengths[i], areas[i]);
+    if (status != kEnded) return status;
   }
   QVWAPI(areas[0].data(), areas[1].data(), areas[2].data(), areas[3].data(), areas[4].data(), areas[5].data(),
          areas[6].data());
@@ -130,15 +210,23 @@ int main(int argc, char** argv) {
   if (argc < 2) return kUsage;
   const long port = std::strtol(argv[1], nullptr, 10);
   if (port <= 0 || port > 65535) return kUsage;
+  const auto event = static_cast<std::int16_t>(argc > 2 ? std::strtol(argv[2], nullptr, 10) : 0);
   Link link(static_cast<std::uint16_t>(port));
   if (!link.up()) return kNoLink;
   hookRuntime(link);
-  const qv::test::TestPanel main = shownMainPanel();
+  qv::test::TestPanel main = shownMainPanel();
+  CryptControlRecord crypt{};  // the link's key, which the transport keeps using
   std::string kind;
   const char* payload = nullptr;
   while (link.take(kind, payload)) {
-    if (kind != "W0") continue;  // keep-alives and the like
-    const int status = serveCall(link, payload);
+    int status = kEnded;
+    if (kind == "KP") {
+      status = answerKey(link, payload, crypt);
+    } else if (kind == "P0") {
+      status = answerPanelCall(link, payload, main.p1().HWND, event);
+    } else if (kind == "W0") {
+      status = serveCall(link, payload);
+    }  // keep-alives and the like need no answer
     if (status != kEnded) return status;
   }
   return kEnded;

@@ -1,88 +1,36 @@
-// Forwarded services on a second machine: the services player runs in a Wine prefix of its own
-// (its own registry and environment), and the test, in the job's place, sends it the records of
-// each call and reads the answers: a registry value lands in the player's registry, not here, and
-// an environment variable set only on the player's side is read there.
+// Two machines: a job listening on loopback in this Wine prefix, and the services player in a
+// prefix of its own (its own registry and environment) as the network client connected to it. The
+// job's forwarded registry put lands in the player's registry only, its local one in this prefix's
+// only, and the variable it reads is one set only on the player's side.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstring>
+#include <winsock2.h>
+#include <windows.h>
+
+#include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "common/fixed_text.h"
-#include "runtime/winapi/services/registry_services.h"
-#include "runtime/winapi/winapi_record.h"
-#include "tests/runtime/net/frame_peer.h"
+#include "tests/runtime/net/plain_socket.h"
+#include "tests/runtime/session/job_program.h"
+#include "tests/support/child_process.h"
 #include "tests/support/host_command.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
-using qv::services::RegistryRecord;
 using qv::test::hostPathOf;
 using qv::test::shellQuoted;
 
 constexpr char kSecondPrefix[] = QV_SECOND_PREFIX;
 constexpr char kPlayerOnly[] = "from-the-client";
-constexpr std::size_t kBufferRoom = 1400;
-
-// The items of one services call as the job holds them, with the lengths it forwards.
-struct ForwardedCall {
-  qv::WinapiRecord record{};
-  std::array<std::string, 6> buffers;
-  std::array<std::uint32_t, 7> lengths{265, 1, 1, 1, 1, 1, 1};
-
-  explicit ForwardedCall(std::int16_t code) {
-    std::memset(&record, ' ', sizeof record);
-    record.STATUS = 0;
-    record.ERROR_CODE = 0;
-    record.FUNCTION_CODE = code;
-    buffers.fill(std::string(kBufferRoom, ' '));
-  }
-  std::string message() const {
-    return std::string(qv::trimmed(std::string_view(record.MESSAGE, sizeof record.MESSAGE)));
-  }
-  template <class T>
-  T& as(int buffer) {
-    return *reinterpret_cast<T*>(buffers[static_cast<std::size_t>(buffer)].data());
-  }
-
-  // "W0", "WP" and "WA".."WF" out, then "WP" and the six buffers back, as many bytes as forwarded.
-  bool forward(SOCKET s) {
-    std::string w0 = "W0";
-    for (std::uint32_t n : lengths) w0 += qv::test::big32Bytes(n);
-    qv::test::sendRecordOn(s, w0);
-    qv::test::sendRecordOn(s, "WP" + std::string(reinterpret_cast<const char*>(&record), lengths[0]));
-    for (int i = 0; i < 6; ++i)
-      qv::test::sendRecordOn(s, std::string("W") + char('A' + i) + buffers[i].substr(0, lengths[i + 1]));
-    const std::string answer = qv::test::takeRecordFrom(s, 30000);
-    if (answer.compare(0, 2, "WP") != 0 || answer.size() < 2 + lengths[0]) return false;
-    std::memcpy(&record, answer.data() + 2, lengths[0]);
-    for (int i = 0; i < 6; ++i) {
-      const std::string b = qv::test::takeRecordFrom(s, 30000);
-      if (b.size() < 2 + lengths[i + 1] || b[0] != 'W' || b[1] != char('A' + i)) return false;
-      std::memcpy(buffers[i].data(), b.data() + 2, lengths[i + 1]);
-    }
-    return true;
-  }
-};
-
-std::string subkey() {
-  return "Software\\QvSecondMachine" + std::to_string(GetCurrentProcessId());
-}
-
-// A registry call below HKEY_CURRENT_USER of the machine that runs it.
-ForwardedCall registryCall(std::int16_t code, const std::string& data = "") {
-  ForwardedCall c(code);
-  RegistryRecord& r = c.as<RegistryRecord>(0);
-  qv::setText(r.REGISTRY_SUBKEY, subkey());
-  qv::setText(r.REGISTRY_VALUENAME, code == qv::services::kFunctionExRegistryDeleteKey ? "" : "Value");
-  qv::setText(r.REGISTRY_DATA, data);
-  r.REGISTRY_DATA_FORMAT = '\0';
-  r.REGISTRY_DATA_BYTES = 0;
-  c.buffers[1][0] = '1';
-  c.lengths[1] = sizeof(RegistryRecord);
-  return c;
-}
+constexpr char kPlayerEvent[] = "4321";
+constexpr DWORD kRunTime = 150000;  // a cold start of the second prefix's programs under load
+// The keys of the player's main panel, which the job's main panel names as well: both machines
+// then hold the application's key at the same path.
+constexpr char kCompanyKey[] = "QvServicesPlayer";
+constexpr char kApplicationKey[] = "Player";
 
 std::string playerPath() {
   char path[MAX_PATH] = {};
@@ -92,50 +40,82 @@ std::string playerPath() {
   return hostPathOf(folder + "\\services_player.exe");
 }
 
-TEST(SecondMachine, RunsForwardedServicesInItsOwnRegistryAndEnvironment) {
+std::vector<std::string> lines(const std::string& file) {
+  std::ifstream in(file);
+  std::vector<std::string> all;
+  for (std::string l; std::getline(in, l);) all.push_back(l);
+  return all;
+}
+
+// The value the registry steps wrote on this machine, read from this prefix's registry.
+std::string valueHere(const std::string& key) {
+  char data[256] = {};
+  DWORD size = sizeof data;
+  if (RegGetValueA(HKEY_CURRENT_USER, key.c_str(), qv::test::kRegistryValueName, RRF_RT_REG_SZ, nullptr, data,
+                   &size) != ERROR_SUCCESS) {
+    return "(none)";
+  }
+  return data;
+}
+
+TEST(SecondMachine, TheJobsServicesRunOnTheMachineTheirRuleNames) {
   const std::string prefix = kSecondPrefix;
   if (GetFileAttributesA(qv::test::windowsPathOf(prefix + "/system.reg").c_str()) == INVALID_FILE_ATTRIBUTES)
     GTEST_SKIP() << "no second prefix at " << prefix << " (scripts/common.sh: prepare_second_prefix)";
   qv::test::OwnStartUp own;
-  qv::test::PlainListener listener;
-  qv::test::HostRun run;
-  std::thread player([&] {
-    run = qv::test::runHostCommand("WINEPREFIX=" + shellQuoted(prefix) + " QV_PLAYER_ONLY=" + kPlayerOnly +
-                                       " wine " + shellQuoted(playerPath()) + " " +
-                                       std::to_string(listener.port),
-                                   120000);
+  std::uint16_t port = 0;
+  {
+    qv::test::PlainListener probe;
+    port = probe.port;
+  }
+  qv::test::ScratchDirectory dir("qv_two_machines");
+  const std::string subkey = "QvTwoMachines" + std::to_string(GetCurrentProcessId());
+  const std::string key = std::string("Software\\") + kCompanyKey + "\\" + kApplicationKey + "\\" + subkey;
+
+  qv::test::ChildOptions options = qv::test::withEnvironment(
+      {{"JOB_SCRIPT", "MRrGgEM"},
+       {"JOB_RESULTS", dir.file("results.txt")},
+       {"JOB_COMPANY_KEY", kCompanyKey},
+       {"JOB_APPLICATION_KEY", kApplicationKey},
+       {"JOB_REGISTRY_SUBKEY", subkey}},
+      "QV_PORT:" + std::to_string(port));
+  options.timeoutMs = kRunTime;
+  qv::test::ChildProcess job("job_program", options);
+  ASSERT_TRUE(job.started());
+  qv::test::HostRun player;
+  std::thread playing([&] {
+    player = qv::test::runHostCommand("WINEPREFIX=" + shellQuoted(prefix) + " QV_PLAYER_ONLY=" + kPlayerOnly +
+                                          " timeout " + std::to_string(kRunTime / 1000) + " wine " +
+                                          shellQuoted(playerPath()) + " " + std::to_string(port) + " " +
+                                          kPlayerEvent,
+                                      kRunTime + 30000);
   });
-  ASSERT_TRUE(qv::test::readableWithin(listener.s, 90000)) << "the player did not connect";
-  const SOCKET client = ::accept(listener.s, nullptr, nullptr);
+  const auto ended = job.wait();
+  playing.join();
+  ASSERT_TRUE(ended.finished) << "the job did not end";
+  EXPECT_EQ(ended.exitCode, 0u);
+  ASSERT_TRUE(player.finished) << player.output;
+  EXPECT_EQ(player.exitCode, 0) << player.output;
 
-  ForwardedCall put = registryCall(qv::services::kFunctionExRegistryPut, kPlayerOnly);
-  ASSERT_TRUE(put.forward(client));
-  EXPECT_NE(put.record.STATUS, 0) << put.message();
-  ForwardedCall get = registryCall(qv::services::kFunctionExRegistryGet);
-  ASSERT_TRUE(get.forward(client));
-  EXPECT_NE(get.record.STATUS, 0) << get.message();
-  EXPECT_EQ(std::string(get.as<RegistryRecord>(0).REGISTRY_DATA, sizeof kPlayerOnly - 1), kPlayerOnly);
-  HKEY here = nullptr;
-  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, subkey().c_str(), 0, KEY_READ, &here), ERROR_SUCCESS)
-      << "the value is in the other machine's registry only";
-  ForwardedCall drop = registryCall(qv::services::kFunctionExRegistryDeleteKey);
-  ASSERT_TRUE(drop.forward(client));
-  EXPECT_NE(drop.record.STATUS, 0) << drop.message();
-
-  // 137 with the room in A, the name in B and the value into C.
-  ForwardedCall variable(137);
-  variable.as<std::int32_t>(0) = 100;
-  qv::setText(std::span<char>(variable.buffers[1].data(), 512), "QV_PLAYER_ONLY");
-  variable.lengths = {265, 4, 512, 100, 1, 1, 1};
-  ASSERT_TRUE(variable.forward(client));
-  EXPECT_EQ(variable.record.STATUS, static_cast<std::int32_t>(sizeof kPlayerOnly - 1));
-  EXPECT_EQ(std::string(variable.buffers[2].data(), sizeof kPlayerOnly - 1), kPlayerOnly);
+  const std::string event = std::string("M ") + kPlayerEvent;
+  EXPECT_EQ(lines(dir.file("results.txt")),
+            (std::vector<std::string>{event, "R 1104 1 0 |", "r 1004 1 0 |",
+                                      std::string("G 1105 1 0 |") + qv::test::kClientData,
+                                      std::string("g 1005 1 0 |") + qv::test::kJobData,
+                                      "E 137 " + std::to_string(sizeof kPlayerOnly - 1) + " 0 |" + kPlayerOnly, event}));
   EXPECT_EQ(GetEnvironmentVariableA("QV_PLAYER_ONLY", nullptr, 0), 0u) << "set on the other machine only";
 
-  closesocket(client);
-  player.join();
-  ASSERT_TRUE(run.finished) << run.output;
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  // Each machine's own registry holds its own value.
+  EXPECT_EQ(valueHere(key), qv::test::kJobData);
+  RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str());
+  const std::string regKey = shellQuoted("HKCU\\" + key);
+  const auto there = qv::test::runHostCommand("export WINEPREFIX=" + shellQuoted(prefix) + "; wine reg query " +
+                                                  regKey + " /v " + qv::test::kRegistryValueName + "; wine reg delete " +
+                                                  regKey + " /f",
+                                              60000);
+  ASSERT_TRUE(there.finished);
+  EXPECT_NE(there.output.find(qv::test::kClientData), std::string::npos) << there.output;
+  EXPECT_EQ(there.output.find(qv::test::kJobData), std::string::npos) << there.output;
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
-// The job program: the steps of JOB_SCRIPT as panel calls and forwarded services calls, each
-// outcome a line of JOB_RESULTS, and a watcher that applies the clock the test writes.
+// The job program: the steps of JOB_SCRIPT as panel calls and services calls, each outcome a line
+// of JOB_RESULTS, and a watcher that applies the clock the test writes.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "common/byte_order.h"
+#include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/winapi/services/registry_services.h"
+#include "runtime/winapi/winapi_record.h"
 #include "tests/runtime/session/job_program.h"
 #include "tests/support/child_process.h"
 
@@ -61,6 +68,74 @@ std::string forwardedCall() {
   return line;
 }
 
+// The record and six buffers of one services call, each as large as a call may use, filled with
+// 'x' so that what the call clears or copies back shows.
+struct ServiceCallAreas {
+  qv::WinapiRecord record{};
+  std::vector<char> buffers[6];
+
+  ServiceCallAreas(std::int16_t code, std::int32_t status) {
+    record.STATUS = status;
+    record.ERROR_CODE = 0;
+    std::memset(record.MESSAGE, ' ', sizeof record.MESSAGE);
+    record.FUNCTION_CODE = code;
+    for (auto& b : buffers) b.assign(qv::test::kServiceArea, 'x');
+  }
+  template <class T>
+  T& as(int buffer) {
+    return *reinterpret_cast<T*>(buffers[buffer].data());
+  }
+  void call() {
+    QVWAPI(&record, buffers[0].data(), buffers[1].data(), buffers[2].data(), buffers[3].data(), buffers[4].data(),
+           buffers[5].data());
+  }
+  // "<step> <code> <status> <error> <message>|<detail>"
+  std::string line(char step, std::string_view detail) const {
+    return std::string(1, step) + " " + std::to_string(record.FUNCTION_CODE) + " " + std::to_string(record.STATUS) +
+           " " + std::to_string(record.ERROR_CODE) + " " + std::string(qv::trimmed(record.MESSAGE)) + "|" +
+           std::string(detail);
+  }
+};
+
+std::string wireCall(const qv::test::WireCase& c) {
+  ServiceCallAreas areas(c.code, c.runHere ? -773077064 : 0);
+  if (c.countBuffer >= 0) std::memcpy(areas.buffers[c.countBuffer].data() + c.countOffset, &c.count, sizeof c.count);
+  areas.call();
+  return areas.line('W', std::string_view(areas.buffers[0].data(), 4));
+}
+
+// 'R' and 'r' put a value below the application's key, 'G' and 'g' get it: the capital letter
+// on the client (1104, 1105), the small one in the job (1004, 1005).
+std::string registryCall(char step) {
+  static const std::map<char, std::int16_t> kCodes = {{'R', 1104}, {'r', 1004}, {'G', 1105}, {'g', 1005}};
+  ServiceCallAreas areas(kCodes.at(step), 0);
+  auto& r = areas.as<qv::services::RegistryRecord>(0);
+  qv::setText(r.REGISTRY_SUBKEY, variable("JOB_REGISTRY_SUBKEY"));
+  qv::setText(r.REGISTRY_VALUENAME, qv::test::kRegistryValueName);
+  qv::setText(r.REGISTRY_DATA, step == 'R' ? qv::test::kClientData : step == 'r' ? qv::test::kJobData : "");
+  r.REGISTRY_DATA_FORMAT = '\0';
+  r.REGISTRY_DATA_BYTES = 0;
+  areas.buffers[1][0] = '\0';  // the application's key
+  areas.call();
+  return areas.line(step, step == 'G' || step == 'g' ? qv::trimmed(r.REGISTRY_DATA) : "");
+}
+
+// 137 with the room of C in A and the name in B; the status tells the value's length.
+std::string environmentCall() {
+  ServiceCallAreas areas(137, 0);
+  areas.as<std::int32_t>(0) = 100;
+  qv::setText(std::span<char>(areas.buffers[1].data(), 512), "QV_PLAYER_ONLY");
+  areas.call();
+  const auto n = static_cast<std::size_t>(std::clamp(areas.record.STATUS, 0, 100));
+  return areas.line('E', std::string_view(areas.buffers[2].data(), n));
+}
+
+std::string serviceStep(char step, std::size_t& nextWireCase) {
+  if (step == 'W') return wireCall(qv::test::kWireCases[nextWireCase++]);
+  if (step == 'E') return environmentCall();
+  return registryCall(step);
+}
+
 }  // namespace
 
 QV_CHILD_CASE(job_program) {
@@ -70,11 +145,18 @@ QV_CHILD_CASE(job_program) {
     std::thread(watchClock, clock).detach();
   }
   qv::test::TestPanel main = qv::test::jobMainPanel();
+  qv::setText(main.globals().COMPANY_NAME_KEY, variable("JOB_COMPANY_KEY"));
+  qv::setText(main.globals().APPLICATION_NAME_KEY, variable("JOB_APPLICATION_KEY"));
   qv::test::TestPanel popup = qv::test::jobPopupPanel();
   qv::test::TestPanel older = qv::test::jobOlderPanel();
+  std::size_t nextWireCase = 0;
   for (const char step : script) {
     if (step == 'A') {
       appendLine(results, forwardedCall());
+      continue;
+    }
+    if (std::string_view("WRrGgE").find(step) != std::string_view::npos) {
+      appendLine(results, serviceStep(step, nextWireCase));
       continue;
     }
     qv::test::TestPanel& panel = step == 'M' ? main : step == 'O' ? older : popup;

@@ -1,7 +1,8 @@
 // The job side of a remote session against a loopback peer that plays the network server's status
 // link and the network client: the records of a panel call, the definition sent once per window,
 // file requests, the server's orders, retries, the keep-alive watch with a clock the test moves,
-// the direct listener, the refused plain session and the forwarded services call.
+// the direct listener, the refused plain session and the forwarded services call, with the
+// lengths a real services call puts on the wire for each function code.
 #include <gtest/gtest.h>
 
 #include <winsock2.h>
@@ -18,6 +19,8 @@
 
 #include "common/byte_order.h"
 #include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "runtime/winapi/winapi_record.h"
 #include "tests/runtime/session/job_program.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
@@ -518,6 +521,103 @@ TEST(ForwardedCall, RecordsOnTheWireAndTheAnswerCopiedBack) {
   EXPECT_EQ(r.exitCode, 0u);
   EXPECT_EQ(run.results(), (std::vector<std::string>{"M 0", "A XXXX|Xr|1a2b3c4d5e6f", "A rrrr|rr|aabbccddeeff",
                                                      "A rrrr|rr|aabbccddeeff", "M 8010"}));
+}
+
+// The lengths each call of the job's services table puts on the wire, in the table's order:
+// record, A to F; none for a call that runs in the job or is refused there.
+using Lengths = std::vector<std::uint32_t>;
+const std::vector<Lengths> kWireLengths = {
+    {265, 1024, 1024, 4, 1, 1, 1},             // 3
+    {265, 80, 4, 4, 23600, 1, 1},              // 8
+    {265, 313, 1024, 1024, 1024, 1024, 1024},  // 53, forwarded with the marker too
+    {265, 148, 1, 1, 1, 1, 1},                 // 58
+    {},                                        // 58 with the marker: in the job
+    {265, 1024, 1, 1, 1, 1, 1},                // 80, forwarded with the marker too
+    {265, 4, 8, 10, 1, 1, 1},                  // 133, C as long as the count in B
+    {265, 4, 8, 0, 1, 1, 1},                   // 133, a count of 0
+    {265, 4, 512, 100, 1, 1, 1},               // 137, C as long as the room in A
+    {265, 4, 26, 4, 1, 1, 1},                  // 148, B as long as the room in A
+    {265, 20, 50, 1, 1, 1, 1},                 // 1001, B as long as A+12
+    {},                                        // 1004: in the job
+    {265, 21666, 1, 1, 1, 1, 1},               // 1009
+    {265, 1078, 300, 1, 1, 1, 1},              // 1011, B as long as A+70
+    {265, 1314, 1024, 1, 1, 1, 1},             // 1104
+    {},                                        // 133 with a count beyond its area: refused
+};
+
+std::string itemType(int i) { return i == 0 ? std::string("WP") : std::string{'W', static_cast<char>('A' + i - 1)}; }
+
+// Takes one forwarded call and answers it as the client's services call would: a status of 7,
+// the code as the error and a message of its own, every area filled with 'c'.
+void answerForwarded(JobRun& run, std::int16_t code, const Lengths& expected) {
+  const SessionRecord w0 = run.expect("W0");
+  ASSERT_EQ(w0.payload.size(), 28u) << code;
+  Lengths sent;
+  for (int i = 0; i < 7; ++i) sent.push_back(qv::big32(w0.payload.data() + 4 * i));
+  EXPECT_EQ(sent, expected) << "WINAPI-LENGTHS of " << code;
+  for (int i = 0; i < 7; ++i) {
+    const SessionRecord item = run.expect(itemType(i));
+    EXPECT_EQ(item.payload.size(), expected[i]) << itemType(i) << " of " << code;
+    if (i == 0 && item.payload.size() == 265) {
+      EXPECT_EQ(reinterpret_cast<const qv::WinapiRecord*>(item.payload.data())->FUNCTION_CODE, code);
+    }
+    if (code == 148 && i == 2) {
+      EXPECT_EQ(item.payload, std::string(expected[i], '\0')) << "the answer area goes out cleared";
+    }
+  }
+  qv::WinapiRecord answer{};
+  answer.STATUS = 7;
+  answer.ERROR_CODE = code;
+  std::memset(answer.MESSAGE, ' ', sizeof answer.MESSAGE);
+  qv::setText(answer.MESSAGE, "client " + std::to_string(code));
+  answer.FUNCTION_CODE = code;
+  run.client().send("WP", std::string(reinterpret_cast<const char*>(&answer), sizeof answer));
+  for (int i = 1; i < 7; ++i) run.client().send(itemType(i), std::string(expected[i], 'c'));
+}
+
+TEST(ForwardedCall, EachCodeSendsTheLengthsOfItsTableAndGetsTheClientsResult) {
+  ASSERT_EQ(kWireLengths.size(), std::size(qv::test::kWireCases));
+  JobRun run("wire");
+  const std::string calls(kWireLengths.size(), 'W');
+  run.startServerJob("M" + calls + "M");
+  run.reply(run.takeCall(), 0);
+  std::vector<std::string> expected = {"M 0"};
+  for (std::size_t i = 0; i < kWireLengths.size(); ++i) {
+    const std::int16_t code = qv::test::kWireCases[i].code;
+    const std::string start = "W " + std::to_string(code) + " ";
+    if (kWireLengths[i].empty()) {
+      expected.push_back(start + (code == 58 ? "1" : "0"));  // 1004 finds no keys; 133 is refused
+      continue;
+    }
+    answerForwarded(run, code, kWireLengths[i]);
+    expected.push_back(start + "7 " + std::to_string(code) + " client " + std::to_string(code) + "|cccc");
+  }
+  // Nothing went for the calls that ran in the job: the next record is the last panel call's.
+  run.reply(run.takeCall(), 9);
+  expected.push_back("M 9");
+
+  const auto r = run.finish();
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0u);
+  const auto lines = run.results();
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].substr(0, std::min(lines[i].size(), expected[i].size())), expected[i]) << lines[i];
+  }
+}
+
+TEST(ForwardedCall, ALostLinkEndsTheServicesCallAsASessionLost) {
+  JobRun run("wire_lost");
+  run.startServerJob("MWWM");
+  run.reply(run.takeCall(), 0);
+  run.expect("W0");
+  run.closeClient();  // before the answer
+
+  const auto r = run.finish();
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0u);
+  EXPECT_EQ(run.results(), (std::vector<std::string>{"M 0", "W 3 0 1236 session lost|xxxx",
+                                                     "W 8 0 1236 session lost|xxxx", "M 8010"}));
 }
 
 }  // namespace
