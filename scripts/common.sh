@@ -130,15 +130,6 @@ stop_printing() {
   cups_dir=""
 }
 
-# Wine's desktop process of a prefix ends a few seconds after its last program. One that a test
-# started again would keep that test's output open, and CTest would wait on it to the end of the
-# run; so a program of no window holds the desktop for the whole run, detached from every output.
-# stop_wine ends it with the prefix's wineserver.
-keep_desktop() {
-  (cd "$build/bin" && exec wine desktop_keeper.exe) </dev/null >/dev/null 2>&1 &
-  disown $! 2>/dev/null || true
-}
-
 # A second machine for the tests of remote sessions: a prefix of its own beside the first (its own
 # registry, C: drive and wineserver), made the same way. Call it after prepare_prefix.
 second_prefix="$build/wineprefix2"

@@ -8,7 +8,6 @@ build_all
 trap 'stop_display; stop_wine; stop_printing' EXIT
 start_display
 prepare_prefix
-keep_desktop
 prepare_second_prefix
 start_printing
 hold_desktop
