@@ -13,6 +13,7 @@
 #include "bench/bench_watchdog.h"
 #include "common/byte_order.h"
 #include "runtime/records/panel_areas.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/panel_builder.h"
 #include "tests/support/session_peer.h"
 
@@ -125,6 +126,18 @@ std::uint16_t freePort() {
   return probe.port;
 }
 
+// One attempt to reach the job's listener on loopback; INVALID_SOCKET while nobody listens.
+SOCKET connectToJob(std::uint16_t port) {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(port);
+  if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return s;
+  closesocket(s);
+  return INVALID_SOCKET;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,18 +158,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   SOCKET s = INVALID_SOCKET;
-  for (int attempt = 0; attempt < 2000 && s == INVALID_SOCKET; ++attempt) {
-    s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(port);
-    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-      closesocket(s);
-      s = INVALID_SOCKET;
-      Sleep(10);  // the job is still starting: nothing to wait on but its listener
-    }
-  }
+  // The job may still be starting its listener.
+  qv::test::waitUntil([&] { return (s = connectToJob(port)) != INVALID_SOCKET; }, 20000);
   if (s == INVALID_SOCKET) {
     std::printf("no connection to the job\n");
     return 1;

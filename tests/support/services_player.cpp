@@ -24,6 +24,7 @@
 #include "runtime/records/connection_record.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/session_records.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/display_panels.h"
 
 namespace {
@@ -50,8 +51,7 @@ enum Exit : int {
 class Link {
  public:
   explicit Link(std::uint16_t port) {
-    const DWORD start = GetTickCount();
-    while (!connect(port) && GetTickCount() - start < kConnectTime) Sleep(100);
+    qv::test::waitUntil([&] { return connect(port); }, kConnectTime);
   }
   ~Link() { call(8, nullptr); }
 

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -39,19 +38,15 @@ std::string wholeFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Applies each clock the test writes and acknowledges it in "<file>.ack".
+// Applies each clock the test writes, when the test says it is written, and acknowledges it.
 void watchClock(const std::string& file) {
-  std::string applied;
-  for (;;) {
+  const HANDLE written = qv::test::clockEvent(file, "written");
+  const HANDLE taken = qv::test::clockEvent(file, "taken");
+  while (WaitForSingleObject(written, INFINITE) == WAIT_OBJECT_0) {
     const std::string wanted = wholeFile(file);
-    if (wanted.size() == 12 && wanted != applied) {
-      SetEnvironmentVariableA(qv::test::kClockVariable, wanted.c_str());
-      const std::string ack = file + ".ack";
-      { std::ofstream(ack + ".part", std::ios::binary) << wanted; }
-      // The test may be reading the last acknowledgement: the next turn tries again.
-      if (MoveFileExA((ack + ".part").c_str(), ack.c_str(), MOVEFILE_REPLACE_EXISTING)) applied = wanted;
-    }
-    Sleep(10);
+    SetEnvironmentVariableA(qv::test::kClockVariable, wanted.c_str());
+    { std::ofstream(file + ".ack", std::ios::binary) << wanted; }
+    SetEvent(taken);
   }
 }
 

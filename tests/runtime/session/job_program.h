@@ -9,6 +9,9 @@
 // JOB_APPLICATION_KEY) with the key below them that the registry steps use (JOB_REGISTRY_SUBKEY).
 #pragma once
 
+#include <windows.h>
+
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -85,5 +88,14 @@ inline constexpr char kJobData[] = "written in the job";
 
 // The variable through which the job's clock is moved.
 inline constexpr char kClockVariable[] = "QV_JOB_CLOCK";
+
+// The two events of a clock move, named after the clock file: the test sets "written" once the
+// file holds the new clock, and the job sets "taken" once it has applied it and written it back in
+// "<file>.ack". Both sides create them, so neither has to start first.
+inline HANDLE clockEvent(const std::string& clockFile, const char* which) {
+  std::string name = std::string("QvJobClock_") + which + "_";
+  for (char c : clockFile) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return CreateEventA(nullptr, FALSE, FALSE, name.c_str());
+}
 
 }  // namespace qv::test

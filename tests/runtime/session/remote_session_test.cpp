@@ -208,14 +208,15 @@ class JobRun {
   // Moves the job's clock and waits until the job has taken it.
   void setClock(const std::string& stamp) {
     const std::string file = dir_.file("clock.txt");
-    // The job may be reading the last clock: the file is written again until the job answers.
-    ASSERT_TRUE(qv::test::waitUntil(
-        [&] {
-          { std::ofstream(file + ".part", std::ios::binary) << stamp; }
-          MoveFileExA((file + ".part").c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING);
-          return qv::test::ScratchDirectory::read(file + ".ack") == stamp;
-        },
-        10000));
+    const HANDLE written = qv::test::clockEvent(file, "written");
+    const HANDLE taken = qv::test::clockEvent(file, "taken");
+    { std::ofstream(file, std::ios::binary) << stamp; }
+    SetEvent(written);
+    const DWORD waited = WaitForSingleObject(taken, 10000);
+    CloseHandle(written);
+    CloseHandle(taken);
+    ASSERT_EQ(waited, WAIT_OBJECT_0) << "the job did not take the clock";
+    EXPECT_EQ(qv::test::ScratchDirectory::read(file + ".ack"), stamp);
   }
 
   qv::test::ChildResult finish() { return job_->wait(); }
