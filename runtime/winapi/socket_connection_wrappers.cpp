@@ -17,6 +17,15 @@ bool isSocket(std::int32_t s) { return s != 0 && s != static_cast<std::int32_t>(
 
 constexpr std::int32_t kSocketAddressLength = sizeof(sockaddr_in);
 
+// The trace values of a new socket: what was asked for, and the socket when there is one.
+void newSocketValues(SocketFrame& f, const std::int32_t* family, const std::int32_t* type,
+                     const std::int32_t* protocol, bool ok, std::int32_t socket) {
+  f.value(1, numberOf(family));
+  f.value(2, numberOf(type));
+  f.value(3, numberOf(protocol));
+  if (ok) f.value(4, TraceValue::number(socket));
+}
+
 }  // namespace
 
 // The length is always that of an IPv4 socket address, whatever the caller's item held.
@@ -46,12 +55,8 @@ extern "C" void QX_SOCKET(const DebugBlock* caller, const std::int32_t* family, 
   SocketFrame f(caller, "socket");
   *result = resultItem(f.call<&::socket>(family, type, protocol));
   const bool ok = isSocket(*result);
-  f.complete(ok, "socket  (AdrFam/Type/Proto/socket)", ">socket        (AdrFam/Type/Proto)", [&] {
-    f.value(1, numberOf(family));
-    f.value(2, numberOf(type));
-    f.value(3, numberOf(protocol));
-    if (ok) f.value(4, TraceValue::number(*result));
-  });
+  f.complete(ok, "socket  (AdrFam/Type/Proto/socket)", ">socket        (AdrFam/Type/Proto)",
+             [&] { newSocketValues(f, family, type, protocol, ok, *result); });
 } catch (...) {
   qv::winapi::socketEntryFailed();
 }
@@ -62,12 +67,8 @@ extern "C" void QX_WSASOCKET(const DebugBlock* caller, const std::int32_t* famil
   SocketFrame f(caller, "WSASocket");
   *result = resultItem(f.call<&::WSASocketA>(family, type, protocol, info, group, flags));
   const bool ok = isSocket(*result);
-  f.complete(ok, "WSASocket  (AdrFam/Type/Proto/socke", ">WSASocket      (AdrFam/Type/Proto)", [&] {
-    f.value(1, numberOf(family));
-    f.value(2, numberOf(type));
-    f.value(3, numberOf(protocol));
-    if (ok) f.value(4, TraceValue::number(*result));
-  });
+  f.complete(ok, "WSASocket  (AdrFam/Type/Proto/socke", ">WSASocket      (AdrFam/Type/Proto)",
+             [&] { newSocketValues(f, family, type, protocol, ok, *result); });
 } catch (...) {
   qv::winapi::socketEntryFailed();
 }
