@@ -7,6 +7,8 @@ export WINEPREFIX="$build/wineprefix"
 export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# QV_JOBS caps the compile and test jobs where several builds share one machine.
+jobs="${QV_JOBS:-$(nproc)}"
 
 build_all() {
   if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -15,7 +17,7 @@ build_all() {
   fi
   local log
   log=$(mktemp)
-  if ! cmake --build "$build" -j "$(nproc)" >"$log" 2>&1; then
+  if ! cmake --build "$build" -j "$jobs" >"$log" 2>&1; then
     cat "$log"
     rm -f "$log"
     return 1
@@ -163,16 +165,21 @@ stop_wine() {
 }
 
 xvfb_pid=""
-# Starts Xvfb on the first free display number and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself (-displayfd), so that builds started side by side
+# never share one display, and exports DISPLAY.
 start_display() {
-  local n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local numbers
+  numbers=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
+  for _ in $(seq 1 200); do
+    [ -s "$numbers" ] && break
     sleep 0.05
   done
+  local n
+  n=$(tr -dc '0-9' <"$numbers")
+  rm -f "$numbers"
+  [ -n "$n" ] || { echo "start_display: Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$n"
 }
 

@@ -11,4 +11,4 @@ prepare_prefix
 prepare_second_prefix
 start_printing
 hold_desktop
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 "$@"
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@"
