@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine: the 32-bit Windows cross compiler
-# and the host compiler that builds the copybook compiler,
+# and the host compiler that builds the copybook compiler, dpkg-dev that unpacks Debian source packages,
 # Wine with its 32-bit part and its fonts, an X server for windows, CMake, GoogleTest sources and
 # GnuCOBOL, the HTML Help compiler chmcmd (fp-utils) that the help tests use, and a print server
 # with a PDF queue (CUPS, cups-pdf, the 32-bit client library Wine prints through, poppler's tools
