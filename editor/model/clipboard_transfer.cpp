@@ -7,7 +7,7 @@
 #include "common/fixed_text.h"
 #include "common/record_layout.h"
 #include "editor/shell/qv_stub.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv::model {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/record_layout.h"
 #include "editor/shell/qv_stub.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv::model {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/shell/qv_stub.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv::model {
 namespace {

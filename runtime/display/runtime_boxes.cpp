@@ -11,8 +11,9 @@
 #include "runtime/entries.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
-#include "runtime/winapi/services/message_box_service.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/services/message_box_record.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv {
 namespace {

@@ -12,7 +12,7 @@
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
 #include "runtime/net/link_crypt.h"
-#include "runtime/winapi/rc_info_record.h"
+#include "runtime/records/rc_info_record.h"
 
 namespace qv::net {
 namespace {

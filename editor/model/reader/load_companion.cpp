@@ -9,7 +9,7 @@
 #include "editor/model/panel_name.h"
 #include "editor/model/reader/load_run.h"
 #include "editor/shell/qv_stub.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv::reader {
 namespace {

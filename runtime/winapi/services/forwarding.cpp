@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "common/byte_order.h"
-#include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/own_result.h"
 #include "runtime/winapi/services/runtime_record.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 

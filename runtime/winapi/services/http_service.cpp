@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/winapi/services/internet_services.h"
 #include "runtime/winapi/services/mail_text.h"
 #include "runtime/winapi/services/own_result.h"
+#include "runtime/winapi/services/service_rows.h"
 #include "runtime/winapi/services/socket_client.h"
 
 namespace qv::services {

@@ -9,9 +9,9 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/records/transport_records.h"
-#include "runtime/winapi/services/internet_services.h"
 #include "runtime/winapi/services/mail_text.h"
 #include "runtime/winapi/services/secret_area.h"
+#include "runtime/winapi/services/service_rows.h"
 #include "runtime/winapi/services/smtp_reply.h"
 #include "runtime/winapi/services/socket_client.h"
 

@@ -1,6 +1,6 @@
 // Service 80, FUNC-MESSAGE-BOX: a message box of up to four lines with the buttons, icon, default
 // button and modality the caller chooses; the answer comes back as the caller's button code.
-#include "runtime/winapi/services/message_box_service.h"
+#include "runtime/winapi/services/service_rows.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "editor/shell/qv_stub.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 #include "tests/support/panel_areas.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/byte_order.h"
-#include "runtime/winapi/services/file_services.h"
+#include "runtime/records/services/file_records.h"
 #include "runtime/winapi/services/forwarding.h"
 #include "tests/runtime/winapi/services/handed_runtime.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
@@ -49,17 +49,17 @@ TEST(Forwarding, AServerJobSendsWhatBelongsToTheUsersMachineAndRunsTheRest) {
     Prepare prepare;
     bool sent;
   } cases[] = {
-      {"message box, even with the marker", 80, kRunHereMarker, {}, true},
-      {"launch, even with the marker", 1008, kRunHereMarker, {}, true},
+      {"message box, even with the marker", 80, qv::kRunHereMarker, {}, true},
+      {"launch, even with the marker", 1008, qv::kRunHereMarker, {}, true},
       {"version", 58, kNoMarker, {}, true},
-      {"version with the marker", 58, kRunHereMarker, {}, false},
+      {"version with the marker", 58, qv::kRunHereMarker, {}, false},
       {"registry of the job", 1004, kNoMarker, {}, false},
       {"registry under a chosen root", 1105, kNoMarker, {}, true},
       {"command line", 151, kNoMarker, {}, false},
       {"bit pack", 1016, kNoMarker, {}, false},
       {"listing", 1018, kNoMarker, listing, true},
-      {"listing with the marker", 1018, kRunHereMarker, listing, false},
-      {"listing the client holds, with the marker", 1018, kRunHereMarker, heldByClient, true},
+      {"listing with the marker", 1018, qv::kRunHereMarker, listing, false},
+      {"listing the client holds, with the marker", 1018, qv::kRunHereMarker, heldByClient, true},
   };
   qv::test::HandedRuntime job('S');
   for (const auto& k : cases) {

@@ -1,19 +1,12 @@
-// The services that act on the user's desktop besides the message box: a menu item, a sound, key
-// strokes, a key's state and a window's place; their parameter records and entries.
+// The parameter records of the services that act on the user's desktop besides the message box:
+// a sound, key strokes, a key's state and a window's place.
 #pragma once
 
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
-
-constexpr std::int16_t kFunctionAppendMenu = 1;
-constexpr std::int16_t kFunctionPlaySound = 125;
-constexpr std::int16_t kFunctionKeyboardEvent = 143;
-constexpr std::int16_t kFunctionGetKeyState = 144;
-constexpr std::int16_t kFunctionSetWindowPos = 145;
 
 #pragma pack(push, 1)
 // SOUND-RECORD, buffer A of function 125.
@@ -52,12 +45,5 @@ QV_RECORD_SIZE(KeyStateRecord, 3);
 QV_FIELD_AT(KeyStateRecord, KEY_STATE, 1);
 QV_RECORD_SIZE(WindowPositionRecord, 16);
 QV_FIELD_AT(WindowPositionRecord, Y, 12);
-
-// Buffers A to D of function 1: menu, item flags, item id, item text ended by X'00'.
-Outcome appendMenuService(ServiceCall& call);
-Outcome playSoundService(ServiceCall& call);
-Outcome keyboardEventService(ServiceCall& call);
-Outcome keyStateService(ServiceCall& call);
-Outcome windowPositionService(ServiceCall& call);
 
 }  // namespace qv::services

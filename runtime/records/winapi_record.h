@@ -20,4 +20,10 @@ QV_RECORD_SIZE(WinapiRecord, 265);
 QV_FIELD_AT(WinapiRecord, MESSAGE, 8);
 QV_FIELD_AT(WinapiRecord, FUNCTION_CODE, 263);
 
+// The status with which a server job asks for a forwardable service to run in the job itself.
+inline constexpr std::int32_t kRunHereMarker = -773077064;
+
+// Each WINAPI-BUFFER as the services program declares it; no size from a record may reach past it.
+inline constexpr std::int32_t kServiceBufferSize = 32004;
+
 }  // namespace qv

@@ -1,16 +1,12 @@
-// The mail and web services of the services call: one plain-text mail by SMTP (MAIL-RECORD in
-// buffer A) and one HTTP/1.1 GET whose raw reply lands in buffer B (HTTP-RECORD in buffer A).
+// The parameter records of the mail and web services: one plain-text mail by SMTP (MAIL-RECORD)
+// and one HTTP/1.1 GET whose raw reply lands in buffer B (HTTP-RECORD).
 #pragma once
 
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
-
-constexpr std::int16_t kFunctionSendMail = 1009;
-constexpr std::int16_t kFunctionHttpGet = 1011;
 
 #pragma pack(push, 1)
 
@@ -57,8 +53,5 @@ QV_FIELD_AT(HttpRecord, PATH, 78);
 constexpr std::int32_t kMailLayoutFull = sizeof(MailRecord);
 constexpr std::int32_t kMailLayoutWithLogin = 21355;
 constexpr std::int32_t kMailLayoutBodyOnly = 21254;
-
-Outcome sendMailService(ServiceCall& call);
-Outcome httpGetService(ServiceCall& call);
 
 }  // namespace qv::services

@@ -1,10 +1,10 @@
-// The message-box service's parameter record and its entry in the services call.
+// MESSAGE-BOX-RECORD, buffer A of the services call's message box: the caption, up to four lines,
+// the buttons, icon, default button and modality asked for, and the button the user clicked.
 #pragma once
 
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
 
@@ -29,9 +29,5 @@ QV_RECORD_SIZE(MessageBoxRecord, 1024);
 QV_FIELD_AT(MessageBoxRecord, LINE_1, 202);
 QV_FIELD_AT(MessageBoxRecord, BUTTONS, 1002);
 QV_FIELD_AT(MessageBoxRecord, OWNER, 1010);
-
-constexpr std::int16_t kFunctionMessageBox = 80;
-
-Outcome messageBoxService(ServiceCall& call);
 
 }  // namespace qv::services

@@ -1,18 +1,13 @@
-// The INI file services' parameter record and their entries in the services call: one value read
-// or written, or a whole section replaced, in a private profile file.
+// INI-FILE-RECORD of the INI file services: one value read or written, or a whole section
+// replaced, in a private profile file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
-
-constexpr std::int16_t kFunctionIniGet = 5;
-constexpr std::int16_t kFunctionIniPut = 6;
-constexpr std::int16_t kFunctionIniPutSection = 7;
 
 // Buffer B, INI-FILE-FILENAME: the file's path, blank-padded.
 constexpr std::size_t kIniFileNameWidth = 1023;
@@ -30,9 +25,5 @@ QV_RECORD_SIZE(IniFileRecord, 1313);
 QV_FIELD_AT(IniFileRecord, INI_FILE_KEY, 254);
 QV_FIELD_AT(IniFileRecord, INI_FILE_VALUE, 286);
 QV_FIELD_AT(IniFileRecord, INI_FILE_COUNT, 1309);
-
-Outcome iniGetService(ServiceCall& call);
-Outcome iniPutService(ServiceCall& call);
-Outcome iniPutSectionService(ServiceCall& call);
 
 }  // namespace qv::services

@@ -1,30 +1,18 @@
-// The parameter records of the printer services and their entries in the services call: the
-// printer list, the spooler job by steps, the raw file print, the print dialog and window printing.
+// The parameter records of the printer services: the printer list, the spooler job by steps, the
+// raw file print, the print dialog and window printing.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
-
-constexpr std::int16_t kFunctionPrinterList = 8;
-constexpr std::int16_t kFunctionPrintDialog = 127;
-constexpr std::int16_t kFunctionOpenPrinter = 130;
-constexpr std::int16_t kFunctionStartDocPrinter = 131;
-constexpr std::int16_t kFunctionStartPagePrinter = 132;
-constexpr std::int16_t kFunctionWritePrinter = 133;
-constexpr std::int16_t kFunctionEndPagePrinter = 134;
-constexpr std::int16_t kFunctionEndDocPrinter = 135;
-constexpr std::int16_t kFunctionClosePrinter = 136;
-constexpr std::int16_t kFunctionPrintFileRaw = 1014;
-constexpr std::int16_t kFunctionPrintWindow = 1015;
 
 // Code 8: buffer A the server name or "DEFAULT" (in, and X'00' out for "DEFAULT"), B the int32
 // information level, C the int32 number of entries, D the entries.
 constexpr std::size_t kPrinterServerWidth = 80;
+using PrinterServerItem = char[kPrinterServerWidth];
 constexpr std::int32_t kListedPrinters = 25;
 
 constexpr std::size_t kPrinterNameWidth = 100;
@@ -149,17 +137,5 @@ struct WindowPrintRecord {
 QV_RECORD_SIZE(WindowPrintRecord, 107);
 
 #pragma pack(pop)
-
-Outcome printerListService(ServiceCall& call);
-Outcome openPrinterService(ServiceCall& call);
-Outcome startDocPrinterService(ServiceCall& call);
-Outcome startPagePrinterService(ServiceCall& call);
-Outcome writePrinterService(ServiceCall& call);
-Outcome endPagePrinterService(ServiceCall& call);
-Outcome endDocPrinterService(ServiceCall& call);
-Outcome closePrinterService(ServiceCall& call);
-Outcome printFileRawService(ServiceCall& call);
-Outcome printDialogService(ServiceCall& call);
-Outcome printWindowService(ServiceCall& call);
 
 }  // namespace qv::services

@@ -1,17 +1,12 @@
-// The clipboard services' parameter record and their entries in the services call: a block of
-// bytes put on, got from or looked for on the clipboard under a private format named by the caller.
+// CLIPBOARD-RECORD of the clipboard services: a block of bytes put on, got from or looked for on
+// the clipboard under a private format named by the caller.
 #pragma once
 
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
-
-constexpr std::int16_t kFunctionClipboardPut = 1001;
-constexpr std::int16_t kFunctionClipboardGet = 1002;
-constexpr std::int16_t kFunctionClipboardTest = 1003;
 
 #pragma pack(push, 1)
 // CLIPBOARD-RECORD, buffer A; buffer B is the caller's data area, which may exceed 32004 bytes.
@@ -26,9 +21,5 @@ QV_RECORD_SIZE(ClipboardRecord, 20);
 QV_FIELD_AT(ClipboardRecord, CLIPBOARD_FORMAT_NAME, 4);
 QV_FIELD_AT(ClipboardRecord, CLIPBOARD_BUFFER_SIZE, 12);
 QV_FIELD_AT(ClipboardRecord, CLIPBOARD_DATA_SIZE, 16);
-
-Outcome clipboardPutService(ServiceCall& call);
-Outcome clipboardGetService(ServiceCall& call);
-Outcome clipboardTestService(ServiceCall& call);
 
 }  // namespace qv::services

@@ -1,16 +1,13 @@
-// The document launch's parameter records and its entry in the services call: a document or address
-// opened with the program that Windows has registered for its type and a verb.
+// The items of the document launch: a document or address opened with the program that Windows
+// has registered for its type and a verb.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
-
-constexpr std::int16_t kFunctionLaunch = 1008;
 
 // Buffer A: the int32 show mode for WinExec; a negative one starts the program and waits for it.
 // Buffer B: the application type (in, or found from the document and returned), X(100).
@@ -26,7 +23,5 @@ struct LaunchParameters {
 };
 #pragma pack(pop)
 QV_RECORD_SIZE(LaunchParameters, 1530);
-
-Outcome launchService(ServiceCall& call);
 
 }  // namespace qv::services

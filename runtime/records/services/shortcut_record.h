@@ -1,15 +1,11 @@
-// The shortcut service's parameter record and its entry in the services call: a shell shortcut
-// file made through the shell link object and saved as folder\name.lnk.
+// SHORTCUT-RECORD of the shortcut service: a shell shortcut file saved as folder\name.lnk.
 #pragma once
 
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
-
-constexpr std::int16_t kFunctionCreateShortcut = 1013;
 
 #pragma pack(push, 1)
 // SHORTCUT-RECORD, buffer A of function 1013.
@@ -32,7 +28,5 @@ QV_FIELD_AT(ShortcutRecord, TARGET, 554);
 QV_FIELD_AT(ShortcutRecord, ARGUMENTS, 804);
 QV_FIELD_AT(ShortcutRecord, ICON_FILE, 1054);
 QV_FIELD_AT(ShortcutRecord, ICON_INDEX, 1304);
-
-Outcome shortcutService(ServiceCall& call);
 
 }  // namespace qv::services

@@ -1,24 +1,13 @@
-// The parameter records of the file, directory and drive services and their entries in the
-// services call: copies, folder creation, file times, drives and devices, universal names and the
-// directory listing.
+// The parameter records of the file, directory and drive services: copies, folder creation, file
+// times, drives and devices, universal names and the directory listing.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
-
-constexpr std::int16_t kFunctionCopyFile = 3;
-constexpr std::int16_t kFunctionCreateDirectory = 4;
-constexpr std::int16_t kFunctionGetFileTime = 146;
-constexpr std::int16_t kFunctionGetLogicalDrives = 148;
-constexpr std::int16_t kFunctionQueryDosDevice = 149;
-constexpr std::int16_t kFunctionGetUniversalName = 150;
-constexpr std::int16_t kFunctionTransferFile = 1012;
-constexpr std::int16_t kFunctionDirectoryList = 1018;
 
 // Codes 3 and 1012: buffers A and B hold the source and target paths (kPathWidth each), C the
 // int32 copy option.
@@ -30,9 +19,11 @@ enum CopyOption : std::int32_t {
 
 // Code 4: buffer A holds the directory path.
 constexpr std::size_t kDirectoryPathWidth = 255;
+using DirectoryPathItem = char[kDirectoryPathWidth];
 
 // Code 149: buffer A holds the device name.
 constexpr std::size_t kDeviceNameWidth = 10;
+using DeviceNameItem = char[kDeviceNameWidth];
 
 #pragma pack(push, 1)
 
@@ -63,6 +54,7 @@ struct UniversalNameItems {
   static constexpr std::size_t kConnectionNameWidth = 250;
   static constexpr std::size_t kRemainingPathWidth = 120;
 };
+using LocalPathItem = char[UniversalNameItems::kLocalPathWidth];
 
 // DIRECTORY-LIST-RECORD, buffer A of code 1018; the caller keeps it unchanged between the calls of
 // one listing.
@@ -90,14 +82,5 @@ QV_FIELD_AT(DirectoryListRecord, CREATION_TIME, 1316);
 QV_FIELD_AT(DirectoryListRecord, LAST_WRITE_TIME, 1348);
 
 #pragma pack(pop)
-
-Outcome copyFileService(ServiceCall& call);
-Outcome transferFileService(ServiceCall& call);
-Outcome createDirectoryService(ServiceCall& call);
-Outcome fileTimeService(ServiceCall& call);
-Outcome logicalDrivesService(ServiceCall& call);
-Outcome dosDeviceService(ServiceCall& call);
-Outcome universalNameService(ServiceCall& call);
-Outcome directoryListService(ServiceCall& call);
 
 }  // namespace qv::services
