@@ -36,8 +36,7 @@ std::optional<std::string> choose(FileDialogKind kind, BoilerplateName& fileName
                                   const EditorSessionBlock& owner) {
   if (std::any_of(std::begin(fileName), std::end(fileName), [](char c) { return c != '\0'; }))
     return std::string(trimmed(untilNul(fileName, kBoilerplateNameLength)));
-  FileDialogRequest request;
-  request.kind = kind;
+  wapi::FileDialogRequest request;
   if (kind == FileDialogKind::Save) {
     request.title = "Save QV BoilerPlate As";
     request.filter = {"QV BoilerPlate (*.qvb)", "*.qvb"};
@@ -49,8 +48,8 @@ std::optional<std::string> choose(FileDialogKind kind, BoilerplateName& fileName
   }
   request.defaultExtension = "QVB";
   request.owner = owner.SESSION_WINDOW;
-  request.initialName = lastChosen();
-  std::optional<std::string> path = chooseFile(request, kBoilerplateNameLength - 1);
+  request.fileName = lastChosen();
+  std::optional<std::string> path = chooseFile(kind, request, kBoilerplateNameLength - 1);
   if (!path) return std::nullopt;
   lastChosen() = *path;
   std::memset(fileName, 0, kBoilerplateNameLength);

@@ -1,4 +1,4 @@
-// The calling stub QV: the one place where programs name the runtime's two main exports. Each
+// The calling stub QV: the names under which applications call the runtime's two main exports. Each
 // entry passes the caller's items on unchanged; results are in the caller's own storage.
 #include "editor/shell/qv_stub.h"
 

@@ -30,4 +30,27 @@ QV_FIELD_AT(MessageBoxRecord, LINE_1, 202);
 QV_FIELD_AT(MessageBoxRecord, BUTTONS, 1002);
 QV_FIELD_AT(MessageBoxRecord, OWNER, 1010);
 
+// The codes of the record's items.
+inline constexpr std::int16_t kButtonsOk = 0;
+inline constexpr std::int16_t kButtonsOkCancel = 2;
+inline constexpr std::int16_t kButtonsRetryCancel = 3;
+inline constexpr std::int16_t kButtonsYesNo = 4;
+inline constexpr std::int16_t kButtonsYesNoCancel = 5;
+inline constexpr std::int16_t kButtonsAbortRetryIgnore = 6;
+inline constexpr std::int16_t kIconInformation = 0;
+inline constexpr std::int16_t kIconExclamation = 1;
+inline constexpr std::int16_t kIconQuestion = 2;
+inline constexpr std::int16_t kIconStop = 3;
+inline constexpr std::int16_t kTaskModal = 0;
+inline constexpr std::int16_t kApplicationModal = 1;
+inline constexpr std::int16_t kSystemModal = 2;
+inline constexpr std::int16_t kAnswerAbort = 0;
+inline constexpr std::int16_t kAnswerCancel = 1;
+inline constexpr std::int16_t kAnswerIgnore = 3;
+inline constexpr std::int16_t kAnswerNo = 4;
+inline constexpr std::int16_t kAnswerOk = 5;
+inline constexpr std::int16_t kAnswerRetry = 6;
+inline constexpr std::int16_t kAnswerYes = 8;
+inline constexpr std::int16_t kAnswerNotShown = 100;
+
 }  // namespace qv::services
