@@ -12,6 +12,7 @@
 
 #include "bench/bench_watchdog.h"
 #include "common/byte_order.h"
+#include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/panel_builder.h"

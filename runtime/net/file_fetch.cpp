@@ -10,7 +10,7 @@
 #include "runtime/entries.h"
 #include "runtime/entries/win_system.h"
 #include "runtime/net/cache_folder.h"
-#include "runtime/records/connection_record.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/records/session_records.h"
 
 namespace qv::net {
@@ -148,8 +148,7 @@ bool sendRequest(NioConnectionRecord& link, char* records, const FileTransferRec
              TraceValue::number(kRequestLength), TraceValue::number(kRequestLength + kFrameHeader),
              TraceValue::text("FI"));
   link.NIO_LENGTH = kRequestLength;
-  link.NIO_FUNCTION = 800;
-  QV_NIO(&link, records);
+  nioCall(link, NioCode::SendRecord, records);
   if (link.NIO_RETURN_CODE == 0) return true;
   trace.line("Send-Failed:", TraceValue::text(std::string_view(link.NIO_MESSAGE, 23)));
   return false;
@@ -160,8 +159,7 @@ bool sendRequest(NioConnectionRecord& link, char* records, const FileTransferRec
 std::int32_t receive(NioConnectionRecord& link, char* records) {
   ProgramTrace& trace = fetchState().trace;
   link.NIO_LENGTH = kRecordRoom;
-  link.NIO_FUNCTION = 900;
-  QV_NIO(&link, records);
+  nioCall(link, NioCode::ReceiveRecord, records);
   if (link.NIO_RETURN_CODE != 0) {
     trace.line("Recv-Failed:", TraceValue::text(std::string_view(link.NIO_MESSAGE, 23)));
     return -1;

@@ -12,6 +12,7 @@
 #include "runtime/net/link_crypt.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
+#include "runtime/records/transport_codes.h"
 
 namespace qv::net {
 namespace {
@@ -155,7 +156,7 @@ void receiveEncrypted(Receive& x, void* data, std::int32_t room, CryptControlRec
   }
   const std::int32_t used = static_cast<std::int32_t>(unit) + kUnitHeader;
   if (!fillTo(x, used)) return;
-  crypt.CRYPT_FUNCTION = 1006;
+  crypt.CRYPT_FUNCTION = static_cast<std::int16_t>(CryptCode::DecryptMessage);
   cryptCall(crypt, *reinterpret_cast<CryptBuffer*>(x.buffer), kFrameCipherRoom);
   if (crypt.CRYPT_STATUS != 0 && crypt.CRYPT_STATUS != 100) {
     keepSurplus(x, used);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "runtime/entries.h"
-#include "runtime/records/connection_record.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/trace/trace_line.h"
 
 namespace {
@@ -28,8 +28,7 @@ extern "C" void QV_KEEP(const std::uint32_t* connection) {
   char record[kRecordLength];
   std::memcpy(record, kKeepAlive, kRecordLength);
   r->NIO_LENGTH = kRecordLength;
-  r->NIO_FUNCTION = 800;
-  QV_NIO(r, record);
+  qv::nioCall(*r, qv::NioCode::SendRecord, record);
   if (r->NIO_RETURN_CODE != 0) {
     trace.line("Send-Failed:", qv::TraceValue::text(std::string_view(r->NIO_MESSAGE, 23)));
   }

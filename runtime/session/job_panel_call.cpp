@@ -29,11 +29,6 @@ constexpr std::size_t kComparedInfo = 15;
 enum class CallEnd { Answered, Retry };
 enum class WaitEnd { Reply, Retry, Shutdown };
 
-void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
-  r.NIO_FUNCTION = code;
-  QV_NIO(&r, data);
-}
-
 // The lengths of the call, from the header as the current layout has it.
 struct CallLengths {
   std::uint32_t panel1 = 0, panel3 = 0, panel4 = 0;
@@ -108,17 +103,11 @@ void switchLog(char mode) {
 void serverOrder(JobSession& s) {
   StatusRecord order;
   std::memset(&order, 0, sizeof order);
-  std::int32_t got = 0;
-  while (got < static_cast<std::int32_t>(sizeof order)) {
-    s.status.NIO_LENGTH = static_cast<std::int32_t>(sizeof order) - got;
-    nio(s.status, 6, reinterpret_cast<char*>(&order) + got);
-    if (s.status.NIO_RETURN_CODE != 0 || s.status.NIO_LENGTH <= 0) {
-      s.trace->line("Error", TraceValue::text(std::string_view(s.status.NIO_MESSAGE, 40)));
-      closeStatusLink(s);
-      s.shutdown = true;
-      return;
-    }
-    got += s.status.NIO_LENGTH;
+  if (!s.status.receiveWhole(&order, sizeof order)) {
+    s.trace->line("Error", TraceValue::text(std::string_view(s.status.record().NIO_MESSAGE, 40)));
+    closeStatusLink(s);
+    s.shutdown = true;
+    return;
   }
   if (order.SR_CLASS != '2') return;
   s.trace->line("Received Server Command", TraceValue::text({&order.SR_LETTER, 1}));
@@ -192,34 +181,34 @@ WaitEnd waitForClient(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void
     if (s.shutdown || !s.linkUp) return WaitEnd::Shutdown;
     bool clientReady = false, statusReady = false;
     // A frame already in the transport's buffer leaves the socket quiet: ask the transport first.
-    nio(s.client, 19);
-    if (s.client.NIO_RETURN_CODE == 0) {
+    const NioLink::Wait poll = s.client.pollReadable();
+    if (poll == NioLink::Wait::Readable) {
       clientReady = true;
-    } else if (s.client.NIO_RETURN_CODE != 2) {
+    } else if (poll == NioLink::Wait::Failed) {
       clientReady = true;  // the read reports the failure
     } else if (s.statusOpen) {
-      SocketSet& set = s.status.NIO_READ_SET;
+      NioConnectionRecord& status = s.status.record();
+      SocketSet& set = status.NIO_READ_SET;
       set.COUNT = 2;
-      set.SOCKETS[0] = s.status.NIO_SOCKET;
-      set.SOCKETS[1] = s.client.NIO_SOCKET;
-      s.status.NIO_WRITE_SET.COUNT = 0;
-      s.status.NIO_EXCEPT_SET.COUNT = 0;
-      nio(s.status, 10);
-      if (s.status.NIO_RETURN_CODE < 0) {
+      set.SOCKETS[0] = status.NIO_SOCKET;
+      set.SOCKETS[1] = s.client.record().NIO_SOCKET;
+      status.NIO_WRITE_SET.COUNT = 0;
+      status.NIO_EXCEPT_SET.COUNT = 0;
+      const std::int32_t ready = s.status.select();
+      if (ready < 0) {
         statusReady = true;  // the read of the order reports the failure
-      } else if (s.status.NIO_RETURN_CODE == 0) {
+      } else if (ready == 0) {
         if (!keepAliveHolds(s)) {
           loseLinkOnRead(s);
           return WaitEnd::Shutdown;
         }
         continue;
       } else {
-        statusReady = inSet(set, s.status.NIO_SOCKET);
-        clientReady = inSet(set, s.client.NIO_SOCKET);
+        statusReady = inSet(set, status.NIO_SOCKET);
+        clientReady = inSet(set, s.client.record().NIO_SOCKET);
       }
     } else {
-      nio(s.client, 9);
-      if (s.client.NIO_RETURN_CODE == 2) {
+      if (s.client.waitReadable() == NioLink::Wait::TimedOut) {
         if (!keepAliveHolds(s)) {
           loseLinkOnRead(s);
           return WaitEnd::Shutdown;

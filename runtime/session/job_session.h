@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/records/connection_record.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/session_records.h"
 #include "runtime/trace/trace_line.h"
@@ -23,8 +23,8 @@ inline constexpr std::int32_t kConnectionInfoLength = 56;
 struct JobSession {
   ProgramTrace* trace = nullptr;   // the panel call's
   char mode = 'L';
-  NioConnectionRecord client{};
-  NioConnectionRecord status{};
+  NioLink client;
+  NioLink status{'S'};
   CryptControlRecord crypt{};      // the link's session key, kept by the transport once set
   bool statusOpen = false;
   bool linkUp = false;

@@ -21,7 +21,7 @@
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/records/connection_record.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/session_records.h"
 #include "tests/support/bounded_wait.h"
@@ -53,27 +53,19 @@ class Link {
   explicit Link(std::uint16_t port) {
     qv::test::waitUntil([&] { return connect(port); }, kConnectTime);
   }
-  ~Link() { call(8, nullptr); }
+  ~Link() { link_.end(); }
 
-  bool up() const { return record_.NIO_RETURN_CODE == 0; }
-  NioConnectionRecord& record() { return record_; }
+  bool up() const { return link_.done(); }
+  NioConnectionRecord& record() { return link_.record(); }
   // From now on every record of the link is encrypted with the session key of `crypt`.
-  void encrypt(CryptControlRecord& crypt) { call(988, &crypt); }
+  void encrypt(CryptControlRecord& crypt) { link_.encrypt(crypt); }
 
   // One attempt; a refused connect leaves the link down and its socket closed.
   bool connect(std::uint16_t port) {
-    std::memset(&record_, 0, sizeof record_);
-    std::memset(record_.NIO_HOST, ' ', sizeof record_.NIO_HOST);
-    std::memcpy(record_.NIO_HOST, "127.0.0.1", 9);
-    std::memset(record_.NIO_MESSAGE, ' ', sizeof record_.NIO_MESSAGE);
-    std::memset(record_.NIO_ADDRESS, ' ', sizeof record_.NIO_ADDRESS);
-    record_.NIO_RECEIVE_BUFFER = qv::kNoFrameBuffer;
-    record_.NIO_SEND_BUFFER = qv::kNoFrameBuffer;
-    record_.NIO_PORT = port;
-    call(200, nullptr);
-    if (up()) return true;
-    call(8, nullptr);
-    record_.NIO_RETURN_CODE = -1;
+    link_ = qv::NioLink();
+    if (link_.connect("127.0.0.1", port, qv::NioCode::ConnectFramed)) return true;
+    link_.end();
+    link_.record().NIO_RETURN_CODE = qv::kNioFailed;
     return false;
   }
 
@@ -81,9 +73,8 @@ class Link {
   // cleared first, so that the zeros a sender trims come back as zeros whatever the length asked.
   bool take(std::string& kind, const char*& payload) {
     std::fill(area_.begin(), area_.end(), '\0');
-    record_.NIO_LENGTH = static_cast<std::int32_t>(area_.size());
-    call(900, area_.data());
-    if (!up() || record_.NIO_LENGTH < static_cast<std::int32_t>(kFrameHeader + kKind)) return false;
+    const std::int32_t length = link_.receiveRecord(area_.data(), static_cast<std::int32_t>(area_.size()));
+    if (length < static_cast<std::int32_t>(kFrameHeader + kKind)) return false;
     kind.assign(area_.data(), kKind);
     payload = area_.data() + kKind;
     return true;
@@ -93,17 +84,11 @@ class Link {
     std::vector<char> out(kKind + length);
     std::memcpy(out.data(), kind, kKind);
     std::memcpy(out.data() + kKind, bytes, length);
-    record_.NIO_LENGTH = static_cast<std::int32_t>(out.size());
-    call(800, out.data());
-    return up();
+    return link_.sendRecord(out.data(), static_cast<std::int32_t>(out.size()));
   }
 
  private:
-  void call(std::int16_t code, void* data) {
-    record_.NIO_FUNCTION = code;
-    QV_NIO(&record_, data);
-  }
-  NioConnectionRecord record_;
+  qv::NioLink link_;
   std::vector<char> area_ = std::vector<char>(kLargestLength + kKind + kFrameHeader);
 };
 
@@ -138,13 +123,9 @@ int answerKey(Link& link, const char* payload, CryptControlRecord& crypt) {
   std::memset(buffer.get(), 0, sizeof *buffer);
   std::memcpy(buffer.get(), payload, sizeof blob + static_cast<std::size_t>(blob));
   std::memset(&crypt, 0, sizeof crypt);
-  crypt.CRYPT_FUNCTION = 1003;
-  QV_CRYPT(&crypt, buffer.get());
-  if (crypt.CRYPT_STATUS != 0) return kNoKey;
+  if (qv::crypt(crypt, *buffer, qv::CryptCode::ImportPeerKey) != qv::kCryptDone) return kNoKey;
   buffer->CRYPT_LENGTH = 500;  // the room for the wrapped key
-  crypt.CRYPT_FUNCTION = 1002;
-  QV_CRYPT(&crypt, buffer.get());
-  if (crypt.CRYPT_STATUS != 0) return kNoKey;
+  if (qv::crypt(crypt, *buffer, qv::CryptCode::MakeSessionKey) != qv::kCryptDone) return kNoKey;
   if (!link.send("KS", reinterpret_cast<const char*>(buffer.get()), sizeof blob + buffer->CRYPT_LENGTH)) {
     return kSendFailed;
   }
