@@ -13,6 +13,7 @@
 
 #include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
+#include "runtime/records/session_kinds.h"
 #include "tests/runtime/net/fake_job.h"
 
 namespace {
@@ -102,7 +103,7 @@ double keyPairGeneration() {
 // code 900 into the fetch's area, without the files at either end.
 double framedAlone(qv::NioLink& link, SOCKET job, const std::string& bytes) {
   std::string frame(10 + qv::kFileBlockSize, '\0');
-  std::memcpy(frame.data() + 8, "FD", 2);
+  std::memcpy(frame.data() + 8, qv::kind::kFileBlock, qv::kKindLength);
   std::vector<char> area(524290);
   const std::size_t blocks = (bytes.size() + qv::kFileBlockSize - 1) / qv::kFileBlockSize;
   return medianSeconds([&] {

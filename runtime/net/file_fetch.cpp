@@ -11,6 +11,7 @@
 #include "runtime/entries/win_system.h"
 #include "runtime/net/cache_folder.h"
 #include "runtime/records/nio_link.h"
+#include "runtime/records/session_kinds.h"
 #include "runtime/records/session_records.h"
 
 namespace qv::net {
@@ -31,7 +32,6 @@ enum FetchStatus : std::int32_t {
 
 constexpr std::int32_t kNameWidth = 1024;
 constexpr std::int32_t kRecordRoom = 524290;
-constexpr std::int32_t kKindLength = 2;
 constexpr std::int32_t kFrameHeader = 8;
 constexpr std::int32_t kRequestLength = kKindLength + sizeof(FileTransferRecord);
 // Records of other kinds skipped while waiting for the answer, before the link counts as out of step.
@@ -141,12 +141,12 @@ class RecordBlock {
 
 bool sendRequest(NioConnectionRecord& link, char* records, const FileTransferRecord& request) {
   ProgramTrace& trace = fetchState().trace;
-  std::memcpy(records, "FI", kKindLength);
+  std::memcpy(records, kind::kFileRequest, kKindLength);
   std::memcpy(records + kKindLength, &request, sizeof request);
   trace.line("Sending file request", TraceValue::number(sizeof request));
   trace.line("FILE-REQ (payload/package/TcpSize) ", TraceValue::number(sizeof request),
              TraceValue::number(kRequestLength), TraceValue::number(kRequestLength + kFrameHeader),
-             TraceValue::text("FI"));
+             TraceValue::text(kind::kFileRequest));
   link.NIO_LENGTH = kRequestLength;
   nioCall(link, NioCode::SendRecord, records);
   if (link.NIO_RETURN_CODE == 0) return true;
@@ -181,11 +181,11 @@ std::int32_t takeAnswer(NioConnectionRecord& link, char* records, LocalCopy& cop
       return kLinkBroken;
     }
     // A record too short for its kind is as stray as one of another kind.
-    if (payload >= 0 && std::memcmp(records, "FD", kKindLength) == 0) {
+    if (payload >= 0 && std::memcmp(records, kind::kFileBlock, kKindLength) == 0) {
       copy.write(records + kKindLength, payload);
       continue;
     }
-    if (payload < 0 || std::memcmp(records, "FE", kKindLength) != 0) {
+    if (payload < 0 || std::memcmp(records, kind::kFileEnd, kKindLength) != 0) {
       ++stray;
       continue;
     }

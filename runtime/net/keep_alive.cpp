@@ -5,6 +5,7 @@
 
 #include "runtime/entries.h"
 #include "runtime/records/nio_link.h"
+#include "runtime/records/session_kinds.h"
 #include "runtime/trace/trace_line.h"
 
 namespace {
@@ -33,5 +34,5 @@ extern "C" void QV_KEEP(const std::uint32_t* connection) {
     trace.line("Send-Failed:", qv::TraceValue::text(std::string_view(r->NIO_MESSAGE, 23)));
   }
   trace.line("Keep-Alive(Payload/Package/TcpSize)", qv::TraceValue::number(2),
-             qv::TraceValue::number(kRecordLength), qv::TraceValue::number(kFrameLength), qv::TraceValue::text("KA"));
+             qv::TraceValue::number(kRecordLength), qv::TraceValue::number(kFrameLength), qv::TraceValue::text(qv::kind::kKeepAlive));
 }

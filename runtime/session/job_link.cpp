@@ -53,15 +53,15 @@ JobSession& jobSession() {
 }
 
 bool recordIs(const JobSession& s, const char (&type)[3]) {
-  return s.transfer != nullptr && std::memcmp(s.transfer, type, kRecordTypeLength) == 0;
+  return s.transfer != nullptr && std::memcmp(s.transfer, type, kKindLength) == 0;
 }
 
 bool sendTransfer(JobSession& s, const char (&type)[3], std::int32_t payloadLength) {
-  const std::int32_t length = kRecordTypeLength + payloadLength;
+  const std::int32_t length = kKindLength + payloadLength;
   // Kinds and lengths only: the payload may be field data.
   s.trace->line("Send:     (RecType/Reclength)", TraceValue::text({type, 2}), TraceValue::number(length));
   if (!s.linkUp) return true;
-  std::memcpy(s.transfer, type, kRecordTypeLength);
+  std::memcpy(s.transfer, type, kKindLength);
   if (s.client.sendRecord(s.transfer, length)) {
     s.bytesSent += length;
     return true;
@@ -79,7 +79,7 @@ bool sendClientRecord(JobSession& s, const char (&type)[3], const void* payload,
     s.shutdown = true;
     return false;
   }
-  if (s.linkUp && length > 0) std::memcpy(s.transfer + kRecordTypeLength, payload, static_cast<std::size_t>(length));
+  if (s.linkUp && length > 0) std::memcpy(s.transfer + kKindLength, payload, static_cast<std::size_t>(length));
   return sendTransfer(s, type, length);
 }
 
@@ -101,16 +101,16 @@ ReadOutcome readClientRecord(JobSession& s, std::int32_t& payloadLength) {
     }
     // The record's length as its frame declared it; the buffer bounds it.
     const std::int32_t length = std::clamp(net::deliveredLength(s.client.record()), 0, kTransferBufferSize);
-    payloadLength = std::max(length - kRecordTypeLength, 0);
+    payloadLength = std::max(length - kKindLength, 0);
     if (s.stampSet) s.stampMinute = currentMinute(s);
-    if (recordIs(s, "CS")) {
+    if (recordIs(s, kind::kMainPanelClosed)) {
       sendStatusEvent(s, 'C');
       return ReadOutcome::Record;
     }
-    if (recordIs(s, "KA")) {
+    if (recordIs(s, kind::kKeepAlive)) {
       s.stampSet = true;
       s.stampMinute = currentMinute(s);
-      s.trace->line("Received: (Data/RecType/Reclength)", TraceValue::text("Keep Alive"), TraceValue::text("KA"),
+      s.trace->line("Received: (Data/RecType/Reclength)", TraceValue::text("Keep Alive"), TraceValue::text(kind::kKeepAlive),
                     TraceValue::number(payloadLength));
       if (s.lastReportOverdue) {
         sendStatusReport(s, {s.lastPanelName, 8}, '\0', 0, 3);

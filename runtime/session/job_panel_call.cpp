@@ -20,7 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr std::int32_t kLengthsPayload = 16;
 constexpr std::int32_t kUnpackArea = 524288;
 constexpr int kRetryLimit = 10;
 constexpr std::size_t kConnectionInfoAt = offsetof(MainPanelGlobals, CLIENT_IP);
@@ -75,22 +74,22 @@ void takeConnectionInfo(const JobSession& s, std::int16_t panelType, char* panel
 
 bool sendCall(JobSession& s, const Panel1Fixed& p1, const std::uint8_t* app, std::uint32_t definition,
               const CallLengths& n, const void* panel3, const void* panel4) {
-  char lengths[kLengthsPayload];
-  putBig32(lengths, n.panel1);
-  putBig32(lengths + 4, definition);
-  putBig32(lengths + 8, n.panel3);
-  putBig32(lengths + 12, n.panel4);
-  return sendClientRecord(s, "P0", lengths, kLengthsPayload) &&
-         sendClientRecord(s, "P2", app, static_cast<std::int32_t>(definition)) &&
-         sendClientRecord(s, "P1", &p1, static_cast<std::int32_t>(n.panel1)) &&
-         sendClientRecord(s, "P3", panel3, static_cast<std::int32_t>(n.panel3)) &&
-         sendClientRecord(s, "P4", panel4, static_cast<std::int32_t>(n.panel4));
+  PanelCallLengths lengths;
+  putBig32(lengths.P1_LENGTH, n.panel1);
+  putBig32(lengths.P2_LENGTH, definition);
+  putBig32(lengths.P3_LENGTH, n.panel3);
+  putBig32(lengths.P4_LENGTH, n.panel4);
+  return sendClientRecord(s, kind::kPanelCallLengths, &lengths, sizeof lengths) &&
+         sendClientRecord(s, kind::kPanelDefinition, app, static_cast<std::int32_t>(definition)) &&
+         sendClientRecord(s, kind::kPanel1, &p1, static_cast<std::int32_t>(n.panel1)) &&
+         sendClientRecord(s, kind::kPanel3, panel3, static_cast<std::int32_t>(n.panel3)) &&
+         sendClientRecord(s, kind::kPanel4, panel4, static_cast<std::int32_t>(n.panel4));
 }
 
 // Copies the payload into an area of the job's length, never beyond what the record carried.
 void copyPayload(const JobSession& s, void* area, std::uint32_t length, std::int32_t payload) {
   const auto n = std::min<std::size_t>(length, static_cast<std::size_t>(std::max(payload, 0)));
-  std::memcpy(area, s.transfer + kRecordTypeLength, n);
+  std::memcpy(area, s.transfer + kKindLength, n);
 }
 
 void switchLog(char mode) {
@@ -143,11 +142,11 @@ void serverOrder(JobSession& s) {
 void takeReply(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4, std::int32_t payload) {
   copyPayload(s, &p1, n.panel1, payload);
   if (payload >= static_cast<std::int32_t>(offsetof(Panel1Fixed, HWND) + sizeof p1.HWND)) {
-    std::memcpy(&s.clientHwnd, s.transfer + kRecordTypeLength + offsetof(Panel1Fixed, HWND), sizeof s.clientHwnd);
+    std::memcpy(&s.clientHwnd, s.transfer + kKindLength + offsetof(Panel1Fixed, HWND), sizeof s.clientHwnd);
   }
-  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, "P3")) return;
+  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, kind::kPanel3)) return;
   copyPayload(s, panel3, n.panel3, payload);
-  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, "P4")) return;
+  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, kind::kPanel4)) return;
   copyPayload(s, panel4, n.panel4, payload);
 }
 
@@ -155,16 +154,16 @@ void takeReply(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel
 std::optional<WaitEnd> clientRecord(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4) {
   std::int32_t payload = 0;
   if (readClientRecord(s, payload) != ReadOutcome::Record) return WaitEnd::Shutdown;
-  if (recordIs(s, "RT")) {
+  if (recordIs(s, kind::kRetry)) {
     ++s.retries;
     s.trace->line("Client asked for retry", TraceValue::number(s.retries));
     if (s.retries > kRetryLimit) s.shutdown = true;
     return WaitEnd::Retry;
   }
   s.retries = 0;
-  if (recordIs(s, "FI")) {
+  if (recordIs(s, kind::kFileRequest)) {
     answerFileRequest(s, payload);
-  } else if (recordIs(s, "P1")) {
+  } else if (recordIs(s, kind::kPanel1)) {
     takeReply(s, n, p1, panel3, panel4, payload);
     return s.linkUp ? WaitEnd::Reply : WaitEnd::Shutdown;
   }

@@ -84,14 +84,14 @@ bool agreeKey(JobSession& s) {
   const CryptStatus exported = crypt(s.crypt, *buffer, CryptCode::ExportKeyPair);
   const std::int32_t blob = buffer->CRYPT_LENGTH;
   if (exported != kCryptDone || blob <= 0 || blob > kLargestKeyBlob) return false;
-  if (!sendClientRecord(s, "KP", buffer.get(), kBlobLengthWord + blob)) return false;
+  if (!sendClientRecord(s, kind::kPublicKey, buffer.get(), kBlobLengthWord + blob)) return false;
   std::int32_t payload = 0;
-  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, "KS")) return false;
+  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, kind::kSessionKey)) return false;
   if (payload < kBlobLengthWord) return false;
   // The blob's length comes from the peer: it must fit the record and the key's bound.
-  const auto n = static_cast<std::int32_t>(little32(s.transfer + kRecordTypeLength));
+  const auto n = static_cast<std::int32_t>(little32(s.transfer + kKindLength));
   if (n <= 0 || n > kLargestKeyBlob || n > payload - kBlobLengthWord) return false;
-  std::memcpy(buffer.get(), s.transfer + kRecordTypeLength, static_cast<std::size_t>(kBlobLengthWord + n));
+  std::memcpy(buffer.get(), s.transfer + kKindLength, static_cast<std::size_t>(kBlobLengthWord + n));
   if (crypt(s.crypt, *buffer, CryptCode::ImportSessionKey) != kCryptDone) return false;
   s.client.encrypt(s.crypt);
   s.trace->line("Link encrypted");

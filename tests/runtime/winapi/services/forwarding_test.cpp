@@ -122,10 +122,11 @@ std::vector<std::uint32_t> lengthsOf(std::int16_t code, const std::function<void
   qv::ProgramTrace trace{"QVWTEST", "1", QV_BUILD_STAMP};
   ServiceCall call{c.record, {c.areas[0], c.areas[1], c.areas[2], c.areas[3], c.areas[4], c.areas[5]}, trace,
                    nullptr, 1};
-  std::uint8_t lengths[qv::kWinapiLengthsSize];
+  qv::WinapiLengths lengths;
   EXPECT_TRUE(travelLengths(*serviceRowFor(code), call, lengths));
   std::vector<std::uint32_t> values;
-  for (int i = 0; i < 7; ++i) values.push_back(qv::big32(lengths + 4 * i));
+  values.push_back(qv::big32(lengths.RECORD_LENGTH));
+  for (const auto& length : lengths.BUFFER_LENGTH) values.push_back(qv::big32(length));
   return values;
 }
 
