@@ -13,6 +13,7 @@
 #include "runtime/net/crypt_steps.h"
 #include "runtime/net/link_crypt.h"
 #include "runtime/records/rc_info_record.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace qv::net {
 namespace {
@@ -66,6 +67,14 @@ void reportError(CryptControlRecord& r, const CryptResult& result) {
   std::memcpy(r.CRYPT_MESSAGE, info.ERROR_TEXT, sizeof r.CRYPT_MESSAGE);
 }
 
+// A failure inside a call ends it with the status of its function's failure and the kept error.
+void cryptCallFailed(CryptControlRecord* r) noexcept {
+  winapi::entryFailed(Entry::QV_CRYPT);
+  if (r == nullptr) return;
+  r->CRYPT_STATUS = failureOf(r->CRYPT_FUNCTION);
+  reportError(*r, CryptResult{r->CRYPT_STATUS, {}});
+}
+
 }  // namespace
 
 void cryptCall(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
@@ -85,6 +94,8 @@ void cryptCall(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
 
 }  // namespace qv::net
 
-extern "C" void QV_CRYPT(CryptControlRecord* record, CryptBuffer* buffer) {
+extern "C" void QV_CRYPT(CryptControlRecord* record, CryptBuffer* buffer) try {
   qv::net::cryptCall(*record, *buffer, qv::net::kCallerCipherRoom);
+} catch (...) {
+  qv::net::cryptCallFailed(record);
 }

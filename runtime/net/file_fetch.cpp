@@ -13,6 +13,7 @@
 #include "runtime/records/nio_link.h"
 #include "runtime/records/session_kinds.h"
 #include "runtime/records/session_records.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace qv::net {
 namespace {
@@ -239,7 +240,7 @@ std::int32_t fetch(char* fileName) {
 }  // namespace
 }  // namespace qv::net
 
-extern "C" std::int32_t QV_XFER(const std::uint32_t* connection, char* fileName) {
+extern "C" std::int32_t QV_XFER(const std::uint32_t* connection, char* fileName) try {
   using namespace qv::net;
   FetchState& s = fetchState();
   if (!s.started) {
@@ -251,4 +252,7 @@ extern "C" std::int32_t QV_XFER(const std::uint32_t* connection, char* fileName)
   const std::int32_t status = fetch(fileName);
   s.trace.line("Fetch ended (Status)", qv::TraceValue::number(status));
   return status;
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QV_XFER);
+  return qv::net::kNoMemory;
 }

@@ -7,6 +7,7 @@
 #include "runtime/records/nio_link.h"
 #include "runtime/records/session_kinds.h"
 #include "runtime/trace/trace_line.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ qv::ProgramTrace& keepTrace() {
 
 }  // namespace
 
-extern "C" void QV_KEEP(const std::uint32_t* connection) {
+extern "C" void QV_KEEP(const std::uint32_t* connection) try {
   qv::ProgramTrace& trace = keepTrace();
   trace.registerOnce();
   auto* r = reinterpret_cast<NioConnectionRecord*>(static_cast<std::uintptr_t>(*connection));
@@ -34,5 +35,8 @@ extern "C" void QV_KEEP(const std::uint32_t* connection) {
     trace.line("Send-Failed:", qv::TraceValue::text(std::string_view(r->NIO_MESSAGE, 23)));
   }
   trace.line("Keep-Alive(Payload/Package/TcpSize)", qv::TraceValue::number(2),
-             qv::TraceValue::number(kRecordLength), qv::TraceValue::number(kFrameLength), qv::TraceValue::text(qv::kind::kKeepAlive));
+             qv::TraceValue::number(kRecordLength), qv::TraceValue::number(kFrameLength),
+             qv::TraceValue::text(qv::kind::kKeepAlive));
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QV_KEEP);
 }

@@ -4,7 +4,9 @@
 #include "runtime/entries.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
+#include "runtime/records/rc_info_record.h"
 #include "runtime/records/transport_codes.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace qv::net {
 namespace {
@@ -90,10 +92,22 @@ void perform(NioConnectionRecord& r, void* data) {
   }
 }
 
+// A failure inside a call ends it as a failed call, with the kept error and its text in the record.
+void callFailed(NioConnectionRecord* r) noexcept {
+  winapi::entryFailed(Entry::QV_NIO);
+  if (r == nullptr) return;
+  RcInfoRecord info;
+  QK_GET_RC_INFO(&info);
+  r->NIO_RETURN_CODE = kNioFailed;
+  r->NIO_ERROR_CODE = info.ERROR_CODE;
+  const std::string_view text(info.ERROR_TEXT, sizeof info.ERROR_TEXT);
+  setMessage(*r, trimmed(text.substr(0, text.find_first_of("\r\n"))));
+}
+
 }  // namespace
 }  // namespace qv::net
 
-extern "C" void QV_NIO(NioConnectionRecord* record, void* data) {
+extern "C" void QV_NIO(NioConnectionRecord* record, void* data) try {
   using namespace qv::net;
   NioConnectionRecord& r = *record;
   beginCall(r);
@@ -102,4 +116,6 @@ extern "C" void QV_NIO(NioConnectionRecord* record, void* data) {
     nioState().startupMode = 'A';
   }
   perform(r, data);
+} catch (...) {
+  qv::net::callFailed(record);
 }
