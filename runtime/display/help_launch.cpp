@@ -14,7 +14,7 @@
 #include "common/fixed_text.h"
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/services/launch_records.h"
 #include "runtime/records/services/service_list.h"
 #include "runtime/records/winapi_record.h"

@@ -10,7 +10,7 @@
 #include "runtime/display/display_shutdown.h"
 #include "runtime/display/message_routing.h"
 #include "runtime/display/panel_timeout.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/trace/private_messages.h"
 
 namespace qv {

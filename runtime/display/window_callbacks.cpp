@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/trace/private_messages.h"
 #include "runtime/trace/trace_line.h"
 

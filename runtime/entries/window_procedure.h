@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/entries/internal/win_ui.h"
 #include "runtime/entries/records.h"
-#include "runtime/entries/win_ui.h"
 
 namespace qv::procedure {
 

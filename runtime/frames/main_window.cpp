@@ -12,7 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/frames/help_closing.h"
 #include "runtime/frames/main_window_menu.h"
 #include "runtime/panel/window_context.h"

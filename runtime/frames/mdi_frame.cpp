@@ -12,7 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/frames/frame_bars.h"
 #include "runtime/frames/help_closing.h"
 #include "runtime/panel/appearance/saved_placement.h"

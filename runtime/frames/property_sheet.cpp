@@ -15,7 +15,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win_services.h"
+#include "runtime/entries/internal/win_services.h"
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
 #include "runtime/net/link_crypt.h"

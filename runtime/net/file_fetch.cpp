@@ -8,7 +8,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win_system.h"
+#include "runtime/entries/internal/win_system.h"
 #include "runtime/net/cache_folder.h"
 #include "runtime/records/nio_link.h"
 #include "runtime/records/session_kinds.h"

@@ -7,7 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/pictures/image_loading.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/pictures/picture_parts.h"
