@@ -2,35 +2,35 @@
 #include <gtest/gtest.h>
 
 #include "editor/shell/qv_stub.h"
+#include "tests/support/recording/recording_runtime.h"
 
 namespace {
 
-struct Recorded {
-  int calls;
-  void* items[7];
-};
-
-extern "C" const Recorded* recordedAddresses();
+using qv::test::recordedCalls;
 
 TEST(StubForwarding, ThePanelCallPassesItsFourAreas) {
   char p1[1], p2[1], p3[1], p4[1];
-  const int before = recordedAddresses()->calls;
+  qv::test::clearRecordedCalls();
   QV(p1, p2, p3, p4);
-  const Recorded& r = *recordedAddresses();
-  EXPECT_EQ(r.calls, before + 1);
-  EXPECT_EQ(r.items[0], p1);
-  EXPECT_EQ(r.items[1], p2);
-  EXPECT_EQ(r.items[2], p3);
-  EXPECT_EQ(r.items[3], p4);
+  ASSERT_EQ(recordedCalls().size(), 1u);
+  const qv::test::RecordedCall& r = recordedCalls().front();
+  EXPECT_EQ(r.entry, qv::Entry::QV32);
+  const void* const expected[4] = {p1, p2, p3, p4};
+  ASSERT_EQ(r.items.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.items[i].address, expected[i]) << "area " << i + 1;
 }
 
 TEST(StubForwarding, BothServicesEntriesPassTheSevenItems) {
   char record[265], a[1], b[1], spare[1];
   for (auto entry : {QVWINAPI, QV_WINAPI}) {
+    qv::test::clearRecordedCalls();
     entry(record, a, b, spare, spare, spare, spare);
-    const Recorded& r = *recordedAddresses();
-    void* const expected[7] = {record, a, b, spare, spare, spare, spare};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(r.items[i], expected[i]) << "item " << i + 1;
+    ASSERT_EQ(recordedCalls().size(), 1u);
+    const qv::test::RecordedCall& r = recordedCalls().front();
+    EXPECT_EQ(r.entry, qv::Entry::QVWAPI);
+    const void* const expected[7] = {record, a, b, spare, spare, spare, spare};
+    ASSERT_EQ(r.items.size(), 7u);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(r.items[i].address, expected[i]) << "item " << i + 1;
   }
 }
 
