@@ -5,12 +5,12 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/shell/application_profile.h"
-#include "editor/shell/file_replace.h"
-#include "editor/shell/profile_keys.h"
-#include "editor/shell/profile_messages.h"
-#include "editor/shell/profile_path.h"
-#include "editor/shell/profile_values.h"
+#include "editor/base/application_profile.h"
+#include "editor/base/file_replace.h"
+#include "editor/base/profile_keys.h"
+#include "editor/base/profile_messages.h"
+#include "editor/base/profile_path.h"
+#include "editor/base/profile_values.h"
 #include "runtime/entries.h"
 
 namespace qv::profile {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/shell/application_profile.h"
+#include "editor/base/application_profile.h"
 #include "tests/support/scratch_directory.h"
 
 namespace qv::test {

@@ -1,13 +1,13 @@
 // Resolving the profile path through the runtime's full-path wrapper. A full path longer than the
 // 255-character item would be cut when the caller keeps it, and a later write would then go to
 // another file, so such a path is refused instead.
-#include "editor/shell/profile_path.h"
+#include "editor/base/profile_path.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/shell/application_profile.h"
+#include "editor/base/application_profile.h"
 #include "runtime/entries.h"
 
 namespace qv::profile {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/editor/shell/profile_test_support.h"
+#include "tests/editor/base/profile_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The table of the profile file: section names, the comment lines the writer adds, and the keys of
 // each section with the record field each is bound to.
-#include "editor/shell/profile_keys.h"
+#include "editor/base/profile_keys.h"
 
 #include <array>
 

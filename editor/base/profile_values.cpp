@@ -1,7 +1,7 @@
 // Building and storing the values of the profile file, one function per kind of key. The reader
 // works on the value followed by spaces, so that the rules about runs of spaces find the end of
 // a value of any length, up to 250 characters included.
-#include "editor/shell/profile_values.h"
+#include "editor/base/profile_values.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/shell/date_routines.h"
+#include "editor/base/date_routines.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The new file is "<path>~new"; the old one steps aside as "<path>~old" while the new one takes
 // its name, and comes back when that fails. The C library's file calls keep ANSI paths as they are.
-#include "editor/shell/file_replace.h"
+#include "editor/base/file_replace.h"
 
 #include <cerrno>
 #include <cstdio>

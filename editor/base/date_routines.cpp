@@ -1,6 +1,6 @@
 // The current date from the system clock, and the month-name table. The clock is read through the
 // language's own library, as the routine has always taken the date from its language's runtime.
-#include "editor/shell/date_routines.h"
+#include "editor/base/date_routines.h"
 
 #include <array>
 #include <cstring>

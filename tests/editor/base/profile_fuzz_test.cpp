@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/editor/shell/profile_test_support.h"
+#include "tests/editor/base/profile_test_support.h"
 #include "tests/support/box_watcher.h"
 
 namespace {

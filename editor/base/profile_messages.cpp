@@ -1,6 +1,6 @@
 // The texts of the profile's fault boxes, one row per fault, shown as the services call's message
 // box with "OK" only, an exclamation icon and no owner.
-#include "editor/shell/profile_messages.h"
+#include "editor/base/profile_messages.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "editor/shell/application_profile.h"
+#include "editor/base/application_profile.h"
 
 namespace {
 

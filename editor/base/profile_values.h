@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/shell/application_profile.h"
-#include "editor/shell/profile_keys.h"
+#include "editor/base/application_profile.h"
+#include "editor/base/profile_keys.h"
 
 namespace qv::profile {
 
