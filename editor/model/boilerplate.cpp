@@ -21,9 +21,9 @@ namespace {
 constexpr std::int32_t kSaveFlags = 0x80804;  // explorer, path must exist, hide read-only
 constexpr std::int32_t kOpenFlags = 0x81804;  // and the file must exist
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-BOIL");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-BOIL");
+  return registered(p);
 }
 
 // The path chosen in the last boilerplate dialog of this run, offered by the next one.
@@ -58,7 +58,7 @@ std::optional<std::string> choose(FileDialogKind kind, BoilerplateName& fileName
 }
 
 void report(std::string_view identifier, std::string_view problem, const std::string& path) {
-  program().trace(problem, static_cast<std::int64_t>(path.size()));
+  program().line(problem, TraceValue::number(static_cast<std::int64_t>(path.size())));
   QVE_XMSG(messageLines(identifier, problem, path));
 }
 

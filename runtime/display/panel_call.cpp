@@ -9,8 +9,8 @@
 #include "runtime/entries/win.h"
 #include "runtime/records/nio_link.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/session/session_entry.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv {
 namespace {

@@ -23,8 +23,8 @@
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/string_request.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/trace/private_messages.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv {
 namespace {

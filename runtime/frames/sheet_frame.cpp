@@ -15,8 +15,8 @@
 #include "runtime/panel/event_slot.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/trace/private_messages.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include "runtime/entries.h"
 #include "runtime/records/nio_link.h"
 #include "runtime/records/session_kinds.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/winapi/wrapper_frame.h"
 
 namespace {

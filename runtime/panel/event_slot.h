@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "runtime/records/runtime_globals.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/records/window_cell.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

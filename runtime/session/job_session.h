@@ -11,7 +11,7 @@
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/session_kinds.h"
 #include "runtime/records/session_records.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/records/winapi_record.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv::services {
 

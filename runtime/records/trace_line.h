@@ -1,5 +1,6 @@
 // Building trace lines: the values of a LOG-RECORD, the build stamp of a DEBUG-BLOCK, and the
-// trace helper that every tracing program of the runtime keeps beside its two records.
+// trace that every tracing program keeps beside its two records, the runtime's programs and the
+// programs outside QV32 alike (which link qv_trace_line).
 #pragma once
 
 #include <cstdint>
@@ -59,11 +60,16 @@ void prepareDebugBlock(DebugBlock& block, std::string_view programId, std::strin
 // Completes the parts of a line that name the writing program and hands it to QX_DB_LOG.
 void writeLine(LogRecord& r, const DebugBlock& writer, std::string_view callerId);
 
-// The tracing equipment of one runtime program: its DEBUG-BLOCK, registered on first use, and the
+// What the Calling column of a program's lines shows: blank, as for the runtime's programs, or the
+// program's own id, as for the editor's.
+enum class CallerColumn { Blank, Own };
+
+// The tracing equipment of one program: its DEBUG-BLOCK, registered on first use, and the
 // LOG-RECORD it builds lines in. Lines are written while its debug state is a digit from `from` on.
 class ProgramTrace {
  public:
-  ProgramTrace(std::string_view programId, std::string_view revision, BuildStamp stamp, char from = '1');
+  ProgramTrace(std::string_view programId, std::string_view revision, BuildStamp stamp, char from = '1',
+               CallerColumn caller = CallerColumn::Blank);
 
   DebugBlock& block() { return block_; }
   LogRecord& record() { return record_; }
@@ -78,6 +84,11 @@ class ProgramTrace {
   DebugBlock block_;
   LogRecord record_;
   char from_;
+  CallerColumn caller_;
 };
+
+// The trace registered, as a program hands it out at each use: a registration the debug registry
+// refused (its table full) is asked for again.
+ProgramTrace& registered(ProgramTrace& trace);
 
 }  // namespace qv

@@ -1,5 +1,5 @@
-// Trace line building shared by the runtime's programs.
-#include "runtime/trace/trace_line.h"
+// Trace line building shared by the runtime's programs and the programs outside QV32.
+#include "runtime/records/trace_line.h"
 
 #include <cstring>
 
@@ -99,8 +99,8 @@ void writeLine(LogRecord& r, const DebugBlock& writer, std::string_view callerId
 }
 
 ProgramTrace::ProgramTrace(std::string_view programId, std::string_view revision, BuildStamp stamp,
-                           char from)
-    : from_(from) {
+                           char from, CallerColumn caller)
+    : from_(from), caller_(caller) {
   prepareDebugBlock(block_, programId, revision, stamp);
   blankRecord(record_);
 }
@@ -118,7 +118,14 @@ void ProgramTrace::line(std::string_view label, const TraceValue& v1, const Trac
   setLabel(record_, label);
   const TraceValue* values[] = {&v1, &v2, &v3, &v4, &v5};
   for (int i = 0; i < 5; ++i) setValue(record_, i + 1, *values[i]);
-  writeLine(record_, block_, {});
+  const std::string_view callerId =
+      caller_ == CallerColumn::Own ? std::string_view(block_.PROGRAM_ID, sizeof block_.PROGRAM_ID) : std::string_view();
+  writeLine(record_, block_, callerId);
+}
+
+ProgramTrace& registered(ProgramTrace& trace) {
+  trace.registerOnce();
+  return trace;
 }
 
 }  // namespace qv
