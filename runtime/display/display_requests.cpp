@@ -16,7 +16,7 @@
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win.h"
 #include "runtime/records/panel_definition.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

@@ -13,7 +13,7 @@
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

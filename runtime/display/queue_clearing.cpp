@@ -11,7 +11,7 @@
 #include "runtime/display/message_routing.h"
 #include "runtime/display/panel_timeout.h"
 #include "runtime/entries/internal/win.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/trace_line.h"
-#include "runtime/trace/private_messages.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "runtime/panel/window_context.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_definition.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

@@ -18,8 +18,8 @@
 #include "runtime/panel/window_context.h"
 #include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/string_request.h"
-#include "runtime/trace/private_messages.h"
 #include "runtime/winapi/gdiplus_session.h"
 
 namespace qv::main_window {

@@ -22,9 +22,9 @@
 #include "runtime/records/control_entries.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/string_request.h"
 #include "runtime/records/trace_line.h"
-#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

@@ -14,9 +14,9 @@
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/records/definition_view.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/sheet_pages.h"
 #include "runtime/records/string_request.h"
-#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

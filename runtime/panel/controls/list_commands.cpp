@@ -14,7 +14,7 @@
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/field_move.h"
 #include "runtime/panel/controls/notify_routines.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv::controls {
 

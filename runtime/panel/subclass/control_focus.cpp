@@ -9,7 +9,7 @@
 #include "runtime/entries/internal/win.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/subclass/control_subclass.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv::subclass {
 namespace {

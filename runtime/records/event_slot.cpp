@@ -1,12 +1,11 @@
 // The writer of the PENDING-EVENT slot and its policies.
-#include "runtime/panel/event_slot.h"
+#include "runtime/records/event_slot.h"
 
 #include <cstring>
 
 #include "common/display_number.h"
-#include "runtime/panel/own_queue_post.h"
 #include "runtime/records/panel_areas.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {
@@ -45,8 +44,8 @@ void writeEvent(ProgramTrace& trace, WindowCell& cell, RuntimeGlobalData& g, con
       trace.line("Suppressed   (hWnd/Cell/Set/Event)", window, number, set, id);
     }
   } else if (rules.policy == SlotPolicy::PostToQueue && e.id != EventId::kInactivated) {
-    if (!postToOwnQueue(trace, e.window, PrivateMessage::kReturnEvent, highLow(e.id, e.kind),
-                        highLow(cell.WC_CELL_NUMBER, cell.WC_WORKING_SET)))
+    if (!rules.post(trace, e.window, PrivateMessage::kReturnEvent, highLow(e.id, e.kind),
+                    highLow(cell.WC_CELL_NUMBER, cell.WC_WORKING_SET)))
       trace.line(">Event not posted   (hWnd/Event)", window, id);
   } else {
     trace.line("Global msg:  (hWnd/Cell/Set/Event)", window, number, set, id);

@@ -1,5 +1,6 @@
 // The one writer of the PENDING-EVENT slot, where the waiting panel call finds the event of a
 // window, a control or a sheet; its policies say what becomes of an event the slot cannot take.
+// The runtime's windows write through it, and a program's own windows link qv_event_slot.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,10 @@ enum class SlotPolicy {
                 // only an inactivation goes into the slot, as under Overwrite
 };
 
+// How PostToQueue posts an event to the thread's own queue: true when it was posted.
+using QueuePost = bool (*)(ProgramTrace& trace, std::int32_t window, std::int32_t message, std::int32_t wparam,
+                           std::int32_t lparam);
+
 struct SlotRules {
   SlotPolicy policy;
   // The control subclass: a context-menu choice also replaces a waiting event.
@@ -24,15 +29,15 @@ struct SlotRules {
   // The panel window: an inactivation of a window other than the runtime's active panel window
   // is suppressed too.
   bool activePanelOnly = false;
+  QueuePost post = nullptr;  // PostToQueue's
 };
 
 // The rules of the panel window, of the property-sheet frame, of the control subclass and of the
-// main window.
+// main window; the MDI frame's name its poster (runtime/panel/own_queue_post.h).
 inline constexpr SlotRules kPanelSlot{SlotPolicy::KeepPending, false, true};
 inline constexpr SlotRules kSheetSlot{SlotPolicy::KeepPending};
 inline constexpr SlotRules kControlSlot{SlotPolicy::KeepPending, true};
 inline constexpr SlotRules kFrameSlot{SlotPolicy::Overwrite};
-inline constexpr SlotRules kMdiFrameSlot{SlotPolicy::PostToQueue};
 
 struct SlotEvent {
   std::int16_t id;

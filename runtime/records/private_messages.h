@@ -7,7 +7,7 @@
 namespace qv::PrivateMessage {
 
 #define QV_PRIVATE_MESSAGE(constant, number, name) constexpr std::int32_t constant = number;
-#include "runtime/trace/private_message_list.inc"
+#include "runtime/records/private_message_list.inc"
 #undef QV_PRIVATE_MESSAGE
 
 // Every private message has a number from here on; below it lie the messages of Windows.
