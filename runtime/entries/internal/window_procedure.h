@@ -1,5 +1,6 @@
-// The frame of a window procedure of QV32 or of a program that uses its exports: one noexcept
-// procedure per window kind over a context, its route table, and the default procedures by kind.
+// The frame of a window procedure of QV32: one noexcept procedure per window kind over a context,
+// its route table, and the default procedures by kind, of which DefWindowProc and DefFrameProc are
+// entries QV32 keeps to itself.
 #pragma once
 
 #include <windows.h>
