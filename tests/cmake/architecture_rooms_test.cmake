@@ -3,6 +3,7 @@
 # changed apart from the other.
 #   cmake -DROOT=<checkout> -DCHECK=<architecture_rooms.cmake> -DSCRATCH=<folder> -P architecture_rooms_test.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/judged_run.cmake)
 
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH}/docs ${SCRATCH}/cmake)
@@ -19,21 +20,11 @@ set(failures 0)
 function(run_check expectPass expectedText what)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SCRATCH} -P ${SCRATCH}/cmake/${checkName}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(said "${out}${err}")
-  if(expectPass AND NOT rc EQUAL 0)
-    message(NOTICE "FAILED ${what}: the check refused the text as it stands:\n${said}")
+  qv_judge_run(ok ${rc} "${out}${err}" ${expectPass} "${expectedText}" "${what}")
+  if(NOT ok)
     math(EXPR failures "${failures} + 1")
-  elseif(NOT expectPass AND rc EQUAL 0)
-    message(NOTICE "FAILED ${what}: the check passed\n${said}")
-    math(EXPR failures "${failures} + 1")
-  elseif(NOT expectPass)
-    string(FIND "${said}" "${expectedText}" at)
-    if(at EQUAL -1)
-      message(NOTICE "FAILED ${what}: the check failed without \"${expectedText}\":\n${said}")
-      math(EXPR failures "${failures} + 1")
-    endif()
+    set(failures ${failures} PARENT_SCOPE)
   endif()
-  set(failures ${failures} PARENT_SCOPE)
 endfunction()
 
 run_check(TRUE "" "the text as it stands")
@@ -43,7 +34,7 @@ set(cases
   "doc ## `records`, `panels`, `base`, `model`, `generator` | ## `records`, `panels`, `model`, `generator` | ## the program room shell is written to reach"
   "doc ## | trace | `runtime/trace/` | ## | tracing | `runtime/trace/` | ## the table of the runtime's rooms names tracing"
   "doc ##     common  ->  entries, internal  -> ##     common  ->  entries  -> ## the line of layers is not"
-  "doc ## | config | `config/` | ## | config | `configuration/` | ## the program room config is written with the folders"
+  "doc ## | config | `config/` | ## | config | `configuration/` | ## the room config is written with the folders"
   "rooms ## set(qv_program_rooms panels ## set(qv_program_rooms design panels ## the table of the programs' rooms leaves out design")
 foreach(c IN LISTS cases)
   string(REPLACE " ## " ";" parts "${c}")

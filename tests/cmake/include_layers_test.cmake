@@ -3,6 +3,7 @@
 # of the program rooms' table that lets a program reach a room of the runtime it may not.
 #   cmake -DROOT=<checkout> -DCHECK=<include_layers.cmake> -DSCRATCH=<folder> -P include_layers_test.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/judged_run.cmake)
 
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
@@ -20,21 +21,11 @@ set(failures 0)
 function(run_check expectPass expectedText what)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SCRATCH} -P ${copiedCheck}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(said "${out}${err}")
-  if(expectPass AND NOT rc EQUAL 0)
-    message(NOTICE "FAILED ${what}: the check refused the sources as they stand:\n${said}")
+  qv_judge_run(ok ${rc} "${out}${err}" ${expectPass} "${expectedText}" "${what}")
+  if(NOT ok)
     math(EXPR failures "${failures} + 1")
-  elseif(NOT expectPass AND rc EQUAL 0)
-    message(NOTICE "FAILED ${what}: the check passed\n${said}")
-    math(EXPR failures "${failures} + 1")
-  elseif(NOT expectPass)
-    string(FIND "${said}" "${expectedText}" at)
-    if(at EQUAL -1)
-      message(NOTICE "FAILED ${what}: the check failed without \"${expectedText}\":\n${said}")
-      math(EXPR failures "${failures} + 1")
-    endif()
+    set(failures ${failures} PARENT_SCOPE)
   endif()
-  set(failures ${failures} PARENT_SCOPE)
 endfunction()
 
 run_check(TRUE "" "the sources as they stand")

@@ -2,16 +2,12 @@
 // runtime/entries/win_system.h: only QV32 and its white-box tests can link these entries.
 #pragma once
 
-#ifndef QV_INSIDE_QV32
-#error "typed calls of entries internal to QV32, which a program outside QV32 cannot link to: \
-a program calls the entries that QV32 exports, through runtime/entries/win.h"
-#endif
-
 #include <windows.h>
 
 #include <cstdint>
 
 #include "runtime/entries/call_items.h"
+#include "runtime/entries/internal/inside_qv32.h"
 #include "runtime/entries/win_system.h"
 
 namespace qv::win {

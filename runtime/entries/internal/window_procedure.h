@@ -1,6 +1,5 @@
 // The frame of a window procedure of QV32: one noexcept procedure per window kind over a context,
-// its route table, and the default procedures by kind, of which DefWindowProc and DefFrameProc are
-// entries QV32 keeps to itself.
+// its route table, and the default procedures by kind (DefWindowProc and DefFrameProc its own).
 #pragma once
 
 #include <windows.h>

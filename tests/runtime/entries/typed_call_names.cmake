@@ -2,6 +2,7 @@
 # the headers of runtime/entries, so that the table of typed calls holds each one.
 #   cmake -DROOT=<checkout> -DOUT=<file.inc> -P typed_call_names.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/write_changed.cmake)
 
 file(GLOB headers ${ROOT}/runtime/entries/win_*.h ${ROOT}/runtime/entries/internal/win_*.h)
 list(SORT headers)
@@ -14,11 +15,4 @@ foreach(header IN LISTS headers)
   endforeach()
 endforeach()
 set(content "// Made by tests/runtime/entries/typed_call_names.cmake: every typed call of qv::win.\n${rows}")
-if(EXISTS ${OUT})
-  file(READ ${OUT} before)
-  if(before STREQUAL content)
-    return()
-  endif()
-endif()
-file(WRITE ${OUT}.new "${content}")
-file(RENAME ${OUT}.new ${OUT})
+qv_write_changed(${OUT} "${content}")

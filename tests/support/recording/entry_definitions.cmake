@@ -3,6 +3,7 @@
 # qv::test::recordEntry, which keeps what arrived.
 #   cmake -DROOT=<checkout> -DOUT=<file.cpp> -P entry_definitions.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/write_changed.cmake)
 
 file(GLOB lists ${ROOT}/runtime/entries/*.inc)
 list(SORT lists)
@@ -73,12 +74,4 @@ using qv::TextExtentRecord;
 using qv::WindowCell;
 
 ${definitions}")
-# Written whole, and only when it changed, so that the build compiles it again only then.
-if(EXISTS ${OUT})
-  file(READ ${OUT} before)
-  if(before STREQUAL content)
-    return()
-  endif()
-endif()
-file(WRITE ${OUT}.new "${content}")
-file(RENAME ${OUT}.new ${OUT})
+qv_write_changed(${OUT} "${content}")
