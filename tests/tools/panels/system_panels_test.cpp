@@ -1,6 +1,7 @@
 // The programs' own panels as their samples show them: each sample runs with its panels compiled in
 // from their copybooks, the test finds each panel's window, keeps a screenshot of it in the build's
 // artefact folder and gives the event that ends it; the sample's exit code is the event it got.
+// Every panel of the one list is shown so as well, by SHOWPANEL over its folder's main panel.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,7 +12,9 @@
 #include "config/panels/PSCCDIR.h"
 #include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "runtime/records/panel_areas.h"
 #include "runtime/records/panel_definition.h"
+#include "samples/panels/listed_panels.h"
 #include "tests/support/bounded_wait.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -181,6 +184,46 @@ TEST(SystemPanels, TheFolderDialogKeepsOkOffWhileTheFolderIsBlank) {
   EXPECT_TRUE(IsWindowEnabled(FindWindowExA(dialog, nullptr, "Button", "Browse...")));
   press(dialog, "Cancel");
   EXPECT_EQ(sample.exitCode(20000), PSCCDIR::PSCCDIR_CANCEL);
+}
+
+// The window a panel of this type is shown in: a dialog of its own for a popup or a sheet, the main
+// window for a main panel and for the panels shown inside it.
+bool ownDialog(std::int16_t type) {
+  return type == PanelType::kPopup || type == PanelType::kPropertySheet;
+}
+
+bool isDialog(HWND w) {
+  char name[16] = {};
+  GetClassNameA(w, name, sizeof name);
+  return std::string(name) == "#32770";
+}
+
+TEST(SystemPanels, EveryListedPanelIsShownOverItsMainWindowAndEndsWhenClosed) {
+  ASSERT_FALSE(listedPanels().empty());
+  for (const ListedPanel& p : listedPanels()) {
+    const std::int16_t type = panelTypeOf(p.areas[1]);
+    Started sample("SHOWPANEL.exe", p.name);
+    ASSERT_TRUE(sample.ok) << p.name;
+    HWND window = nullptr;
+    const bool shown = waitUntil(
+        [&] {
+          GUITHREADINFO info{};
+          info.cbSize = sizeof info;
+          if (!GetGUIThreadInfo(sample.pi.dwThreadId, &info) || info.hwndActive == nullptr) return false;
+          window = info.hwndActive;
+          return IsWindowVisible(window) && isDialog(window) == ownDialog(type);
+        },
+        20000);
+    ASSERT_TRUE(shown) << p.name << ": its window did not come up";
+    EXPECT_TRUE(untilWaiting(window, 10000)) << p.name;
+    screenshot(p.name);
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    const long event = sample.exitCode(20000);
+    // Closed as a window, as a main window, as a sheet; or ended by its own time-out first.
+    EXPECT_TRUE(event == EventId::kCloseWindow || event == EventId::kCloseAndStop ||
+                event == EventId::kPropertySheetCancel || event == EventId::kTimeout)
+        << p.name << " ended with " << event;
+  }
 }
 
 }  // namespace
