@@ -1,6 +1,6 @@
 // The boxes a save shows while panels are made without a user: each message box of this thread is
-// read (its title and text) and closed with its first button, so that a refused save ends with
-// its reason instead of waiting for a click nobody gives.
+// read (its title and text) and closed with OK, so that a refused save ends with its reason
+// instead of waiting for a click nobody gives.
 //
 //   BoxAnswers boxes;                        // from here on this thread's boxes are answered
 //   saveAs(model, ...);
@@ -24,9 +24,11 @@ class BoxAnswers {
 
  private:
   friend struct BoxHook;
-  void* hook_ = nullptr;
+  void* activation_ = nullptr;  // the hooks, as Windows handles
+  void* taken_ = nullptr;
   BoxAnswers* outer_ = nullptr;  // the answers this one stands in for while it lives
   std::vector<std::string> seen_;
+  std::vector<void*> pending_;  // boxes clicked, not yet read
 };
 
 }  // namespace qv::forge

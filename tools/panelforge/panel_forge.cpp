@@ -395,13 +395,16 @@ void PanelForge::hidden(int n) {
 }
 
 void PanelForge::colors(int n, int text, int background) {
+  // With a colour table the first number is the background, counted from the table's leading
+  // value, and the second the text colour, counted from the table's start.
+  const int first = background - m_.header.COLOR_TABLE_LEAD;
   change(
       n,
       [](ControlRecord& r, std::int32_t both) {
         r.P2_C_COLOR_DATA[0] = static_cast<std::uint8_t>(both >> 8);
         r.P2_C_COLOR_DATA[1] = static_cast<std::uint8_t>(both);
       },
-      (text << 8) | (background & 0xFF));
+      (first << 8) | (text & 0xFF));
 }
 
 void PanelForge::tooltip(int n, std::string_view text) {
