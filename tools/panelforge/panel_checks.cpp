@@ -187,6 +187,9 @@ void PanelForge::checkLists() {
 
 void PanelForge::checkLayout() {
   const PanelHeaderRecord& h = m_.header;
+  if (h.TIMEOUT_TYPE != '\0' && (h.TIMEOUT_TYPE < '1' || h.TIMEOUT_TYPE > '3'))
+    fail("a time-out is of type '1', '2' or '3'");
+  if (h.P2_PAGE_COUNT > 0 && h.P2_TYPE != PanelType::kPropertySheet) fail("only a property sheet has pages");
   if (!isMainPanelType(h.P2_TYPE) && (h.P2_MAX_WIDTH < 0 || h.P2_MAX_WIDTH >= kLargestDialogExtent ||
                                       h.P2_MAX_HEIGHT < 0 || h.P2_MAX_HEIGHT >= kLargestDialogExtent))
     fail("the panel's size " + std::to_string(h.P2_MAX_WIDTH) + " x " + std::to_string(h.P2_MAX_HEIGHT) +

@@ -106,7 +106,6 @@ PanelForge& PanelForge::globals(std::string_view company, std::string_view appli
 }
 
 PanelForge& PanelForge::timeout(char type, int seconds) {
-  if (type < '1' || type > '3') fail("a time-out is of type '1', '2' or '3'");
   m_.header.TIMEOUT_TYPE = type;
   const std::string digits = std::to_string(100000 + std::clamp(seconds, 0, 99999)).substr(1);
   std::memcpy(m_.header.TIMEOUT_SECONDS, digits.data(), 5);
@@ -207,16 +206,14 @@ int PanelForge::pushButton(Place at, std::string_view label, std::int16_t event,
                            bool isDefault, bool switched) {
   const int e = addElement(kMenuPushButton, '1', event, label, name88, switched, 0);
   const int n = store(blank(kTypePushButton, at, isDefault ? style::kDefaultButton : 0), label);
-  if (n == 0 || e == 0) return n;
-  // A new control starts without a menu element; the changed one takes it.
-  ControlRecord r = model::control(m_.controls, n);
-  r.P2_C_MENU_ELEMENT = static_cast<std::uint16_t>(e);
-  std::vector<std::uint8_t> block(kDefinitionBufferSize, 0);
-  std::int16_t k = static_cast<std::int16_t>(n);
-  if (QVE_CONTROL_PUT(m_.header, m_.strings, m_.pool, m_.controls, m_.definitions, m_.heap, m_.menus, r, k,
-                      block) != kDone)
-    fail("the push button " + std::string(label) + " did not take its menu element");
+  if (n != 0 && e != 0) linkElement(n, e);
   return n;
+}
+
+void PanelForge::linkElement(int n, int e) {
+  // A new control starts without a menu element; the changed one takes it.
+  change(
+      n, [](ControlRecord& r, std::int32_t first) { r.P2_C_MENU_ELEMENT = static_cast<std::uint16_t>(first); }, e);
 }
 
 int PanelForge::edit(int number, Place at, std::string_view name, int width, std::string_view value,
@@ -452,7 +449,6 @@ void PanelForge::namedColor(std::string_view name, int text, int background) {
 }
 
 int PanelForge::page(std::string_view title, std::int32_t flags) {
-  if (m_.header.P2_TYPE != PanelType::kPropertySheet) fail("only a property sheet has pages");
   const int p = m_.header.P2_PAGE_COUNT + 1;
   if (p > 32) {
     fail("a property sheet has at most 32 pages");
@@ -546,6 +542,9 @@ int PanelForge::element(const model::MenuElement& e, std::string_view text) {
     return 0;
   }
   model::element(m_.menus, n).P2_ME_LEVEL = e.P2_ME_LEVEL;
+  // The menu bar begins at its first element, as the menu dialog notes it.
+  if (e.P2_ME_TYPE == kMenuBar && m_.header.P2_FIRST_MAIN_MENU_CELL == 0)
+    m_.header.P2_FIRST_MAIN_MENU_CELL = static_cast<std::int16_t>(n);
   return n;
 }
 
@@ -582,11 +581,7 @@ int PanelForge::contextItem(int n, std::int16_t event, std::string_view text, st
   if (e == 0 || n == 0) return e;
   model::element(m_.menus, e).OWNER_CONTROL = static_cast<std::int16_t>(n);
   // The control names the first element of its menu.
-  if (model::control(m_.controls, n).P2_C_MENU_ELEMENT == 0)
-    change(
-        n,
-        [](ControlRecord& r, std::int32_t first) { r.P2_C_MENU_ELEMENT = static_cast<std::uint16_t>(first); },
-        e);
+  if (model::control(m_.controls, n).P2_C_MENU_ELEMENT == 0) linkElement(n, e);
   return e;
 }
 

@@ -151,6 +151,8 @@ class PanelForge {
   int control(const model::ControlRecord& r, std::string_view label = {},
               std::vector<std::uint8_t> block = {});
   int element(const model::MenuElement& e, std::string_view text);
+  // The control names the element: a push button its own, another control its context menu's first.
+  void linkElement(int control, int element);
   void text(char stringClass, int number, std::string_view text, int language = 1);
   // The panel's languages by name, the first language first.
   PanelForge& languages(std::initializer_list<std::string_view> names);
