@@ -283,7 +283,8 @@ std::vector<std::uint8_t> PanelBuilder::blockOf(const ControlSpec& c) const {
       d.HEAD.LIST_ITEM_SIZE = c.itemSize_;
       std::vector<std::uint8_t> block = bytesOf(d);
       const std::size_t from = sizeof(model::ListDefinitionHead);
-      std::copy_n(c.recordBytes_.begin(), std::min(c.recordBytes_.size(), block.size() - from), block.begin() + from);
+      std::copy_n(c.recordBytes_.begin(), std::min(c.recordBytes_.size(), block.size() - from),
+                  block.begin() + from);
       return block;
     }
     case ControlType::kStaticImage: {
@@ -367,15 +368,16 @@ void PanelBuilder::describe(PanelForge& f) const {
   for (const auto& [number, texts] : toolTips_)
     for (int l = 1; l <= languages; ++l) f.text(model::kClassTooltip, number, textIn(texts, l - 1), l);
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    m.header.STATUS_BAR_CELLS[k] = model::StatusBarCellDefinition{static_cast<std::int16_t>(cells_[k].SBC_LENGTH), 0,
-                                                                  0, cells_[k].SBC_USAGE};
+    m.header.STATUS_BAR_CELLS[k] = model::StatusBarCellDefinition{
+        static_cast<std::int16_t>(cells_[k].SBC_LENGTH), 0, 0, cells_[k].SBC_USAGE};
     m.header.P2_STATUSBAR_CELLS = static_cast<std::int16_t>(k + 1);
     for (int l = 1; l <= languages; ++l)
       if (!textIn(cellTexts_[k], l - 1).empty())
         f.text(model::kClassStatusBar, static_cast<int>(k + 1), textIn(cellTexts_[k], l - 1), l);
   }
   m.header.ARRAY_COUNT = static_cast<std::int16_t>(arrays_.size());
-  for (std::size_t k = 0; k < arrays_.size(); ++k) std::memcpy(&m.header.ARRAYS[k], &arrays_[k], sizeof(ArrayEntry));
+  for (std::size_t k = 0; k < arrays_.size(); ++k)
+    std::memcpy(&m.header.ARRAYS[k], &arrays_[k], sizeof(ArrayEntry));
   for (const ColorRgb& c : colors_) f.color(c.RED, c.GREEN, c.BLUE);
   m.header.COLOR_TABLE_LEAD = backgroundOffset_;
 }

@@ -213,7 +213,9 @@ int PanelForge::pushButton(Place at, std::string_view label, std::int16_t event,
 void PanelForge::linkElement(int n, int e) {
   // A new control starts without a menu element; the changed one takes it.
   change(
-      n, [](ControlRecord& r, std::int32_t first) { r.P2_C_MENU_ELEMENT = static_cast<std::uint16_t>(first); }, e);
+      n,
+      [](ControlRecord& r, std::int32_t first) { r.P2_C_MENU_ELEMENT = static_cast<std::uint16_t>(first); },
+      e);
 }
 
 int PanelForge::edit(int number, Place at, std::string_view name, int width, std::string_view value,
@@ -332,6 +334,10 @@ int PanelForge::staticImage(int number, Place at, std::string_view name, int wid
 }
 
 void PanelForge::entries(int n, std::initializer_list<std::string_view> values) {
+  entries(n, std::vector<std::string>(values.begin(), values.end()));
+}
+
+void PanelForge::entries(int n, const std::vector<std::string>& values) {
   if (!isControl(m_.header, n)) return fail("entries for control " + std::to_string(n) + ", which is none");
   ControlRecord& c = model::control(m_.controls, n);
   const ControlTypeCapabilities caps = capabilitiesOf(c.P2_C_CONTROL_TYPE);
@@ -344,7 +350,7 @@ void PanelForge::entries(int n, std::initializer_list<std::string_view> values) 
   if (values.size() > static_cast<std::size_t>(std::max<int>(s.MAX_ITEMS, 0)))
     return fail("control " + std::to_string(n) + " has room for " + std::to_string(s.MAX_ITEMS) + " entries");
   std::size_t i = 0;
-  for (std::string_view v : values) {
+  for (const std::string& v : values) {
     std::uint8_t* slot =
         m_.heap.BYTES + d.HEAD.LIST_OFFSET + s.HEADER_LENGTH + i++ * static_cast<std::size_t>(s.ITEM_SIZE);
     std::memset(slot, ' ', static_cast<std::size_t>(s.ITEM_SIZE));

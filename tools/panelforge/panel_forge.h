@@ -103,6 +103,7 @@ class PanelForge {
 
   // The entries a list, combo box or validated edit starts with in panel-3.
   void entries(int control, std::initializer_list<std::string_view> values);
+  void entries(int control, const std::vector<std::string>& values);
   // A hot field reports event 1000 + its number when the user leaves it, or only when the user
   // changed it; a list field reports -(4000 + its number) when its selection changes.
   void hot(int control, bool onlyWhenChanged = false);
