@@ -50,10 +50,14 @@ foreach(found ${qv_found_copybooks})
   endif()
 endforeach()
 
-# The committed copybook of every listed panel.
+# The committed copybook of every listed panel; a new row's comes from scripts/forge-panels.
 set(QV_PANEL_COPYBOOKS "")
 foreach(name ${QV_PANELS})
-  list(APPEND QV_PANEL_COPYBOOKS ${CMAKE_SOURCE_DIR}/${QV_PANEL_FOLDER_${name}}/panels/${name}.cob)
+  set(cob ${CMAKE_SOURCE_DIR}/${QV_PANEL_FOLDER_${name}}/panels/${name}.cob)
+  if(NOT EXISTS ${cob})
+    message(WARNING "${QV_PANEL_FOLDER_${name}}/panels/${name}.cob is listed but not there yet: run scripts/forge-panels")
+  endif()
+  list(APPEND QV_PANEL_COPYBOOKS ${cob})
 endforeach()
 
 # qv_add_panels(): the library panels_<folder> (editor/shell gives panels_editor_shell) of the
