@@ -107,6 +107,10 @@ void KeyedFile::run(CioControlBlock& block, std::span<char> area, char letter, s
     case Operation::kUnknown:
       return;
   }
+  // MNU-IO's filler byte after the record becomes a space after every read, whatever its status.
+  const bool read = operation == Operation::kRead || operation == Operation::kReadLocked ||
+                    operation == Operation::kReadNext || operation == Operation::kReadPrevious;
+  if (read && area.size() > kind_.table.recordSize) area[kind_.table.recordSize] = ' ';
   answer(block, status, entry, table_.detail());
 }
 
@@ -120,7 +124,6 @@ FileStatus KeyedFile::open(const CioControlBlock& block, OpenMode mode) {
 
 void KeyedFile::takeRecord(std::span<char> area, const std::string& record) {
   std::memcpy(area.data(), record.data(), record.size());
-  if (area.size() > record.size()) area[record.size()] = ' ';  // MNU-IO's filler byte
 }
 
 FileStatus KeyedFile::readByKey(std::span<char> area, bool withLock, std::string& metKey) {

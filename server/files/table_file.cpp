@@ -55,6 +55,8 @@ FileStatus TableFile::open(const CioControlBlock& block, OpenMode mode) {
   db_ = Database::open(*folder + kDatabaseName, mode == OpenMode::kOutput, code);
   if (!db_) return fail(statusOfCode(code), std::string(kDatabaseName) + ": " + sqlite3_errstr(code));
   if (mode == OpenMode::kOutput) {
+    // Pages of 8 KiB hold a user's record whole (a new database only takes this before its first table).
+    db_->run("PRAGMA page_size=8192");
     WriteTransaction t(*db_);
     if (!t.begun()) return failedCode(t.beginCode());
     if ((code = db_->run(sql_->create.c_str())) != SQLITE_OK) return failedCode(code);

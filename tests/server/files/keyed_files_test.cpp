@@ -221,6 +221,9 @@ TEST_F(KeyedFilesTest, ApplicationsByItemNumber) {
     EXPECT_EQ(trimmed(a.APP_RECORD.APP_NAME), std::string("APP ") + c.item);
     EXPECT_EQ(a.APP_AREA_FILLER, ' ') << "every read sets the filler byte";
   }
+  a = application("0009");
+  EXPECT_EQ(files.io("06", a), "23");
+  EXPECT_EQ(a.APP_AREA_FILLER, ' ') << "a failed read as well";
   // The highest item number, as the tool finds it: "16" at X'FF', then "08".
   a = application("\xFF\xFF\xFF\xFF");
   ASSERT_EQ(files.io("16", a), "00");
