@@ -9,14 +9,14 @@ namespace qv::files {
 #pragma pack(push, 1)
 
 struct CioControlBlock {
-  char CIO_OPERATION[2];    // "01" to "17"
-  char CIO_FILE_STATUS[2];  // set by every operation that reports one
-  char CIO_DIRECTORY[161];  // ends with a backslash; trailing bytes up to X'20' ignored
+  char CIO_OPERATION[2];              // "01" to "17"
+  char CIO_FILE_STATUS[2];            // set by every operation that reports one
+  char CIO_DIRECTORY[161];            // ends with a backslash; trailing bytes up to X'20' ignored
   union {
-    char CIO_POSITION[9];       // 9(9) keyed files: 000000000 first key to 100000000 last
-    char CIO_RECORD_NUMBER[2];  // 9(2) settings: "01" to "03"
+    char CIO_POSITION[9];             // 9(9) keyed files: 000000000 first key to 100000000 last
+    char CIO_RECORD_NUMBER[2];        // 9(2) settings: "01" to "03"
   };
-  char CIO_LOG_PREFIX[2];  // two digits put before the log's name
+  char CIO_LOG_PREFIX[2];             // two digits put before the log's name
 };
 QV_RECORD_SIZE(CioControlBlock, 176);
 QV_FIELD_AT(CioControlBlock, CIO_FILE_STATUS, 2);

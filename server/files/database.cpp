@@ -57,7 +57,9 @@ std::unique_ptr<Database> Database::open(const std::string& ansiPath, bool creat
   std::unique_ptr<Database> d(new Database(db));
   // The rollback journal, since members of a farm may share the folder over the network; the
   // bytes of deleted records (a password before its verifier) are overwritten, not left behind.
-  code = d->run("PRAGMA journal_mode=DELETE; PRAGMA secure_delete=ON; PRAGMA synchronous=FULL; PRAGMA cache_size=-16384;");
+  code = d->run(
+      "PRAGMA journal_mode=DELETE; PRAGMA secure_delete=ON; PRAGMA synchronous=FULL; PRAGMA "
+      "cache_size=-16384;");
   if (code != SQLITE_OK) return nullptr;
   return d;
 }

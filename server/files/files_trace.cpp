@@ -1,10 +1,8 @@
 // The file program's debug registration and its lines, through the runtime's QX_DB and QX_DB_LOG.
 #include "server/files/files_trace.h"
 
-#include <cstddef>
 #include <cstring>
 #include <span>
-#include <string>
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
@@ -13,28 +11,12 @@
 namespace qv::files {
 namespace {
 
-// The block as the registry expects it before its first call: id, build stamp, version.
-DebugBlock preparedBlock() {
-  DebugBlock b;
-  std::memset(&b, ' ', sizeof b);
-  b.REGISTRATION_FLAG = 'Y';
-  b.REGISTRATION_NUMBER = 0;
-  setText(b.PROGRAM_ID, "QVCIO");
-  b.OPEN_PAREN = '(';
-  std::string stamp = __TIME__;  // hh:mm:ss, shown as hh.mm.ss
-  for (char& c : stamp)
-    if (c == ':') c = '.';
-  setText(b.BUILD_TIME, stamp);
-  setText(b.BUILD_DATE, __DATE__);
-  b.CLOSE_PAREN = ')';
-  b.DEBUG_STATE = '0';
-  setText(b.VERSION, "0.1.");
-  setText(b.REVISION, "001");
-  return b;
-}
-
 DebugBlock& block() {
-  static DebugBlock b = preparedBlock();
+  static DebugBlock b = [] {
+    DebugBlock d;
+    prepareDebugBlock(d, "QVCIO", "001", QV_BUILD_STAMP);
+    return d;
+  }();
   return b;
 }
 

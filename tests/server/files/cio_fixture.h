@@ -83,13 +83,28 @@ std::string bytesOf(const Record& r) {
   return std::string(reinterpret_cast<const char*>(&r), sizeof r);
 }
 
-// A folder of server files and the control block that names it.
+// A folder of server files and the control block that names it. The files the process keeps open
+// are closed before the folder is removed.
 class CioFolder {
  public:
   explicit CioFolder(const std::string& name) : dir(name) {
     std::memset(&block, ' ', sizeof block);
     setText(block.CIO_DIRECTORY, dir.path() + "\\");
   }
+  ~CioFolder() {
+    Settings s{};
+    ApplicationArea a{};
+    UserRecord u{};
+    SubnetRecord n{};
+    LogLine l{};
+    cfg("04", 1, s);
+    io("04", a);
+    io("04", u);
+    io("04", n);
+    io("04", l);
+  }
+  CioFolder(const CioFolder&) = delete;
+  CioFolder& operator=(const CioFolder&) = delete;
 
   // Runs an operation of the entry that takes the record; its status.
   template <class Record>

@@ -204,10 +204,6 @@ class FileProcessesTest : public testing::Test {
  protected:
   FileProcessesTest() : files("qv_cio_processes_test") {}
   ~FileProcessesTest() override {
-    UserRecord u = user("");
-    files.io("04", u);
-    ApplicationArea a = application("");
-    files.io("04", a);
     for (HANDLE e : events_) CloseHandle(e);
   }
 

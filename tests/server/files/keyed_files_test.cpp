@@ -14,14 +14,6 @@ namespace {
 class KeyedFilesTest : public testing::Test {
  protected:
   KeyedFilesTest() : files("qv_cio_keyed_test") {}
-  ~KeyedFilesTest() override {
-    UserRecord u = user("");
-    files.io("04", u);
-    ApplicationArea a = application("");
-    files.io("04", a);
-    SubnetRecord s = address('N', "");
-    files.sub("04", s);
-  }
 
   // Makes the users file with the given IDs and leaves it open for update.
   void users(const std::vector<std::string>& ids) {

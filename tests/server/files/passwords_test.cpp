@@ -69,13 +69,6 @@ class PasswordsTest : public testing::Test {
     EXPECT_EQ(files.io("02", u), "00");
     EXPECT_EQ(files.io("03", u), "00");
   }
-  ~PasswordsTest() override {
-    UserRecord u = user("");
-    files.io("04", u);
-    Settings s;
-    std::memset(&s, ' ', sizeof s);
-    files.cfg("04", 1, s);
-  }
   PasswordCheck check(std::string_view id, std::string_view offered) {
     char field[10];
     setText(field, offered);

@@ -18,10 +18,6 @@ Settings filled(char c) {
 class SettingsFileTest : public testing::Test {
  protected:
   SettingsFileTest() : files("qv_cio_settings_test") {}
-  ~SettingsFileTest() override {
-    Settings s = filled(' ');
-    files.cfg("04", 1, s);
-  }
   // An older file: records 1 and 2 of 300 bytes, as the raw table holds them.
   void olderFile(const std::string& one, const std::string& two) {
     RawDatabase raw(files.database());
