@@ -18,7 +18,7 @@
 #include "runtime/records/services/registry_record.h"
 #include "runtime/records/services/service_list.h"
 #include "runtime/records/winapi_record.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

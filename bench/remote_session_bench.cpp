@@ -16,7 +16,7 @@
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/session_kinds.h"
 #include "tests/support/bounded_wait.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 #include "tests/support/session_peer.h"
 
 namespace {
