@@ -25,6 +25,29 @@ struct Place {
   std::int32_t x, y, cx, cy;
 };
 
+// A column of a list view: the data name of its part of a row and that part's length, its heading
+// and width in dialog units; a number column (its decimals given) is aligned right.
+struct ListColumn {
+  std::string_view name;
+  int length;
+  std::string_view heading;
+  int width;
+  int decimals = -1;  // -1: text
+};
+
+// The data-type code of a field's value ('A' text, 0 to 18 a number with so many decimals, 'N' a
+// date) and the bytes of its edit mask.
+struct ValueForm {
+  char type = 'A';
+  std::vector<std::uint8_t> mask;
+};
+
+// The events a list view reports when it needs rows: GET-NEXT (its negative GET-PRIOR), START-AT.
+struct ListRequests {
+  std::int16_t getNext;
+  std::int16_t startAt;
+};
+
 class PanelForge {
  public:
   PanelForge(std::int16_t type, std::string_view name, std::string_view title);
@@ -59,6 +82,16 @@ class PanelForge {
   int comboBox(int number, Place at, std::string_view name, int items, int width);
   // A static image whose value names a bitmap resource (X'FF' and its name).
   int staticImage(int number, Place at, std::string_view name, int width);
+  // A number of `digits` digits, `decimals` of them after the point, shown and read through the
+  // numeric edit mask `mask` (its option bytes, separators and signs).
+  int numberEdit(int number, Place at, std::string_view name, int digits, int decimals,
+                 std::vector<std::uint8_t> mask);
+  // A date of eight digits, in the order the date mask's first byte gives, shown through that mask.
+  int dateEdit(int number, Place at, std::string_view name, std::vector<std::uint8_t> mask);
+  // A list view that the program feeds `rows` rows a call through panel-3, each under a key of
+  // `keyLength` characters, and that asks for more with the request events.
+  int listView(int number, Place at, std::string_view name, int keyLength, const std::vector<ListColumn>& columns,
+               int rows, ListRequests requests);
 
   // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);
@@ -77,7 +110,8 @@ class PanelForge {
  private:
   int store(model::ControlRecord r, std::string_view label, std::vector<std::uint8_t> block = {});
   int data(int number, int type, Place at, std::string_view name, int length, const std::string& picture,
-           std::string_view value, std::string_view label, std::int32_t style, std::vector<std::uint8_t> block = {});
+           std::string_view value, std::string_view label, std::int32_t style, std::vector<std::uint8_t> block = {},
+           const ValueForm& form = {});
   int addElement(char kind, char level, std::int16_t event, std::string_view text, std::string_view name88,
                  bool switches, std::int32_t flags, std::int16_t key = 0);
   void put(char cls, int number, std::string_view text);
