@@ -36,8 +36,11 @@ add_dependencies(qv_libcob gnucobol_cross)
 function(qv_cobol_to_c out)
   cmake_parse_arguments(C "MAIN" "" "SOURCES;COPYBOOKS" ${ARGN})
   set(folders "")
+  set(copybooks "")
   foreach(copybook ${C_COPYBOOKS})
+    get_filename_component(copybook ${copybook} ABSOLUTE)
     get_filename_component(folder ${copybook} DIRECTORY)
+    list(APPEND copybooks ${copybook})
     list(APPEND folders ${folder})
   endforeach()
   list(REMOVE_DUPLICATES folders)
@@ -58,7 +61,7 @@ function(qv_cobol_to_c out)
     add_custom_command(OUTPUT ${c} ${c}.h ${c}.l.h
       COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${QV_COBOL_DIR}/wineprefix DISPLAY=
         ${CMAKE_SOURCE_DIR}/scripts/wine-run ${QV_COBC} -C ${kind} -fstatic-call -Wall ${folders} -o ${c} ${source}
-      DEPENDS ${source} ${C_COPYBOOKS} ${QV_COBOL_STAMP}
+      DEPENDS ${source} ${copybooks} ${QV_COBOL_STAMP}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       COMMENT "Translating ${stem} with the 32-bit cobc"
       VERBATIM)

@@ -8,6 +8,8 @@ std::span<const PanelSource> panelSources() {
       {"QVEMAIN", "editor/shell", describeQVEMAIN},  {"ASPLASH", "editor/shell", describeASPLASH},
       {"PCLMAIN", "client", describePCLMAIN},        {"PCLCONN", "client", describePCLCONN},
       {"QVCCMAIN", "config", describeQVCCMAIN},      {"PSCCDIR", "config", describePSCCDIR},
+      {"ORDMAIN", "samples/cobol", describeORDMAIN}, {"ORDLIST", "samples/cobol", describeORDLIST},
+      {"ORDFORM", "samples/cobol", describeORDFORM},
   };
   return kSources;
 }

@@ -22,5 +22,8 @@ PanelForge describePCLMAIN();
 PanelForge describePCLCONN();
 PanelForge describeQVCCMAIN();
 PanelForge describePSCCDIR();
+PanelForge describeORDMAIN();
+PanelForge describeORDLIST();
+PanelForge describeORDFORM();
 
 }  // namespace qv::forge
