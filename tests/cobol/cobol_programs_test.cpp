@@ -14,6 +14,9 @@
 #include "config/panels/QVCCMAIN.h"
 #include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "samples/cobol/panels/ORDFORM.h"
+#include "samples/cobol/panels/ORDLIST.h"
+#include "samples/cobol/panels/ORDMAIN.h"
 
 #ifndef QV_COMMITTED_COPYBOOK_COUNT
 #error "QV_COMMITTED_COPYBOOK_COUNT says how many panel copybooks are committed"
@@ -28,6 +31,9 @@ QV_LENGTHS_ENTRY(PSCCDIR)
 QV_LENGTHS_ENTRY(QVCCMAIN)
 QV_LENGTHS_ENTRY(ASPLASH)
 QV_LENGTHS_ENTRY(QVEMAIN)
+QV_LENGTHS_ENTRY(ORDMAIN)
+QV_LENGTHS_ENTRY(ORDLIST)
+QV_LENGTHS_ENTRY(ORDFORM)
 }
 
 namespace {
@@ -92,13 +98,13 @@ struct CopybookRow {
   std::uint32_t compiled[4];  // the header's length of each area
 };
 
-#define QV_COPYBOOK_ROW(name) \
-  {#name, LEN##name, {name::name##_1.length, name::name##_2.length, name::name##_3.length, name::name##_4.length}}
+#define QV_COPYBOOK_ROW(n) {#n, LEN##n, {n::n##_1.length, n::n##_2.length, n::n##_3.length, n::n##_4.length}}
 
 // Every committed copybook of the programs and the samples.
 const CopybookRow kCopybooks[] = {
     QV_COPYBOOK_ROW(PCLCONN), QV_COPYBOOK_ROW(PCLMAIN), QV_COPYBOOK_ROW(PSCCDIR),
     QV_COPYBOOK_ROW(QVCCMAIN), QV_COPYBOOK_ROW(ASPLASH), QV_COPYBOOK_ROW(QVEMAIN),
+    QV_COPYBOOK_ROW(ORDMAIN), QV_COPYBOOK_ROW(ORDLIST), QV_COPYBOOK_ROW(ORDFORM),
 };
 
 TEST(CommittedCopybooks, EveryOneIsInTheTable) {

@@ -13,6 +13,7 @@
 #include "editor/shell/panels/QVEMAIN.h"
 #include "runtime/records/panel_definition.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/started_program.h"
 
 #ifndef QV_ARTEFACT_FOLDER
 #error "QV_ARTEFACT_FOLDER names the folder the screenshots are kept in"
@@ -40,47 +41,8 @@ static_assert(PSCCDIR::CONFIG_DIRECTORY.area == 4 && PSCCDIR::CONFIG_DIRECTORY.o
               PSCCDIR::CONFIG_DIRECTORY.length == 400);
 static_assert(PSCCDIR::PSCCDIR_BROWSE == 1 && PSCCDIR::PSCCDIR_CANCEL == 2 && PSCCDIR::PSCCDIR_OK == 3);
 
-std::string besideMe(const std::string& program) {
-  char self[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, self, sizeof self);
-  const std::string path(self);
-  return path.substr(0, path.rfind('\\') + 1) + program;
-}
-
-struct Started {
-  PROCESS_INFORMATION pi{};
-  bool ok = false;
-  explicit Started(const std::string& program, std::string arguments = {}) {
-    std::string command = "\"" + besideMe(program) + "\" " + arguments;
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    ok = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-  }
-  ~Started() {
-    if (!ok) return;
-    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
-  // The exit code, or -1 when the program is still running after the time.
-  long exitCode(DWORD timeoutMs) {
-    if (WaitForSingleObject(pi.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    return static_cast<long>(code);
-  }
-};
-
 void screenshot(const std::string& name) {
-  std::string folder = QV_ARTEFACT_FOLDER;
-  for (char& c : folder)
-    if (c == '/') c = '\\';
-  for (std::size_t at = folder.find('\\', 3); at != std::string::npos; at = folder.find('\\', at + 1))
-    CreateDirectoryA(folder.substr(0, at).c_str(), nullptr);
-  CreateDirectoryA(folder.c_str(), nullptr);
-  Started shot("QVSHOT.exe", "\"" + folder + "\\" + name + ".png\"");
-  ASSERT_TRUE(shot.ok);
-  EXPECT_EQ(shot.exitCode(30000), 0) << "no screenshot of " << name;
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, name)) << "no screenshot of " << name;
 }
 
 std::string textOf(HWND control) {
@@ -91,29 +53,7 @@ std::string textOf(HWND control) {
 
 // Presses a button of the panel's window as a click would report it.
 void press(HWND window, const char* caption) {
-  const HWND button = FindWindowExA(window, nullptr, "Button", caption);
-  ASSERT_NE(button, nullptr) << caption;
-  PostMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
-}
-
-struct TitleSearch {
-  std::string title;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
-  auto& s = *reinterpret_cast<TitleSearch*>(p);
-  char text[256] = {};
-  GetWindowTextA(w, text, sizeof text);
-  if (IsWindowVisible(w) && std::string(text).rfind(s.title, 0) == 0) s.found = w;
-  return s.found == nullptr;
-}
-
-// The top-level window whose title begins with `title` (the editor pads its title to 120).
-HWND windowTitled(const std::string& title) {
-  TitleSearch search{title};
-  EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  ASSERT_TRUE(pressButton(window, caption)) << caption;
 }
 
 // Waits for the panel's window, until its panel call waits in its loop, and keeps its picture.
@@ -147,8 +87,8 @@ TEST(SystemPanels, TheCompiledAreasHoldTheCopybooksValues) {
 }
 
 TEST(SystemPanels, TheConnectionDialogEndsWithTheButtonPressed) {
-  Started sample("SHOWCONN.exe");
-  ASSERT_TRUE(sample.ok);
+  StartedProgram sample("SHOWCONN.exe");
+  ASSERT_TRUE(sample.ok());
   const HWND dialog = shown("PCLCONN", "Connect to Server:");
   ASSERT_NE(dialog, nullptr);
   // Controls are numbered in the dialog from 101: the port is the fourth, the connections digit the seventh.
@@ -159,8 +99,8 @@ TEST(SystemPanels, TheConnectionDialogEndsWithTheButtonPressed) {
 }
 
 TEST(SystemPanels, TheEditorsSplashEndsByItselfAndItsMainWindowStopsWithTheCloseBox) {
-  Started sample("SHOWEDIT.exe");
-  ASSERT_TRUE(sample.ok);
+  StartedProgram sample("SHOWEDIT.exe");
+  ASSERT_TRUE(sample.ok());
   const HWND splash = shown("ASPLASH", "Popup (Splash) panel");
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(splash); }, 10000)) << "the splash's time-out did not close it";
@@ -173,8 +113,8 @@ TEST(SystemPanels, TheEditorsSplashEndsByItselfAndItsMainWindowStopsWithTheClose
 }
 
 TEST(SystemPanels, TheFolderDialogKeepsOkOffWhileTheFolderIsBlank) {
-  Started sample("SHOWCDIR.exe");
-  ASSERT_TRUE(sample.ok);
+  StartedProgram sample("SHOWCDIR.exe");
+  ASSERT_TRUE(sample.ok());
   const HWND dialog = shown("PSCCDIR", "GUI Quorvel Network Client Configuration");
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowEnabled(FindWindowExA(dialog, nullptr, "Button", "OK")));
