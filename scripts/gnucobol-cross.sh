@@ -105,4 +105,4 @@ build_gmp
 build_gnucobol
 make_translator_prefix
 echo "$key" >"$stamp"
-echo "gnucobol-cross: GMP, libcob and cobc.exe for $host built in $(($(date +%s) - started)) s"
+echo "gnucobol-cross: GMP, libcob and cobc.exe for $host built in $(($(date +%s) - started)) s" | tee -a "$log"
