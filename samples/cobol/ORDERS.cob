@@ -120,7 +120,8 @@
            END-PERFORM.
 
       * Line WS-LINE into row WS-ROW, with its place in the file: the
-      * first line at 0 %, the last at 100 %.
+      * first line at 0 %, the last at 100 %. The columns: the line,
+      * the item, its description, the quantity and the amount.
        PUT-LINE.
            CALL "ORDLINE" USING WS-LINE ORDER-LINE
            MOVE LOW-VALUES TO ORD-LINES-ROW (WS-ROW)
@@ -128,12 +129,12 @@
                (WS-LINE - 1) * 100 / (WS-LINE-COUNT - 1)
            MOVE WS-LINE TO ORD-LINES--KEY (WS-ROW)
            MOVE WS-LINE TO WS-EDITED-LINE
-           MOVE WS-EDITED-LINE TO ORD-LINES-LINE (WS-ROW)
-           MOVE LINE-ITEM TO ORD-LINES-ITEM (WS-ROW)
-           MOVE LINE-TEXT TO ORD-LINES-TEXT (WS-ROW)
+           MOVE WS-EDITED-LINE TO ORD-LINES-COL1 (WS-ROW)
+           MOVE LINE-ITEM TO ORD-LINES-COL2 (WS-ROW)
+           MOVE LINE-TEXT TO ORD-LINES-COL3 (WS-ROW)
            MOVE LINE-QUANTITY TO WS-EDITED-QUANTITY
-           MOVE WS-EDITED-QUANTITY TO ORD-LINES-QUANTITY (WS-ROW)
-           MOVE LINE-AMOUNT-DIGITS TO ORD-LINES-AMOUNT (WS-ROW).
+           MOVE WS-EDITED-QUANTITY TO ORD-LINES-COL4 (WS-ROW)
+           MOVE LINE-AMOUNT-DIGITS TO ORD-LINES-COL5 (WS-ROW).
 
       * The order form, until the order is saved or given up.
        TAKE-ORDER.

@@ -11,7 +11,6 @@
 #include "editor/model/editor_variables.h"
 #include "editor/model/key_table.h"
 #include "editor/model/list_records.h"
-#include "editor/model/list_segments.h"
 #include "editor/model/menu_table.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
@@ -34,9 +33,6 @@ constexpr std::int32_t kDefaultButton = 1;   // BS_DEFPUSHBUTTON
 constexpr std::int32_t kBitmap = 0x0E;       // SS_BITMAP: the static shows the field's picture
 constexpr std::int32_t kRightAligned = 0x2;  // ES_RIGHT
 constexpr std::int32_t kReport = 0x1;        // LVS_REPORT: rows under column headings
-constexpr std::int32_t kShowSelection = 0x8;  // LVS_SHOWSELALWAYS
-constexpr std::uint8_t kColumnRight = 2;     // a list-view column aligned right
-constexpr char kNoSign = 0x20;               // numeric mask: no sign shown, none stored
 constexpr int kTypeCheckBox = 2;
 constexpr int kTypeStaticImage = 9;
 constexpr int kTypeGroupBox = 10;
@@ -211,43 +207,31 @@ int PanelForge::dateEdit(int number, Place at, std::string_view name, std::vecto
   return data(number, kTypeEdit, at, name, 8, "9(8)", "ZERO", {}, kBorder | kAutoScroll, {}, {'N', std::move(mask)});
 }
 
-int PanelForge::listView(int number, Place at, std::string_view name, int keyLength,
-                         const std::vector<ListColumn>& columns, int rows, ListRequests requests) {
-  if (columns.size() > static_cast<std::size_t>(kListViewColumnLimit)) fail("a list view has at most 15 columns");
+int PanelForge::listView(int number, Place at, std::string_view name, int rows, int keyLength,
+                         std::initializer_list<Column> columns, ViewEvents events) {
   ListViewDefinition v{};
   v.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(rows);
   v.LVEW_KEY_LNGTH = static_cast<std::int16_t>(keyLength);
-  v.LVEW_EVNT_GET = requests.getNext;
-  v.LVEW_EVNT_STRT = requests.startAt;
+  v.LVEW_KEY_TYPE = 'A';
   v.KEY_FIELD.DATA_TYPE = 'A';
-  for (const ListColumn& c : columns) {
-    if (v.LVEW_COLUMNS == kListViewColumnLimit) break;
-    const bool number = c.decimals >= 0;
-    ListViewColumn& column = v.LVEW_COLUMN[v.LVEW_COLUMNS];
+  v.LVEW_EVNT_GET = events.getRows;
+  v.LVEW_EVNT_STRT = events.firstRows;
+  v.LVEW_EVNT_COL1 = events.columnClick;
+  v.LVEW_EVNT_SELL = events.select;
+  if (columns.size() > static_cast<std::size_t>(kListViewColumnLimit))
+    fail("list view " + std::string(name) + " has more than 15 columns");
+  for (const Column& c : columns) {
+    if (v.LVEW_COLUMNS >= kListViewColumnLimit) break;
+    const int k = v.LVEW_COLUMNS++;
+    ListViewColumn& column = v.LVEW_COLUMN[k];
     column.LVEW_COL_LNGTH = static_cast<std::int16_t>(c.length);
+    column.LVEW_COL_TYPE = c.dataType;
     column.LVEW_COL_WIDTH = static_cast<std::int16_t>(c.width);
-    column.LVEW_COL_TYPE = number ? static_cast<char>(c.decimals) : 'A';
-    column.LVEW_COL_FLAGS = number ? kColumnRight : 0;
-    ListViewColumnDescription& d = v.COLUMN_FIELDS[v.LVEW_COLUMNS++];
-    setText(d.DATA_NAME, c.name);
-    d.FIELD.DATA_TYPE = column.LVEW_COL_TYPE;
-    // A number shows without a sign.
-    if (number) d.FIELD.EDIT_OPTIONS[0] = kNoSign;
+    column.LVEW_COL_FLAGS = c.alignment;
+    column.LVEW_COL_STRNG = static_cast<std::int16_t>(extraString(c.title));
+    v.COLUMN_FIELDS[k].FIELD.DATA_TYPE = c.dataType;
   }
-  const int n =
-      data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {}, kBorder | kReport | kShowSelection, bytesOf(v));
-  if (n == 0) return n;
-  // The control table gave each column a heading string of its own; it takes the description's text.
-  ListDefinition stored;
-  HeapRecords heap{m_.header, m_.controls, m_.definitions, m_.heap};
-  const ControlRecord& r = control(m_.controls, n);
-  if (!storedDefinition(heap, r, capabilitiesOf(r.P2_C_CONTROL_TYPE).EDITOR_BLOCK_LENGTH, stored)) {
-    fail("the list view " + std::string(name) + " has no definition");
-    return n;
-  }
-  for (int k = 0; k < stored.LIST_VIEW.LVEW_COLUMNS && k < static_cast<int>(columns.size()); ++k)
-    put(kClassExtra, stored.LIST_VIEW.LVEW_COLUMN[k].LVEW_COL_STRNG, columns[static_cast<std::size_t>(k)].heading);
-  return n;
+  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {}, kBorder | kReport, bytesOf(v));
 }
 
 void PanelForge::tooltip(int control, std::string_view text) {

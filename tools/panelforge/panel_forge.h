@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,14 +26,13 @@ struct Place {
   std::int32_t x, y, cx, cy;
 };
 
-// A column of a list view: the data name of its part of a row and that part's length, its heading
-// and width in dialog units; a number column (its decimals given) is aligned right.
-struct ListColumn {
-  std::string_view name;
+// A column of a list view: its title, the bytes of its data in a row and its width in dialog units.
+struct Column {
+  std::string_view title;
   int length;
-  std::string_view heading;
-  int width;
-  int decimals = -1;  // -1: text
+  int width = 50;
+  char dataType = 'A';
+  std::uint8_t alignment = 0;  // 2 right, 3 centred, otherwise left
 };
 
 // The data-type code of a field's value ('A' text, 0 to 18 a number with so many decimals, 'N' a
@@ -42,10 +42,10 @@ struct ValueForm {
   std::vector<std::uint8_t> mask;
 };
 
-// The events a list view reports when it needs rows: GET-NEXT (its negative GET-PRIOR), START-AT.
-struct ListRequests {
-  std::int16_t getNext;
-  std::int16_t startAt;
+// The event ids a list view reports: the rows after (its negative: before) a key, the rows at a
+// place of the file, a click on a column title, a double click on a row; 0 for none.
+struct ViewEvents {
+  std::int16_t getRows = 0, firstRows = 0, columnClick = 0, select = 0;
 };
 
 class PanelForge {
@@ -88,10 +88,9 @@ class PanelForge {
                  std::vector<std::uint8_t> mask);
   // A date of eight digits, in the order the date mask's first byte gives, shown through that mask.
   int dateEdit(int number, Place at, std::string_view name, std::vector<std::uint8_t> mask);
-  // A list view that the program feeds `rows` rows a call through panel-3, each under a key of
-  // `keyLength` characters, and that asks for more with the request events.
-  int listView(int number, Place at, std::string_view name, int keyLength, const std::vector<ListColumn>& columns,
-               int rows, ListRequests requests);
+  // A report-style list view of `rows` rows: a key of `keyLength` bytes, then the columns.
+  int listView(int number, Place at, std::string_view name, int rows, int keyLength,
+               std::initializer_list<Column> columns, ViewEvents events = {});
 
   // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);

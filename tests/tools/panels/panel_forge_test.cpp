@@ -58,8 +58,8 @@ TEST(PanelForge, ABrokenPromiseIsRefusedWithItsReason) {
 
 TEST(PanelForge, AListViewAndMaskedFieldsCarryWhatTheDescriptionGives) {
   PanelForge f(PanelType::kPopup, "PLIST", "Lines");
-  const int list = f.listView(1, {8, 8, 200, 100}, "TEST-LINES", 6,
-                              {{"ITEM", 10, "Item", 50}, {"AMOUNT", 9, "Amount", 60, 2}}, 20, {101, 102});
+  const int list = f.listView(1, {8, 8, 200, 100}, "TEST-LINES", 20, 6, {{"Item", 10}, {"Amount", 9, 60, 2, 2}},
+                              {101, 102});
   const int amount = f.numberEdit(2, {8, 120, 60, 12}, "TEST-AMOUNT", 7, 2, {0x20});
   const int date = f.dateEdit(3, {8, 136, 60, 12}, "TEST-DATE", {0xA0});
   ASSERT_TRUE(f.finish()) << f.errors().front();
@@ -75,7 +75,7 @@ TEST(PanelForge, AListViewAndMaskedFieldsCarryWhatTheDescriptionGives) {
   EXPECT_EQ(v.LVEW_EVNT_GET, 101);
   EXPECT_EQ(v.LVEW_EVNT_STRT, 102);
   EXPECT_EQ(v.LVEW_COLUMN[1].LVEW_COL_TYPE, 2) << "two decimals";
-  EXPECT_EQ(v.LVEW_COLUMN[1].LVEW_COL_FLAGS, 2) << "a number is aligned right";
+  EXPECT_EQ(v.LVEW_COLUMN[1].LVEW_COL_FLAGS, 2) << "aligned right";
   EXPECT_EQ(model::stringText(m.header, m.strings, m.pool, model::kClassExtra, v.LVEW_COLUMN[0].LVEW_COL_STRNG), "Item");
   EXPECT_EQ(model::stringText(m.header, m.strings, m.pool, model::kClassExtra, v.LVEW_COLUMN[1].LVEW_COL_STRNG),
             "Amount");
