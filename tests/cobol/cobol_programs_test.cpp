@@ -8,33 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "client/panels/PCLCONN.h"
-#include "client/panels/PCLMAIN.h"
-#include "config/panels/PSCCDIR.h"
-#include "config/panels/QVCCMAIN.h"
-#include "editor/shell/panels/ASPLASH.h"
-#include "editor/shell/panels/QVEMAIN.h"
-#include "samples/cobol/panels/ORDFORM.h"
-#include "samples/cobol/panels/ORDLIST.h"
-#include "samples/cobol/panels/ORDMAIN.h"
+#include "copybook_table.h"
 
-#ifndef QV_COMMITTED_COPYBOOK_COUNT
-#error "QV_COMMITTED_COPYBOOK_COUNT says how many panel copybooks are committed"
-#endif
-
-extern "C" {
-int ARITH64(void* results);
-#define QV_LENGTHS_ENTRY(name) int LEN##name(void* lengths);
-QV_LENGTHS_ENTRY(PCLCONN)
-QV_LENGTHS_ENTRY(PCLMAIN)
-QV_LENGTHS_ENTRY(PSCCDIR)
-QV_LENGTHS_ENTRY(QVCCMAIN)
-QV_LENGTHS_ENTRY(ASPLASH)
-QV_LENGTHS_ENTRY(QVEMAIN)
-QV_LENGTHS_ENTRY(ORDMAIN)
-QV_LENGTHS_ENTRY(ORDLIST)
-QV_LENGTHS_ENTRY(ORDFORM)
-}
+extern "C" int ARITH64(void* results);
 
 namespace {
 
@@ -90,26 +66,6 @@ TEST(CobolArithmetic, ValuesAboveTwoToThe32ComeOutRight) {
     EXPECT_EQ(std::string(results[i].text, sizeof results[i].text), textOf(kArithCases[i].expected))
         << kArithCases[i].what;
   }
-}
-
-struct CopybookRow {
-  const char* name;
-  int (*lengths)(void*);
-  std::uint32_t compiled[4];  // the header's length of each area
-};
-
-#define QV_COPYBOOK_ROW(n) {#n, LEN##n, {n::n##_1.length, n::n##_2.length, n::n##_3.length, n::n##_4.length}}
-
-// Every committed copybook of the programs and the samples.
-const CopybookRow kCopybooks[] = {
-    QV_COPYBOOK_ROW(PCLCONN), QV_COPYBOOK_ROW(PCLMAIN), QV_COPYBOOK_ROW(PSCCDIR),
-    QV_COPYBOOK_ROW(QVCCMAIN), QV_COPYBOOK_ROW(ASPLASH), QV_COPYBOOK_ROW(QVEMAIN),
-    QV_COPYBOOK_ROW(ORDMAIN), QV_COPYBOOK_ROW(ORDLIST), QV_COPYBOOK_ROW(ORDFORM),
-};
-
-TEST(CommittedCopybooks, EveryOneIsInTheTable) {
-  EXPECT_EQ(sizeof kCopybooks / sizeof kCopybooks[0], static_cast<std::size_t>(QV_COMMITTED_COPYBOOK_COUNT))
-      << "a committed copybook is missing from the table of lengths";
 }
 
 TEST(CommittedCopybooks, TheCobolAreasAreAsLongAsTheCompiledHeaderSays) {

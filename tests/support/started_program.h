@@ -18,6 +18,7 @@ class StartedProgram {
 
   bool ok() const { return ok_; }
   DWORD processId() const { return pi_.dwProcessId; }
+  DWORD threadId() const { return pi_.dwThreadId; }
   // The exit code, or -1 when the program is still running after the time.
   long exitCode(DWORD timeoutMs);
 
