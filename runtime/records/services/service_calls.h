@@ -47,9 +47,9 @@ struct FileDialogRequest {
   std::int32_t flags = 0;             // the Windows OFN bits
   std::int32_t owner = 0;             // used only before the runtime has started
   std::int32_t filterIndex = 1;       // 1-based: the pair shown first
-  std::string_view initialFolder;
-  std::vector<std::string_view> filter;  // pairs of a description and a pattern
-  std::string_view fileName;             // the name shown first
+  std::string_view initialFolder = {};
+  std::vector<std::string_view> filter = {};  // pairs of a description and a pattern
+  std::string_view fileName = {};        // the name shown first
 };
 struct ChosenFile : Answer {
   std::string path;   // the chosen path, up to its X'00'
@@ -93,6 +93,8 @@ struct RegistryRead : Answer {
   RegistryValue value;
 };
 RegistryRead registryGet(RegistryRoot root, std::string_view subkey, std::string_view valueName);
+// 1006 and 1106: one value deleted.
+Answer registryDelete(RegistryRoot root, std::string_view subkey, std::string_view valueName);
 
 // 5 and 6: one value of a private profile file.
 struct IniRead : Answer {
@@ -100,5 +102,48 @@ struct IniRead : Answer {
 };
 IniRead iniGet(std::string_view file, std::string_view section, std::string_view key, std::string_view defaultValue);
 Answer iniPut(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+
+// 137: a variable of the process's environment; not done when it is not set.
+struct EnvironmentValue : Answer {
+  std::string value;
+};
+EnvironmentValue environmentValue(std::string_view name);
+
+// 1008: a document or an address opened by the program that Windows registers for its type and
+// the verb; an empty type is found from the document's own.
+struct LaunchRequest {
+  std::int32_t show = 1;  // as for ShowWindow; negative starts the program and waits for it
+  std::string_view applicationType = {};
+  std::string_view verb = "open";
+  std::string_view document = {};
+};
+Answer launch(const LaunchRequest& request);
+
+// 1010: the folder dialog, its tree rooted at `folder` when that names one.
+struct FolderRequest {
+  std::int32_t owner = 0;
+  std::string_view title = {};
+  std::string_view folder = {};
+  bool editBox = false;         // the user may type the folder's path
+  bool fileSystemOnly = false;  // only folders of the file system can be chosen
+  bool newDialogStyle = false;
+};
+struct ChosenFolder : Answer {
+  std::string folder;  // empty when the user chose none
+};
+ChosenFolder browseFolder(const FolderRequest& request);
+
+// 1011: one HTTP GET; the reply's bytes as they came, at most `room` of them.
+struct HttpRequest {
+  std::string_view host = {};
+  std::uint16_t port = 80;
+  std::string_view path = {};
+  std::int32_t room = 4096;
+  std::string_view agent = {};  // appended to the runtime's own agent text
+};
+struct HttpReply : Answer {
+  std::string bytes;
+};
+HttpReply httpGet(const HttpRequest& request);
 
 }  // namespace qv::wapi
