@@ -32,6 +32,7 @@ constexpr std::int32_t kListNotify = 0x1;        // LBS_NOTIFY
 constexpr std::int32_t kDropDown = 0x2;          // CBS_DROPDOWN: a list and an edit
 constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL
 constexpr std::int32_t kReport = 0x1;            // LVS_REPORT
+constexpr std::int32_t kEditLabels = 0x200;      // LVS_EDITLABELS: the first column is edited in place
 constexpr std::int32_t kTreeLines = 0x7;         // TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
 // Statics.
 constexpr std::int32_t kBitmap = 0x0E;  // SS_BITMAP: the static shows the field's picture

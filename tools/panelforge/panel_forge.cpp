@@ -273,7 +273,7 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
   v.KEY_FIELD.DATA_TYPE = 'A';
   v.LVEW_EVNT_GET = events.getRows;
   v.LVEW_EVNT_STRT = events.firstRows;
-  v.LVEW_EVNT_COL1 = events.columnClick;
+  v.LVEW_EVNT_COL1 = events.firstColumnEdited;
   v.LVEW_EVNT_SELL = events.select;
   if (columns.size() > static_cast<std::size_t>(kListViewColumnLimit))
     fail("list view " + std::string(name) + " has more than 15 columns");
@@ -288,7 +288,8 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
     column.LVEW_COL_STRNG = static_cast<std::int16_t>(extraString(c.title));
     v.COLUMN_FIELDS[k].FIELD.DATA_TYPE = c.dataType;
   }
-  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {}, style::kBorder | style::kReport,
+  const std::int32_t editable = events.firstColumnEdited != 0 ? style::kEditLabels : 0;
+  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {}, style::kBorder | style::kReport | editable,
               bytesOf(v));
 }
 

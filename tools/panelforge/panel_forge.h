@@ -46,10 +46,11 @@ struct ValueForm {
   std::vector<std::uint8_t> mask;
 };
 
-// The event ids a list view reports: the rows before its cache, its first rows, a click on a column
-// title, a double click on a row; 0 for none.
+// The event ids a list view reports: the rows before its cache, its first rows, a first column the
+// user edited in place (the view then takes label edits), a selection (its negative the double
+// click on a row); 0 for none.
 struct ViewEvents {
-  std::int16_t getRows = 0, firstRows = 0, columnClick = 0, select = 0;
+  std::int16_t getRows = 0, firstRows = 0, firstColumnEdited = 0, select = 0;
 };
 
 class PanelForge {
@@ -125,6 +126,7 @@ class PanelForge {
   void protect(int control);
   // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);
+  // Once all fields are made: a field's help is a string of its number.
   void fieldHelp(int field, std::string_view text);
   // Makes a field invisible and disabled from the start.
   void hidden(int control);

@@ -39,13 +39,39 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A program's first panel call is on its main panel, which its other panels are shown over: a
+// folder's first panel is its main panel, or the folder has none and is shown over the main panel
+// of a folder of its program listed before it (editor/dialogs over editor/shell).
+class MainPanels {
+ public:
+  // Empty when the panel may stand where the list has it, else the reason.
+  std::string admit(const std::string& folder, bool main) {
+    const std::string program = folder.substr(0, folder.find('/'));
+    if (seen_.insert(folder).second) {
+      if (main) {
+        programs_.insert(program);
+        return {};
+      }
+      if (programs_.count(program) != 0) {
+        shownOver_.insert(folder);
+        return {};
+      }
+      return "the first panel of " + folder + " in the list must be its main panel (type 6 or 7)";
+    }
+    if (main && shownOver_.count(folder) != 0) return "the main panel of " + folder + " must be the first of its folder";
+    return {};
+  }
+
+ private:
+  std::set<std::string> seen_, programs_, shownOver_;
+};
+
 bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& work, bool check,
-              bool first) {
+              MainPanels& mains) {
   PanelForge f = s.describe();
-  // A program's first panel call is on its main panel, which its other panels are shown over.
-  if (first && !isMainPanelType(f.model().header.P2_TYPE)) {
-    std::printf("%s: the first panel of %s in the list must be its main panel (type 6 or 7)\n", s.name,
-                s.folder);
+  const std::string misplaced = mains.admit(s.folder, isMainPanelType(f.model().header.P2_TYPE));
+  if (!misplaced.empty()) {
+    std::printf("%s: %s\n", s.name, misplaced.c_str());
     return false;
   }
   if (!f.finish()) {
@@ -74,7 +100,16 @@ bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& 
                 s.name, committed.c_str(), work.c_str(), s.name);
     return false;
   }
-  std::ofstream(committed, std::ios::binary) << made;
+  // A new program folder gets its panels folder with its first copybook.
+  std::error_code folderMade;
+  std::filesystem::create_directories(windowsPath(tree + "/" + s.folder + "/panels"), folderMade);
+  std::ofstream out(committed, std::ios::binary);
+  out << made;
+  out.close();
+  if (!out) {
+    std::printf("%s: %s could not be written\n", s.name, committed.c_str());
+    return false;
+  }
   std::printf("%s: written to %s\n", s.name, committed.c_str());
   return true;
 }
@@ -97,12 +132,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   int failures = 0, forged = 0;
-  std::set<std::string> folders;
+  MainPanels mains;
   for (const PanelSource& s : panelSources()) {
-    const bool first = folders.insert(s.folder).second;
-    if (s.describe == nullptr) continue;  // kept in the editor: its copybook is its source
+    if (s.describe == nullptr) {
+      // Kept in the editor: its copybook is its source, and its place stands as the list gives it.
+      mains.admit(s.folder, true);
+      continue;
+    }
     ++forged;
-    failures += forgeOne(s, tree, work, check, first) ? 0 : 1;
+    failures += forgeOne(s, tree, work, check, mains) ? 0 : 1;
   }
   std::printf("panelforge: %d panels, %d %s\n", forged, failures, check ? "differ or failed" : "failed");
   return failures == 0 ? 0 : 1;
