@@ -1,13 +1,43 @@
 // Started programs and their windows, for the tests that drive a sample as its user does.
 #include "tests/support/started_program.h"
 
+#include <cstring>
+
+#include "tests/support/bounded_wait.h"
+
 namespace qv::test {
 
-StartedProgram::StartedProgram(const std::string& program, std::string arguments) {
-  std::string command = "\"" + besideTest(program) + "\" " + arguments;
+namespace {
+
+// The test's environment with the options' variables set or removed, as CreateProcess takes it.
+std::string environmentBlock(const std::vector<std::pair<std::string, std::string>>& changes) {
+  std::vector<std::string> vars;
+  char* own = GetEnvironmentStringsA();
+  for (const char* v = own; *v != '\0'; v += std::strlen(v) + 1) vars.emplace_back(v);
+  FreeEnvironmentStringsA(own);
+  for (const auto& [name, value] : changes) {
+    const std::string prefix = name + "=";
+    std::erase_if(vars, [&](const std::string& v) { return _strnicmp(v.c_str(), prefix.c_str(), prefix.size()) == 0; });
+    if (!value.empty()) vars.push_back(prefix + value);
+  }
+  std::string block;
+  for (const std::string& v : vars) block += v + '\0';
+  return block + '\0';
+}
+
+}  // namespace
+
+StartedProgram::StartedProgram(const std::string& program, std::string arguments)
+    : StartedProgram(program, StartOptions{std::move(arguments), {}, {}}) {}
+
+StartedProgram::StartedProgram(const std::string& program, const StartOptions& options) {
+  std::string command = "\"" + besideTest(program) + "\" " + options.arguments;
   STARTUPINFOA si{};
   si.cb = sizeof si;
-  ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;
+  std::string environment = options.environment.empty() ? std::string() : environmentBlock(options.environment);
+  ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0,
+                       environment.empty() ? nullptr : environment.data(),
+                       options.folder.empty() ? nullptr : options.folder.c_str(), &si, &pi_) != 0;
 }
 
 StartedProgram::~StartedProgram() {
@@ -35,11 +65,15 @@ namespace {
 
 struct TitleSearch {
   std::string title;
+  DWORD processId;
   HWND found = nullptr;
 };
 
 BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
   auto& s = *reinterpret_cast<TitleSearch*>(p);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(w, &owner);
+  if (s.processId != 0 && owner != s.processId) return TRUE;
   char text[256] = {};
   GetWindowTextA(w, text, sizeof text);
   if (IsWindowVisible(w) && std::string(text).rfind(s.title, 0) == 0) s.found = w;
@@ -48,10 +82,20 @@ BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
 
 }  // namespace
 
-HWND windowTitled(const std::string& title) {
-  TitleSearch search{title};
+HWND windowTitled(const std::string& title, DWORD processId) {
+  TitleSearch search{title, processId};
   EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+HWND StartedProgram::window(const std::string& title, DWORD timeoutMs) const {
+  HWND found = nullptr;
+  waitUntil([&] { return (found = windowTitled(title, pi_.dwProcessId)) != nullptr; }, timeoutMs);
+  return found;
+}
+
+bool StartedProgram::shows(const std::string& title) const {
+  return windowTitled(title, pi_.dwProcessId) != nullptr;
 }
 
 bool pressButton(HWND window, const char* caption) {

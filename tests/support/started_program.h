@@ -1,17 +1,28 @@
 // A program of the build started as its user starts it, from a test beside it in the build's bin
-// folder, and what the test does with the program's windows: finds one by its title, presses its
-// buttons as a click reports them, keeps a screenshot of the screen.
+// folder (with its command tail, variables of its environment and a working folder), and what the
+// test does with the program's windows: finds one by its title, among all or among the program's
+// own, presses its buttons as a click reports them, keeps a screenshot of the screen.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv::test {
+
+struct StartOptions {
+  std::string arguments;  // the command tail
+  // Variables set (a value) or removed (an empty value) for the program, over the test's own.
+  std::vector<std::pair<std::string, std::string>> environment;
+  std::string folder;  // the working folder; the test's own when empty
+};
 
 class StartedProgram {
  public:
   explicit StartedProgram(const std::string& program, std::string arguments = {});
+  StartedProgram(const std::string& program, const StartOptions& options);
   ~StartedProgram();  // a program still running is ended
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
@@ -21,6 +32,11 @@ class StartedProgram {
   DWORD threadId() const { return pi_.dwThreadId; }
   // The exit code, or -1 when the program is still running after the time.
   long exitCode(DWORD timeoutMs);
+  // The program's visible top-level window whose title begins with `title`, waited for within the
+  // time; null when none came.
+  HWND window(const std::string& title, DWORD timeoutMs = 20000) const;
+  // Whether the program shows no such window now.
+  bool shows(const std::string& title) const;
 
  private:
   PROCESS_INFORMATION pi_{};
@@ -30,8 +46,9 @@ class StartedProgram {
 // The path of a program in the test's own folder.
 std::string besideTest(const std::string& program);
 
-// The visible top-level window whose title begins with `title`, or null.
-HWND windowTitled(const std::string& title);
+// The visible top-level window whose title begins with `title`, or null; of one process only
+// when `processId` is given.
+HWND windowTitled(const std::string& title, DWORD processId = 0);
 
 // Presses the button with the caption inside `window` as a click would report it.
 bool pressButton(HWND window, const char* caption);

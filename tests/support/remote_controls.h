@@ -1,0 +1,16 @@
+// Reading the controls of a program the test started, in that program's process: a list view's
+// cell texts and its items, whose records and buffers must lie in the other process.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace qv::test {
+
+// The text of a list-view cell, without its leading blanks; "(no process)" when the list view's
+// process cannot be opened.
+std::string cellText(HWND list, int item, int column);
+int itemCount(HWND list);
+
+}  // namespace qv::test
