@@ -295,6 +295,7 @@ bool EditorMain::startUp() {
   if (laterPrograms().designProcedure == nullptr || !registerDesignWindowClass(laterPrograms().designProcedure))
     return false;
   selectProfile();
+  applyTitle();
   editorMainTrace().registerOnce();
   if (profile_.SUPPRESS_SPLASH != '1') {
     splash_.show(DisplayOption::kDisplay);
