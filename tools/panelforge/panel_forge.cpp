@@ -600,7 +600,9 @@ int PanelForge::contextItem(int n, std::int16_t event, std::string_view text, st
   const int e =
       addElement(n == 0 ? kMenuPanelContext : kMenuControlContext, '1', event, text, name88, false, 0);
   if (e == 0 || n == 0) return e;
+  // The runtime finds a control's items by the control's number in the element's toolbar word.
   model::element(m_.menus, e).OWNER_CONTROL = static_cast<std::int16_t>(n);
+  model::element(m_.menus, e).P2_ME_TOOLBAR = static_cast<std::int16_t>(n);
   // The control names the first element of its menu.
   if (model::control(m_.controls, n).P2_C_MENU_ELEMENT == 0) linkElement(n, e);
   return e;
