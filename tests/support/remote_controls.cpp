@@ -32,6 +32,23 @@ std::string cellText(HWND list, int item, int column) {
   return s;
 }
 
+RECT itemRect(HWND list, int item) {
+  RECT r{};
+  DWORD pid = 0;
+  GetWindowThreadProcessId(list, &pid);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return r;
+  auto* remote = static_cast<RECT*>(VirtualAllocEx(process, nullptr, sizeof r, MEM_COMMIT, PAGE_READWRITE));
+  RECT asked{LVIR_BOUNDS, 0, 0, 0};
+  WriteProcessMemory(process, remote, &asked, sizeof asked, nullptr);
+  DWORD_PTR ok = 0;
+  if (SendMessageTimeoutA(list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &ok) && ok)
+    ReadProcessMemory(process, remote, &r, sizeof r, nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return r;
+}
+
 int itemCount(HWND list) {
   return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
 }

@@ -12,5 +12,7 @@ namespace qv::test {
 // process cannot be opened.
 std::string cellText(HWND list, int item, int column);
 int itemCount(HWND list);
+// The bounds of a list-view item in the list view's client coordinates; empty when it has none.
+RECT itemRect(HWND list, int item);
 
 }  // namespace qv::test

@@ -1,6 +1,8 @@
 // The editor's runs, its registry key and the controls of its dialogs.
 #include "tests/editor/shell/editor_run.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 
 #include "tests/support/bounded_wait.h"
@@ -21,7 +23,7 @@ struct IdSearch {
 
 BOOL CALLBACK findId(HWND w, LPARAM p) {
   auto& s = *reinterpret_cast<IdSearch*>(p);
-  if (GetDlgCtrlID(w) == s.id && IsWindowVisible(w)) s.found = w;
+  if (GetDlgCtrlID(w) == s.id) s.found = w;
   return s.found == nullptr;
 }
 
@@ -116,13 +118,62 @@ std::string textOf(HWND control) {
   return text;
 }
 
+std::string statusText(HWND window) {
+  const HWND bar = FindWindowExA(window, nullptr, STATUSCLASSNAMEA, nullptr);
+  return bar == nullptr ? std::string() : textOf(bar);
+}
+
 void click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
+bool clickUntil(HWND button, const std::function<bool()>& done) {
+  constexpr DWORD kAttemptMs = 1000;
+  const DWORD start = GetTickCount();
+  do {
+    click(button);
+    if (waitUntil(done, kAttemptMs)) return true;
+  } while (GetTickCount() - start < kEditorWait);
+  return false;
+}
+
+void typeInto(HWND dialog, HWND edit, const std::string& text) {
+  focusOn(dialog, edit);
+  PostMessageA(edit, EM_SETSEL, 0, -1);
+  for (const char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+  untilWaiting(edit, kEditorWait);
+}
+
 void focusOn(HWND dialog, HWND control) { PostMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE); }
+
+void wake(HWND window) { PostMessageA(window, WM_NULL, 0, 0); }
 
 void press(HWND window, WPARAM key) {
   PostMessageA(window, WM_KEYDOWN, key, 1);
   PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+}
+
+namespace {
+
+struct MenuSearch {
+  DWORD processId;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK findMenu(HWND w, LPARAM p) {
+  auto& s = *reinterpret_cast<MenuSearch*>(p);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(w, &owner);
+  char name[16] = {};
+  GetClassNameA(w, name, sizeof name);
+  if (owner == s.processId && IsWindowVisible(w) && std::string(name) == "#32768") s.found = w;
+  return s.found == nullptr;
+}
+
+}  // namespace
+
+HWND popupMenu(DWORD processId) {
+  MenuSearch search{processId};
+  EnumWindows(findMenu, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 std::string today() {

@@ -58,16 +58,29 @@ void setEditorValue(const std::string& subkey, const std::string& name, const st
 std::map<std::string, std::string> editorValues(const std::string& subkey);
 
 // A control of a dialog of the editor's process, found by its dialog id anywhere inside it (a
-// sheet's pages lie inside the sheet).
+// sheet's pages lie inside the sheet), shown or hidden.
 HWND controlById(HWND dialog, int id);
 // A control's text, which the control of another process answers itself.
 std::string textOf(HWND control);
+// The text of the first part of a window's status bar (the message cell of the editor's main
+// window); empty when it has none.
+std::string statusText(HWND window);
 // A click on a button, as BM_CLICK gives it; posted.
 void click(HWND button);
+// A click on a button that reports itself, given again until what it brings about is there: a
+// panel shown anew holds its hot returns back until it waits, and a click meanwhile reports nothing.
+bool clickUntil(HWND button, const std::function<bool()>& done);
+// Text typed into an edit as the user types it, over what it shows, the focus put there first.
+void typeInto(HWND dialog, HWND edit, const std::string& text);
 // The focus put on a control of a dialog, as a tab into it puts it.
 void focusOn(HWND dialog, HWND control);
+// A message that wakes the waiting loop of a window's thread, so that it takes an event that a
+// control wrote into the runtime's slot without a message of its own (the end of a label edit).
+void wake(HWND window);
 // A key pressed and let go on a window.
 void press(HWND window, WPARAM key);
+// The popup menu the editor tracks now (a context menu), or null.
+HWND popupMenu(DWORD processId);
 
 // Today's date as the editor's routines give it, CCYYMMDD.
 std::string today();
