@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kEditorKey = "Software\\Brevlund\\GUI Quorvel Editor";
 constexpr std::int32_t kMenuCommandBase = 10000;
 constexpr std::int16_t kExit = 26;
+constexpr std::int16_t kEditProfile = 29;
 
 std::string keyPath(const std::string& subkey) { return subkey.empty() ? kEditorKey : std::string(kEditorKey) + "\\" + subkey; }
 
@@ -64,6 +65,20 @@ bool EditorRun::dismissSplash() {
 long EditorRun::exitByMenu() {
   choose(kExit, [&] { return program_.exitCode(0) != -1; });
   return program_.exitCode(kEditorWait);
+}
+
+HWND EditorRun::openProfileSheet() {
+  HWND sheet = nullptr;
+  choose(kEditProfile, [&] { return (sheet = waiting(kSheetTitle, 0)) != nullptr; });
+  return sheet;
+}
+
+bool EditorRun::endSheet(HWND sheet, int button) {
+  for (int attempt = 0; attempt < 10 && IsWindow(sheet); ++attempt) {
+    PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    waitUntil([&] { return !IsWindow(sheet); }, 2000);
+  }
+  return !IsWindow(sheet) && main() != nullptr;
 }
 
 void clearEditorKey() {

@@ -44,6 +44,10 @@ class EditorRun {
   bool dismissSplash();
   // Leaves the editor by the File menu's Exit; its exit code.
   long exitByMenu();
+  // The profile dialog opened from the menu once it waits for the user; null when it did not come.
+  HWND openProfileSheet();
+  // Ends a sheet with a button of its own (IDOK, IDCANCEL); true once the main window waits again.
+  bool endSheet(HWND sheet, int button);
 
  private:
   StartedProgram program_;

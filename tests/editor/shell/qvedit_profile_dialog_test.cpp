@@ -36,7 +36,6 @@ constexpr int kSourceDirectory = 103, kBrowseSource = 104, kDefaultTypeList = 12
 constexpr int kShowPopup = 126, kShowSheet = 128, kShowMain = 129, kShowMdiMain = 130, kShowMdiWindow = 131;
 constexpr int kAcceptsFiles = 147, kModal = 157;
 constexpr int kCellList = 166;
-constexpr std::int16_t kEditProfile = 29;
 constexpr int kUsageColumn = 2;
 constexpr int kPopupType = 2, kSheetType = 5;
 
@@ -81,22 +80,6 @@ class ProfileDialog : public ::testing::Test {
     std::memset(p.PANEL_SOURCE_DIRECTORY, 0, sizeof p.PANEL_SOURCE_DIRECTORY);
     std::strcpy(p.PANEL_SOURCE_DIRECTORY, "C:\\APPS\\PANELS\\");
     return p;
-  }
-
-  // Opens the sheet from the menu; null when it did not come.
-  static HWND openSheet(EditorRun& editor) {
-    HWND sheet = nullptr;
-    editor.choose(kEditProfile, [&] { return (sheet = editor.waiting(kSheetTitle, 0)) != nullptr; });
-    return sheet;
-  }
-
-  // Ends the sheet with a button of its own (IDOK, IDCANCEL) and waits until the main window waits again.
-  static bool endSheet(EditorRun& editor, HWND sheet, int button) {
-    for (int attempt = 0; attempt < 10 && IsWindow(sheet); ++attempt) {
-      PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-      waitUntil([&] { return !IsWindow(sheet); }, 2000);
-    }
-    return !IsWindow(sheet) && editor.main() != nullptr;
   }
 
   static ScratchDirectory* folder;
@@ -213,17 +196,17 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const HWND sheet = openSheet(editor);
+    const HWND sheet = editor.openProfileSheet();
     ASSERT_NE(sheet, nullptr) << "no profile dialog";
     c.act(sheet);
     c.change(expected);
-    ASSERT_TRUE(endSheet(editor, sheet, IDOK));
+    ASSERT_TRUE(editor.endSheet(sheet, IDOK));
     EXPECT_EQ(fileText(path), writtenFile(expected, *folder));
   }
   EXPECT_EQ(profileOf(path).DEFAULT_STATUS_BAR[4].WIDTH, 0) << "a width from 300 on is not kept when read again";
 
   // Switching types saves the one shown: Cancel does not take it back, and the exit writes it.
-  const HWND sheet = openSheet(editor);
+  const HWND sheet = editor.openProfileSheet();
   ASSERT_NE(sheet, nullptr);
   showPage(sheet, 1, kShowPopup);
   ASSERT_TRUE(clickUntil(controlById(sheet, kShowPopup), [&] { return IsWindowEnabled(controlById(sheet, kModal)); }));
@@ -232,7 +215,7 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
   click(controlById(sheet, kModal));
   ASSERT_TRUE(untilWaiting(sheet));
   ASSERT_TRUE(clickUntil(controlById(sheet, kShowMain), [&] { return !IsWindowEnabled(controlById(sheet, kModal)); }));
-  ASSERT_TRUE(endSheet(editor, sheet, IDCANCEL));
+  ASSERT_TRUE(editor.endSheet(sheet, IDCANCEL));
   EXPECT_NE(profileOf(path).PANEL_TYPE_DEFAULTS[kPopupType - 1].BEHAVIOUR_FLAGS & 0x80, 0u) << "Cancel wrote nothing";
   EXPECT_EQ(editor.exitByMenu(), 0);
   EXPECT_EQ(profileOf(path).PANEL_TYPE_DEFAULTS[kPopupType - 1].BEHAVIOUR_FLAGS & 0x80, 0u);
@@ -243,16 +226,12 @@ TEST_F(ProfileDialog, TheMdiTypesAreOfferedWithTalven) {
   writeProfile(path, startingProfile());
   EditorRun editor(path, {{"TALVEN", "1"}});
   ASSERT_NE(editor.main(), nullptr);
-  HWND sheet = nullptr;
-  ASSERT_NE(sheet = [&] {
-    HWND s = nullptr;
-    editor.choose(kEditProfile, [&] { return (s = editor.waiting(kSheetTitle, 0)) != nullptr; });
-    return s;
-  }(), nullptr);
+  const HWND sheet = editor.openProfileSheet();
+  ASSERT_NE(sheet, nullptr);
   showPage(sheet, 1, kShowPopup);
   EXPECT_TRUE(IsWindowVisible(controlById(sheet, kShowMdiMain)));
   EXPECT_TRUE(IsWindowVisible(controlById(sheet, kShowMdiWindow)));
-  ASSERT_TRUE(endSheet(editor, sheet, IDCANCEL));
+  ASSERT_TRUE(editor.endSheet(sheet, IDCANCEL));
   EXPECT_EQ(editor.exitByMenu(), 0);
 }
 
@@ -263,8 +242,8 @@ TEST_F(ProfileDialog, ALongPathIsRefusedAndAFailedWriteIsReported) {
   EditorRun editor(path);
   ASSERT_TRUE(editor.dismissSplash());
   ASSERT_NE(editor.main(), nullptr);
-  HWND sheet = nullptr;
-  ASSERT_TRUE(editor.choose(kEditProfile, [&] { return (sheet = editor.waiting(kSheetTitle, 0)) != nullptr; }));
+  HWND sheet = editor.openProfileSheet();
+  ASSERT_NE(sheet, nullptr);
   const HWND page = showPage(sheet, 0, kSourceDirectory);
   typeInto(page, controlById(sheet, kSourceDirectory), "C:\\" + std::string(250, 'x'));
   {
