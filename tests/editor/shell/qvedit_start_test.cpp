@@ -11,6 +11,7 @@
 
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/scratch_directory.h"
 
@@ -112,6 +113,35 @@ TEST_F(EditorStart, ATailNamingACopybookIsOpenedAfterTheSplash) {
     EXPECT_FALSE(editor.program().shows(kSelectorTitle));
     EXPECT_EQ(editor.exitByMenu(), 0);
   }
+}
+
+// The Help menu's three boxes, shown through the main panel: information, OK only, each ended by
+// its OK before the next.
+TEST_F(EditorStart, TheHelpMenuShowsTheRevisionRuntimeAndAboutBoxes) {
+  const std::string profile = folder->file("BOXES.INI");
+  EditorRun editor(profile);
+  ASSERT_TRUE(editor.dismissSplash());
+  ASSERT_NE(editor.main(), nullptr);
+  BoxWatcher boxes(editor.processId(), IDOK);
+  const struct {
+    std::int16_t event;
+    const char* title;
+    const char* text;
+  } cases[] = {
+      {31, "Editor Versions:", "Editor Revision 30\rLoader Revision 30\rPacker Revision 16"},
+      {32, "Runtime Version:", "GUI Quorvel (QV32.DLL) runtime version "},
+      {33, "About GUI Quorvel:", "GUI Quorvel Panel Editor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::size_t before = boxes.seen().size();
+    ASSERT_TRUE(editor.choose(c.event, [&] { return boxes.seen().size() > before; }));
+    const SeenBox box = boxes.seen()[before];
+    EXPECT_EQ(box.title, c.title);
+    EXPECT_EQ(box.text.rfind(c.text, 0), 0u) << box.text;
+    ASSERT_NE(editor.main(), nullptr);
+  }
+  EXPECT_EQ(editor.exitByMenu(), 0);
 }
 
 }  // namespace
