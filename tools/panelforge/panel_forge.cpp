@@ -232,8 +232,9 @@ int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int w
                   style::kWantReturn | style);
 }
 
-int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label) {
-  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck);
+int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label,
+                         std::int32_t style) {
+  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck | style);
 }
 
 int PanelForge::radioButton(int number, Place at, std::string_view name, std::string_view label, int group) {

@@ -88,7 +88,7 @@ class PanelForge {
   int edit(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE",
            std::int32_t style = 0);
   int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0);
-  int checkBox(int number, Place at, std::string_view name, std::string_view label);
+  int checkBox(int number, Place at, std::string_view name, std::string_view label, std::int32_t style = 0);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
   int radioButton(int number, Place at, std::string_view name, std::string_view label, int group);
   int comboBox(int number, Place at, std::string_view name, int items, int width);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/records/panel_definition.h"
+#include "tools/panelforge/control_styles.h"
 #include "tools/panelforge/dialog_layout.h"
 #include "tools/panelforge/panel_list.h"
 
@@ -14,7 +15,9 @@ namespace qv::forge {
 namespace {
 
 constexpr std::int32_t kWide = 248;  // the path fields, in dialog units
-constexpr int kPageWidth = 340, kPageHeight = 236;
+// The sheet sizes its pages in units of its own font, some 12 to 18 per cent smaller than those the
+// runtime places the controls in: the pages are given that much room beyond their controls.
+constexpr int kPageWidth = 392, kPageHeight = 282;
 const std::vector<std::uint8_t> kNumber = {0x20};  // digits without a sign
 
 void directoriesPage(PanelForge& f) {
@@ -25,8 +28,8 @@ void directoriesPage(PanelForge& f) {
                            {"Generated  programs", "PROFL-PROGRAMS-DIRECTORY", "PROFL-BROWSE-PROGRAMS"}};
   for (int k = 0; k < 3; ++k) {
     const std::int32_t y = 18 + 18 * k;
-    f.staticText({12, y + 2, 64, 8}, rows[k][0]);
-    f.edit(k + 1, {78, y, kWide - 12, 12}, rows[k][1], 255);
+    f.staticText({12, y + 2, 74, 8}, rows[k][0]);
+    f.edit(k + 1, {88, y, kWide - 22, 12}, rows[k][1], 255);
     const int browse = f.pushButton({316, y, 14, 12}, "...", static_cast<std::int16_t>(29 + k), rows[k][2]);
     f.tooltip(browse, "Browse to Select Directory");
   }
@@ -40,7 +43,8 @@ void directoriesPage(PanelForge& f) {
   f.checkBox(5, {12, 150, 154, 10}, "PROFL-HISTORIES", "Keep Change History in panel comments");
   f.groupBox({176, 100, 158, 66}, "COBOL compiler");
   f.staticText({182, 112, 146, 8}, "(Compiler default is recommended)");
-  f.checkBox(6, {182, 126, 148, 20}, "PROFL-OLD-CONTINUATION", "COBOL-74 style continuation (IBM, AcuCOBOL)");
+  f.checkBox(6, {182, 126, 148, 20}, "PROFL-OLD-CONTINUATION", "COBOL-74 style continuation (IBM, AcuCOBOL)",
+             style::kButtonLines);
   f.groupBox({6, 170, 328, 60}, "Default type for new panels:");
   f.staticText({12, 182, 190, 40},
                "New panels start as the type chosen here. Choose the type you intend to use most frequently; "
@@ -105,9 +109,9 @@ void statusBarPage(PanelForge& f) {
   f.staticText({14, 122, 100, 32},
                "Slow click the width column to change status bar width.  Select a line and right click to set "
                "usage for that status bar cell.");
-  f.staticText({14, 158, 100, 24}, "Widths are counted in characters; a cell not used is left out of the bar.");
-  f.staticText({14, 186, 100, 16}, "Cells stand in the bar in the order of their numbers.");
-  f.staticText({14, 206, 100, 20}, "Widths from 300 on are not kept when the profile is read again.");
+  f.staticText({14, 156, 100, 24}, "Widths are counted in characters; a cell not used is left out of the bar.");
+  f.staticText({14, 182, 100, 16}, "Cells stand in the bar in the order of their numbers.");
+  f.staticText({14, 200, 100, 28}, "Widths from 300 on are not kept when the profile is read again.");
   f.staticText({126, 6, 208, 8}, "The cells of the selected type:");
   const int cells = f.listView(12, {126, 16, 208, 214}, "PROFL-CELLS", 20, 2,
                                {{"Width", 3, 30},
