@@ -1,19 +1,16 @@
 // QK_PACK and QK_UNPACK: the packed form of the definition image that copybooks keep and the
-// network carries. Code bytes 3..127 stand for zero runs, 129..255 for 1..127 literal bytes.
+// network carries; the header and the areas are checked here, the body goes through packed_body.
 #include "runtime/records/definition_packing.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "runtime/entries.h"
+#include "runtime/records/packed_body.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv {
 namespace {
-
-constexpr std::size_t kWindow = kLongestPackedItem;
-constexpr std::size_t kShortestRun = 3;  // fewer zeros stay inside a literal
-constexpr std::uint8_t kLiteralBase = 128;
 
 std::int16_t structureTypeOf(const std::uint8_t* image) {
   std::int16_t v;
@@ -31,66 +28,6 @@ void setWord32At(std::uint8_t* image, std::size_t offset, std::uint32_t v) {
   std::memcpy(image + offset, &v, sizeof v);
 }
 
-// Items are at most 127 bytes: a call of the C library's memcpy costs more than such a copy.
-void copyShort(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-}
-
-bool threeZerosAt(const std::uint8_t* p) {
-  return p[0] == 0 && p[1] == 0 && p[2] == 0;
-}
-
-// One item from a window of n bytes (n > 3): a zero run when the window begins with three zeros,
-// else a literal up to the first three zeros that lie wholly inside the window.
-std::size_t packItem(const std::uint8_t* in, std::size_t n, std::uint8_t* out, std::size_t& written) {
-  if (threeZerosAt(in)) {
-    std::size_t run = kShortestRun;
-    while (run < n && in[run] == 0) ++run;
-    out[written++] = static_cast<std::uint8_t>(run);
-    return run;
-  }
-  std::size_t literal = n;
-  for (std::size_t p = 1; p + kShortestRun <= n; ++p) {
-    if (threeZerosAt(in + p)) {
-      literal = p;
-      break;
-    }
-  }
-  out[written++] = static_cast<std::uint8_t>(kLiteralBase + literal);
-  copyShort(out + written, in, literal);
-  written += literal;
-  return literal;
-}
-
-// The bytes an item writes and how far it moves the output; false when the item runs past the end.
-struct Item {
-  std::size_t codeAndLiteral;  // packed bytes the item takes
-  std::size_t output;          // unpacked bytes it stands for
-  bool literal;
-};
-bool readItem(const std::uint8_t* body, std::size_t at, std::size_t bodyLength, Item& item) {
-  const std::uint8_t code = body[at];
-  item.literal = code > kLiteralBase;
-  item.output = item.literal ? code - kLiteralBase : code;
-  item.codeAndLiteral = 1 + (item.literal ? item.output : 0);
-  return at + item.codeAndLiteral <= bodyLength;
-}
-
-// Walks the packed body without writing: every item must end inside it and the output inside 2-LENGTH.
-PackingOutcome checkBody(const std::uint8_t* body, std::size_t bodyLength, std::size_t outputRoom) {
-  std::size_t at = 0, out = 0;
-  while (at < bodyLength) {
-    Item item;
-    if (!readItem(body, at, bodyLength, item)) return PackingOutcome::ItemCrossesEnd;
-    at += item.codeAndLiteral;
-    out += item.output;
-    // A zero run that merely reaches past 2-LENGTH writes nothing there, but it still claims bytes
-    // the image does not have: the body is corrupt either way.
-    if (out > outputRoom) return PackingOutcome::BodyTooLong;
-  }
-  return PackingOutcome::Done;
-}
-
 }  // namespace
 
 PackingOutcome packDefinition(std::span<const std::uint8_t> unpacked, std::span<std::uint8_t> packed) {
@@ -103,18 +40,7 @@ PackingOutcome packDefinition(std::span<const std::uint8_t> unpacked, std::span<
     return PackingOutcome::AreaTooSmall;
 
   std::memcpy(packed.data(), unpacked.data(), h);
-  const std::uint8_t* in = unpacked.data() + h;
-  std::uint8_t* out = packed.data() + h;
-  const std::size_t body = length - h;
-  std::size_t consumed = 0, written = 0;
-  while (body - consumed > kShortestRun) {
-    consumed += packItem(in + consumed, std::min(body - consumed, kWindow), out, written);
-  }
-  if (const std::size_t rest = body - consumed; rest > 0) {
-    out[written++] = static_cast<std::uint8_t>(kLiteralBase + rest);
-    std::memcpy(out + written, in + consumed, rest);
-    written += rest;
-  }
+  const std::size_t written = packBody(unpacked.data() + h, length - h, packed.data() + h);
   setWord32At(packed.data(), offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH),
               static_cast<std::uint32_t>(h + written));
   return PackingOutcome::Done;
@@ -131,23 +57,11 @@ PackingOutcome unpackDefinition(std::span<const std::uint8_t> packed, std::span<
     return PackingOutcome::PackedLengthOutOfRange;
   if (length > unpacked.size() || packedLength > packed.size()) return PackingOutcome::AreaTooSmall;
 
-  const std::uint8_t* body = packed.data() + h;
-  const std::size_t bodyLength = packedLength - h;
-  if (const PackingOutcome o = checkBody(body, bodyLength, length - h); o != PackingOutcome::Done) return o;
-
+  // The body is unpacked before the header is copied, so that a refused one leaves the target as it was.
+  const PackingOutcome outcome =
+      unpackBody(packed.data() + h, packedLength - h, unpacked.data() + h, length - h);
+  if (outcome != PackingOutcome::Done) return outcome;
   std::memcpy(unpacked.data(), packed.data(), h);
-  std::uint8_t* out = unpacked.data() + h;
-  for (std::size_t at = 0; at < bodyLength;) {
-    const std::uint8_t code = body[at++];
-    if (code > kLiteralBase) {
-      const std::size_t n = code - kLiteralBase;
-      copyShort(out, body + at, n);
-      at += n;
-      out += n;
-    } else {
-      out += code;  // the area is zero-filled by the caller
-    }
-  }
   setWord32At(unpacked.data(), offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH), 0);
   return PackingOutcome::Done;
 }
