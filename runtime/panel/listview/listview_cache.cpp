@@ -250,8 +250,13 @@ void computeRange(const ListView& lv, bool rebuilt) {
                 TraceValue::number(r.FIRST_ITEM), TraceValue::number(r.LOW_PERCENT),
                 TraceValue::number(r.HIGH_PERCENT));
   // The list stays where the user scrolled it: without LVSICF_NOSCROLL the control would jump
-  // back to its focused item each time rows arrive.
-  lv.send(LVM_SETITEMCOUNT, r.ITEM_COUNT, LVSICF_NOSCROLL);
+  // back to its focused item each time rows arrive. A count the list view has already only
+  // repaints it, which the invalidation does alike: Wine's list view lays its header and scroll
+  // bars out anew for every count, at the cost of a paint.
+  if (lv.send(LVM_GETITEMCOUNT) == r.ITEM_COUNT)
+    controls::invalidate(lv.trace, lv.window);
+  else
+    lv.send(LVM_SETITEMCOUNT, r.ITEM_COUNT, LVSICF_NOSCROLL);
 }
 
 void reset(const ListView& lv) {
