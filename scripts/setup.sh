@@ -15,6 +15,8 @@ for pkg in g++-mingw-w64-i686 g++ dpkg-dev wine wine32:i386 fonts-wine xvfb xaut
   cups printer-driver-cups-pdf libcups2:i386 poppler-utils python3 python3-aiosmtpd; do
   have "$pkg" || need+=("$pkg")
 done
+# tclsh cuts SQLite's amalgamation out of Debian's sqlite3 source (scripts/sqlite-amalgamation.sh).
+have tcl || need+=(tcl)
 # cobc may come from another GnuCOBOL package; any of them will do.
 if command -v cobc >/dev/null 2>&1; then
   need=("${need[@]/gnucobol3}")

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/record_layout.h"
 
@@ -64,6 +65,18 @@ QV_FIELD_AT(LogRecord, FORMAT_FLAGS, 160);
 // The value area: the five value fields taken as one 80-character field.
 inline char* valueArea(LogRecord& r) { return r.VALUE_1; }
 constexpr int kValueAreaWidth = 80;
+
+// The program's build stamp, as its DEBUG-BLOCK carries it: time hh.mm.ss, date MMM DD, YYYY.
+struct BuildStamp {
+  const char* compilerDate;  // __DATE__
+  const char* compilerTime;  // __TIME__
+};
+#define QV_BUILD_STAMP (::qv::BuildStamp{__DATE__, __TIME__})
+
+// Fills a program's DEBUG-BLOCK before its first registration. The programs outside the runtime
+// that trace through its debug registry link debug_records.cpp for it.
+void prepareDebugBlock(DebugBlock& block, std::string_view programId, std::string_view revision,
+                       BuildStamp stamp);
 
 // A digit from lo to '9' switches a program's tracing on; '0' and any other character mean off.
 constexpr bool isTraceState(char state, char lo) { return state >= lo && state <= '9'; }

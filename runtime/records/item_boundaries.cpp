@@ -28,7 +28,7 @@ std::uint32_t zeroBitsPlain(const std::uint8_t* p) {
            nonZeroBits8(p + 24) << 24);
 }
 
-__attribute__((target("sse2"))) std::uint32_t zeroBitsSse2(const std::uint8_t* p) {
+QV_SSE2_FUNCTION std::uint32_t zeroBitsSse2(const std::uint8_t* p) {
   const __m128i zero = _mm_setzero_si128();
   const auto low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const auto high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
@@ -63,19 +63,18 @@ void markPlain(const std::uint8_t* in, std::size_t words, std::uint32_t* bits) {
   }
 }
 
-__attribute__((target("sse2"))) __m128i wordsAt(const std::uint32_t* p) {
+QV_SSE2_FUNCTION __m128i wordsAt(const std::uint32_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
 // The three-zero starts of four words, from their zero bits and those of the words after them.
-__attribute__((target("sse2"))) __m128i threeZeros(__m128i z, __m128i after) {
+QV_SSE2_FUNCTION __m128i threeZeros(__m128i z, __m128i after) {
   return _mm_and_si128(_mm_and_si128(z, _mm_or_si128(_mm_srli_epi32(z, 1), _mm_slli_epi32(after, 31))),
                        _mm_or_si128(_mm_srli_epi32(z, 2), _mm_slli_epi32(after, 30)));
 }
 
 // With SSE2 the zero bits come first, and the step then runs on four words at a time.
-__attribute__((target("sse2"))) void markSse2(const std::uint8_t* in, std::size_t words,
-                                              std::uint32_t* bits) {
+QV_SSE2_FUNCTION void markSse2(const std::uint8_t* in, std::size_t words, std::uint32_t* bits) {
   // zero[k + 1]: the zero bits of word k, from word -1 (before the body, no zeros) to word
   // `words`, then words without zeros for the last group of four.
   std::uint32_t zero[kLargestImage / 32 + 8];

@@ -1,5 +1,5 @@
-// The loops over the packed body behind QK_PACK and QK_UNPACK; their callers have checked the
-// header and the sizes of both areas.
+// The loops over the packed body behind packDefinition (definition_packer.cpp) and unpackDefinition
+// (definition_packing.cpp); their callers have checked the header and the sizes of both areas.
 #pragma once
 
 #include <cstddef>

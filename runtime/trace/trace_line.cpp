@@ -58,37 +58,6 @@ bool valuesBlank(const LogRecord& r) {
   return isBlank(std::string_view(r.VALUE_1, kValueAreaWidth));
 }
 
-namespace {
-
-// "Dec 21 2026" -> "DEC 21, 2026"; "09:05:03" -> "09.05.03".
-void formatStamp(BuildStamp stamp, char (&time)[8], char (&date)[12]) {
-  std::string t(stamp.compilerTime, 8);
-  for (char& c : t) c = c == ':' ? '.' : c;
-  setText(time, t);
-  std::string d(stamp.compilerDate);
-  std::string month = d.substr(0, 3);
-  for (char& c : month) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  std::string day = d.substr(4, 2);
-  if (day[0] == ' ') day[0] = '0';
-  setText(date, month + " " + day + ", " + d.substr(7, 4));
-}
-
-}  // namespace
-
-void prepareDebugBlock(DebugBlock& block, std::string_view programId, std::string_view revision,
-                       BuildStamp stamp) {
-  std::memset(&block, ' ', sizeof block);
-  block.REGISTRATION_FLAG = 'Y';
-  block.REGISTRATION_NUMBER = 0;
-  setText(block.PROGRAM_ID, programId);
-  block.OPEN_PAREN = '(';
-  formatStamp(stamp, block.BUILD_TIME, block.BUILD_DATE);
-  block.CLOSE_PAREN = ')';
-  block.DEBUG_STATE = '0';
-  setText(block.VERSION, "0.1.");
-  setText(block.REVISION, revision);
-}
-
 void writeLine(LogRecord& r, const DebugBlock& writer, std::string_view callerId) {
   setText(r.CALLER_ID, callerId);
   r.FILLER_1 = ' ';

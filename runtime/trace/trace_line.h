@@ -1,4 +1,4 @@
-// Building trace lines: the values of a LOG-RECORD, the build stamp of a DEBUG-BLOCK, and the
+// Building trace lines: the values of a LOG-RECORD, the line handed to the event log, and the
 // trace helper that every tracing program of the runtime keeps beside its two records.
 #pragma once
 
@@ -46,17 +46,6 @@ void setLabel(LogRecord& r, std::string_view label);
 // Puts the value into field n and sets its format flag ('H' for Hex, blank otherwise).
 void setValue(LogRecord& r, int n, const TraceValue& v);
 bool valuesBlank(const LogRecord& r);
-
-// The program's build stamp, as its DEBUG-BLOCK carries it: time hh.mm.ss, date MMM DD, YYYY.
-struct BuildStamp {
-  const char* compilerDate;  // __DATE__
-  const char* compilerTime;  // __TIME__
-};
-#define QV_BUILD_STAMP (::qv::BuildStamp{__DATE__, __TIME__})
-
-// Fills a program's DEBUG-BLOCK before its first registration.
-void prepareDebugBlock(DebugBlock& block, std::string_view programId, std::string_view revision,
-                       BuildStamp stamp);
 
 // Completes the parts of a line that name the writing program and hands it to QX_DB_LOG.
 void writeLine(LogRecord& r, const DebugBlock& writer, std::string_view callerId);

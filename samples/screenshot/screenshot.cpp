@@ -50,8 +50,14 @@ int main(int argc, char** argv) {
   CLSID clsid;
   if (pngEncoder(clsid)) {
     Gdiplus::Bitmap image(bitmap, nullptr);
-    std::wstring path(argv[1], argv[1] + std::strlen(argv[1]));
-    if (image.Save(path.c_str(), &clsid, nullptr) == Gdiplus::Ok) rc = 0;
+    // Saved under a temporary name and renamed, so that whoever looks at the picture never finds a part.
+    const std::wstring path(argv[1], argv[1] + std::strlen(argv[1]));
+    const std::wstring part = path + L".part";
+    if (image.Save(part.c_str(), &clsid, nullptr) == Gdiplus::Ok &&
+        MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+      rc = 0;
+    else
+      DeleteFileW(part.c_str());
   }
   DeleteObject(bitmap);
   DeleteDC(memory);

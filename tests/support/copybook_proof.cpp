@@ -1,9 +1,12 @@
-// The manifest grows one line per request; a byte request leaves its bytes in a file beside it.
+// The manifest grows one line per request and is written whole each time, as every copybook and byte
+// file is, so the check never reads a part; a byte request leaves its bytes in a file beside it.
 #include "tests/support/copybook_proof.h"
 
 #include <windows.h>
 
-#include <fstream>
+#include <stdexcept>
+
+#include "tests/support/whole_file.h"
 
 #ifndef QV_COPYBOOK_FOLDER
 #error "QV_COPYBOOK_FOLDER names the shared copybook folder"
@@ -38,11 +41,12 @@ CopybookProof::CopybookProof(const std::string& name) {
 }
 
 void CopybookProof::write(const std::string& name, std::string_view text) const {
-  std::ofstream(file(name), std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!writeWhole(file(name), text)) throw std::runtime_error("cannot write " + file(name));
 }
 
 void CopybookProof::note(const std::string& line) const {
-  std::ofstream(file("copybooks.txt"), std::ios::binary | std::ios::app) << line << "\n";
+  manifest_ += line + "\n";
+  write("copybooks.txt", manifest_);
 }
 
 void CopybookProof::compiles(const std::string& name, char format) const {

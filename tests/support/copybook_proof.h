@@ -33,6 +33,8 @@ class CopybookProof {
  private:
   void note(const std::string& line) const;
   std::string folder_;
+  // The manifest's lines so far, written whole with each new one.
+  mutable std::string manifest_;
 };
 
 }  // namespace qv::test

@@ -1,0 +1,85 @@
+// Byte-range record locks on the lock file, through LockFileEx.
+#include "server/files/record_locks.h"
+
+namespace qv::files {
+namespace {
+
+// A probe holds its byte shared for a moment; a lock that meets one tries again for this long.
+constexpr DWORD kProbeGraceMs = 25;
+
+OVERLAPPED at(std::uint64_t offset) {
+  OVERLAPPED o{};
+  o.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+  o.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  return o;
+}
+
+bool tryLock(HANDLE file, std::uint64_t offset, DWORD flags) {
+  OVERLAPPED o = at(offset);
+  return LockFileEx(file, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o) != FALSE;
+}
+
+void unlock(HANDLE file, std::uint64_t offset) {
+  OVERLAPPED o = at(offset);
+  UnlockFileEx(file, 0, 1, 0, &o);
+}
+
+}  // namespace
+
+std::uint64_t lockOffsetOf(std::string_view table, std::string_view key) {
+  // FNV-1a over the table's name, a separator and the key, kept to 62 bits.
+  std::uint64_t h = 14695981039346656037ull;
+  const auto mix = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ull; };
+  for (const char c : table) mix(static_cast<unsigned char>(c));
+  mix(0);
+  for (const char c : key) mix(static_cast<unsigned char>(c));
+  return h & ((1ull << 62) - 1);
+}
+
+bool RecordLocks::open(const std::string& path) {
+  close();
+  file_ = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file_ == INVALID_HANDLE_VALUE) {
+    // A folder that may be read only: locks still work through a handle that only reads.
+    file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  return file_ != INVALID_HANDLE_VALUE;
+}
+
+void RecordLocks::close() {
+  if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+  file_ = INVALID_HANDLE_VALUE;
+  held_.clear();
+}
+
+bool RecordLocks::lock(std::uint64_t offset) {
+  if (holds(offset)) return true;
+  const DWORD start = GetTickCount();
+  while (!tryLock(file_, offset, LOCKFILE_EXCLUSIVE_LOCK)) {
+    if (GetTickCount() - start >= kProbeGraceMs) return false;
+    Sleep(1);
+  }
+  held_.insert(offset);
+  return true;
+}
+
+bool RecordLocks::lockedElsewhere(std::uint64_t offset) {
+  if (holds(offset)) return false;
+  if (!tryLock(file_, offset, 0)) return true;
+  unlock(file_, offset);
+  return false;
+}
+
+void RecordLocks::release(std::uint64_t offset) {
+  if (held_.erase(offset) != 0) unlock(file_, offset);
+}
+
+void RecordLocks::releaseAll() {
+  for (const std::uint64_t offset : held_) unlock(file_, offset);
+  held_.clear();
+}
+
+}  // namespace qv::files
