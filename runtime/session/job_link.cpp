@@ -92,17 +92,19 @@ bool sendClientRecord(JobSession& s, const char (&type)[3], const void* payload,
   return sendTransfer(s, type, length);
 }
 
-ReadOutcome readClientRecord(JobSession& s, std::int32_t& payloadLength) {
-  for (;;) {
+ReadOutcome readClientRecord(JobSession& s, std::int32_t& payloadLength, bool readable) {
+  for (;; readable = false) {
     if (!s.linkUp) return ReadOutcome::Lost;
-    for (;;) {
+    while (!readable) {
       nio(s.client, 9);
       if (s.client.NIO_RETURN_CODE == 0) break;
       if (s.client.NIO_RETURN_CODE == 2 && keepAliveHolds(s)) continue;
       loseLinkOnRead(s);
       return ReadOutcome::Lost;
     }
-    std::memset(s.transfer, 0, kTransferBufferSize);
+    // The record comes whole, its trimmed zeros restored, and every reader stays inside it; only a
+    // record shorter than its type could leave the type's bytes from the record before.
+    std::memset(s.transfer, 0, kRecordTypeLength);
     s.client.NIO_LENGTH = kTransferBufferSize;
     nio(s.client, 900, s.transfer);
     if (s.client.NIO_RETURN_CODE != 0) {

@@ -163,9 +163,10 @@ void takeReply(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel
 }
 
 // One client record while waiting.
-std::optional<WaitEnd> clientRecord(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4) {
+std::optional<WaitEnd> clientRecord(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4,
+                                    bool readable) {
   std::int32_t payload = 0;
-  if (readClientRecord(s, payload) != ReadOutcome::Record) return WaitEnd::Shutdown;
+  if (readClientRecord(s, payload, readable) != ReadOutcome::Record) return WaitEnd::Shutdown;
   if (recordIs(s, "RT")) {
     ++s.retries;
     s.trace->line("Client asked for retry", TraceValue::number(s.retries));
@@ -190,13 +191,19 @@ bool inSet(const SocketSet& set, std::uint32_t socket) {
 WaitEnd waitForClient(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4) {
   for (;;) {
     if (s.shutdown || !s.linkUp) return WaitEnd::Shutdown;
-    bool clientReady = false, statusReady = false;
+    // Ready is readable, or failed so that the read reports it.
+    bool clientReady = false, clientReadable = false, statusReady = false;
     // A frame already in the transport's buffer leaves the socket quiet: ask the transport first.
-    nio(s.client, 19);
+    // Without a status link the wait on the client's socket below asks it itself: a poll before it
+    // would only add its own wait to every call.
+    if (s.statusOpen)
+      nio(s.client, 19);
+    else
+      s.client.NIO_RETURN_CODE = 2;
     if (s.client.NIO_RETURN_CODE == 0) {
-      clientReady = true;
+      clientReady = clientReadable = true;
     } else if (s.client.NIO_RETURN_CODE != 2) {
-      clientReady = true;  // the read reports the failure
+      clientReady = true;
     } else if (s.statusOpen) {
       SocketSet& set = s.status.NIO_READ_SET;
       set.COUNT = 2;
@@ -215,7 +222,7 @@ WaitEnd waitForClient(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void
         continue;
       } else {
         statusReady = inSet(set, s.status.NIO_SOCKET);
-        clientReady = inSet(set, s.client.NIO_SOCKET);
+        clientReady = clientReadable = inSet(set, s.client.NIO_SOCKET);
       }
     } else {
       nio(s.client, 9);
@@ -227,10 +234,11 @@ WaitEnd waitForClient(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void
         continue;
       }
       clientReady = true;
+      clientReadable = s.client.NIO_RETURN_CODE == 0;
     }
     if (statusReady) serverOrder(s);
     if (clientReady && !s.shutdown) {
-      if (const auto end = clientRecord(s, n, p1, panel3, panel4)) return *end;
+      if (const auto end = clientRecord(s, n, p1, panel3, panel4, clientReadable)) return *end;
     }
   }
 }
