@@ -153,12 +153,13 @@ std::vector<qv::bench::Timing> timeAgainstBaselines(const Counts& c, const std::
 }
 
 void report(const char* what, const Counts& c, const std::vector<qv::bench::Timing>& t) {
-  std::printf("%s (%zu frames, %zu bytes out; %zu frames, %zu back):\n", what, c.request.size(), total(c.request),
-              c.response.size(), total(c.response));
-  std::printf("  raw socket %8.0f/s; records alone %8.0f/s (%.2f x raw); session %8.0f/s (%.2f x raw, %.2f x the "
-              "records alone)\n",
-              kRoundTrips / t[0].seconds, kRoundTrips / t[1].seconds, 1 / t[1].ratio, kRoundTrips / t[2].seconds,
-              1 / t[2].ratio, t[1].ratio / t[2].ratio);
+  std::printf("%s (%zu frames, %zu bytes out; %zu frames, %zu back):\n", what, c.request.size(),
+              total(c.request), c.response.size(), total(c.response));
+  std::printf(
+      "  raw socket %8.0f/s; records alone %8.0f/s (%.2f x raw); session %8.0f/s (%.2f x raw, %.2f x the "
+      "records alone)\n",
+      kRoundTrips / t[0].seconds, kRoundTrips / t[1].seconds, 1 / t[1].ratio, kRoundTrips / t[2].seconds,
+      1 / t[2].ratio, t[1].ratio / t[2].ratio);
 }
 
 std::uint16_t freePort() {

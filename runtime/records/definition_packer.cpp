@@ -226,13 +226,10 @@ std::size_t packBody(const std::uint8_t* in, std::size_t body, std::uint8_t* out
 
 PackingOutcome packDefinition(std::span<const std::uint8_t> unpacked, std::span<std::uint8_t> packed) {
   if (unpacked.size() < 12) return PackingOutcome::AreaTooSmall;
-  const auto type =
-      headerFieldAt<std::int16_t>(unpacked.data(), offsetof(PanelDefinitionHeader, P2_STRUCTURE_TYPE));
-  const std::size_t h = copiedHeaderLength(type);
-  const std::size_t length =
-      headerFieldAt<std::uint32_t>(unpacked.data(), offsetof(PanelDefinitionHeader, P2_LENGTH));
-  if (length < h || length > kLargestImage) return PackingOutcome::LengthOutOfRange;
-  if (length > unpacked.size() || packed.size() < packedLengthBound(length, type))
+  const ImageHeader header = imageHeaderOf(unpacked.data());
+  if (!header.lengthInRange()) return PackingOutcome::LengthOutOfRange;
+  const std::size_t h = header.copied, length = header.length;
+  if (length > unpacked.size() || packed.size() < packedLengthBound(length, header.type))
     return PackingOutcome::AreaTooSmall;
 
   std::memcpy(packed.data(), unpacked.data(), h);

@@ -190,15 +190,12 @@ PackingOutcome unpackBody(const std::uint8_t* body, std::size_t bodyLength, std:
 
 PackingOutcome unpackDefinition(std::span<const std::uint8_t> packed, std::span<std::uint8_t> unpacked) {
   if (packed.size() < 12) return PackingOutcome::AreaTooSmall;
-  const auto type =
-      headerFieldAt<std::int16_t>(packed.data(), offsetof(PanelDefinitionHeader, P2_STRUCTURE_TYPE));
-  const std::size_t h = copiedHeaderLength(type);
-  const std::size_t length =
-      headerFieldAt<std::uint32_t>(packed.data(), offsetof(PanelDefinitionHeader, P2_LENGTH));
+  const ImageHeader header = imageHeaderOf(packed.data());
+  const std::size_t h = header.copied, length = header.length;
   const std::size_t packedLength =
       headerFieldAt<std::uint32_t>(packed.data(), offsetof(PanelDefinitionHeader, P2_PACKED_LENGTH));
-  if (length < h || length > kLargestImage) return PackingOutcome::LengthOutOfRange;
-  if (packedLength < h || packedLength > packedLengthBound(length, type))
+  if (!header.lengthInRange()) return PackingOutcome::LengthOutOfRange;
+  if (packedLength < h || packedLength > packedLengthBound(length, header.type))
     return PackingOutcome::PackedLengthOutOfRange;
   if (length > unpacked.size() || packedLength > packed.size()) return PackingOutcome::AreaTooSmall;
 

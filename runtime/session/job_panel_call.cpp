@@ -163,8 +163,8 @@ void takeReply(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel
 }
 
 // One client record while waiting.
-std::optional<WaitEnd> clientRecord(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4,
-                                    bool readable) {
+std::optional<WaitEnd> clientRecord(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3,
+                                    void* panel4, bool readable) {
   std::int32_t payload = 0;
   if (readClientRecord(s, payload, readable) != ReadOutcome::Record) return WaitEnd::Shutdown;
   if (recordIs(s, "RT")) {
