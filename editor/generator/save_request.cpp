@@ -11,6 +11,8 @@
 #include <new>
 
 #include "common/fixed_text.h"
+#include "editor/base/date_routines.h"
+#include "editor/base/file_replace.h"
 #include "editor/generator/cobol_words.h"
 #include "editor/generator/companion_file.h"
 #include "editor/generator/copybook_parts.h"
@@ -23,8 +25,6 @@
 #include "editor/generator/save_status.h"
 #include "editor/generator/string_compaction.h"
 #include "editor/model/message_boxes.h"
-#include "editor/shell/date_routines.h"
-#include "editor/shell/file_replace.h"
 
 namespace qv::generator {
 namespace {
@@ -58,8 +58,9 @@ void settleStyle(PanelFileBlock& f, SaveSettings& s) {
   const char* compiler = std::getenv("QVCOMPILER");
   const bool open = asked != '1' && asked != '0';
   const bool hyphen = asked == '1' || (open && compiler != nullptr && std::strncmp(compiler, "ACUC", 4) == 0);
-  if (s.runningOffsets || hyphen || f.PFB_SOURCE_FORMAT != '2') f.PFB_SOURCE_FORMAT = '1';
-  s.format = f.PFB_SOURCE_FORMAT == '2' ? SourceFormat::Terminal : SourceFormat::Fixed;
+  if (s.runningOffsets || hyphen || f.PFB_SOURCE_FORMAT != static_cast<char>(SourceFormat::Short))
+    f.PFB_SOURCE_FORMAT = static_cast<char>(SourceFormat::Sequenced);
+  s.format = static_cast<SourceFormat>(f.PFB_SOURCE_FORMAT);
   s.style = hyphen ? Continuation::Hyphen : Continuation::Concatenation;
 }
 
