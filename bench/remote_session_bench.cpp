@@ -1,7 +1,8 @@
 // Round trips of a remote session over loopback: a display-and-return panel call of a window the
 // client already shows, and a forwarded services call of a service's usual lengths, each against a
 // plain request and response of the same byte counts on a raw socket in the same run, and the floor
-// the records set: the same frames, one send each, read as the stream brings them. The job is this
+// the records set: the same frames as the session sends them (the job's of one call in one send,
+// the client's one send each), read as the stream brings them. The job is this
 // program started again as a direct listener ("QV_PORT:"), on a plain link. The three are timed in
 // turn over seven rounds; medians in round trips per second, with the ratio to the raw socket.
 #include "bench/nio_bench_support.h"
@@ -118,8 +119,9 @@ void noDelay(SOCKET s) {
   setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
 }
 
-// A socket pair whose far end plays the job for `trips` round trips: the request's frames go one
-// send each, then the response's bytes are taken as the stream brings them. Run times one round.
+// A socket pair whose far end plays the job for `trips` round trips: the request's sends go one
+// after another, then the response's bytes are taken as the stream brings them; the near end takes
+// the request and sends the response's frames one send each. Run times one round.
 class Baseline {
  public:
   Baseline(std::vector<std::size_t> request, std::vector<std::size_t> response, int trips)
@@ -149,10 +151,11 @@ class Baseline {
 };
 
 // The raw socket (the bytes each way as one request and one response), the floor of the records
-// (the same frames, one send each) and the session, in turn: their median times and ratios.
+// (the job's frames in one send, the client's one send each) and the session, in turn: their median
+// times and ratios.
 std::vector<qv::bench::Timing> timeAgainstBaselines(const Counts& c, const std::function<void()>& session) {
   Baseline raw({total(c.request)}, {total(c.response)}, kRounds * kRoundTrips);
-  Baseline records(c.request, c.response, kRounds * kRoundTrips);
+  Baseline records({total(c.request)}, c.response, kRounds * kRoundTrips);
   return qv::bench::interleavedMedians(kRounds, {[&] { raw.run(); }, [&] { records.run(); }, session});
 }
 

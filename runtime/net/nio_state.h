@@ -1,6 +1,6 @@
 // What the socket layer QV_NIO keeps for the whole process across all connection records: its
 // trace equipment, the start-up mode, the open-socket count, the last error, the connect mode, the
-// kept crypt record and the pending bytes of framed records.
+// kept crypt record, the pending bytes of framed records and the held ones.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,7 @@ struct NioState {
   std::int32_t switchValue = 0;     // the blocking switch of the call: 1 non-blocking
   void* cryptRecord = nullptr;      // the CRYPT-CONTROL-RECORD given with code 988
   std::map<std::uint32_t, PendingReceive> pending;  // by receive-buffer address
+  std::map<std::uint32_t, std::int32_t> held;  // by send-buffer address: bytes built, not sent (held_frames.h)
   std::vector<std::uint32_t> frameBuffers;  // blocks QV_NIO allocated and has not freed
 };
 NioState& nioState();

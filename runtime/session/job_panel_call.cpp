@@ -79,11 +79,13 @@ bool sendCall(JobSession& s, const Panel1Fixed& p1, const std::uint8_t* app, std
   putBig32(lengths.P2_LENGTH, definition);
   putBig32(lengths.P3_LENGTH, n.panel3);
   putBig32(lengths.P4_LENGTH, n.panel4);
-  return sendClientRecord(s, kind::kPanelCallLengths, &lengths, sizeof lengths) &&
-         sendClientRecord(s, kind::kPanelDefinition, app, static_cast<std::int32_t>(definition)) &&
-         sendClientRecord(s, kind::kPanel1, &p1, static_cast<std::int32_t>(n.panel1)) &&
-         sendClientRecord(s, kind::kPanel3, panel3, static_cast<std::int32_t>(n.panel3)) &&
-         sendClientRecord(s, kind::kPanel4, panel4, static_cast<std::int32_t>(n.panel4));
+  return sendTogether(s, [&] {
+    return sendClientRecord(s, kind::kPanelCallLengths, &lengths, sizeof lengths) &&
+           sendClientRecord(s, kind::kPanelDefinition, app, static_cast<std::int32_t>(definition)) &&
+           sendClientRecord(s, kind::kPanel1, &p1, static_cast<std::int32_t>(n.panel1)) &&
+           sendClientRecord(s, kind::kPanel3, panel3, static_cast<std::int32_t>(n.panel3)) &&
+           sendClientRecord(s, kind::kPanel4, panel4, static_cast<std::int32_t>(n.panel4));
+  });
 }
 
 // Copies the payload into an area of the job's length, never beyond what the record carried.
