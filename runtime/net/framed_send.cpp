@@ -54,7 +54,8 @@ std::int32_t buildUnit(NioConnectionRecord& r, std::uint8_t* at, std::int32_t ro
 
 // The most bytes a record of n travelling bytes takes in the send buffer, plain or encrypted.
 std::int32_t unitBound(std::int32_t n, bool encrypted) {
-  return encrypted ? kUnitHeader + kFrameHeader + n + kFiller + kCipherBlock + kSequenceWord : kFrameHeader + n;
+  return encrypted ? kUnitHeader + kFrameHeader + n + kFiller + kCipherBlock + kSequenceWord
+                   : kFrameHeader + n;
 }
 
 // Sends the held bytes at the buffer's start; the hold goes on empty.
@@ -83,7 +84,8 @@ void sendRecord(NioConnectionRecord& r, const void* data) {
   std::int32_t at = 0;
   if (hold != holds.end()) {
     const std::int32_t n = trimmedLength(static_cast<const char*>(data), r.NIO_LENGTH);
-    if (hold->second + unitBound(n, crypt != nullptr) > kFrameBufferSize && !sendHeld(r, buffer, hold->second))
+    if (hold->second + unitBound(n, crypt != nullptr) > kFrameBufferSize &&
+        !sendHeld(r, buffer, hold->second))
       return;
     at = hold->second;
   }

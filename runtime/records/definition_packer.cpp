@@ -14,13 +14,7 @@
 namespace qv {
 namespace {
 
-using packing::copyChunk;
-using packing::copyLaterChunks;
-using packing::kChunk;
-
-constexpr std::size_t kWindow = kLongestPackedItem;
 constexpr std::size_t kShortestRun = 3;  // fewer zeros stay inside a literal
-constexpr std::uint8_t kLiteralBase = 128;
 
 // n bytes (1..127) exactly, in overlapping words.
 [[gnu::always_inline]] inline void copyExactly(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
@@ -71,7 +65,7 @@ std::size_t packItem(const std::uint8_t* in, std::size_t n, std::uint8_t* out, s
 constexpr std::size_t kRulesRest = 256;
 // A literal copied in whole chunks writes up to 15 bytes past itself, which the items after it
 // overwrite as long as 15 more follow: at least that many do while 127 * 15 body bytes remain.
-constexpr std::size_t kChunksRest = kWindow * (kChunk - 1);
+constexpr std::size_t kChunksRest = kLongestPackedItem * (packing::kChunk - 1);
 // After the boundaries, zero words and then a boundary so far past the last that any item
 // reaching it is cut by the window.
 constexpr std::size_t kTrailingWords = 8;
@@ -138,11 +132,11 @@ template <bool kWholeChunks>
   const auto literal = [&]() __attribute__((always_inline)) {
     const std::uint8_t* const end = boundaries.next();
     const std::size_t n = static_cast<std::size_t>(end - item);
-    if ((kWholeChunks && end > limitByte) || n > kWindow - kShortestRun) return false;
+    if ((kWholeChunks && end > limitByte) || n > kLongestPackedItem - kShortestRun) return false;
     *o = static_cast<std::uint8_t>(kLiteralBase + n);
     if constexpr (kWholeChunks) {
-      copyChunk(o + 1, item);
-      if (__builtin_expect(n > kChunk, 0)) copyLaterChunks(o + 1, item, n);
+      packing::copyChunk(o + 1, item);
+      if (__builtin_expect(n > packing::kChunk, 0)) packing::copyLaterChunks(o + 1, item, n);
     } else {
       copyExactly(o + 1, item, n);
     }
@@ -153,7 +147,7 @@ template <bool kWholeChunks>
   const auto run = [&]() __attribute__((always_inline)) {
     const std::uint8_t* const end = boundaries.next();
     const std::size_t n = static_cast<std::size_t>(end - item);
-    if (n > kWindow) return false;
+    if (n > kLongestPackedItem) return false;
     *o++ = static_cast<std::uint8_t>(n);
     item = end;
     return true;
@@ -208,13 +202,13 @@ std::size_t packBody(const std::uint8_t* in, std::size_t body, std::uint8_t* out
       if (consumed <= last) consumed = items(simd, false, bits, in, consumed, last, out, written);
       if (consumed > last) break;
       do {
-        consumed += packItem(in + consumed, kWindow, out, written);
+        consumed += packItem(in + consumed, kLongestPackedItem, out, written);
       } while (consumed <= last && !isBoundary(bits, consumed));
       if (consumed > last) break;
     }
   }
   while (body - consumed > kShortestRun) {
-    consumed += packItem(in + consumed, std::min(body - consumed, kWindow), out, written);
+    consumed += packItem(in + consumed, std::min(body - consumed, kLongestPackedItem), out, written);
   }
   if (const std::size_t rest = body - consumed; rest > 0) {
     out[written++] = static_cast<std::uint8_t>(kLiteralBase + rest);

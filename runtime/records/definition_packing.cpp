@@ -15,13 +15,6 @@
 namespace qv {
 namespace {
 
-using packing::copyChunk;
-using packing::copyLaterChunks;
-using packing::kChunk;
-
-constexpr std::size_t kWindow = kLongestPackedItem;
-constexpr std::uint8_t kLiteralBase = 128;
-
 // ---- Unpacking ----
 
 // Unpacking copies each literal in whole chunks as well. The last chunk may reach up to 15 bytes
@@ -30,10 +23,10 @@ constexpr std::uint8_t kLiteralBase = 128;
 // restores the image when the body turns out to be refused near its end. It is made a piece per
 // block of items, where the work waits on the chain of code bytes and has room for it.
 // The most one call of Unpacker::items moves the body position, and reaches past the image position.
-constexpr std::size_t kBodyStep = 1 + 1 + kWindow;
+constexpr std::size_t kBodyStep = 1 + 1 + kLongestPackedItem;
 constexpr std::size_t kImageReach = 2 * 128;
 constexpr std::size_t kBlock = 16;  // calls of Unpacker::items per bound check
-constexpr std::size_t kKeptPiece = 8 * kChunk;
+constexpr std::size_t kKeptPiece = 8 * packing::kChunk;
 
 // The image's bytes up to `upTo` kept, a piece at a time.
 class KeptImage {
@@ -42,7 +35,8 @@ class KeptImage {
       : image_(image), copy_(copy), room_(room) {}
   [[gnu::always_inline]] void piece() {
     if (kept_ + kKeptPiece > room_) return;
-    for (std::size_t c = 0; c < kKeptPiece; c += kChunk) copyChunk(copy_ + kept_ + c, image_ + kept_ + c);
+    for (std::size_t c = 0; c < kKeptPiece; c += packing::kChunk)
+      packing::copyChunk(copy_ + kept_ + c, image_ + kept_ + c);
     kept_ += kKeptPiece;
   }
   [[gnu::always_inline]] void upTo(std::size_t length) {
@@ -91,12 +85,12 @@ class Unpacker {
   }
   [[gnu::always_inline]] void literal(std::uint8_t code, const std::uint8_t* bytes) {
     const std::size_t n = code - kLiteralBase;
-    copyChunk(to, bytes);
-    if (n > kChunk) copyLaterChunks(to, bytes, n);
+    packing::copyChunk(to, bytes);
+    if (n > packing::kChunk) packing::copyLaterChunks(to, bytes, n);
     to += n;
   }
   // The image's own bytes under the reach of the literal before.
-  [[gnu::always_inline]] void mend() { copyChunk(to, kept_ + (to - image_)); }
+  [[gnu::always_inline]] void mend() { packing::copyChunk(to, kept_ + (to - image_)); }
 
   const std::uint8_t* at;
   std::uint8_t* to;
@@ -121,11 +115,11 @@ struct Position {
   KeptImage keeping(image, kept, static_cast<std::size_t>(imageEnd - image));
   const auto fit = [&](std::size_t calls) {
     return static_cast<std::size_t>(bodyEnd - u.at) >= kBodyStep * calls + 1 &&
-           static_cast<std::size_t>(imageEnd - u.to) >= kImageReach * calls + kChunk;
+           static_cast<std::size_t>(imageEnd - u.to) >= kImageReach * calls + packing::kChunk;
   };
   const bool any = fit(1);
   while (fit(kBlock)) {
-    keeping.upTo(static_cast<std::size_t>(u.to - image) + kImageReach * kBlock + kChunk);
+    keeping.upTo(static_cast<std::size_t>(u.to - image) + kImageReach * kBlock + packing::kChunk);
     keeping.piece();
     for (std::size_t i = 0; i < kBlock; ++i) u.items();
   }

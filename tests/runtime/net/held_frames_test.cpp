@@ -3,9 +3,10 @@
 // when the hold is sent, a frame that would not fit after the held ones sends them first, and
 // encrypted units keep their order and sequence numbers. White-box: the hold is the transport's
 // own, so the test links QV32's static twin.
+#include "runtime/net/held_frames.h"
+
 #include <thread>
 
-#include "runtime/net/held_frames.h"
 #include "tests/runtime/net/frame_peer.h"
 // The headers below need the types of winsock2.h and windows.h.
 #include <wincrypt.h>
