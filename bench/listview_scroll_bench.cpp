@@ -1,7 +1,7 @@
 // Paging a list view over a keyed file of 100000 records, the application answering every request:
 // the first pages, the whole file from the top to the last record, and jumps to the end and back
 // (End, Home). Panel calls, wall time and the median time of one page, against the median page of
-// a file the cache holds whole (the same run).
+// a file the cache holds whole, measured before and after each part of the same run.
 #include <windows.h>
 
 #include <algorithm>
@@ -144,11 +144,28 @@ Jumps jump(int records) {
   return jumps;
 }
 
-void report(const char* what, const Run& r, double base) {
+// The median page of the file the cache holds whole. It is measured before and after each part
+// and the part is set against the mean of the two: the machine's load moves over a run of minutes.
+double cachedPage() {
+  return median(scroll(kCachedRecords, 'P', -1).pages);
+}
+
+template <class Part>
+auto betweenBaselines(Part&& part, double& base) {
+  const double before = cachedPage();
+  auto result = part();
+  base = (before + cachedPage()) / 2;
+  return result;
+}
+
+void report(const char* what, int records, char behavior, int pages) {
+  double base = 0;
+  const Run r = betweenBaselines([&] { return scroll(records, behavior, pages); }, base);
   std::printf(
-      "%-34s last record %6d, %5zu pages, %6d panel calls, %8.0f ms wall, median page %6.2f ms (x%.2f)\n",
-      what, r.last, r.pages.size(), r.calls, r.wall, median(r.pages),
-      base > 0 ? median(r.pages) / base : 0.0);
+      "%-38s last record %6d, %5zu pages, %6d panel calls, %8.0f ms wall, median page %6.2f ms (x%.2f of "
+      "%.2f ms)\n",
+      what, r.last, r.pages.size(), r.calls, r.wall, median(r.pages), base > 0 ? median(r.pages) / base : 0.0,
+      base);
 }
 
 }  // namespace
@@ -162,19 +179,19 @@ int main(int argc, char** argv) {
   main.call(qv::DisplayOption::kDisplayAndReturn);
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   const Run cached = scroll(kCachedRecords, 'P', -1);
-  const double base = median(cached.pages);
-  std::printf("cached %d records: %zu pages, median page %.2f ms (baseline)\n", kCachedRecords,
-              cached.pages.size(), base);
+  std::printf("cached %d records: %zu pages, median page %.2f ms (the baseline, measured beside each part)\n",
+              kCachedRecords, cached.pages.size(), median(cached.pages));
   if (runs("first")) {
-    report("normal, first pages", scroll(kRecords, 0, kFirstPages), base);
-    report("accumulate, first pages", scroll(kRecords, 'A', kFirstPages), base);
+    report("normal, first pages", kRecords, 0, kFirstPages);
+    report("accumulate, first pages", kRecords, 'A', kFirstPages);
   }
   if (runs("whole")) {
-    report("normal, 100000 records end to end", scroll(kRecords, 0, -1), base);
-    report("accumulate, 100000 records end to end", scroll(kRecords, 'A', -1), base);
+    report("normal, 100000 records end to end", kRecords, 0, -1);
+    report("accumulate, 100000 records end to end", kRecords, 'A', -1);
   }
   if (runs("jumps")) {
-    const Jumps j = jump(kRecords);
+    double base = 0;
+    const Jumps j = betweenBaselines([] { return jump(kRecords); }, base);
     std::printf(
         "End and Home over 100000 records, %d times: median %.2f ms to the end, %.2f ms back to the top "
         "(x%.2f, x%.2f)%s\n",
