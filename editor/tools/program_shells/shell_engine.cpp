@@ -78,10 +78,12 @@ ShellEngine::Pushed ShellEngine::schedule(std::string_view name) {
   StackEntry entry;
   if (pushable(name, entry) == nullptr) return Pushed::Nothing;
   if (stack_.size() >= kStackLimit || ++pushes_ > kPushLimit) return overflow("Perhaps recursive snippit scheduling");
-  // The new bottom keeps the panel of the entry it displaces.
-  entry.panel = stack_.front().panel;
+  // The new bottom keeps the panel of the entry it displaces. A panel loop counts its panels in
+  // that number, so it starts from none, on open panel 1, as an included one does.
+  const int displaced = stack_.front().panel;
+  entry.panel = entry.kind == SnippetKind::PanelLoop ? 0 : displaced;
   stack_.insert(stack_.begin(), entry);
-  words_.nextItem(stack_.front());
+  if (!words_.nextItem(stack_.front()) && entry.kind == SnippetKind::PanelLoop) stack_.front().panel = displaced;
   return Pushed::Done;
 }
 

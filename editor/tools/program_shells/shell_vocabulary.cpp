@@ -129,6 +129,12 @@ const ConditionRow kConditions[] = {
      }},
 };
 
+// A text field of the model up to its first X'00': a field never written holds low-values.
+template <std::size_t N>
+std::string_view fieldText(const char (&field)[N]) {
+  return untilNul(field, N);
+}
+
 // The text up to its first run of `run` blanks (the whole text without one).
 std::string upToRun(std::string_view text, std::size_t run) {
   return std::string(text.substr(0, text.find(std::string(run, ' '))));
@@ -179,13 +185,13 @@ const PlaceholderRow kPlaceholders[] = {
     {"PANEL", [](const ValueSource& s) { return s.panelName(); }},
     {"PANEL-DESCRIPTION",
      [](const ValueSource& s) {
-       return s.panel != nullptr ? upToRun(textOf(s.panel->records().header->PHR_DESCRIPTION), 5) : "";
+       return s.panel != nullptr ? upToRun(fieldText(s.panel->records().header->PHR_DESCRIPTION), 5) : "";
      }},
     {"PROGRAM-NAME",
      [](const ValueSource& s) { return s.facts.prefix + zeroPadded(s.facts.outputNumber, 3); }},
     {"CREATE-DATE", [](const ValueSource& s) { return s.facts.date + "  "; }},
-    {"COMPANY-NAME", [](const ValueSource& s) { return upToRun(s.facts.company.substr(0, 30), 4); }},
-    {"USER-NAME", [](const ValueSource& s) { return upToRun(s.facts.user.substr(0, 30), 4); }},
+    {"COMPANY-NAME", [](const ValueSource& s) { return upToRun(untilNul(s.facts.company.data(), 30), 4); }},
+    {"USER-NAME", [](const ValueSource& s) { return upToRun(untilNul(s.facts.user.data(), 30), 4); }},
     {"FIELD-NAME",
      [](const ValueSource& s) {
        const ControlRecord* c = s.control(s.counters.control);

@@ -1,6 +1,7 @@
 // The panels are opened on first use: each is saved by the generator and loaded by the reader.
 #include "tests/editor/tools/program_shells/shell_run_support.h"
 
+#include "common/fixed_text.h"
 #include "editor/tools/program_shells/shell_sections.h"
 #include "editor/tools/program_shells/shell_template.h"
 #include "tests/editor/tools/program_shells/shell_panels.h"
@@ -19,6 +20,7 @@ OpenedPanels& shellPanels() {
       forge::PanelForge f = describe();
       std::string problem;
       if (!p->open(f, problem)) ADD_FAILURE() << problem;
+      shellProof().compiles(std::string(trimmed(f.model().header.PHR_PANEL_NAME)) + ".COB");
     }
     return p;
   }();

@@ -275,6 +275,30 @@ const TemplateCase kCases[] = {
      "       PANEL ORDERS.\n"
      "       PANEL ORDLIST.\n"
      "       END ORDMAIN."},
+    {"a scheduled PANEL-LOOP starts on open panel 1 as an included one does",
+     {"ORDMAIN", "ORDERS", "ORDLIST"}, true,
+     "%P:PROG-MAIN:\n"
+     "       START @@PANEL@@.\n"
+     "      !!SCHEDULE:EACH\n"
+     "       END @@PANEL@@.\n"
+     "%EACH:PANEL-LOOP:\n"
+     "       PANEL @@PANEL@@.\n",
+     "       START ORDMAIN.\n"
+     "       END ORDMAIN.\n"
+     "       PANEL ORDMAIN.\n"
+     "       PANEL ORDERS.\n"
+     "       PANEL ORDLIST."},
+    {"a scheduled PANEL-LOOP of a per-panel run runs once, for the panel of its file",
+     {"ORDMAIN", "ORDERS"}, false,
+     "%P:PROG-MAIN:\n"
+     "       START @@PANEL@@.\n"
+     "      !!SCHEDULE:EACH\n"
+     "%EACH:PANEL-LOOP:\n"
+     "       PANEL @@PANEL@@.\n",
+     "       START ORDMAIN.\n"
+     "       PANEL ORDMAIN.\n"
+     "       START ORDERS.\n"
+     "       PANEL ORDERS."},
     {"a per-panel run processes a PANEL-LOOP once, for its own panel",
      {"ORDMAIN", "ORDERS"}, false,
      "%P:PROG-MAIN:\n"
