@@ -276,12 +276,13 @@ bool ShellVocabulary::nextItem(StackEntry& e) {
     if (control) c.control = static_cast<std::int16_t>(n);
     return true;
   };
-  // A menu element found sets its counters and the control counter to its push button.
+  // A menu element found sets its counters and the control counter to the control that owns it,
+  // or to none: an element of no control never names the one of an element before it.
   const auto foundElement = [&](std::int16_t& counter, int n) {
     if (n == 0) return false;
     counter = static_cast<std::int16_t>(n);
     c.menuElement = static_cast<std::int16_t>(n);
-    if (const std::int16_t owner = p.element(n).OWNER_CONTROL; owner > 0) c.control = owner;
+    c.control = std::max<std::int16_t>(p.element(n).OWNER_CONTROL, 0);
     return true;
   };
   switch (e.kind) {

@@ -20,7 +20,7 @@ namespace {
 
 using shells::ProgramType;
 
-const std::vector<std::string> kPanels{"ORDMAIN", "ORDERS", "ORDLIST"};
+const std::vector<std::string> kPanels{"ORDMAIN", "ORDERS", "ORDLIST", "ORDSHEET"};
 
 struct Written {
   const char* what;
@@ -31,10 +31,10 @@ struct Written {
 // The files of one call in the order of the runs.
 constexpr Written kRuns[] = {{"subroutine for all panels", 1, false, true},
                              {"section for all panels", 1, true, true},
-                             {"subroutine per panel", 3, false, false},
-                             {"section per panel", 3, true, false},
+                             {"subroutine per panel", 4, false, false},
+                             {"section per panel", 4, true, false},
                              {"main program for all panels", 1, false, true},
-                             {"main program per panel", 3, false, false}};
+                             {"main program per panel", 4, false, false}};
 
 class SampleTemplate : public testing::TestWithParam<shells::SourceFormat> {};
 
@@ -44,7 +44,7 @@ TEST_P(SampleTemplate, WritesAProgramOfEveryTypeThatCompiles) {
   const shells::ShellTemplate t = shells::ShellTemplate::read(QV_SAMPLE_TEMPLATE);
   ASSERT_EQ(t.problem(), shells::TemplateProblem::None);
   const std::vector<shells::Section> sections = shells::readSections(t);
-  shells::OpenPanels open(shellPanels().table({"ORDMAIN", "ORDERS", "ORDLIST"}));
+  shells::OpenPanels open(shellPanels().table({"ORDMAIN", "ORDERS", "ORDLIST", "ORDSHEET"}));
   shells::GenerationRequest r;
   r.types.fill(true);
   r.prefix = standard ? "ORD" : "SHT";
@@ -58,7 +58,7 @@ TEST_P(SampleTemplate, WritesAProgramOfEveryTypeThatCompiles) {
   const shells::GenerationOutcome o = shells::generateShells(open, display, t, sections, r);
   EXPECT_TRUE(display.stops.empty());
   EXPECT_TRUE(o.failed.empty());
-  ASSERT_EQ(o.written.size(), 12u);
+  ASSERT_EQ(o.written.size(), 15u);
   int n = 0;
   for (const Written& w : kRuns) {
     for (int k = 0; k < w.files; ++k) {
@@ -69,7 +69,7 @@ TEST_P(SampleTemplate, WritesAProgramOfEveryTypeThatCompiles) {
       shellProof().compilesProgram(name, standard ? '1' : '2', copybooks);
       const std::string text = ScratchDirectory::read(shellProof().file(name));
       // Every open panel's paragraphs in a file for all panels, the file's own in one per panel.
-      for (int p = 0; p < 3; ++p) {
+      for (int p = 0; p < 4; ++p) {
         const bool held = w.allPanels || p == k;
         EXPECT_EQ(text.find(kPanels[p] + "-SHOW.") != std::string::npos, held) << name << " " << kPanels[p];
       }
@@ -77,7 +77,9 @@ TEST_P(SampleTemplate, WritesAProgramOfEveryTypeThatCompiles) {
     }
   }
   const std::string orders = ScratchDirectory::read(shellProof().file(r.prefix + "004.CBL"));
-  for (const char* line : {"WHEN CUSTNO-H", "WHEN SHIP-VIA-B", "WHEN LOGO-I", "WHEN ORDERS-SAVE-ALL",
+  for (const char* line : {"WHEN CUSTNO-H", "WHEN SHIP-VIA-B", "WHEN LOGO-I", "WHEN PICK-CUST-S",
+                           "WHEN ORDERS-SAVE-ALL", "WHEN ORDERS-COPY-LINE", "The list view ORDER-LINES",
+                           "The tree view CATEGORIES", "The list box ITEM-LIST", "The combo box SHIP-VIA",
                            "*            Save--All", "SET ORDERS-PRINT-ALL-FORM-ENABLED", "INITIALIZE ORDER-NOTE",
                            "written 20261227  by JANE", "* for ACME TRADING", "is a popup window",
                            "PROGRAM-ID. " /* a subroutine */}) {

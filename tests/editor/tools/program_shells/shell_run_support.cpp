@@ -16,7 +16,7 @@ const CopybookProof& shellProof() {
 OpenedPanels& shellPanels() {
   static OpenedPanels* panels = [] {
     auto* p = new OpenedPanels(shellProof().folder());
-    for (forge::PanelForge (*describe)() : {ordersPanel, mainPanel, listOnlyPanel}) {
+    for (forge::PanelForge (*describe)() : {ordersPanel, mainPanel, listOnlyPanel, sheetPanel}) {
       forge::PanelForge f = describe();
       std::string problem;
       if (!p->open(f, problem)) ADD_FAILURE() << problem;

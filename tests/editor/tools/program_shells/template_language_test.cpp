@@ -31,7 +31,8 @@ const TemplateCase kCases[] = {
      "           MOVE @@FIELD-NAME@@ TO W-NAME.\n",
      "           MOVE CUSTNO TO W-NAME.\n"
      "           MOVE ORDER-NOTE TO W-NAME.\n"
-     "           MOVE LOGO TO W-NAME."},
+     "           MOVE LOGO TO W-NAME.\n"
+     "           MOVE PICK-CUST TO W-NAME."},
     {"the panel's name from column 8, two placeholders left to right, an unknown one vanishes",
      {"ORDERS"}, false,
      "%P:PROG-MAIN:\n"
@@ -167,6 +168,8 @@ const TemplateCase kCases[] = {
      "       F ORDER-NOTE.\n"
      "       I .\n"
      "       F LOGO.\n"
+     "       I .\n"
+     "       F PICK-CUST.\n"
      "       I ."},
     {"a value holding @@ is not read again; an @@ without its pair stays text",
      {"ORDERS"}, false,
@@ -174,9 +177,10 @@ const TemplateCase kCases[] = {
      "      !!INCLUDE:EVENTS\n"
      "       A @@B.\n"
      "%EVENTS:EVENT-CODE:\n"
-     "      * @@EVENT-NAME@@ @@EVENT-TEXT@@ @@PANEL@@\n",
+     "      * @@EVENT-NAME@@ @@EVENT-TEXT@@ @@PANEL@@ @@FIELD-NAME@@\n",
      "      * ORDERS-SAVE-ALL Save--All ORDERS\n"
      "      * ORDERS-ORDERS-SAVE-AND-CLOSE Close ORDERS\n"
+     "      * ORDERS-COPY-LINE &Copy line ORDERS ORDER-LINES\n"
      "      * ORDERS-PRINT-ALL-FORM &Print ORDERS\n"
      "      * ORDERS-SHOW-MARKS Show @@ marks ORDERS\n"
      "       A @@B."},
@@ -204,10 +208,11 @@ const TemplateCase kCases[] = {
      "       WHEN CUSTNO-H CUSTNO\n"
      "       WHEN SHIP-VIA-B\n"
      "       WHEN LOGO-I\n"
+     "       WHEN PICK-CUST-S\n"
      "       SET ORDERS-PRINT-ALL-FORM-CHKED TO TRUE\n"
      "       SET ORDERS-SAVE-ALL-DISABLED TO TRUE"},
-    {"a panel whose only data field is a combo box has no FIELD-NAME snippet; a combo box's "
-     "SUPPORT-CODE repeats for it and a tree view's is left out",
+    {"a panel whose only data field is a combo box has no FIELD-NAME snippet; a SUPPORT-CODE "
+     "snippet repeats for each control of its type and is left out where there is none",
      {"ORDLIST", "ORDERS"}, false,
      "%P:PROG-MAIN:\n"
      "       PANEL @@PANEL@@.\n"
@@ -226,7 +231,9 @@ const TemplateCase kCases[] = {
      "       FIELD CUSTNO.\n"
      "       FIELD ORDER-NOTE.\n"
      "       FIELD LOGO.\n"
-     "       COMBO SHIP-VIA."},
+     "       FIELD PICK-CUST.\n"
+     "       COMBO SHIP-VIA.\n"
+     "       TREE CATEGORIES."},
     {"the conditions of the menu elements and the fields",
      {"ORDERS"}, false,
      "%P:PROG-MAIN:\n"
@@ -252,9 +259,11 @@ const TemplateCase kCases[] = {
      "       BUTTONSWITCH. ??IF:BUTTONSWITCH\n"
      "       IMAGECLICK. ??IF:IMAGECLICK\n"
      "       SELCHG. ??IF:SELCHG\n"
+     "       SELECTORS. ??IF:SELECTORS\n"
      "       HOT-CUSTNO.\n"
      "       CHANGE-SHIP-VIA.\n"
-     "       CONTROLTYPE. ??IF:CONTROLTYPE"},
+     "       CONTROLTYPE. ??IF:CONTROLTYPE\n"
+     "       LISTVIEW."},
     {"a PANEL-LOOP of an all-panels run selects each open panel in turn, the one before current "
      "again after it; PANEL-COPYS likewise",
      {"ORDMAIN", "ORDERS", "ORDLIST"}, true,
