@@ -11,12 +11,24 @@ std::string panelPrefix(std::string_view panelName) {
   return std::string(firstWord(panelName)) + "-";
 }
 
+void appendFieldEventName(std::string& out, std::string_view fieldName, std::string_view suffix) {
+  out.append(trimmed(fieldName)).append(suffix);
+}
+
 std::string fieldEventName(std::string_view fieldName, std::string_view suffix) {
-  return std::string(trimmed(fieldName)) + std::string(suffix);
+  std::string name;
+  appendFieldEventName(name, fieldName, suffix);
+  return name;
+}
+
+void appendMenuEventName(std::string& out, std::string_view prefix, const model::MenuElement& m) {
+  out.append(prefix).append(trimmed(m.ME_88_NAME));
 }
 
 std::string menuEventName(std::string_view prefix, const model::MenuElement& m) {
-  return std::string(prefix) + std::string(trimmed(m.ME_88_NAME));
+  std::string name;
+  appendMenuEventName(name, prefix, m);
+  return name;
 }
 
 std::string switchName(const model::MenuElement& m, int element) {

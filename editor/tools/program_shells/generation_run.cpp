@@ -72,7 +72,9 @@ class Generation {
         break;
     }
     facts_.outputNumber = naming_.number();
-    std::string text;
+    // One buffer serves every file of the call, keeping the room the largest took.
+    std::string& text = text_;
+    text.clear();
     EngineResult result = EngineResult::Done;
     if (const Section* entry = firstOfKind(entryKind)) {
       ShellVocabulary words(panels_, display_, facts_);
@@ -102,6 +104,7 @@ class Generation {
   OutputNaming naming_;
   RunFacts facts_;
   GenerationOutcome outcome_;
+  std::string text_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // read again and an "@@" without its closing pair stays text.
 #include "editor/tools/program_shells/shell_engine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/fixed_text.h"
@@ -16,6 +17,14 @@ constexpr std::size_t kSequenceArea = 6;
 
 bool holds(std::string_view line, std::string_view marker) {
   return line.find(marker) != std::string_view::npos;
+}
+
+// Whether the line holds a character that may begin "??IF:", "!!" and the like: a plain loop over
+// its characters, where the library's search for a set makes a call into the C library per step.
+bool mayHoldDirectives(std::string_view line) {
+  for (char c : line)
+    if (c == '?' || c == '!') return true;
+  return false;
 }
 
 // The text split at runs of blanks into three words, as UNSTRING DELIMITED BY ALL SPACE does:
@@ -94,8 +103,31 @@ EngineResult ShellEngine::process() {
       endSnippet();
       continue;
     }
-    std::string line = reader_.line();
-    replacePlaceholders(line);
+    const LineShape& shape = reader_.shape();
+    // Most lines hold no marker at all and go out as they stand.
+    if (shape.placeholders.empty() && !shape.directives) {
+      write(std::string_view(reader_.line()).substr(0, shape.end));
+      continue;
+    }
+    line_.clear();
+    if (format_ == SourceFormat::Standard && !shape.directives) {
+      // Expanded where it goes; a value may bring a directive's characters with it, which takes
+      // the line back out.
+      const std::size_t start = out_.size();
+      if (!expand(reader_.line(), shape, out_)) {
+        endLine(start);
+        continue;
+      }
+      line_.assign(out_, start, std::string::npos);
+      out_.resize(start);
+    } else {
+      expand(reader_.line(), shape, line_);
+    }
+    const std::string_view line = line_;
+    if (!mayHoldDirectives(line)) {
+      write(line);
+      continue;
+    }
     if (holds(line, "??END-IF:")) continue;
     if (holds(line, "??IF:") && !conditionHolds(line)) {
       if (holds(line, "!!THEN")) {
@@ -105,8 +137,8 @@ EngineResult ShellEngine::process() {
       }
       continue;
     }
-    if (const std::size_t at = line.find("!!"); at != std::string::npos) {
-      if (directive(std::string_view(line).substr(at + 2)) == Pushed::Overflow) return EngineResult::Overflow;
+    if (const std::size_t at = line.find("!!"); at != std::string_view::npos) {
+      if (directive(line.substr(at + 2)) == Pushed::Overflow) return EngineResult::Overflow;
       continue;
     }
     write(line);
@@ -126,24 +158,32 @@ void ShellEngine::endSnippet() {
   if (top.panel > 0) words_.panels().select(top.panel);
 }
 
-void ShellEngine::replacePlaceholders(std::string& line) const {
-  std::size_t from = 0;
-  while (from < kWidth) {
-    const std::size_t open = line.find("@@", from);
-    if (open == std::string::npos) return;
-    const std::size_t close = line.find("@@", open + 2);
-    if (close == std::string::npos) return;
-    const std::string value =
-        words_.value(std::string_view(line).substr(open + 2, close - open - 2).substr(0, kWordLength),
-                     stack_.back().counters);
-    line = line.substr(0, open) + value + line.substr(close + 2);
-    line.resize(kWidth, ' ');
-    from = open + value.size();
+// The line with its placeholders replaced from left to right, cut at column 80: the text before
+// each, its value, and on after its closing pair. A placeholder whose closing pair the values
+// before it pushed past column 80 stays as the text it was.
+bool ShellEngine::expand(const std::string& line, const LineShape& shape, std::string& into) {
+  const std::size_t start = into.size();
+  const auto width = [&] { return into.size() - start; };
+  bool directives = false;
+  std::size_t at = 0;
+  for (const Placeholder& p : shape.placeholders) {
+    into.append(line, at, p.open - at);
+    at = p.open;
+    if (width() + (p.close - p.open) + 1 >= kWidth) break;
+    if (p.row == -2)
+      p.row = ShellVocabulary::placeholderRow(std::string_view(line).substr(p.open + 2, p.close - p.open - 2));
+    directives = words_.appendValue(p.row, stack_.back().counters, into) || directives;
+    at = p.close + 2u;
+    if (width() >= kWidth) break;
   }
+  // The blanks after the line's last character would only be dropped again at its end.
+  if (width() < kWidth && at < shape.end) into.append(line, at, std::min<std::size_t>(kWidth - width(), shape.end - at));
+  if (width() > kWidth) into.resize(start + kWidth);
+  return directives;
 }
 
-bool ShellEngine::conditionHolds(const std::string& line) const {
-  std::array<std::string, 3> w = threeWords(std::string_view(line).substr(line.find("??IF:") + 5));
+bool ShellEngine::conditionHolds(std::string_view line) const {
+  std::array<std::string, 3> w = threeWords(line.substr(line.find("??IF:") + 5));
   // With no third word the second takes its place, and the operand is blank.
   if (trimmed(w[2]).empty() && !trimmed(w[1]).empty()) {
     w[2] = w[1];
@@ -181,12 +221,20 @@ ShellEngine::Pushed ShellEngine::directive(std::string_view text) {
   return Pushed::Nothing;
 }
 
-void ShellEngine::write(const std::string& line) {
-  const std::string_view text = format_ == SourceFormat::Short ? std::string_view(line).substr(kSequenceArea)
-                                                                : std::string_view(line);
-  const std::size_t end = text.find_last_not_of(' ');
-  if (end != std::string_view::npos) out_.append(text.substr(0, end + 1));
-  out_.append("\r\n");
+void ShellEngine::write(std::string_view line) {
+  const std::string_view text =
+      format_ == SourceFormat::Short ? line.substr(std::min(kSequenceArea, line.size())) : line;
+  const std::size_t start = out_.size();
+  out_.append(text);
+  endLine(start);
+}
+
+void ShellEngine::endLine(std::size_t start) {
+  std::size_t end = out_.size();
+  while (end > start && out_[end - 1] == ' ') --end;
+  out_.resize(end);
+  out_.push_back('\r');
+  out_.push_back('\n');
 }
 
 }  // namespace qv::shells

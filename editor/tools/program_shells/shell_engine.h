@@ -45,11 +45,15 @@ class ShellEngine {
   Pushed overflow(std::string_view why);
   EngineResult process();
   void endSnippet();
-  void replacePlaceholders(std::string& line) const;
-  bool conditionHolds(const std::string& line) const;
+  // The line with its placeholders replaced, appended to `into`, at most 80 characters; true when
+  // a value brought a character that may begin a directive.
+  bool expand(const std::string& line, const LineShape& shape, std::string& into);
+  bool conditionHolds(std::string_view line) const;
   void skipBlock();
   Pushed directive(std::string_view text);
-  void write(const std::string& line);
+  void write(std::string_view line);
+  // Ends the output line begun at `start`: its trailing blanks dropped, then CR LF.
+  void endLine(std::size_t start);
 
   TemplateReader reader_;
   const std::vector<Section>& sections_;
@@ -59,6 +63,7 @@ class ShellEngine {
   std::string& out_;
   std::vector<StackEntry> stack_;  // the bottom first
   int pushes_ = 0;
+  std::string line_;  // the line being worked on, kept for its room
 };
 
 }  // namespace qv::shells

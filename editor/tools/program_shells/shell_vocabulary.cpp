@@ -135,12 +135,14 @@ std::string_view fieldText(const char (&field)[N]) {
   return untilNul(field, N);
 }
 
-// The text up to its first run of `run` blanks (the whole text without one).
-std::string upToRun(std::string_view text, std::size_t run) {
-  return std::string(text.substr(0, text.find(std::string(run, ' '))));
+// The text up to its first run of `run` blanks (the whole text without one), appended.
+void appendUpToRun(std::string& out, std::string_view text, std::size_t run) {
+  static constexpr std::string_view kBlanks = "     ";
+  out.append(text.substr(0, text.find(kBlanks.substr(0, run))));
 }
 
-// What a placeholder's value is made of.
+// What a placeholder's value is made of; each value is appended to the caller's text, which keeps
+// its room from one placeholder to the next.
 struct ValueSource {
   const PanelItems* panel;  // none before a panel is current
   const RunFacts& facts;
@@ -153,16 +155,18 @@ struct ValueSource {
     const int e = counters.menuElement;
     return panel != nullptr && e >= 1 && e <= panel->elementCount() ? &panel->element(e) : nullptr;
   }
-  std::string panelName() const {
-    return panel != nullptr ? std::string(firstWord(textOf(panel->records().header->PHR_PANEL_NAME))) : "";
+  std::string_view panelName() const {
+    return panel != nullptr ? firstWord(textOf(panel->records().header->PHR_PANEL_NAME)) : std::string_view();
   }
-  std::string fieldEvent(std::int16_t n, std::string_view suffix) const {
-    const ControlRecord* c = control(n);
-    return c != nullptr ? generator::fieldEventName(firstWord(textOf(c->CTL_DATA_NAME)), suffix) : "";
+  void fieldName(std::string& out, std::int16_t n) const {
+    if (const ControlRecord* c = control(n)) out.append(firstWord(textOf(c->CTL_DATA_NAME)));
   }
-  std::string eventText() const {
+  void fieldEvent(std::string& out, std::int16_t n, std::string_view suffix) const {
+    if (const ControlRecord* c = control(n)) generator::appendFieldEventName(out, firstWord(textOf(c->CTL_DATA_NAME)), suffix);
+  }
+  void eventText(std::string& out) const {
     const MenuElement* m = element();
-    if (m == nullptr) return {};
+    if (m == nullptr) return;
     const model::PanelRecords& r = panel->records();
     const bool button = pushButtonElement(*m);
     const int number = button ? m->OWNER_CONTROL : counters.menuElement;
@@ -170,11 +174,11 @@ struct ValueSource {
                                          number, 0);
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
       text.replace(at, 2, "--");
-    return text.substr(0, kEventTextLength);
+    out.append(std::string_view(text).substr(0, kEventTextLength));
   }
 };
 
-using ValueOf = std::string (*)(const ValueSource&);
+using ValueOf = void (*)(const ValueSource&, std::string&);
 
 struct PlaceholderRow {
   std::string_view name;
@@ -182,39 +186,35 @@ struct PlaceholderRow {
 };
 
 const PlaceholderRow kPlaceholders[] = {
-    {"PANEL", [](const ValueSource& s) { return s.panelName(); }},
+    {"PANEL", [](const ValueSource& s, std::string& out) { out.append(s.panelName()); }},
     {"PANEL-DESCRIPTION",
-     [](const ValueSource& s) {
-       return s.panel != nullptr ? upToRun(fieldText(s.panel->records().header->PHR_DESCRIPTION), 5) : "";
+     [](const ValueSource& s, std::string& out) {
+       if (s.panel != nullptr) appendUpToRun(out, fieldText(s.panel->records().header->PHR_DESCRIPTION), 5);
      }},
     {"PROGRAM-NAME",
-     [](const ValueSource& s) { return s.facts.prefix + zeroPadded(s.facts.outputNumber, 3); }},
-    {"CREATE-DATE", [](const ValueSource& s) { return s.facts.date + "  "; }},
-    {"COMPANY-NAME", [](const ValueSource& s) { return upToRun(untilNul(s.facts.company.data(), 30), 4); }},
-    {"USER-NAME", [](const ValueSource& s) { return upToRun(untilNul(s.facts.user.data(), 30), 4); }},
-    {"FIELD-NAME",
-     [](const ValueSource& s) {
-       const ControlRecord* c = s.control(s.counters.control);
-       return c != nullptr ? std::string(firstWord(textOf(c->CTL_DATA_NAME))) : "";
-     }},
+     [](const ValueSource& s, std::string& out) { out.append(s.facts.prefix).append(zeroPadded(s.facts.outputNumber, 3)); }},
+    {"CREATE-DATE", [](const ValueSource& s, std::string& out) { out.append(s.facts.date).append("  "); }},
+    {"COMPANY-NAME",
+     [](const ValueSource& s, std::string& out) { appendUpToRun(out, untilNul(s.facts.company.data(), 30), 4); }},
+    {"USER-NAME", [](const ValueSource& s, std::string& out) { appendUpToRun(out, untilNul(s.facts.user.data(), 30), 4); }},
+    {"FIELD-NAME", [](const ValueSource& s, std::string& out) { s.fieldName(out, s.counters.control); }},
     {"EVENT-NAME",
-     [](const ValueSource& s) {
-       const MenuElement* m = s.element();
-       return m != nullptr ? generator::panelPrefix(s.panelName()) + std::string(firstWord(textOf(m->ME_88_NAME)))
-                           : "";
+     [](const ValueSource& s, std::string& out) {
+       if (const MenuElement* m = s.element())
+         out.append(generator::panelPrefix(s.panelName())).append(firstWord(textOf(m->ME_88_NAME)));
      }},
     {"EVENT-SWITCH-NAME",
-     [](const ValueSource& s) {
-       const MenuElement* m = s.element();
-       return m != nullptr ? generator::panelPrefix(s.panelName()) + generator::switchName(*m, s.counters.menuElement)
-                           : "";
+     [](const ValueSource& s, std::string& out) {
+       if (const MenuElement* m = s.element())
+         out.append(generator::panelPrefix(s.panelName())).append(generator::switchName(*m, s.counters.menuElement));
      }},
-    {"EVENT-TEXT", [](const ValueSource& s) { return s.eventText(); }},
-    {"HOT-EVENT-NAME", [](const ValueSource& s) { return s.fieldEvent(s.counters.hotField, "-H"); }},
-    {"SELECTOR-EVENT-NAME", [](const ValueSource& s) { return s.fieldEvent(s.counters.selector, "-S"); }},
-    {"IMAGE-EVENT-NAME", [](const ValueSource& s) { return s.fieldEvent(s.counters.image, "-I"); }},
+    {"EVENT-TEXT", [](const ValueSource& s, std::string& out) { s.eventText(out); }},
+    {"HOT-EVENT-NAME", [](const ValueSource& s, std::string& out) { s.fieldEvent(out, s.counters.hotField, "-H"); }},
+    {"SELECTOR-EVENT-NAME",
+     [](const ValueSource& s, std::string& out) { s.fieldEvent(out, s.counters.selector, "-S"); }},
+    {"IMAGE-EVENT-NAME", [](const ValueSource& s, std::string& out) { s.fieldEvent(out, s.counters.image, "-I"); }},
     {"SELCHANGE-EVENT-NAME",
-     [](const ValueSource& s) { return s.fieldEvent(s.counters.selectionChange, "-B"); }},
+     [](const ValueSource& s, std::string& out) { s.fieldEvent(out, s.counters.selectionChange, "-B"); }},
 };
 
 }  // namespace
@@ -235,15 +235,31 @@ bool ShellVocabulary::condition(std::string_view word, std::string_view operand)
   return false;
 }
 
-std::string ShellVocabulary::value(std::string_view name, const ItemCounters& c) const {
-  const model::PanelRecords* r = panels_.records();
-  const model::PanelRecords none{};
-  const PanelItems items(r != nullptr ? *r : none);
-  const ValueSource source{r != nullptr ? &items : nullptr, facts_, c};
-  const std::string_view n = trimmed(name);
-  for (const PlaceholderRow& row : kPlaceholders)
-    if (row.name == n) return row.value(source).substr(0, kWordLength);
-  return {};
+int ShellVocabulary::placeholderRow(std::string_view name) {
+  const std::string_view n = trimmed(name.substr(0, kWordLength));
+  for (std::size_t row = 0; row < std::size(kPlaceholders); ++row)
+    if (kPlaceholders[row].name == n) return static_cast<int>(row);
+  return -1;
+}
+
+bool ShellVocabulary::appendValue(int row, const ItemCounters& c, std::string& out) const {
+  if (row < 0 || row >= static_cast<int>(std::size(kPlaceholders))) return false;
+  if (cache_.empty()) cache_.resize(std::size(kPlaceholders));
+  CachedValue& cached = cache_[static_cast<std::size_t>(row)];
+  if (cached.panel != panels_.current() || !(cached.counters == c)) {
+    const model::PanelRecords* r = panels_.records();
+    const model::PanelRecords none{};
+    const PanelItems items(r != nullptr ? *r : none);
+    const ValueSource source{r != nullptr ? &items : nullptr, facts_, c};
+    cached.text.clear();
+    kPlaceholders[row].value(source, cached.text);
+    if (cached.text.size() > kWordLength) cached.text.resize(kWordLength);
+    cached.directives = cached.text.find_first_of("?!") != std::string::npos;
+    cached.panel = panels_.current();
+    cached.counters = c;
+  }
+  out.append(cached.text);
+  return cached.directives;
 }
 
 bool ShellVocabulary::nextItem(StackEntry& e) {

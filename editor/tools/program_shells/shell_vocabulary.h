@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/tools/program_shells/open_panels.h"
 #include "editor/tools/program_shells/snippet_kinds.h"
@@ -41,17 +42,30 @@ class ShellVocabulary {
   bool guardHolds(const StackEntry& e) const;
   // A condition word with its operand; false for a word not in the vocabulary.
   bool condition(std::string_view word, std::string_view operand) const;
-  // A placeholder's value, at most 120 characters; empty for a name not in the vocabulary.
-  std::string value(std::string_view name, const ItemCounters& c) const;
+  // The row of a placeholder's name, -1 for a name not in the vocabulary (whose value is empty).
+  static int placeholderRow(std::string_view name);
+  // The value of the placeholder of that row appended to `out`, at most 120 characters; true when
+  // it holds a "?" or "!", which may begin a directive.
+  bool appendValue(int row, const ItemCounters& c, std::string& out) const;
   // Moves the entry's counters on to its next item; false when the snippet has no more.
   bool nextItem(StackEntry& e);
 
   OpenPanels& panels() { return panels_; }
 
  private:
+  // The last value of each placeholder row: a value is the same while the panel and the
+  // counters are, and a snippet's lines mostly name the same item again and again.
+  struct CachedValue {
+    int panel = -1;
+    ItemCounters counters;
+    std::string text;
+    bool directives = false;
+  };
+
   OpenPanels& panels_;
   ShellDisplay& display_;
   const RunFacts& facts_;
+  mutable std::vector<CachedValue> cache_;
 };
 
 }  // namespace qv::shells

@@ -44,6 +44,8 @@ struct ItemCounters {
   std::int16_t buttonSwitch = 0;
   std::int16_t supportControl = 0;
   std::int16_t panelCopy = 0;
+
+  bool operator==(const ItemCounters&) const = default;
 };
 
 struct StackEntry {

@@ -4,7 +4,9 @@
 #include "common/fixed_text.h"
 #include "editor/tools/program_shells/shell_sections.h"
 #include "editor/tools/program_shells/shell_template.h"
+#include "tests/editor/model/reader/load_fixture.h"
 #include "tests/editor/tools/program_shells/shell_panels.h"
+#include "tests/support/scratch_directory.h"
 
 namespace qv::test {
 
@@ -15,6 +17,10 @@ const CopybookProof& shellProof() {
 
 OpenedPanels& shellPanels() {
   static OpenedPanels* panels = [] {
+    // The reader keeps the panels' help texts in a file of its own folder, which other test
+    // programs of the build folder use at the same time.
+    const ScratchDirectory helpFolder("qv-shells-help-" + std::to_string(GetCurrentProcessId()));
+    helpFileIn(helpFolder.path());
     auto* p = new OpenedPanels(shellProof().folder());
     for (forge::PanelForge (*describe)() : {ordersPanel, mainPanel, listOnlyPanel, sheetPanel}) {
       forge::PanelForge f = describe();
@@ -22,6 +28,7 @@ OpenedPanels& shellPanels() {
       if (!p->open(f, problem)) ADD_FAILURE() << problem;
       shellProof().compiles(std::string(trimmed(f.model().header.PHR_PANEL_NAME)) + ".COB");
     }
+    helpFileIn(".");  // closed, so that its folder goes
     return p;
   }();
   return *panels;
