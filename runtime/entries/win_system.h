@@ -43,6 +43,13 @@ inline HANDLE createFile(const DebugBlock& b, const char* fileName, Item access,
       result<&QX_CREATEFILE>(b, fileName, access, shareMode, security, disposition, flags, templateFile));
 }
 
+// Starts a program without waiting for it; true when it started, with its handles in `info`.
+inline bool createProcess(const DebugBlock& b, const char* applicationName, const char* commandLine,
+                          STARTUPINFOA& startup, PROCESS_INFORMATION& info) {
+  return result<&QX_CREATEPROCESS>(b, applicationName, commandLine, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                                   &startup, &info) != 0;
+}
+
 inline HANDLE createMutex(const DebugBlock& b, void* security, Item initialOwner, const char* name) {
   return win::handle<HANDLE>(result<&QX_CREATEMUTEX>(b, security, initialOwner, name));
 }
@@ -123,6 +130,11 @@ inline std::int32_t getUserDefaultLcid(const DebugBlock& b) {
 
 inline bool getVersionEx(const DebugBlock& b, void* versionInfo) {
   return result<&QX_GETVERSIONEX>(b, versionInfo) != 0;
+}
+
+// The Windows folder's length, its path in `path` (of `size` bytes); 0 when it cannot be read.
+inline std::int32_t getWindowsDirectory(const DebugBlock& b, char* path, Item size) {
+  return result<&QX_GETWINDOWSDIRECTORY>(b, path, size);
 }
 
 inline auto globalAddAtom(const DebugBlock& b, const char* name) {
