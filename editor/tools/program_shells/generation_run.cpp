@@ -109,6 +109,17 @@ class Generation {
 
 }  // namespace
 
+std::string finishingMessage(const GenerationOutcome& outcome) {
+  constexpr std::size_t kMessageLength = 120;
+  std::string text = "Finished GENERATION of " + outcome.lastName;
+  if (!outcome.failed.empty()) {
+    text += " - " + std::to_string(outcome.failed.size()) + " not written:";
+    for (const std::string& name : outcome.failed) text += " " + name.substr(name.find_last_of('\\') + 1);
+  }
+  if (text.size() > kMessageLength) text = text.substr(0, kMessageLength - 3) + "...";
+  return text;
+}
+
 GenerationOutcome generateShells(OpenPanels& panels, ShellDisplay& display, const ShellTemplate& shell,
                                  const std::vector<Section>& sections, const GenerationRequest& request) {
   return Generation(panels, display, shell, sections, request).run();

@@ -34,6 +34,11 @@ struct GenerationOutcome {
   std::vector<std::string> failed;   // the files that could not be created or written
 };
 
+// The text of the box that ends a "Generate": "Finished GENERATION of " and the last output
+// name, then the names of the files that could not be made, within the 120 characters a message
+// holds (cut with "..." where they do not fit).
+std::string finishingMessage(const GenerationOutcome& outcome);
+
 // The template is read and its section table made; the panels are the open ones.
 GenerationOutcome generateShells(OpenPanels& panels, ShellDisplay& display, const ShellTemplate& shell,
                                  const std::vector<Section>& sections, const GenerationRequest& request);
