@@ -32,6 +32,10 @@ bool OpenedPanels::open(forge::PanelForge& f, std::string& problem) {
     problem = name + ": the generator did not save it (status " + std::to_string(saved) + ")";
     return false;
   }
+  return load(name, problem);
+}
+
+bool OpenedPanels::load(const std::string& name, std::string& problem) {
   Opened o{model::newPanelModel(), {}};
   model::PanelModel& m = *o.model;
   copyTerminated(m.file.PFB_SOURCE_DIRECTORY, folder_);
@@ -50,7 +54,7 @@ bool OpenedPanels::open(forge::PanelForge& f, std::string& problem) {
   return true;
 }
 
-design::OpenPanelTable& OpenedPanels::table(std::initializer_list<std::string_view> names) {
+design::OpenPanelTable& OpenedPanels::table(const std::vector<std::string_view>& names) {
   table_ = design::emptyOpenPanelTable();
   int k = 0;
   for (std::string_view name : names) {

@@ -26,11 +26,16 @@ class OpenedPanels {
 
   // Saves the panel as <folder><name>.COB and reads it back; false with the reason in `problem`.
   bool open(forge::PanelForge& f, std::string& problem);
+  // Reads <folder><name>.COB, as the editing session opens a panel.
+  bool load(const std::string& name, std::string& problem);
   // The loaded model of a panel opened before.
   model::PanelModel& model(const std::string& name) { return *panels_.at(name).model; }
 
   // A table whose entries are the named panels in this order, none current.
-  design::OpenPanelTable& table(std::initializer_list<std::string_view> names);
+  design::OpenPanelTable& table(std::initializer_list<std::string_view> names) {
+    return table(std::vector<std::string_view>(names));
+  }
+  design::OpenPanelTable& table(const std::vector<std::string_view>& names);
 
  private:
   struct Opened {
