@@ -25,7 +25,9 @@ NotepadStart openInNotepad(const DebugBlock& caller, std::string_view path) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!win::createProcess(caller, program.c_str(), command.c_str(), startup, info)) return NotepadStart::NotStarted;
+  if (!win::createProcess(caller, program.c_str(), command.c_str(), nullptr, nullptr, 0, 0, nullptr, nullptr, &startup,
+                          &info))
+    return NotepadStart::NotStarted;
   win::closeHandle(caller, info.hThread);
   win::closeHandle(caller, info.hProcess);
   return NotepadStart::Started;

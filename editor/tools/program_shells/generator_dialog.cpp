@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/display_number.h"
-#include "editor/shell/qv_stub.h"
+#include "editor/base/qv_stub.h"
 #include "editor/tools/program_shells/panels/GENCTL1.h"
 #include "runtime/records/panel_areas.h"
 

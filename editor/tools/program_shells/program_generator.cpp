@@ -7,18 +7,15 @@
 #include <direct.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "editor/base/date_routines.h"
 #include "editor/generator/editor_names.h"
 #include "editor/model/notepad.h"
 #include "editor/model/program_trace.h"
-#include "editor/shell/date_routines.h"
-#include "editor/tools/program_shells/folder_choice.h"
 #include "editor/tools/program_shells/generation_run.h"
 #include "editor/tools/program_shells/generator_dialog.h"
 #include "editor/tools/program_shells/output_files.h"
@@ -26,6 +23,7 @@
 #include "editor/tools/program_shells/shell_sections.h"
 #include "editor/tools/program_shells/template_list.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/services/service_calls.h"
 
 namespace qv::shells {
 namespace {
@@ -51,9 +49,9 @@ bool endsTheDialog(std::int16_t event) {
          event == EventId::kMessageBoxOk;
 }
 
-model::EditorProgram& program() {
-  static model::EditorProgram p("QV2100");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = model::editorTrace("QV2100");
+  return registered(p);
 }
 
 std::string fieldWord(const copybook::Item& item) {
@@ -106,7 +104,7 @@ class GeneratorCall {
  private:
   void prepare() {
     static bool firstCall = true;
-    program().block();  // registered with the debug registry at the first call
+    program();  // registered with the debug registry at the first call
     D::setField(G::GEN_PROGRESS, "000");
     char date[8];
     KDR_DATE(date);
@@ -140,10 +138,14 @@ class GeneratorCall {
 
   void browse() {
     const std::string start(D::field(G::GEN_DIRECTORY).substr(0, D::field(G::GEN_DIRECTORY).find("  ")));
-    const std::optional<std::string> chosen =
-        chooseFolder(D::window(), "Select Directory for Generated code", start);
-    if (chosen && holdsText(*chosen))
-      D::setField(G::GEN_DIRECTORY, chosen->substr(0, kFolderFieldLength));
+    const wapi::ChosenFolder chosen = wapi::browseFolder({.owner = D::window(),
+                                                          .title = "Select Directory for Generated code",
+                                                          .root = start,
+                                                          .editBox = true,
+                                                          .shareable = true,
+                                                          .newDialogStyle = true});
+    if (chosen && holdsText(chosen.folder))
+      D::setField(G::GEN_DIRECTORY, chosen.folder.substr(0, kFolderFieldLength));
     else
       D::byte(G::GEN_DIRECTORY_P) = 'C';
   }
@@ -151,7 +153,7 @@ class GeneratorCall {
   void editTemplate() {
     const model::NotepadStart started =
         model::openInNotepad(program().block(), templatePath(folder_, std::string(D::field(G::GEN_TEMPLATE))));
-    program().trace("Notepad start            (Result) ", static_cast<std::int64_t>(started));
+    program().line("Notepad start            (Result) ", TraceValue::number(static_cast<std::int64_t>(started)));
   }
 
   // False when a stop box ended the call.

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "editor/design/open_panel_table.h"
-#include "editor/shell/editor_session_block.h"
+#include "editor/base/editor_session_block.h"
 
 namespace qv::shells {
 
