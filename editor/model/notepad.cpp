@@ -21,12 +21,13 @@ NotepadStart openInNotepad(const DebugBlock& caller, std::string_view path) {
   if (program.back() != '\\') program += '\\';
   program += "notepad.exe";
   const std::string command = "\"" + program + "\" \"" + std::string(path) + "\"";
-  if (command.size() >= kCommandLimit || path.find('"') != std::string_view::npos) return NotepadStart::Refused;
+  if (command.size() >= kCommandLimit || path.find('"') != std::string_view::npos)
+    return NotepadStart::Refused;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!win::createProcess(caller, program.c_str(), command.c_str(), nullptr, nullptr, 0, 0, nullptr, nullptr, &startup,
-                          &info))
+  if (!win::createProcess(caller, program.c_str(), command.c_str(), nullptr, nullptr, 0, 0, nullptr, nullptr,
+                          &startup, &info))
     return NotepadStart::NotStarted;
   win::closeHandle(caller, info.hThread);
   win::closeHandle(caller, info.hProcess);

@@ -18,9 +18,10 @@ namespace G = GENCTL1;
 // The places the generator relies on, as the dialog's description states them.
 static_assert(G::GEN_MAIN_ALL.offset == 0 && G::GEN_SECTION_EACH.offset == 5 && G::GEN_TEMPLATE.offset == 6 &&
               G::GEN_PREFIX.offset == 14 && G::GEN_EXTENSION.offset == 19 && G::GEN_FORMAT_80.offset == 22 &&
-              G::GEN_FORMAT_74.offset == 23 && G::GEN_DIRECTORY.offset == 24 && G::GEN_PROGRESS.offset == 279 &&
-              sizeof GENCTL1_P4 == 282);
-static_assert(G::GEN_TEMPLATE_MAX.offset == 0 && G::GEN_EXTENSION_MAX.offset == 182 && sizeof GENCTL1_P3 == 200);
+              G::GEN_FORMAT_74.offset == 23 && G::GEN_DIRECTORY.offset == 24 &&
+              G::GEN_PROGRESS.offset == 279 && sizeof GENCTL1_P4 == 282);
+static_assert(G::GEN_TEMPLATE_MAX.offset == 0 && G::GEN_EXTENSION_MAX.offset == 182 &&
+              sizeof GENCTL1_P3 == 200);
 static_assert(G::GENCTL1_MESSAGE_TEXT.offset == offsetof(Panel1Fixed, MESSAGE_TEXT) &&
               G::GENCTL1_MESSAGE_DESTINATION.offset == offsetof(Panel1Fixed, MESSAGE_DESTINATION));
 

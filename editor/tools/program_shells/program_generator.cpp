@@ -34,12 +34,12 @@ using D = GeneratorDialog;
 constexpr std::size_t kFolderFieldLength = 255;
 
 // The radio buttons of the program types, in the order of ProgramType.
-constexpr const copybook::Item* kTypeFields[kProgramTypes] = {&G::GEN_MAIN_ALL,   &G::GEN_MAIN_EACH,
-                                                              &G::GEN_MODULE_ALL, &G::GEN_MODULE_EACH,
+constexpr const copybook::Item* kTypeFields[kProgramTypes] = {&G::GEN_MAIN_ALL,    &G::GEN_MAIN_EACH,
+                                                              &G::GEN_MODULE_ALL,  &G::GEN_MODULE_EACH,
                                                               &G::GEN_SECTION_ALL, &G::GEN_SECTION_EACH};
 // The option bytes of the three "for EACH panel" types.
 constexpr const copybook::Item* kEachOptions[] = {&G::GEN_MAIN_EACH_O, &G::GEN_MODULE_EACH_O,
-                                                   &G::GEN_SECTION_EACH_O};
+                                                  &G::GEN_SECTION_EACH_O};
 
 // The events after which the dialog is not shown again: its close box, close-and-stop, Cancel and
 // the answers of its boxes, the OK of "Finished GENERATION of " among them.
@@ -72,7 +72,8 @@ void fillTemplateList(const std::vector<std::string>& names) {
     char* entry = reinterpret_cast<char*>(G::at(G::GEN_TEMPLATE_VAL)) + i * G::GEN_TEMPLATE_VAL.length;
     const bool used = i < static_cast<int>(names.size());
     std::memset(entry, used ? ' ' : '\0', G::GEN_TEMPLATE_VAL.length);
-    if (used) std::memcpy(entry, names[i].data(), std::min<std::size_t>(names[i].size(), G::GEN_TEMPLATE_VAL.length));
+    if (used)
+      std::memcpy(entry, names[i].data(), std::min<std::size_t>(names[i].size(), G::GEN_TEMPLATE_VAL.length));
   }
 }
 
@@ -121,7 +122,8 @@ class GeneratorCall {
     // Without the editor's own folder there is no template folder, and no template.
     const std::string editor = editorFolder();
     folder_ = editor.empty() ? std::string() : templateFolder(editor);
-    const std::vector<std::string> names = editor.empty() ? std::vector<std::string>{} : templateNames(folder_);
+    const std::vector<std::string> names =
+        editor.empty() ? std::vector<std::string>{} : templateNames(folder_);
     // Without a template the list is empty and the field keeps the name of the last call.
     fillTemplateList(names);
     if (names.empty())
@@ -151,17 +153,19 @@ class GeneratorCall {
   }
 
   void editTemplate() {
-    const model::NotepadStart started =
-        model::openInNotepad(program().block(), templatePath(folder_, std::string(D::field(G::GEN_TEMPLATE))));
-    program().line("Notepad start            (Result) ", TraceValue::number(static_cast<std::int64_t>(started)));
+    const model::NotepadStart started = model::openInNotepad(
+        program().block(), templatePath(folder_, std::string(D::field(G::GEN_TEMPLATE))));
+    program().line("Notepad start            (Result) ",
+                   TraceValue::number(static_cast<std::int64_t>(started)));
   }
 
   // False when a stop box ended the call.
   bool generate() {
     const std::string prefix = fieldWord(G::GEN_PREFIX), extension = fieldWord(G::GEN_EXTENSION);
     if (!plainNamePart(prefix) || !plainNamePart(extension)) {
-      dialog_.message("The prefix and the extension of the output files take letters, digits and hyphens only",
-                      Box::Warning);
+      dialog_.message(
+          "The prefix and the extension of the output files take letters, digits and hyphens only",
+          Box::Warning);
       return true;
     }
     const std::string path = templatePath(folder_, std::string(D::field(G::GEN_TEMPLATE)));

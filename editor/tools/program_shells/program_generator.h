@@ -5,8 +5,8 @@
 //   qv::shells::QV2100(openPanels, session);
 #pragma once
 
-#include "editor/design/open_panel_table.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/design/open_panel_table.h"
 
 namespace qv::shells {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/editor/model/reader/load_fixture.h"
 #include "tests/editor/tools/program_shells/opened_panels.h"
 #include "tests/editor/tools/program_shells/shell_panels.h"
-#include "tests/editor/model/reader/load_fixture.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
@@ -111,7 +111,8 @@ BOOL CALLBACK visitChild(HWND w, LPARAM param) {
 // The controls of a class (and caption) directly inside the window, in their order.
 std::vector<HWND> controls(HWND window, const std::string& cls, const std::string& text = {}) {
   ChildSearch s{cls, text, {}};
-  for (HWND w = FindWindowExA(window, nullptr, nullptr, nullptr); w != nullptr; w = FindWindowExA(window, w, nullptr, nullptr))
+  for (HWND w = FindWindowExA(window, nullptr, nullptr, nullptr); w != nullptr;
+       w = FindWindowExA(window, w, nullptr, nullptr))
     visitChild(w, reinterpret_cast<LPARAM>(&s));
   return s.found;
 }
@@ -148,10 +149,16 @@ void keepScreenshot(const std::string& name) {
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  ASSERT_TRUE(
+      CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
   EXPECT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0) << "no screenshot of " << name;
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
+}
+
+void answer(HWND box, int button) {
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
 }
 
 // One start of the editor's stand-in over the panels, and its generator dialog.
@@ -164,8 +171,8 @@ class GeneratorStart {
     for (const char* p : panels) command += std::string(" ") + p;
     STARTUPINFOA si{};
     si.cb = sizeof si;
-    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, editor.folder().c_str(),
-                              &si, &pi_) != 0;
+    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              editor.folder().c_str(), &si, &pi_) != 0;
     if (started_)
       waitUntil([&] { return (dialog_ = topWindow(pi_.dwProcessId, "#32770", kTitle)) != nullptr; }, kWait);
     if (dialog_ != nullptr) untilWaiting(dialog_, kWait);
@@ -187,9 +194,12 @@ class GeneratorStart {
   HWND combo(int n) const { return controls(dialog_, "ComboBox").at(static_cast<std::size_t>(n)); }
 
   // A user acts on the window in front.
+  // A user acts on the window in front, and a click on it follows its input: a command posted to a
+  // panel that lost the foreground to another program follows a posted message, which lets the
+  // panel call take up the inactivation it noted meanwhile.
   void toFront() const {
     if (GetForegroundWindow() != dialog_) SetForegroundWindow(dialog_);
-    waitUntil([&] { return GetForegroundWindow() == dialog_; }, kWait);
+    waitUntil([&] { return GetForegroundWindow() == dialog_ || !IsWindow(dialog_); }, kWait);
     PostMessageA(dialog_, WM_NULL, 0, 0);
     untilWaiting(dialog_, kWait);
   }
@@ -207,18 +217,24 @@ class GeneratorStart {
   void type(HWND control, const std::string& text) const {
     toFront();
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), EN_KILLFOCUS), reinterpret_cast<LPARAM>(control));
+    SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), EN_KILLFOCUS),
+                 reinterpret_cast<LPARAM>(control));
   }
   // The template chosen in its list as a click on it reports the change.
   void chooseTemplate(const std::string& name) const {
     const HWND list = combo(0);
     toFront();
-    ASSERT_NE(SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())),
-              CB_ERR)
+    ASSERT_NE(
+        SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())),
+        CB_ERR)
         << name;
-    PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
   }
-  void close() const { PostMessageA(dialog_, WM_SYSCOMMAND, SC_CLOSE, 0); }
+  void close() const {
+    toFront();
+    PostMessageA(dialog_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
   // The next box of the program (a message box or the folder dialog).
   HWND box() const {
     HWND found = nullptr;
@@ -231,6 +247,15 @@ class GeneratorStart {
         kWait);
     if (found != nullptr) untilWaiting(found, kWait);
     return found;
+  }
+  // Answers a box whose answer ends the dialog. Under Wine without a window manager the box can
+  // close with no window of the program in front; its answer then waits in the panel call until
+  // the user clicks on the dialog left behind, which the test does then.
+  void answerLast(HWND box, int button) const {
+    answer(box, button);
+    const auto ended = [&] { return WaitForSingleObject(pi_.hProcess, 0) == WAIT_OBJECT_0; };
+    waitUntil([&] { return ended() || GetForegroundWindow() == GetDesktopWindow(); }, kWait);
+    if (!ended()) toFront();
   }
   long exitCode(DWORD timeoutMs = kWait) const {
     if (WaitForSingleObject(pi_.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
@@ -260,10 +285,6 @@ std::string boxText(HWND box) {
   return text;
 }
 
-void answer(HWND box, int button) {
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
-}
-
 const char* const kEachTypes[] = {"One Main program for EACH panel (good for testing)",
                                   "One Subroutine for EACH panel (recommended for applications)",
                                   "One COBOL Section for EACH panel"};
@@ -279,7 +300,8 @@ TEST(ProgramGenerator, WithOnePanelOpenTheTypesForEachPanelAreOff) {
   // The sorted list of the three templates, each by its first eight characters up to a "-".
   EXPECT_EQ(SendMessageA(one.combo(0), CB_GETCOUNT, 0, 0), 3);
   for (const char* name : {"LONGTEMP", "MAIN", "SAMPLE"})
-    EXPECT_NE(SendMessageA(one.combo(0), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)),
+    EXPECT_NE(SendMessageA(one.combo(0), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(name)),
               CB_ERR)
         << name;
   EXPECT_EQ(textOf(one.combo(1)), "COB");
@@ -359,8 +381,8 @@ TEST(ProgramGenerator, EachTypeWritesItsFilesIntoTheFolderPickedInTheFolderDialo
     const HWND tree = FindWindowExA(browse, nullptr, "SysTreeView32", nullptr);
     ASSERT_NE(tree, nullptr);
     const auto root = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-    const auto child =
-        reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
+    const auto child = reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
     ASSERT_NE(child, nullptr) << "the folder dialog shows no folder below its root";
     SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(child));
     answer(browse, IDOK);
@@ -370,13 +392,16 @@ TEST(ProgramGenerator, EachTypeWritesItsFilesIntoTheFolderPickedInTheFolderDialo
     const HWND finished = start.box();
     ASSERT_NE(finished, nullptr) << "no finishing box";
     number += run.files;
-    const std::string last = proof.folder() + "ORD" + (number < 10 ? "00" : "0") + std::to_string(number) + ".COB";
+    const std::string last =
+        proof.folder() + "ORD" + (number < 10 ? "00" : "0") + std::to_string(number) + ".COB";
     EXPECT_EQ(boxText(finished), "Finished GENERATION of " + last);
     if (run.files > 1) {
-      EXPECT_EQ(SendMessageA(FindWindowExA(start.dialog(), nullptr, PROGRESS_CLASSA, nullptr), PBM_GETPOS, 0, 0), 100);
+      EXPECT_EQ(
+          SendMessageA(FindWindowExA(start.dialog(), nullptr, PROGRESS_CLASSA, nullptr), PBM_GETPOS, 0, 0),
+          100);
       if (run.section) keepScreenshot("GENCTL1-finished");
     }
-    answer(finished, IDOK);
+    start.answerLast(finished, IDOK);
     EXPECT_EQ(start.exitCode(), 0) << "the box's OK ends the dialog";
 
     for (int k = 0; k < run.files; ++k) {
@@ -398,7 +423,7 @@ TEST(ProgramGenerator, ItsBoxesEndTheDialog) {
     const HWND box = start.box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(boxText(box), "No templates found in " + bare.folder() + "TEMPLATE\\");
-    answer(box, IDOK);
+    start.answerLast(box, IDOK);
     EXPECT_EQ(start.exitCode(), 0);
   }
   EditorFolder editor;
@@ -411,7 +436,7 @@ TEST(ProgramGenerator, ItsBoxesEndTheDialog) {
     const HWND box = start.box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(boxText(box), "COULD NOT OPEN TEMPLATE");
-    answer(box, IDOK);
+    start.answerLast(box, IDOK);
     EXPECT_EQ(start.exitCode(), 0);
   }
   {
@@ -423,7 +448,22 @@ TEST(ProgramGenerator, ItsBoxesEndTheDialog) {
     const HWND box = start.box();
     ASSERT_NE(box, nullptr);
     EXPECT_NE(boxText(box).find("letters, digits and hyphens"), std::string::npos) << boxText(box);
-    answer(box, IDOK);
+    start.answerLast(box, IDOK);
+    EXPECT_EQ(start.exitCode(), 0);
+  }
+  {
+    // A folder that does not exist: the file cannot be made, and the finishing box says so.
+    const std::string missing = "Z:\\qv-no-folder-" + std::to_string(GetCurrentProcessId());
+    GeneratorStart start(editor, {"ORDERS"});
+    ASSERT_NE(start.dialog(), nullptr);
+    start.chooseTemplate("SAMPLE");
+    start.type(start.edit(0), "ORD");
+    start.type(start.edit(1), missing);
+    start.click("Generate");
+    const HWND box = start.box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(boxText(box), "Finished GENERATION of " + missing + "\\ORD001.COB - 1 not written: ORD001.COB");
+    start.answerLast(box, IDOK);
     EXPECT_EQ(start.exitCode(), 0);
   }
 }
