@@ -363,37 +363,36 @@ TEST(TemplateLanguageLimits, ThreePanelsShowTheirProgressInTurn) {
   EXPECT_EQ(display.shown, (std::vector<int>{33, 66, 100}));
 }
 
-TEST(TemplateLanguageLimits, ASnippetThatIncludesItselfStopsAfterAHundredLevels) {
-  RecordingDisplay display;
-  const EngineRun run = runTemplate("%P:PROG-MAIN:\n      !!INCLUDE:LOOP\n%LOOP::\n       LEVEL.\n      !!INCLUDE:LOOP\n",
-                                    {"ORDERS"}, false, display);
-  EXPECT_EQ(run.result, EngineResult::Overflow);
-  ASSERT_EQ(display.stops.size(), 1u);
-  EXPECT_EQ(display.stops[0], "Snippit stack overflow - Perhaps recursive snippit inclusion");
-  // The program section and 99 levels of LOOP fill the hundred entries; what they wrote stays.
-  std::string expected;
-  for (int i = 0; i < 99; ++i) expected += "       LEVEL.\r\n";
-  EXPECT_EQ(run.text, expected);
-}
-
-TEST(TemplateLanguageLimits, ASnippetThatSchedulesItselfStopsInsteadOfRunningOn) {
-  RecordingDisplay display;
-  const EngineRun run = runTemplate("%P:PROG-MAIN:\n      !!SCHEDULE:LOOP\n%LOOP::\n      !!SCHEDULE:LOOP\n",
-                                    {"ORDERS"}, false, display);
-  EXPECT_EQ(run.result, EngineResult::Overflow);
-  ASSERT_EQ(display.stops.size(), 1u);
-  EXPECT_EQ(display.stops[0], "Snippit stack overflow - Perhaps recursive snippit scheduling");
-}
-
-TEST(TemplateLanguageLimits, ScheduledSnippetsOverflowTheStackAsIncludedOnesDo) {
-  // Each level schedules the next before it ends, so the scheduled ones pile up below it.
-  RecordingDisplay display;
-  const EngineRun run = runTemplate(
-      "%P:PROG-MAIN:\n      !!INCLUDE:LOOP\n%LOOP::\n      !!SCHEDULE:LATER\n      !!INCLUDE:LOOP\n%LATER::\n       L.\n",
-      {"ORDERS"}, false, display);
-  EXPECT_EQ(run.result, EngineResult::Overflow);
-  ASSERT_EQ(display.stops.size(), 1u);
-  EXPECT_EQ(display.stops[0], "Snippit stack overflow - Perhaps recursive snippit scheduling");
+TEST(TemplateLanguageLimits, ASnippetStackOfAHundredStopsTheCallWithItsMessage) {
+  std::string levels;
+  for (int i = 0; i < 99; ++i) levels += "       LEVEL.\r\n";
+  const struct {
+    const char* name;
+    const char* text;
+    const char* message;
+    const char* written;  // nullptr: not looked at
+  } cases[] = {
+      // The program section and 99 levels of LOOP fill the hundred entries; what they wrote stays.
+      {"a snippet that includes itself", "%P:PROG-MAIN:\n      !!INCLUDE:LOOP\n%LOOP::\n       LEVEL.\n      !!INCLUDE:LOOP\n",
+       "Snippit stack overflow - Perhaps recursive snippit inclusion", levels.c_str()},
+      {"a snippet that schedules itself", "%P:PROG-MAIN:\n      !!SCHEDULE:LOOP\n%LOOP::\n      !!SCHEDULE:LOOP\n",
+       "Snippit stack overflow - Perhaps recursive snippit scheduling", nullptr},
+      // Each level schedules the next before it ends, so the scheduled ones pile up below it.
+      {"scheduled snippets piling up below included ones",
+       "%P:PROG-MAIN:\n      !!INCLUDE:LOOP\n%LOOP::\n      !!SCHEDULE:LATER\n      !!INCLUDE:LOOP\n%LATER::\n       L.\n",
+       "Snippit stack overflow - Perhaps recursive snippit scheduling", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingDisplay display;
+    const EngineRun run = runTemplate(c.text, {"ORDERS"}, false, display);
+    EXPECT_EQ(run.result, EngineResult::Overflow);
+    ASSERT_EQ(display.stops.size(), 1u);
+    EXPECT_EQ(display.stops[0], c.message);
+    if (c.written != nullptr) {
+      EXPECT_EQ(run.text, c.written);
+    }
+  }
 }
 
 TEST(TemplateLanguageLimits, TemplatesOfMoreThan9999LinesAreRefused) {
