@@ -17,6 +17,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/window_names.h"
 
@@ -164,18 +165,31 @@ void answer(HWND box, int button) {
 // One start of the editor's stand-in over the panels, and its generator dialog.
 class GeneratorStart {
  public:
-  GeneratorStart(const EditorFolder& editor, std::initializer_list<const char*> panels) {
+  // The stand-in calls the generator `calls` times, one dialog after the other.
+  GeneratorStart(const EditorFolder& editor, std::initializer_list<const char*> panels, int calls = 1) {
     // The folder without its closing backslash, which would escape the quote after it.
     const std::string copybooks = shellsProof().folder().substr(0, shellsProof().folder().size() - 1);
-    std::string command = "\"" + editor.folder() + "shell_generator_driver.exe\" \"" + copybooks + "\"";
+    std::string command = "\"" + editor.folder() + "shell_generator_driver.exe\" --calls=" + std::to_string(calls) +
+                          " \"" + copybooks + "\"";
     for (const char* p : panels) command += std::string(" ") + p;
     STARTUPINFOA si{};
     si.cb = sizeof si;
     started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                               editor.folder().c_str(), &si, &pi_) != 0;
-    if (started_)
-      waitUntil([&] { return (dialog_ = topWindow(pi_.dwProcessId, "#32770", kTitle)) != nullptr; }, kWait);
+    if (started_) nextDialog();
+  }
+  // The dialog of the next call, once the one before it has gone.
+  HWND nextDialog() {
+    const HWND before = dialog_;
+    dialog_ = nullptr;
+    waitUntil(
+        [&] {
+          if (before != nullptr && IsWindow(before)) return false;
+          return (dialog_ = topWindow(pi_.dwProcessId, "#32770", kTitle)) != nullptr;
+        },
+        kWait);
     if (dialog_ != nullptr) untilWaiting(dialog_, kWait);
+    return dialog_;
   }
   ~GeneratorStart() {
     if (!started_) return;
@@ -220,9 +234,11 @@ class GeneratorStart {
     SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), EN_KILLFOCUS),
                  reinterpret_cast<LPARAM>(control));
   }
-  // The template chosen in its list as a click on it reports the change.
-  void chooseTemplate(const std::string& name) const {
-    const HWND list = combo(0);
+  // An entry chosen in a combo box's list (0 the templates, 1 the extensions) as a click on it
+  // reports the change.
+  void chooseTemplate(const std::string& name) const { choose(0, name); }
+  void choose(int box, const std::string& name) const {
+    const HWND list = combo(box);
     toFront();
     ASSERT_NE(
         SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())),
@@ -270,13 +286,6 @@ class GeneratorStart {
   HWND dialog_ = nullptr;
 };
 
-// The text of another program's edit or combo box, which only a WM_GETTEXT asks of it.
-std::string textOf(HWND control) {
-  char text[512] = {};
-  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-  return text;
-}
-
 // The texts of a box's static controls, joined by '\n'.
 std::string boxText(HWND box) {
   std::string text;
@@ -304,7 +313,7 @@ TEST(ProgramGenerator, WithOnePanelOpenTheTypesForEachPanelAreOff) {
                            reinterpret_cast<LPARAM>(name)),
               CB_ERR)
         << name;
-  EXPECT_EQ(textOf(one.combo(1)), "COB");
+  EXPECT_EQ(controlText(one.combo(1)), "COB");
   one.click("Cancel");
   EXPECT_EQ(one.exitCode(), 0);
 
@@ -313,6 +322,26 @@ TEST(ProgramGenerator, WithOnePanelOpenTheTypesForEachPanelAreOff) {
   for (const char* type : kEachTypes) EXPECT_TRUE(IsWindowEnabled(two.button(type))) << type;
   two.close();
   EXPECT_EQ(two.exitCode(), 0);
+}
+
+TEST(ProgramGenerator, PrefixAndExtensionStayFromOneCallToTheNextAndTheRestStartsAgain) {
+  EditorFolder editor;
+  GeneratorStart start(editor, {"ORDMAIN", "ORDERS"}, 2);
+  ASSERT_NE(start.dialog(), nullptr);
+  start.type(start.edit(0), "INV");
+  start.choose(1, "CBL");
+  start.check("One Main program for EACH panel (good for testing)");
+  start.check("COBOL format 1-74");
+  start.click("Cancel");
+  ASSERT_NE(start.nextDialog(), nullptr) << "no dialog of the second call";
+  EXPECT_EQ(controlText(start.edit(0)), "INV");
+  EXPECT_EQ(controlText(start.combo(1)), "CBL");
+  EXPECT_EQ(SendMessageA(start.button("One Subroutine containing ALL panels"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageA(start.button("One Main program for EACH panel (good for testing)"), BM_GETCHECK, 0, 0),
+            BST_UNCHECKED);
+  EXPECT_EQ(SendMessageA(start.button("COBOL format 1-80 (standard)"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  start.close();
+  EXPECT_EQ(start.exitCode(), 0);
 }
 
 TEST(ProgramGenerator, EditSelectedTemplateOpensItInNotepad) {
@@ -386,7 +415,7 @@ TEST(ProgramGenerator, EachTypeWritesItsFilesIntoTheFolderPickedInTheFolderDialo
     ASSERT_NE(child, nullptr) << "the folder dialog shows no folder below its root";
     SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(child));
     answer(browse, IDOK);
-    ASSERT_TRUE(waitUntil([&] { return textOf(start.edit(1)) == folder; }, kWait)) << textOf(start.edit(1));
+    ASSERT_TRUE(waitUntil([&] { return controlText(start.edit(1)) == folder; }, kWait)) << controlText(start.edit(1));
 
     start.click("Generate");
     const HWND finished = start.box();
