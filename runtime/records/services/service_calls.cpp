@@ -179,6 +179,32 @@ ChosenFile openFileDialog(const FileDialogRequest& request) { return fileDialog(
 
 ChosenFile saveFileDialog(const FileDialogRequest& request) { return fileDialog(kFunctionSaveFileDialog, request); }
 
+ChosenFolder browseFolder(const FolderBrowseRequest& request) {
+  FolderBrowseRecord r = cleared<FolderBrowseRecord>();
+  r.OWNER = request.owner;
+  const auto yes = [](bool on) { return on ? 'Y' : '\0'; };
+  r.BROWSE_COMPUTERS = yes(request.browseComputers);
+  r.BROWSE_PRINTERS = yes(request.browsePrinters);
+  r.EDIT_BOX = yes(request.editBox);
+  r.INCLUDE_FILES = yes(request.includeFiles);
+  r.SHAREABLE = yes(request.shareable);
+  r.FILE_SYSTEM_ONLY = yes(request.fileSystemOnly);
+  r.NO_NEW_FOLDER_BUTTON = yes(request.noNewFolderButton);
+  r.NEW_DIALOG_STYLE = yes(request.newDialogStyle);
+  // The title blank-padded as callers give it, its last byte X'00', which ends it for the dialog.
+  char title[kBrowseTitleWidth];
+  fillText(title, ' ');
+  std::memcpy(title, request.title.data(), std::min(request.title.size(), sizeof title - 1));
+  title[sizeof title - 1] = '\0';
+  char folder[kFolderWidth] = {};
+  copyTerminated(folder, request.root);
+  Spare spare;
+  ChosenFolder chosen = answered<ChosenFolder>(
+      serve(kFunctionBrowseFolder, &r, title, folder, spare.bytes, spare.bytes, spare.bytes));
+  if (chosen.done) chosen.folder = std::string(untilNul(folder, sizeof folder));
+  return chosen;
+}
+
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data) {
   ClipboardRecord r = clipboardRecord(format, owner, data.size());
   return serve(kFunctionClipboardPut, &r, const_cast<std::uint8_t*>(data.data()), &r, &r, &r, &r);

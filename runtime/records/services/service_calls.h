@@ -61,6 +61,20 @@ struct ChosenFile : Answer {
 ChosenFile openFileDialog(const FileDialogRequest& request);
 ChosenFile saveFileDialog(const FileDialogRequest& request);
 
+// 1010: the folder dialog over the owner, its title above the tree, the tree rooted at the folder
+// given (at the desktop when it names none). Each switch is one "Y" option of the service's record.
+struct FolderBrowseRequest {
+  std::int32_t owner = 0;
+  std::string_view title;  // up to 299 characters
+  std::string_view root;
+  bool browseComputers = false, browsePrinters = false, editBox = false, includeFiles = false;
+  bool shareable = false, fileSystemOnly = false, noNewFolderButton = false, newDialogStyle = false;
+};
+struct ChosenFolder : Answer {
+  std::string folder;  // the folder chosen; empty when the user cancelled
+};
+ChosenFolder browseFolder(const FolderBrowseRequest& request);
+
 // 1001 to 1003: a block under a private clipboard format (up to 8 characters).
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data);
 struct ClipboardAnswer : Answer {
