@@ -13,7 +13,7 @@
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/trace/private_messages.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

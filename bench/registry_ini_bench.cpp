@@ -17,7 +17,7 @@
 #include "runtime/winapi/services/ini_file_services.h"
 #include "runtime/winapi/services/registry_services.h"
 #include "runtime/winapi/winapi_record.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

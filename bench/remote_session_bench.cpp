@@ -14,7 +14,7 @@
 #include "common/byte_order.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/bounded_wait.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 #include "tests/support/session_peer.h"
 
 namespace {

@@ -10,6 +10,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # QV_JOBS caps the compile and test jobs where several builds share one machine.
 jobs="${QV_JOBS:-$(nproc)}"
 
+# build_all [target...]: everything, or only the targets named.
 build_all() {
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw32-toolchain.cmake" \
@@ -17,7 +18,7 @@ build_all() {
   fi
   local log
   log=$(mktemp)
-  if ! cmake --build "$build" -j "$jobs" >"$log" 2>&1; then
+  if ! cmake --build "$build" -j "$jobs" ${1:+--target "$@"} >"$log" 2>&1; then
     cat "$log"
     rm -f "$log"
     return 1

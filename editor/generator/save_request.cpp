@@ -35,11 +35,16 @@ void warn(std::string_view context, std::string_view line1, std::string_view lin
   QVE_WMSG(messageLines("QVE-SAVE-" + std::string(context), line1, line2));
 }
 
+// A written copybook with remarks is an information; a refused save is a cannot-comply box that
+// says nothing was written, with the detail the save found or else the advice.
 void report(std::int16_t status, std::string_view detail) {
   const StatusText* t = statusText(status);
   if (t == nullptr) return;
   generatorTrace().line("Save refused (Status)", TraceValue::number(status), TraceValue::text(detail));
-  warn("Status " + std::to_string(status), t->line1, detail.empty() ? t->line2 : detail);
+  const std::string context = "Status " + std::to_string(status);
+  const std::string_view third = detail.empty() ? t->advice : detail;
+  if (t->written) return warn(context, t->line1, third);
+  QVE_XMSG(messageLines("QVE-SAVE-" + context, std::string(t->line1) + std::string(kNothingWritten), third));
 }
 
 std::string nameText(const char (&field)[8]) {
@@ -156,6 +161,35 @@ class SaveRun {
                                  ? static_cast<std::int16_t>(r_.header.P2_VERSION + 1)
                                  : std::int16_t{1};
     }
+    const std::int16_t built = build(save);
+    if (built != kSaveDone) return built;
+    if (!save) return handOver();
+    return writeCopybook();
+  }
+
+  // The copybook's contents without its file: named as loaded, prepared and built as a save.
+  std::int16_t runInMemory(CopybookBuild& out) {
+    s_.panelName = s_.loadedName;
+    s_.prefix = std::string(firstWord(s_.panelName)) + "-";
+    if (!validPanelName(s_.panelName)) return kSaveBadName;
+    r_.header.PACKER_REVISION = kEditorRevision;
+    if (r_.header.P2_VERSION <= 0) r_.header.P2_VERSION = 1;  // as a first save numbers it
+    const std::int16_t built = build(true);
+    if (built != kSaveDone) return built;
+    if (!s_.noPack) {
+      auto p = packImage(image_, problem_);
+      if (!p) return kSaveNotPacked;
+      out.packed = std::move(*p);
+    }
+    out.image = std::move(image_);
+    out.areas = std::move(areas_);
+    return kSaveDone;
+  }
+
+  void restore() { words_.restore(r_.header); }
+
+  // The preparation, the image and the initial areas; a copybook's (`save`) or a test display's.
+  std::int16_t build(bool save) {
     panel_ = preparePanel(r_);
     if (panel_.status != kSaveDone) return panel_.status;
     if (save) {
@@ -164,11 +198,8 @@ class SaveRun {
     }
     image_ = buildImage(r_, panel_, !save);
     areas_ = buildInitialAreas(r_, panel_, s_.panelName);
-    if (!save) return handOver();
-    return writeCopybook();
+    return kSaveDone;
   }
-
-  void restore() { words_.restore(r_.header); }
   const std::string& problem() const { return panel_.problem.empty() ? problem_ : panel_.problem; }
   TestBuild takeTestBuild() { return {kSaveDone, std::move(image_), std::move(areas_)}; }
 
@@ -231,11 +262,11 @@ class SaveRun {
   std::string problem_;
 };
 
-std::int16_t saveRecords(SaveRecords& r, TestBuild* test = nullptr) {
+std::int16_t saveRecords(SaveRecords& r, TestBuild* test = nullptr, CopybookBuild* inMemory = nullptr) {
   r.colors.COUNT = kNamedColorLimit;
   try {
     SaveRun run(r);
-    const std::int16_t status = run.run();
+    const std::int16_t status = inMemory != nullptr ? run.runInMemory(*inMemory) : run.run();
     if (status != kSaveDone && status != kSaveWithRemarks) run.restore();
     if (status != kSaveDone) report(status, run.problem());
     if (test != nullptr && status == kSaveDone) *test = run.takeTestBuild();
@@ -269,6 +300,18 @@ TestBuild buildTest(PanelModel& m) {
   t.status = saveRecords(r, &t);
   m.file.PFB_SAVE_MODE = mode;
   return t;
+}
+
+CopybookBuild buildCopybook(PanelModel& m) {
+  SaveRecords r = SaveRecords::of(m);
+  const std::int16_t mode = m.file.PFB_SAVE_MODE;
+  const VersionWords words = VersionWords::of(m.header);
+  m.file.PFB_SAVE_MODE = kModeSave;
+  CopybookBuild b;
+  b.status = saveRecords(r, nullptr, &b);
+  words.restore(m.header);
+  m.file.PFB_SAVE_MODE = mode;
+  return b;
 }
 
 std::int16_t saveAs(PanelModel& m, std::string_view directory, std::string_view name,

@@ -46,4 +46,17 @@ struct TestBuild {
 // A test build of the model (save mode 300), as the panel tester shows it.
 TestBuild buildTest(model::PanelModel& m);
 
+// What a save writes into the copybook, made in memory and written nowhere: the image unpacked,
+// packed as the copybook holds it (empty with PFB-NO-PACK 'Y'), and the initial areas. The model
+// is prepared as a save prepares it and keeps its version words (a version of 0 is built as the
+// first save numbers it, 1). A panel that cannot be saved gives the save's status and box.
+struct CopybookBuild {
+  std::int16_t status = 0;
+  std::vector<std::uint8_t> image;
+  std::vector<std::uint8_t> packed;
+  InitialAreas areas;
+};
+
+CopybookBuild buildCopybook(model::PanelModel& m);
+
 }  // namespace qv::generator

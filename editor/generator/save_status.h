@@ -20,29 +20,33 @@ constexpr std::int16_t kSaveBadWord = 36;      // a name the copybook would carr
 
 struct StatusText {
   std::int16_t status;
-  std::string_view line1;
-  std::string_view line2;
+  std::string_view line1;   // what happened
+  std::string_view advice;  // what the user can do, shown when the save names no detail
+  bool written;             // the copybook was written all the same
 };
 
 inline constexpr StatusText kStatusTexts[] = {
     {kSaveWithRemarks, "The copybook was written, but some of its lines are marked faulty.",
-     "Check the remarks in the copybook before compiling it."},
-    {kSaveNoWorkArea, "Not enough memory for the work areas of the save.", "Nothing was written."},
+     "Check the remarks in the copybook before compiling it.", true},
+    {kSaveNoWorkArea, "Not enough memory for the work areas of the save.", "", false},
     {kSaveBadName, "The panel name or a file extension cannot name a copybook.",
-     "Use letters, digits and hyphens, beginning with a letter. Nothing was written."},
-    {kSavePathTooLong, "The copybook's path would be longer than Windows allows.",
-     "Choose a shorter folder. Nothing was written."},
+     "Use letters, digits and hyphens, beginning with a letter.", false},
+    {kSavePathTooLong, "The copybook's path would be longer than Windows allows.", "Choose a shorter folder.",
+     false},
     {kSaveNotWritten, "The copybook could not be written.",
-     "The copybook on disk is unchanged and the panel stays open as it is."},
+     "The copybook on disk is unchanged and the panel stays open as it is.", false},
     {kSaveTooLarge, "The panel is larger than the runtime can show.",
-     "Remove controls, strings or list entries. Nothing was written."},
-    {kSaveTableFull, "The panel uses more than 255 fonts or edit masks.", "Nothing was written."},
-    {kSaveNotPacked, "The panel image could not be packed.", "Nothing was written."},
+     "Remove controls, strings or list entries.", false},
+    {kSaveTableFull, "The panel uses more than 255 fonts or edit masks.", "", false},
+    {kSaveNotPacked, "The panel image could not be packed.", "", false},
     {kSaveBadWord,
      "A name of the panel cannot be written into the copybook (letters, digits and inner hyphens, at most "
      "30).",
-     "Nothing was written."},
+     "", false},
 };
+
+// What a refused save adds to its first line: the box says so, whatever else it says.
+inline constexpr std::string_view kNothingWritten = " Nothing was written.";
 
 inline const StatusText* statusText(std::int16_t status) {
   for (const StatusText& t : kStatusTexts)

@@ -3,6 +3,7 @@
 // sizes and styles, its menu and its controls.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -158,8 +159,31 @@ void applyStyles(const PanelMessage& m) {
                     SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
+// A popup with DS_CENTER stands over the middle of its owner, kept inside the desktop; the dialog
+// manager has centred it on the screen, which is where it stays when its owner is out of sight.
+void centreOnOwner(const PanelMessage& m) {
+  const DebugBlock& b = m.block();
+  const std::int32_t window = m.window();
+  const std::int32_t owner = win::item(win::getWindow(b, window, GW_OWNER));
+  if (owner == 0 || !win::isWindowVisible(b, owner)) return;
+  RECT o{}, w{}, d{};
+  win::getWindowRect(b, owner, &o);
+  win::getWindowRect(b, window, &w);
+  win::getWindowRect(b, win::getDesktopWindow(b), &d);
+  const std::int32_t cx = w.right - w.left, cy = w.bottom - w.top;
+  const std::int32_t x = std::clamp<std::int32_t>(o.left + (o.right - o.left - cx) / 2, d.left,
+                                                  std::max<std::int32_t>(d.left, d.right - cx));
+  const std::int32_t y = std::clamp<std::int32_t>(o.top + (o.bottom - o.top - cy) / 2, d.top,
+                                                  std::max<std::int32_t>(d.top, d.bottom - cy));
+  win::moveWindow(b, window, x, y, cx, cy, TRUE);
+  m.cell().WC_LAST_X = x;
+  m.cell().WC_LAST_Y = y;
+}
+
+// A popup goes where panel-1 places it, unless its style asks for the middle.
 void placePopup(const PanelMessage& m) {
-  if (m.cell().WC_PANEL_TYPE != PanelType::kPopup || (m.header().P2_STYLE & DS_CENTER) != 0) return;
+  if (m.cell().WC_PANEL_TYPE != PanelType::kPopup) return;
+  if ((m.header().P2_STYLE & DS_CENTER) != 0) return centreOnOwner(m);
   const std::int32_t window = m.window();
   RECT r{};
   win::getWindowRect(m.block(), window, &r);

@@ -1,11 +1,11 @@
-// QK_PACK and QK_UNPACK: the packed form of the definition image that copybooks keep and the
-// network carries. Code bytes 3..127 stand for zero runs, 129..255 for 1..127 literal bytes.
+// The packed form of the definition image that copybooks keep and the network carries. Code bytes
+// 3..127 stand for zero runs, 129..255 for 1..127 literal bytes. Free of Windows, so that the
+// copybook compiler of the build machine reads packed images with the runtime's own unpacker.
 #include "runtime/records/definition_packing.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/entries.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv {
@@ -153,23 +153,3 @@ PackingOutcome unpackDefinition(std::span<const std::uint8_t> packed, std::span<
 }
 
 }  // namespace qv
-
-// Neither entry has a size item: the image's own lengths bound the work, against the largest image
-// the system knows and the packer's bound for it. A refused image leaves the target untouched.
-extern "C" void QK_PACK(void* packedArea, const void* unpackedArea) try {
-  const auto* unpacked = static_cast<const std::uint8_t*>(unpackedArea);
-  const std::size_t length = qv::word32At(unpacked, offsetof(qv::PanelDefinitionHeader, P2_LENGTH));
-  if (length > qv::kLargestImage) return;
-  const std::int16_t type = qv::structureTypeOf(unpacked);
-  qv::packDefinition({unpacked, std::max<std::size_t>(length, 12)},
-                     {static_cast<std::uint8_t*>(packedArea), qv::packedLengthBound(length, type)});
-} catch (...) {
-}
-
-extern "C" void QK_UNPACK(const void* packedArea, void* unpackedArea) try {
-  const auto* packed = static_cast<const std::uint8_t*>(packedArea);
-  const std::int16_t type = qv::structureTypeOf(packed);
-  qv::unpackDefinition({packed, qv::packedLengthBound(qv::kLargestImage, type)},
-                       {static_cast<std::uint8_t*>(unpackedArea), qv::kLargestImage});
-} catch (...) {
-}

@@ -14,7 +14,7 @@
 #include "runtime/records/control_entries.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "editor/shell/qv_stub.h"
 #include "runtime/records/panel_areas.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

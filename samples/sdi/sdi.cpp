@@ -20,7 +20,7 @@
 #include "editor/shell/qv_stub.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

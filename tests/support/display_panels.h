@@ -13,7 +13,7 @@
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/box_watcher.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 #include "tests/support/user_actions.h"
 
 namespace qv::test {

@@ -14,7 +14,7 @@
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/records/runtime_globals.h"
 #include "runtime/records/window_cell.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace qv::test {
 

@@ -1,21 +1,26 @@
 // The panel builder for authoring the programs' own panels: a panel described in C++ (fields with
-// their numbers and widths, controls, labels, menus with ids and switches, lists, time-outs and
-// strings) is made in the panel model through the model's own entries, so that the real generator
-// saves it as the copybook the programs compile in.
+// their numbers and widths, controls of every kind, labels, menus with ids and switches, lists,
+// pages, bars, colours, arrays, time-outs and strings) is made in the panel model through the
+// model's own entries, so that the real generator saves it as the copybook the programs compile in.
 //
 //   PanelForge f(PanelType::kPopup, "PCLCONN", "Connect to Server:");
 //   f.edit(1, {60, 8, 30, 12}, "CONN-PORT", 5);      // field 1, 5 bytes of panel-4
+//   f.panel4At(1, 0);                                  // the program reads it at +0
 //   f.pushButton({10, 80, 50, 14}, "Connect", 1, "CONNECT", true);
-//   if (!f.ok()) report(f.errors());
+//   if (!f.finish()) report(f.errors());
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "editor/generator/save_request.h"
 #include "editor/model/control_records.h"
+#include "editor/model/menu_records.h"
 #include "editor/model/panel_model.h"
 
 namespace qv::forge {
@@ -23,6 +28,21 @@ namespace qv::forge {
 // A control's place and size in dialog units.
 struct Place {
   std::int32_t x, y, cx, cy;
+};
+
+// A column of a list view: its title, the bytes of its data in a row and its width in dialog units.
+struct Column {
+  std::string_view title;
+  int length;
+  int width = 50;
+  char dataType = 'A';
+  std::uint8_t alignment = 0;  // 2 right, 3 centred, otherwise left
+};
+
+// The event ids a list view reports: the rows before its cache, its first rows, a click on a column
+// title, a double click on a row; 0 for none.
+struct ViewEvents {
+  std::int16_t getRows = 0, firstRows = 0, columnClick = 0, select = 0;
 };
 
 class PanelForge {
@@ -33,9 +53,11 @@ class PanelForge {
   bool ok() const { return errors_.empty(); }
   const std::vector<std::string>& errors() const { return errors_; }
 
+  // Panel settings. A popup with no place of its own is centred over its owner.
   PanelForge& position(std::int32_t x, std::int32_t y);
   PanelForge& size(std::int32_t width, std::int32_t height);
   PanelForge& style(std::int32_t windowStyle);
+  PanelForge& privateStyles(std::int16_t bits);  // PrivateStyle bits, added to those set
   // The registry keys and help of a main panel's global items.
   PanelForge& globals(std::string_view company, std::string_view application, std::string_view helpType);
   // '1' to '3' and the seconds.
@@ -44,49 +66,138 @@ class PanelForge {
   int extraString(std::string_view text);
   // The extra string that titles the panel's message boxes.
   PanelForge& messageBoxTitle(int extra);
+  // The image is kept unpacked in the copybook, for a program that patches it.
+  PanelForge& plainImage();
 
   // Controls without data; each returns its control number.
   int staticText(Place at, std::string_view label, std::int32_t style = 0);
   int groupBox(Place at, std::string_view label);
   // A push button reporting `event`, with the switch of its menu element when `switched`.
-  int pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88, bool isDefault = false,
-                 bool switched = false);
+  int pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
+                 bool isDefault = false, bool switched = false);
 
   // Fields: `number` is the field number the program and its events know the field by.
   int edit(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE",
            std::int32_t style = 0);
+  int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0);
   int checkBox(int number, Place at, std::string_view name, std::string_view label);
+  // A radio button of `group`: the buttons of one group lie together and the first starts it.
+  int radioButton(int number, Place at, std::string_view name, std::string_view label, int group);
   int comboBox(int number, Place at, std::string_view name, int items, int width);
+  // A list of `items` entries of `itemSize` bytes, each of the data type ('A' text, '9' digits).
+  int listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType = 'A');
+  // A report-style list view of `rows` rows: a key of `keyLength` bytes, then the columns.
+  int listView(int number, Place at, std::string_view name, int rows, int keyLength,
+               std::initializer_list<Column> columns, ViewEvents events = {});
+  // A tree of `items` items, each a value and extra data; events of a click and a double click.
+  int treeView(int number, Place at, std::string_view name, int items, int valueLength, int extraLength = 0,
+               std::int16_t clickEvent = 0, std::int16_t doubleClickEvent = 0);
+  // An edit that takes only the values (and ranges "from<separator>to") of its list.
+  int validatedEdit(int number, Place at, std::string_view name, int values, int width, char separator = '-');
+  // A button whose caption is its field; a click reports event 6000 + the field number.
+  int selector(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE");
+  // A progress bar showing its field, three digits of per cent.
+  int progressBar(int number, Place at, std::string_view name, int percent = 0);
   // A static image whose value names a bitmap resource (X'FF' and its name).
   int staticImage(int number, Place at, std::string_view name, int width);
 
+  // The entries a list, combo box or validated edit starts with in panel-3.
+  void entries(int control, std::initializer_list<std::string_view> values);
+  void entries(int control, const std::vector<std::string>& values);
+  // A hot field reports event 1000 + its number when the user leaves it, or only when the user
+  // changed it; a list field reports -(4000 + its number) when its selection changes.
+  void hot(int control, bool onlyWhenChanged = false);
+  void reportsSelection(int control);
+  // A field the user cannot change: it is shown disabled whatever its option byte says.
+  void protect(int control);
   // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);
   void fieldHelp(int field, std::string_view text);
   // Makes a field invisible and disabled from the start.
   void hidden(int control);
+  // The field starts at this offset of panel-4; finish() holds the laid-out panel to it.
+  void panel4At(int field, int offset);
+
+  // Colours: a colour of the panel's table (its number), a control's first (text) and second
+  // (background) colour by those numbers, and a named colour the program can give its fields.
+  int color(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+  void colors(int control, int text, int background);
+  void namedColor(std::string_view name, int text, int background);
+
+  // Property-sheet pages: each returns its number; the controls made after onPage() lie on it.
+  int page(std::string_view title, std::int32_t flags = 0);
+  PanelForge& onPage(int page);
+  // The sheet goes from page to page with Back and Next.
+  PanelForge& wizard();
+
+  // A cell of the status bar, of `width` and a usage (15: the program's text in panel-1); the
+  // panel's own bar when `ownBar`, else the main window's.
+  int statusCell(int width, std::int16_t usage, std::string_view text = {}, bool ownBar = true);
+
+  // The fields made between beginArray() and endArray() form an array of `outer` x `inner`
+  // occurrences of `fieldsPerOccurrence` fields each, occurrence after occurrence.
+  PanelForge& beginArray(std::string_view name, int outer, int inner, int fieldsPerOccurrence);
+  PanelForge& endArray();
 
   // Menu elements; `level` '1' to '9'. Each returns its element number.
-  int menu(char level, std::int16_t event, std::string_view text, std::string_view name88, std::int32_t flags = 0);
-  // A key that reports `event` without a menu item, named as the accelerator list names it ("Ctrl+A").
+  int menu(char level, std::int16_t event, std::string_view text, std::string_view name88,
+           std::int32_t flags = 0);
+  // A key that reports `event` without a menu item, named as the key table names it in any case.
   int accelerator(std::string_view keyName, std::int16_t event, std::string_view name88);
+  // An item of a control's context menu, or of the panel's own when `control` is 0.
+  int contextItem(int control, std::int16_t event, std::string_view text, std::string_view name88);
 
-  // Checks what the description promises: fields numbered 1 to n without a gap.
+  // Any control, element or string as the model's records give them, for descriptions the kinds
+  // above do not cover (the tests' panels). Each returns its number.
+  int control(const model::ControlRecord& r, std::string_view label = {},
+              std::vector<std::uint8_t> block = {});
+  int element(const model::MenuElement& e, std::string_view text);
+  // The control names the element: a push button its own, another control its context menu's first.
+  void linkElement(int control, int element);
+  void text(char stringClass, int number, std::string_view text, int language = 1);
+  // The panel's languages by name, the first language first.
+  PanelForge& languages(std::initializer_list<std::string_view> names);
+
+  // Settles what the description leaves open (a popup without a place is centred) and checks what
+  // it promises: fields numbered 1 to n, event ids unique and in their ranges, menus well formed,
+  // every list with a data type, the sizes within the runtime's limits and the panel-4 places
+  // stated. False, with the reasons in errors(), when a promise is broken.
   bool finish();
+  // The save's options of the programs' panels: format 1, no histories, detailed strings, packed
+  // unless plainImage().
+  void settleSave();
+  // What a save writes into the copybook, made in memory (settleSave() first); a box the save
+  // shows is answered and becomes an error.
+  generator::CopybookBuild build();
 
  private:
   int store(model::ControlRecord r, std::string_view label, std::vector<std::uint8_t> block = {});
   int data(int number, int type, Place at, std::string_view name, int length, const std::string& picture,
-           std::string_view value, std::string_view label, std::int32_t style, std::vector<std::uint8_t> block = {});
+           std::string_view value, std::string_view label, std::int32_t style,
+           std::vector<std::uint8_t> block = {});
   int addElement(char kind, char level, std::int16_t event, std::string_view text, std::string_view name88,
                  bool switches, std::int32_t flags, std::int16_t key = 0);
-  void put(char cls, int number, std::string_view text);
+  void change(int control, void (*edit)(model::ControlRecord&, std::int32_t), std::int32_t value);
+  void put(char cls, int number, std::string_view text, int language = 1);
   void fail(std::string message) { errors_.push_back(std::move(message)); }
+  void checkFields();
+  void checkRadioGroups();
+  void checkEvents();
+  void checkMenus();
+  void checkLists();
+  void checkLayout();
 
   std::unique_ptr<model::PanelModel> owner_;
   model::PanelModel& m_;
   std::vector<std::string> errors_;
   std::vector<int> fieldNumbers_;
+  std::vector<std::pair<int, int>> panel4Places_;  // field number, offset
+  bool placed_ = false;
+  bool plain_ = false;
+  int page_ = 0;
+  int array_ = 0;
+  int arrayFields_ = 0;
+  int lastRadioGroup_ = 0;
 };
 
 }  // namespace qv::forge

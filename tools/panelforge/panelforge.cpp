@@ -9,17 +9,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_status.h"
+#include "runtime/records/panel_definition.h"
+#include "tools/panelforge/box_answers.h"
 #include "tools/panelforge/copybook_comparison.h"
 #include "tools/panelforge/panel_list.h"
 
 namespace {
 
 using namespace qv::forge;
+using qv::isMainPanelType;
 
 // A path of the build machine ("/tmp/x") as Wine names it ("Z:\tmp\x").
 std::string windowsPath(std::string path) {
@@ -35,18 +39,28 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& work, bool check) {
+bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& work, bool check,
+              bool first) {
   PanelForge f = s.describe();
+  // A program's first panel call is on its main panel, which its other panels are shown over.
+  if (first && !isMainPanelType(f.model().header.P2_TYPE)) {
+    std::printf("%s: the first panel of %s in the list must be its main panel (type 6 or 7)\n", s.name,
+                s.folder);
+    return false;
+  }
   if (!f.finish()) {
     for (const std::string& e : f.errors()) std::printf("%s: %s\n", s.name, e.c_str());
     return false;
   }
-  qv::model::PanelModel& m = f.model();
-  m.file.PFB_SOURCE_FORMAT = '1';
-  m.file.PFB_OLD_CONTINUE = '0';
-  m.file.PFB_HISTORIES = '0';
-  m.file.PFB_DETAILED_STRINGS = 'Y';
-  const std::int16_t status = qv::generator::saveAs(m, work, s.name, "cob");
+  f.settleSave();
+  std::int16_t status = 0;
+  {
+    // Headless, a refused save would wait for ever on its box: each box is answered and shown here.
+    BoxAnswers boxes;
+    status = qv::generator::saveAs(f.model(), work, s.name, "cob");
+    for (const std::string& box : boxes.seen())
+      std::printf("%s: the generator says: %s\n", s.name, box.c_str());
+  }
   if (status != qv::generator::kSaveDone) {
     std::printf("%s: the generator did not save it (status %d)\n", s.name, status);
     return false;
@@ -56,8 +70,8 @@ bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& 
   const std::string kept = readFile(committed);
   if (comparableCopybook(made) == comparableCopybook(kept)) return true;
   if (check) {
-    std::printf("%s: %s differs from what its description makes (%s%s.cob); run scripts/forge-panels\n", s.name,
-                committed.c_str(), work.c_str(), s.name);
+    std::printf("%s: %s differs from what its description makes (%s%s.cob); run scripts/forge-panels\n",
+                s.name, committed.c_str(), work.c_str(), s.name);
     return false;
   }
   std::ofstream(committed, std::ios::binary) << made;
@@ -82,8 +96,14 @@ int main(int argc, char** argv) {
     std::printf("panelforge: the work folder %s cannot be made: %s\n", work.c_str(), made.message().c_str());
     return 2;
   }
-  int failures = 0;
-  for (const PanelSource& s : panelSources()) failures += forgeOne(s, tree, work, check) ? 0 : 1;
-  std::printf("panelforge: %zu panels, %d %s\n", panelSources().size(), failures, check ? "differ" : "failed");
+  int failures = 0, forged = 0;
+  std::set<std::string> folders;
+  for (const PanelSource& s : panelSources()) {
+    const bool first = folders.insert(s.folder).second;
+    if (s.describe == nullptr) continue;  // kept in the editor: its copybook is its source
+    ++forged;
+    failures += forgeOne(s, tree, work, check, first) ? 0 : 1;
+  }
+  std::printf("panelforge: %d panels, %d %s\n", forged, failures, check ? "differ or failed" : "failed");
   return failures == 0 ? 0 : 1;
 }

@@ -84,7 +84,7 @@ struct CompiledCopybook {
 bool readItems(std::string_view text, CompiledCopybook& c);
 // Places the items in their areas and evaluates their VALUE clauses into the areas' bytes.
 bool layOutItems(CompiledCopybook& c);
-// Both.
+// Both, and a panel copybook's image held against its areas (image_check.h).
 bool compileCopybook(std::string_view text, CompiledCopybook& c);
 
 }  // namespace qv::copyc

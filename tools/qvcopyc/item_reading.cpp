@@ -7,6 +7,7 @@
 #include "editor/model/reader/copybook_lines.h"
 #include "editor/model/reader/copybook_tokens.h"
 #include "tools/qvcopyc/copybook_items.h"
+#include "tools/qvcopyc/image_check.h"
 
 namespace qv::copyc {
 namespace {
@@ -315,7 +316,7 @@ bool readItems(std::string_view text, CompiledCopybook& c) {
 }
 
 bool compileCopybook(std::string_view text, CompiledCopybook& c) {
-  return readItems(text, c) && layOutItems(c);
+  return readItems(text, c) && layOutItems(c) && checkPanelImage(c);
 }
 
 }  // namespace qv::copyc

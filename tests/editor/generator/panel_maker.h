@@ -1,5 +1,6 @@
-// Panels for the generator's tests, made in the panel model through its own entries: controls
-// with their labels in every language, list controls with entries, menus, pages and cells.
+// Panels for the generator's and the reader's tests, made in the panel model by the panel builder
+// of tools/panelforge: controls with their labels in every language (the language's number behind
+// the text from language 2 on), list controls with entries, menus, pages and cells.
 //
 //   PanelMaker p(PanelType::kPopup, "PCUST", 3);   // three languages
 //   p.title({"Customer", "Klant", "Kunde"});
@@ -9,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,40 +18,28 @@
 #include "common/fixed_text.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
-#include "editor/model/editor_variables.h"
-#include "editor/model/list_data.h"
 #include "editor/model/list_records.h"
-#include "editor/model/list_segments.h"
 #include "editor/model/menu_table.h"
 #include "editor/model/panel_model.h"
-#include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "tools/panelforge/panel_forge.h"
 
 namespace qv::test {
 
 using namespace qv::model;
-
-struct Place {
-  std::int32_t x, y, cx, cy;
-};
+using forge::Place;
 
 class PanelMaker {
  public:
   PanelMaker(std::int16_t type, std::string_view name, int languages = 1)
-      : owner_(newPanelModel()), m(*owner_) {
-    initialiseEmptyPanel(m);
-    QVE_VARG_PUT_LANGUAGE(0);
-    setText(m.header.PHR_PANEL_NAME, name);
-    m.header.P2_TYPE = type;
+      : f_(type, name, std::string(name) + " title 1"), m(f_.model()) {
     m.header.P2_MAX_WIDTH = 220;
     m.header.P2_MAX_HEIGHT = 140;
     m.header.P2_STYLE = 0x00C80000;  // WS_CAPTION | WS_SYSMENU
-    m.header.TIMEOUT_TYPE = '\0';
-    std::memcpy(m.header.TIMEOUT_SECONDS, "00000", 5);
     static const char* kNames[] = {"ENGLISH", "DUTCH", "GERMAN"};
     for (int l = 1; l <= languages; ++l) {
       setText(m.header.LANGUAGE_NAMES[l - 1], l <= 3 ? kNames[l - 1] : "OTHER");
-      put(kClassTitle, 1, std::string(name) + " title " + std::to_string(l), l);
+      if (l > 1) put(kClassTitle, 1, std::string(name) + " title " + std::to_string(l), l);
     }
   }
 
@@ -63,16 +50,13 @@ class PanelMaker {
     for (std::size_t l = 0; l < texts.size(); ++l) put(kClassTitle, 1, texts[l], static_cast<int>(l + 1));
   }
   void put(char cls, int number, std::string_view text, int language = 1) {
-    StringKey key = stringKey(cls, number, language);
-    EXPECT_EQ(QVE_STRING_PUT(m.header, m.strings, m.pool, key, text), kDone);
+    f_.text(cls, number, text, language);
+    expectOk();
   }
 
   // A control of the type without data; `label` goes into every language, the language number
   // behind it from language 2 on.
-  int add(int type, Place at, std::string_view label = {}) {
-    pending_ = blank(type, at);
-    return store(label, {});
-  }
+  int add(int type, Place at, std::string_view label = {}) { return store(blank(type, at), label, {}); }
 
   int edit(Place at, std::string_view name, int length, std::string_view value = "SPACE") {
     return data(1, at, name, length, "X(" + std::to_string(length) + ")", value);
@@ -90,15 +74,9 @@ class PanelMaker {
   // A push button with its own menu element (kind '8') that reports `event`.
   int pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88) {
     const int e = menu(kMenuPushButton, '1', event, label, name88, true);
-    pending_ = blank(kTypePushButton, at);
-    std::int16_t n = static_cast<std::int16_t>(store(label, {}));
-    // A new control starts without a menu element; the changed one takes it.
-    ControlRecord r = control(m.controls, n);
-    r.P2_C_MENU_ELEMENT = static_cast<std::uint16_t>(e);
-    std::vector<std::uint8_t> block(kDefinitionBufferSize, 0);
-    EXPECT_EQ(
-        QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, n, block),
-        kDone);
+    const int n = store(blank(kTypePushButton, at), label, {});
+    f_.linkElement(n, e);
+    expectOk();
     return n;
   }
   int listBox(Place at, std::string_view name, int items, int size, const std::vector<std::string>& entries) {
@@ -107,7 +85,7 @@ class PanelMaker {
     d.HEAD.LIST_ITEM_SIZE = static_cast<std::int16_t>(size);
     d.LIST_DATA_TYPE = 'A';
     const int n = data(kTypeListBox, at, name, 4, "9(4)", "ZERO", {}, bytesOf(d));
-    fillEntries(n, entries);
+    fill(n, entries);
     return n;
   }
   int comboBox(Place at, std::string_view name, int items, int size,
@@ -117,7 +95,7 @@ class PanelMaker {
     d.LIST_ITEM_SIZE = static_cast<std::int16_t>(size);
     const int n =
         data(kTypeComboBox, at, name, size, "X(" + std::to_string(size) + ")", "SPACE", {}, bytesOf(d));
-    fillEntries(n, entries);
+    fill(n, entries);
     return n;
   }
   int listView(Place at, std::string_view name, int key, std::vector<int> columns, int rows) {
@@ -159,27 +137,26 @@ class PanelMaker {
            bool switches = false, std::int32_t flags = 0) {
     model::MenuElement e{};
     e.P2_ME_TYPE = kind;
+    e.P2_ME_LEVEL = level;
     e.P2_ME_ID = event;
     e.P2_ME_FLAGS = flags;
     e.SWITCH_FLAG = switches ? 'Y' : ' ';
     setText(e.ME_88_NAME, name88);
-    std::int16_t n = 0;
-    EXPECT_EQ(QVE_MENU_ADD(m.header, m.strings, m.pool, m.controls, m.menus, n, e, text, ""), kDone);
-    element(m.menus, n).P2_ME_LEVEL = level;
-    for (int l = 2; l <= languages(); ++l)
-      put(kClassMenuText, n, std::string(text) + " " + std::to_string(l), l);
+    const int n = f_.element(e, text);
+    expectOk();
+    for (int l = 2; l <= languages(); ++l) put(kClassMenuText, n, std::string(text) + " " + std::to_string(l), l);
     return n;
   }
   // A property-sheet page with its title in every language.
   int page(std::string_view title) {
-    const int p = m.header.P2_PAGE_COUNT + 1;
-    for (int l = 1; l <= languages(); ++l)
-      put(kClassPageTitle, p, std::string(title) + (l > 1 ? " " + std::to_string(l) : ""), l);
+    const int p = f_.page(title);
+    expectOk();
+    for (int l = 2; l <= languages(); ++l) put(kClassPageTitle, p, std::string(title) + " " + std::to_string(l), l);
     return p;
   }
   void statusCell(std::int16_t width, std::int16_t usage) {
-    StatusBarCellDefinition& c = m.header.STATUS_BAR_CELLS[m.header.P2_STATUSBAR_CELLS++];
-    c = StatusBarCellDefinition{width, 0, 0, usage};
+    f_.statusCell(width, usage, {}, false);
+    expectOk();
   }
 
  private:
@@ -187,6 +164,10 @@ class PanelMaker {
   static std::vector<std::uint8_t> bytesOf(const T& v) {
     const auto* b = reinterpret_cast<const std::uint8_t*>(&v);
     return std::vector<std::uint8_t>(b, b + sizeof v);
+  }
+
+  void expectOk() {
+    EXPECT_TRUE(f_.ok()) << f_.errors().front();
   }
 
   ControlRecord blank(int type, Place at) {
@@ -237,42 +218,23 @@ class PanelMaker {
     setText(r.CTL_VALUE, value);
     r.P2_C_DATA_LENGTH = static_cast<std::uint16_t>(length);
     r.P2_C_DATA_TYPE = 'A';
-    pending_ = r;
-    return store(label, std::move(block));
+    return store(r, label, std::move(block));
   }
 
-  int store(std::string_view label, std::vector<std::uint8_t> block) {
-    block.resize(kDefinitionBufferSize, 0);
-    std::int16_t n = 0;
-    ControlRecord r = pending_;
-    EXPECT_EQ(
-        QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, n, block),
-        kDone);
-    pending_ = {};
+  int store(const ControlRecord& r, std::string_view label, std::vector<std::uint8_t> block) {
+    const int n = f_.control(r, label, std::move(block));
+    expectOk();
     if (!label.empty())
-      for (int l = 1; l <= languages(); ++l)
-        put(kClassLabel, n, std::string(label) + (l > 1 ? " " + std::to_string(l) : ""), l);
+      for (int l = 2; l <= languages(); ++l) put(kClassLabel, n, std::string(label) + " " + std::to_string(l), l);
     return n;
   }
 
-  void fillEntries(int n, const std::vector<std::string>& entries) {
-    ControlRecord& c = control(m.controls, n);
-    ListDefinition d;
-    HeapRecords heap{m.header, m.controls, m.definitions, m.heap};
-    ASSERT_TRUE(storedDefinition(heap, c, capabilitiesOf(c.P2_C_CONTROL_TYPE).EDITOR_BLOCK_LENGTH, d));
-    ListSizes s;
-    QVE_LSSZ(c, d, s);
-    for (std::size_t i = 0; i < entries.size() && static_cast<int>(i) < s.MAX_ITEMS; ++i) {
-      std::uint8_t* slot =
-          m.heap.BYTES + d.HEAD.LIST_OFFSET + s.HEADER_LENGTH + i * static_cast<std::size_t>(s.ITEM_SIZE);
-      std::memset(slot, ' ', static_cast<std::size_t>(s.ITEM_SIZE));
-      std::memcpy(slot, entries[i].data(),
-                  std::min<std::size_t>(entries[i].size(), static_cast<std::size_t>(s.ITEM_SIZE)));
-    }
+  void fill(int n, const std::vector<std::string>& entries) {
+    f_.entries(n, entries);
+    expectOk();
   }
 
-  std::unique_ptr<PanelModel> owner_;
-  ControlRecord pending_{};
+  forge::PanelForge f_;
 
  public:
   PanelModel& m;

@@ -298,6 +298,10 @@ TEST(SaveRefusals, WriteNothing) {
     EXPECT_EQ(s.save(), k.status) << k.name;
     ASSERT_TRUE(watcher.waitFor(1)) << k.name;
     EXPECT_NE(watcher.seen()[0].text.find(k.box), std::string::npos) << watcher.seen()[0].text;
+    // A refusal is no information that the program goes on: the box says that nothing was written.
+    EXPECT_EQ(watcher.seen()[0].title, "QVEDIT CANNOT COMPLY") << k.name;
+    EXPECT_NE(watcher.seen()[0].text.find("Nothing was written."), std::string::npos) << watcher.seen()[0].text;
+    EXPECT_EQ(watcher.seen()[0].text.find("continue normally"), std::string::npos) << watcher.seen()[0].text;
     EXPECT_FALSE(exists(s.file("COB"))) << k.name;
     EXPECT_EQ(s.p.m.header.P2_VERSION, 0) << k.name;
   }

@@ -14,7 +14,7 @@
 #include "runtime/display/drawing_objects.h"
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/display/single_instance.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

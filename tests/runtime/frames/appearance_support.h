@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/panel/window_context.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace qv::test {
 

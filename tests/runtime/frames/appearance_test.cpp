@@ -139,11 +139,12 @@ TEST(Colours, ControlColoursSetTheContextAndChooseTheBrush) {
        RGB(255, 0, 0)},
       {"push button with a text colour", CT::kPushButton, 61, 0, false, false, faceBrush, TRANSPARENT,
        GetSysColor(COLOR_BTNFACE), RGB(255, 0, 0)},
-      {"classic colours on a static", CT::kStaticText, 0, 0x1E, false, false, 1003, TRANSPARENT,
+      // Field colours come with a field: a static text has none, a check box has one.
+      {"classic colours on a field that is no edit", CT::kCheckBox, 0, 0x1E, false, false, 1003, TRANSPARENT,
        RGB(0, 0, 128), RGB(255, 255, 0)},
       {"classic colours on an edit stay opaque", CT::kEdit, 0, 0x1E, false, false, 1003, OPAQUE,
        RGB(0, 0, 128), RGB(255, 255, 0)},
-      {"output-only field looks like an edit", CT::kStaticText, 0, 0, true, false, 555, OPAQUE,
+      {"output-only field looks like an edit", CT::kEdit, 0, 0, true, false, 555, OPAQUE,
        GetSysColor(COLOR_WINDOW), any},
   };
   for (const Case& k : cases) {
@@ -244,6 +245,9 @@ TEST(Fonts, EveryEntryGetsAHandle) {
   b.title({"Fonts"}).size(100, 50);
   b.font(fontEntry(16, 8, 0));
   b.font(fontEntry(20, 0, 0x40));
+  // A panel's fonts are those its controls use.
+  b.control(CT::kStaticText).at(5, 5, 40, 10).font(1);
+  b.control(CT::kStaticText).at(5, 20, 40, 10).font(2);
   HandMadeWindow w(b.build());
   qv::WindowContext c = w.context(nullptr);
   qv::createPanelFonts(trace(), c);

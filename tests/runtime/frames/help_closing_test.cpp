@@ -10,7 +10,7 @@
 
 #include "runtime/display/display_state.h"
 #include "tests/support/display_panels.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 #include "tests/support/trace_values.h"
 #include "tests/support/traced_run.h"
 

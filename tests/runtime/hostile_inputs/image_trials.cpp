@@ -13,7 +13,7 @@
 #include "tests/runtime/hostile_inputs/trial.h"
 #include "tests/support/byte_fields.h"
 #include "tests/support/older_layout.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace qv::hostile {
 namespace {

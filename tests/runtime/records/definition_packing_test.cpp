@@ -13,7 +13,7 @@
 #include "runtime/records/panel_definition.h"
 #include "tests/support/image_dump.h"
 #include "tests/support/panel_areas.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "runtime/records/definition_view.h"
 #include "runtime/records/string_lookup.h"
 #include "tests/support/image_dump.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ namespace ControlType = qv::ControlType;
 BuiltPanel listPanel() {
   PanelBuilder b(qv::PanelType::kPopup, "PLISTS");
   b.title({"Lists"});
-  b.control(ControlType::kListBox).at(5, 5, 80, 80).field(2).list(150, 100).items('9', 2);
+  const auto digits = static_cast<std::uint8_t>(b.mask({0x40, '9', '9', '9', 0}));
+  b.control(ControlType::kListBox).at(5, 5, 80, 80).field(2).list(150, 100).items('9', digits);
   b.control(ControlType::kHorizontalLine).at(0, 90, 200, 1);
   b.control(ControlType::kTreeView)
       .at(90, 5, 80, 80)
@@ -51,7 +52,7 @@ TEST(ControlEntries, AFirstListBoxHasItsRecordAndBlockAtOffset0) {
   EXPECT_EQ(r->LIST_HEADER.LIST_OFST_ITMS, 152);
   EXPECT_EQ(r->LIST_HEADER.LIST_LENGTH, 15152);
   EXPECT_EQ(r->LIST_DATA_TYPE, '9');
-  EXPECT_EQ(r->LIST_MASK_NUMB, 2);
+  EXPECT_EQ(r->LIST_MASK_NUMB, 1) << "the mask of its entries, the panel's first";
 
   std::vector<char> p3 = p.panel3();
   const qv::ListBlock block(std::span(reinterpret_cast<const std::uint8_t*>(p3.data()), p3.size()),
@@ -88,7 +89,9 @@ TEST(ControlEntries, EveryTypeRecordLiesWhereItsEntrySays) {
   EXPECT_EQ(view[20], 9) << "the list view's own fields follow its list header";
   ASSERT_NE(v.listHeader(*v.control(6)), nullptr);
   EXPECT_EQ(v.listHeader(*v.control(6))->LIST_MAX_ITEMS, 4);
-  EXPECT_EQ(p.panel3Length, 15152u + 2 + 5 * 18 + 2 + 4 * 31);
+  // A list view's block: the -MAX word and its 21-byte work part, then its rows, which have no
+  // selection bytes; each row here only its own 10 bytes, as the view has no columns of length.
+  EXPECT_EQ(p.panel3Length, 15152u + 2 + 5 * 18 + 23 + 4 * 10);
 }
 
 TEST(ControlEntries, ARecordOfAnotherTypeOrOutsideTheImageIsNotHandedOut) {
@@ -175,6 +178,14 @@ TEST(ControlEntries, ControlsAreNumberedByEntryWithLinesAt0) {
 
 TEST(DefinitionView, AbsentTablesAreEmpty) {
   PanelBuilder b(qv::PanelType::kPopup, "PBARE");
+  // The editor places its empty tables where they would start; an image may leave them at 0.
+  b.adjust([](qv::PanelDefinitionHeader& h) {
+    for (std::int32_t* table : {&h.OFFSET_2_MASK_POINTER_TABLE, &h.OFFSET_2_CONTROL_OFFSET_TABLE,
+                                &h.OFFSET_2_PSPAGE_TABLE, &h.OFFSET_2_CONTROL_DEFINITIONS, &h.OFFSET_2_MENU_DEFINITIONS,
+                                &h.OFFSET_2_MASK_DEFINITIONS, &h.OFFSET_2_STATUS_BAR_DEF, &h.OFFSET_2_FONT_TABLE,
+                                &h.OFFSET_2_ARRAY_TABLE, &h.OFFSET_2_COLOR_TABLE})
+      *table = 0;
+  });
   const BuiltPanel p = b.build();
   const DefinitionView v(p.image);
   EXPECT_EQ(p.header().OFFSET_2_CONTROL_OFFSET_TABLE, 0);
@@ -197,7 +208,10 @@ TEST(DefinitionView, ReadsTheSmallTables) {
   b.color(1, 2, 3);
   b.color(4, 5, 6);
   b.backgroundOffset(216);
-  const int m = b.mask({0x40, 'X', '-', 'X', 0});
+  const int m = b.mask({0x40, 'X', '-', 'X', 'X'});
+  // The panel's fonts and masks are those its controls use.
+  b.control(ControlType::kStaticText).at(5, 5, 60, 10).font(1).label({"Bold"});
+  b.control(ControlType::kEdit).at(5, 20, 60, 12).field(1).mask(static_cast<std::uint8_t>(m));
   const BuiltPanel p = b.build();
   const DefinitionView v(p.image);
   ASSERT_EQ(v.pages().size(), 1u);
@@ -220,7 +234,7 @@ TEST(DefinitionView, ReadsTheSmallTables) {
   ASSERT_EQ(stored.size(), 5u);
   EXPECT_EQ(stored[2], '-');
   EXPECT_TRUE(v.storedMask(2).empty());
-  EXPECT_EQ(p.panel4Length, 388u) << "a main panel's global items";
+  EXPECT_EQ(p.panel4Length, 388u + 1) << "a main panel's global items, then the masked field";
   EXPECT_EQ(p.panel3Length, 6u) << "a main panel's sign characters";
 }
 
@@ -290,7 +304,7 @@ TEST(ImageDump, NamesEveryByteByItsField) {
   Bytes changed = p.image;
   changed[controls + 53 * 2 + 12] ^= 1;
   const std::string diff = qv::builder::imageDifferences(p.image, changed);
-  EXPECT_NE(diff.find("control 3 -2-C-DATA-LENGTH: expected 03, got 02"), std::string::npos) << diff;
+  EXPECT_NE(diff.find("control 3 -2-C-DATA-LENGTH: expected 04, got 05"), std::string::npos) << diff;
   EXPECT_EQ(qv::builder::imageDifferences(p.image, p.image), "");
 }
 

@@ -13,7 +13,7 @@
 #include "tests/support/image_dump.h"
 #include "tests/support/older_layout.h"
 #include "tests/support/panel_areas.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST(FormatUpgrade, AFormat7ImageBecomesTheCurrentImage) {
 }
 
 TEST(FormatUpgrade, AFormat6ImageGrowsBy122AndKeepsItsLevelAsVersion) {
-  const BuiltPanel p = fullPanel();
+  // From level 6 on a format-6 image keeps the time-out block's offset that every panel has.
+  const BuiltPanel p = fullPanel(6);
   const Bytes old = olderLayout(p.image, 6, 520);
   std::int32_t size = 0;
   EXPECT_EQ(QV_REFMT_SIZE(old.data(), &size), 0);
@@ -225,7 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"GrownBeyondTheLargestImage", [](Bytes& b) { put<std::uint32_t>(b, 2, 32300); }},
         BadImage{"ControlsOutsideTheImage", [](Bytes& b) { put<std::int16_t>(b, 200 - 12, 400); }},
         BadImage{"MaskPointersOutsideTheImage", [](Bytes& b) { put<std::int32_t>(b, 76 - 12, 0x7FFFFF00); }},
-        BadImage{"StringPointersOutsideTheImage", [](Bytes& b) { put<std::int32_t>(b, 218 - 12, 100000); }},
+        // Without a time-out block panel-1 ends with its last string, which the string pointers give.
+        BadImage{"StringPointersOutsideTheImage",
+                 [](Bytes& b) {
+                   put<std::int32_t>(b, 24 - 12, 0);
+                   put<std::int32_t>(b, 218 - 12, 100000);
+                 }},
         BadImage{"TypeRecordOutsideTheImage", [](Bytes& b) { put<std::int32_t>(b, 120 - 12, 0x10000); }}),
     [](const testing::TestParamInfo<BadImage>& i) { return i.param.name; });
 

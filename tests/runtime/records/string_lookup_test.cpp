@@ -10,7 +10,7 @@
 #include "runtime/entries.h"
 #include "runtime/records/string_request.h"
 #include "tests/support/panel_areas.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 
@@ -115,14 +115,15 @@ TEST(StringLookup, AKindOutside1To8LeavesTheBufferAsItWas) {
   }
 }
 
-// Two languages with 40 pointer entries each: the language-1 menu table lies 240 bytes on.
+// Two languages with 79 pointer entries each (the title, and a menu text and a tooltip for each of
+// 39 menu items): the language-1 menu table lies 474 bytes on.
 TEST(StringLookup, TheLanguageTablesLieBackToBack) {
   PanelBuilder b(qv::PanelType::kPopup, "P40");
   b.languages(2).title({"T0", "T1"});
   for (int i = 0; i < 39; ++i) b.menu({.id = static_cast<std::int16_t>(100 + i), .text = {"m0", "m1"}});
   const BuiltPanel p = b.build();
-  ASSERT_EQ(p.header().P2_PER_LANG_SPT_COUNT, 40);
-  const std::size_t menu1 = static_cast<std::size_t>(p.header().OFFSET_2_SPT_MENU) + 240;
+  ASSERT_EQ(p.header().P2_PER_LANG_SPT_COUNT, 79);
+  const std::size_t menu1 = static_cast<std::size_t>(p.header().OFFSET_2_SPT_MENU) + 474;
   std::int32_t position;
   std::memcpy(&position, p.image.data() + menu1, 4);
   EXPECT_EQ(std::string(p.panel1.data() + p.header().OFFSET_1_STRINGS + position - 1, 2), "m1");
@@ -134,12 +135,15 @@ TEST(StringLookup, TheLanguageTablesLieBackToBack) {
 TEST(StringLookup, AFullBufferTextHasNoTerminator) {
   for (const std::size_t length : {std::size_t{32000}, std::size_t{32001}}) {
     PanelBuilder b(qv::PanelType::kPopup, "PLONG");
-    b.title({std::string(length, 'x')});
+    b.title({"x"});
     BuiltPanel p = b.build();
-    // The strings part at +174, right after the fixed part, so that the title fits panel-1.
+    // The strings part at +174, right after the fixed part, so that a title longer than any panel
+    // takes fits panel-1.
     auto& h = *reinterpret_cast<qv::PanelDefinitionHeader*>(p.image.data());
     h.OFFSET_1_STRINGS = 174;
     h.P1_LENGTH = 174 + 32000;
+    const qv::StringPointerEntry title{1, static_cast<std::int16_t>(length)};
+    std::memcpy(p.image.data() + h.OFFSET_2_SPT_TITLE, &title, sizeof title);
     p.panel1.resize(h.P1_LENGTH);
     std::fill(p.panel1.begin() + 174, p.panel1.end(), 'x');
     std::vector<char> buffer;
@@ -190,6 +194,13 @@ TEST(StringLookup, WhatLiesOutsideTheTablesGivesTheEmptyText) {
 TEST(StringLookup, AnAbsentTableGivesTheEmptyText) {
   PanelBuilder b(qv::PanelType::kPopup, "PNONE");
   b.title({"Only a title"});
+  // The editor places even an empty table; an image may leave the places of its empty ones at 0.
+  b.adjust([](qv::PanelDefinitionHeader& h) {
+    for (std::int32_t* table : {&h.OFFSET_2_SPT_MENU, &h.OFFSET_2_SPT_CONTROL_LABELS, &h.OFFSET_2_SPT_FIELD_HELP,
+                                &h.OFFSET_2_SPT_PAGE_TITLES, &h.OFFSET_2_SPT_EXTRA_STRINGS, &h.OFFSET_2_SPT_TOOLTIPS,
+                                &h.OFFSET_2_SPT_STATUSBAR})
+      *table = 0;
+  });
   const BuiltPanel p = b.build();
   ASSERT_EQ(p.header().OFFSET_2_SPT_EXTRA_STRINGS, 0);
   GuardedAreas g(p);
@@ -225,7 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenHeader{"NegativeLength", [](GuardedAreas& g) { g.setPointer(lastPointer(g), 1, -4); }},
         BrokenHeader{"PositionZero", [](GuardedAreas& g) { g.setPointer(lastPointer(g), 0, 5); }},
         BrokenHeader{"NoStringsPart", [](GuardedAreas& g) { g.header().OFFSET_1_STRINGS = 0; }},
-        BrokenHeader{"Panel1LengthShort", [](GuardedAreas& g) { g.header().P1_LENGTH -= 1; }},
+        // Panel-1 ends a byte before the last string does.
+        BrokenHeader{"Panel1LengthShort",
+                     [](GuardedAreas& g) {
+                       qv::StringPointerEntry last;
+                       std::memcpy(&last, g.image + lastPointer(g), sizeof last);
+                       g.header().P1_LENGTH =
+                           static_cast<std::uint32_t>(g.header().OFFSET_1_STRINGS + last.STRING_OFFSET - 2 + last.STRING_LENGTH);
+                     }},
         BrokenHeader{"LanguagesBeyondTheImage",
                      [](GuardedAreas& g) { g.header().P2_PER_LANG_SPT_COUNT = 5000; }},
         BrokenHeader{"TableBeyondTheImage",

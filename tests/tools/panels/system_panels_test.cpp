@@ -1,17 +1,23 @@
 // The programs' own panels as their samples show them: each sample runs with its panels compiled in
 // from their copybooks, the test finds each panel's window, keeps a screenshot of it in the build's
 // artefact folder and gives the event that ends it; the sample's exit code is the event it got.
+// Every panel of the one list is shown so as well, by SHOWPANEL over its folder's main panel.
 #include <gtest/gtest.h>
 #include <windows.h>
+// The common controls need the definitions of windows.h first.
+#include <commctrl.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "client/panels/PCLCONN.h"
 #include "config/panels/PSCCDIR.h"
 #include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "runtime/records/panel_areas.h"
 #include "runtime/records/panel_definition.h"
+#include "samples/panels/listed_panels.h"
 #include "tests/support/bounded_wait.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -181,6 +187,145 @@ TEST(SystemPanels, TheFolderDialogKeepsOkOffWhileTheFolderIsBlank) {
   EXPECT_TRUE(IsWindowEnabled(FindWindowExA(dialog, nullptr, "Button", "Browse...")));
   press(dialog, "Cancel");
   EXPECT_EQ(sample.exitCode(20000), PSCCDIR::PSCCDIR_CANCEL);
+}
+
+// The window a panel of this type is shown in: a dialog of its own for a popup or a sheet, the main
+// window for a main panel and for the panels shown inside it.
+bool ownDialog(std::int16_t type) {
+  return type == PanelType::kPopup || type == PanelType::kPropertySheet;
+}
+
+bool isDialog(HWND w) {
+  char name[16] = {};
+  GetClassNameA(w, name, sizeof name);
+  return std::string(name) == "#32770";
+}
+
+// Waits until SHOWPANEL shows the panel and waits for the user; its window, or nullptr.
+HWND shownBy(Started& sample, const ListedPanel& p) {
+  const std::int16_t type = panelTypeOf(p.areas[1]);
+  HWND window = nullptr;
+  const bool shown = waitUntil(
+      [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetGUIThreadInfo(sample.pi.dwThreadId, &info) || info.hwndActive == nullptr) return false;
+        window = info.hwndActive;
+        return IsWindowVisible(window) && isDialog(window) == ownDialog(type);
+      },
+      20000);
+  if (!shown) return nullptr;
+  EXPECT_TRUE(untilWaiting(window, 10000)) << p.name;
+  return window;
+}
+
+TEST(SystemPanels, EveryListedPanelIsShownOverItsMainWindowAndEndsWhenClosed) {
+  ASSERT_FALSE(listedPanels().empty());
+  for (const ListedPanel& p : listedPanels()) {
+    Started sample("SHOWPANEL.exe", p.name);
+    ASSERT_TRUE(sample.ok) << p.name;
+    const HWND window = shownBy(sample, p);
+    ASSERT_NE(window, nullptr) << p.name << ": its window did not come up";
+    screenshot(p.name);
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    const long event = sample.exitCode(20000);
+    // Closed as a window, as a main window, as a sheet; or ended by its own time-out first.
+    EXPECT_TRUE(event == EventId::kCloseWindow || event == EventId::kCloseAndStop ||
+                event == EventId::kPropertySheetCancel || event == EventId::kTimeout)
+        << p.name << " ended with " << event;
+  }
+}
+
+struct ChildSearch {
+  std::string cls, text;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK visitChild(HWND w, LPARAM param) {
+  auto& s = *reinterpret_cast<ChildSearch*>(param);
+  char name[64] = {};
+  GetClassNameA(w, name, sizeof name);
+  // A control of another process tells its text only when asked.
+  std::string shown = textOf(w);
+  shown.erase(shown.find_last_not_of(' ') + 1);  // a field shows its blanks too
+  if (_stricmp(name, s.cls.c_str()) == 0 && (s.text.empty() || s.text == shown)) s.found.push_back(w);
+  return TRUE;
+}
+
+// The controls of a class (and text) anywhere inside the window.
+std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::string& text = {}) {
+  ChildSearch s{cls, text, {}};
+  EnumChildWindows(window, visitChild, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+LRESULT ask(HWND w, UINT message, WPARAM wparam = 0) {
+  return SendMessageA(w, message, wparam, 0);
+}
+
+// The gallery's panels show each kind the builder makes as the control the runtime makes of it.
+TEST(SystemPanels, TheGalleryShowsEachKindAsItsControl) {
+  struct Case {
+    const char* panel;
+    void (*check)(HWND);
+  } cases[] = {
+      {"PGLISTS",
+       [](HWND w) {
+         const auto lists = controlsOf(w, "ListBox");
+         ASSERT_EQ(lists.size(), 1u);
+         EXPECT_EQ(ask(lists[0], LB_GETCOUNT), 4) << "the list's entries";
+         const auto views = controlsOf(w, WC_LISTVIEWA);
+         ASSERT_EQ(views.size(), 1u);
+         EXPECT_EQ(ask(reinterpret_cast<HWND>(ask(views[0], LVM_GETHEADER)), HDM_GETITEMCOUNT), 3) << "its columns";
+         EXPECT_EQ(controlsOf(w, WC_TREEVIEWA).size(), 1u);
+         const auto combos = controlsOf(w, "ComboBox");
+         ASSERT_EQ(combos.size(), 1u);
+         EXPECT_EQ(ask(combos[0], CB_GETCOUNT), 3);
+       }},
+      {"PGCHOICE",
+       [](HWND w) {
+         int radios = 0;
+         for (HWND b : controlsOf(w, "Button")) radios += (GetWindowLongA(b, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+         EXPECT_EQ(radios, 5);
+         const auto bars = controlsOf(w, PROGRESS_CLASSA);
+         ASSERT_EQ(bars.size(), 1u);
+         EXPECT_EQ(ask(bars[0], PBM_GETPOS), 60);
+         EXPECT_EQ(controlsOf(w, "Button", "Choose...").size(), 1u) << "the selector shows its field";
+         const auto protectedField = controlsOf(w, "Edit", "00012345");
+         ASSERT_EQ(protectedField.size(), 1u);
+         EXPECT_FALSE(IsWindowEnabled(protectedField[0])) << "a protected field";
+         int multiLine = 0;
+         for (HWND e : controlsOf(w, "Edit")) multiLine += (GetWindowLongA(e, GWL_STYLE) & ES_MULTILINE) != 0;
+         EXPECT_EQ(multiLine, 1);
+       }},
+      {"PGSHEET",
+       [](HWND w) {
+         const auto tabs = controlsOf(w, WC_TABCONTROLA);
+         ASSERT_EQ(tabs.size(), 1u);
+         EXPECT_EQ(ask(tabs[0], TCM_GETITEMCOUNT), 2) << "its pages";
+       }},
+      {"PGWIZARD", [](HWND w) { EXPECT_EQ(controlsOf(w, "Button", "&Next >").size(), 1u) << "a wizard's Next"; }},
+      {"PGBARS",
+       [](HWND w) {
+         const auto bars = controlsOf(w, STATUSCLASSNAMEA);
+         ASSERT_EQ(bars.size(), 1u) << "its own status bar";
+         EXPECT_TRUE(waitUntil([&] { return ask(bars[0], SB_GETPARTS, 0) == 4; })) << "its cells";
+         EXPECT_EQ(controlsOf(w, "Edit", "Stock is low").size(), 1u);
+         EXPECT_EQ(controlsOf(w, "Edit").size(), 7u) << "the coloured field and the array's six";
+       }},
+  };
+  for (const Case& c : cases) {
+    const ListedPanel* p = listedPanel(c.panel);
+    ASSERT_NE(p, nullptr) << c.panel;
+    Started sample("SHOWPANEL.exe", c.panel);
+    ASSERT_TRUE(sample.ok) << c.panel;
+    const HWND window = shownBy(sample, *p);
+    ASSERT_NE(window, nullptr) << c.panel;
+    SCOPED_TRACE(c.panel);
+    c.check(window);
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_NE(sample.exitCode(20000), -1) << c.panel << " did not end";
+  }
 }
 
 }  // namespace

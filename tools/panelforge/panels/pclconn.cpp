@@ -34,6 +34,8 @@ PanelForge describePCLCONN() {
   f.tooltip(reset, "Use this button if you have repeated connection problems");
   f.accelerator("Ctrl+A", 7, "CTRL-A");
   f.accelerator("ALT+A", 8, "ALT-A");
+  const int places[][2] = {{1, 0}, {2, 5}, {3, 25}, {4, 35}, {5, 155}, {6, 156}};
+  for (const auto& [field, offset] : places) f.panel4At(field, offset);
   f.size(d.width(), d.height());
   return f;
 }

@@ -240,19 +240,20 @@ TEST_F(ControlSubclass, ShowsTheControlsContextMenuAndReportsTheChoice) {
 
 TEST_F(ControlSubclass, KeepsCheckStatesInPanel4) {
   PanelBuilder b(qv::PanelType::kPopup, "PCHECK");
-  b.control(CT::kCheckBox).at(5, 5, 80, 12).field(3, 'A');
+  // A check box's field is one digit, as the editor makes it.
+  b.control(CT::kCheckBox).at(5, 5, 80, 12).field(1, 'A');
   show(b);
   const HWND box = make(1, "BUTTON", BS_AUTOCHECKBOX);
   attribute(1)[4] = 0;
   SendMessageA(box, BM_SETCHECK, 1, 0);
-  EXPECT_EQ(field(1), "1  ");
+  EXPECT_EQ(field(1), "1");
   EXPECT_EQ(attribute(1)[4], 'M');
   EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED) << "the message goes on to the button";
   attribute(1)[4] = 0;
   SendMessageA(box, BM_SETCHECK, 1, 0);
   EXPECT_EQ(attribute(1)[4], 0) << "the same state again changes nothing";
   SendMessageA(box, BM_SETCHECK, 0, 0);
-  EXPECT_EQ(field(1), "0  ");
+  EXPECT_EQ(field(1), "0");
 }
 
 TEST_F(ControlSubclass, SelectsAllOrNothingOfAFieldBeingEntered) {

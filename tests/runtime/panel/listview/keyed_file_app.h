@@ -19,13 +19,16 @@
 #include "runtime/panel/listview/listview_record.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/bounded_wait.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 #include "tests/support/user_actions.h"
 
 namespace qv::test::lv {
 
+// A row as the editor lays out a list view's row: its head, the key, then the columns one after
+// another. The second column shows the key again, from a place of its own.
 constexpr int kKey = 8, kName = 20, kAmount = 10;
-constexpr int kRow = listview::kRowHead + kKey + kName + kAmount;
+constexpr int kNameAt = kKey + 1, kCodeAt = kNameAt + kName, kAmountAt = kCodeAt + kKey;  // from 1 at the key
+constexpr int kRow = listview::kRowHead + kKey + kName + kKey + kAmount;
 constexpr std::int16_t kGet = 700, kStart = 701, kEdited = 702, kSelect = 703, kClickName = 711,
                        kClickKey = 712;
 constexpr std::int32_t kFull = listview::kFullPercent;
@@ -106,6 +109,12 @@ inline listview::ListviewColumn column(std::int16_t point, std::int16_t length, 
   return {point, length, 'A', 0, heading, width, flags, event};
 }
 
+// The record's key, and its copy in the key column.
+inline void putKey(char* row, const std::string& key) {
+  std::memcpy(row + listview::kRowHead, key.data(), kKey);
+  std::memcpy(row + listview::kRowHead + kCodeAt - 1, key.data(), kKey);
+}
+
 // A popup with one list view (control 1, field 1: the number of selection ranges) and a push
 // button; its column headings are the extra strings 1 to 3.
 inline builder::BuiltPanel listPanel(const ListOptions& o, const char* name = "PLIST") {
@@ -128,19 +137,17 @@ inline builder::BuiltPanel listPanel(const ListOptions& o, const char* name = "P
   r.LVEW_EVNT_SELL = kSelect;
   r.LVEW_KEY_LNGTH = kKey;
   r.LVEW_KEY_TYPE = 'A';
-  r.LVEW_COLUMN[0] = column(kKey + 1, kName, name1, o.nameWidth, 0, kClickName);
-  r.LVEW_COLUMN[1] = column(1, kKey, key1, o.keyWidth, 3, kClickKey);
-  r.LVEW_COLUMN[2] = column(kKey + kName + 1, kAmount, amount1, o.amountWidth, 2, 0);
+  r.LVEW_COLUMN[0] = column(kNameAt, kName, name1, o.nameWidth, 0, kClickName);
+  r.LVEW_COLUMN[1] = column(kCodeAt, kKey, key1, o.keyWidth, 3, kClickKey);
+  r.LVEW_COLUMN[2] = column(kAmountAt, kAmount, amount1, o.amountWidth, 2, 0);
   r.LVEW_STYLEEX = o.styleEx;
   r.LVEW_BEHAVIOR = o.behavior;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(&r);
-  const std::int32_t length = ListFields::itemsAt() + o.rows * kRow;
   b.control(ControlType::kListView)
       .at(5, 5, 300, o.height)
       .style(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | o.style)
       .field(9)
       .list(o.rows, kRow)
-      .listBlock(length, 0)
       .recordBytes(std::vector<std::uint8_t>(bytes + sizeof(ListHeader), bytes + sizeof r));
   if (o.editLength > 0) {
     b.control(ControlType::kEdit)
@@ -148,15 +155,8 @@ inline builder::BuiltPanel listPanel(const ListOptions& o, const char* name = "P
         .style(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL)
         .field(o.editLength);
   }
-  builder::BuiltPanel built = b.build();
-  // The rows follow the list view's fixed fields.
-  auto& h = const_cast<PanelDefinitionHeader&>(built.header());
-  const auto* entry =
-      reinterpret_cast<const ControlOffsetEntry*>(built.image.data() + h.OFFSET_2_CONTROL_OFFSET_TABLE);
-  auto* header = reinterpret_cast<ListHeader*>(built.image.data() + h.OFFSET_2_CONTROL_DEFINITIONS +
-                                               entry->P2_C_CTRL_OFFSET);
-  header->LIST_OFST_ITMS = static_cast<std::int16_t>(ListFields::itemsAt());
-  return built;
+  // The editor lays out the list's block as ListFields reads it: its rows after the fixed fields.
+  return b.build();
 }
 
 // The keyed file: record i (from 0) has the key "K0000123", a name and an amount, and lies at
@@ -182,9 +182,9 @@ class KeyedFile {
     const std::int32_t p = percent(i);
     std::memcpy(row + 6, &p, 4);
     char text[64];
-    std::snprintf(text, sizeof text, "%s%-20s%10d", key(i).c_str(), ("Name " + std::to_string(i)).c_str(),
-                  i * 3);
-    std::memcpy(row + listview::kRowHead, text, kKey + kName + kAmount);
+    std::snprintf(text, sizeof text, "%s%-20s%s%10d", key(i).c_str(), ("Name " + std::to_string(i)).c_str(),
+                  key(i).c_str(), i * 3);
+    std::memcpy(row + listview::kRowHead, text, kKey + kName + kKey + kAmount);
   }
 
  private:

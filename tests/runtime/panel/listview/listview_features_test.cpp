@@ -178,7 +178,7 @@ TEST_F(ListViewFeatures, AResetRequestStartsTheListAgainFromTheRowsHandedOver) {
   const KeyedFile small(5);
   for (int r = 1; r <= app.options.rows; ++r) std::memset(app.list.row(r), 0, kRow);
   for (int i = 0; i < 5; ++i) small.writeRow(app.list.row(i + 1), i);
-  std::memcpy(app.list.row(1) + qv::listview::kRowHead, "K0000900", kKey);  // a first record of its own
+  putKey(app.list.row(1), "K0000900");  // a first record of its own
   app.list.init() = 'R';
   EXPECT_EQ(app.popup.call(DO::kDisplayAndReturn), 0);
   EXPECT_EQ(app.list.init(), '\0') << "the request is taken";

@@ -78,6 +78,28 @@ TEST_F(PanelEvents, WindowCommandsEndTheWaitWithTheirEvents) {
   }
 }
 
+// A popup that asks for the middle (DS_CENTER) stands over the middle of the window it belongs to,
+// wherever that window is; one without it goes where its panel-1 places it.
+TEST_F(PanelEvents, APopupCentresOverItsOwnerUnlessItHasAPlace) {
+  ASSERT_TRUE(MoveWindow(main.window(), 180, 140, 520, 420, TRUE));
+  RECT owner{};
+  GetWindowRect(main.window(), &owner);
+  TestPanel centred = childPanel(kPopup, "PCENTRE", 1, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER);
+  ASSERT_EQ(centred.call(DO::kDisplayAndReturn), 0);
+  RECT r{};
+  GetWindowRect(centred.window(), &r);
+  EXPECT_NEAR((r.left + r.right) / 2, (owner.left + owner.right) / 2, 1) << "across";
+  EXPECT_NEAR((r.top + r.bottom) / 2, (owner.top + owner.bottom) / 2, 1) << "down";
+  centred.call(DO::kClose);
+
+  TestPanel placed = childPanel(kPopup, "PPLACED");
+  ASSERT_EQ(placed.call(DO::kDisplayAndReturn), 0);
+  GetWindowRect(placed.window(), &r);
+  EXPECT_EQ(r.left, 20);
+  EXPECT_EQ(r.top, 20);
+  placed.call(DO::kClose);
+}
+
 TEST_F(PanelEvents, DisplayAndReturnAnswersZeroWithoutAnActivatedPanel) {
   TestPanel popup = childPanel(kPopup, "PEVDR", 1);
   popup.p1().EVENT_ID = 55;

@@ -12,7 +12,7 @@
 #include "runtime/records/runtime_globals.h"
 #include "runtime/records/window_cell.h"
 #include "runtime/trace/private_messages.h"
-#include "tests/support/panel_builder.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 

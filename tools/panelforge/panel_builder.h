@@ -1,5 +1,6 @@
-// Builds a panel from a short C++ description: the panel-2 definition image (plain or packed) in
-// the current layout, the matching panel-1 with its strings part, and the panel-3 and panel-4 sizes.
+// Builds a panel for a test from a short C++ description, through the panel model and the copybook
+// generator, as the panel builder of tools/panelforge makes the programs' panels: the panel-2
+// definition image (plain or packed), the initial panel-1, panel-3 and panel-4 the copybook declares.
 //
 //   PanelBuilder b(PanelType::kPopup, "PCUST");
 //   b.languages(2).title({"Customer", "Klant"}).size(200, 120);
@@ -9,10 +10,12 @@
 //   b.control(ControlType::kListBox).at(10, 30, 80, 50).field(2).list(10, 20);
 //   const BuiltPanel p = b.build();   // p.image, p.packed(), p.panel1, p.panel3Length, p.panel4Length
 //
-// Fields take panel-4 positions and field numbers in control order; list blocks take panel-3
-// offsets in the same order. A main panel's fields start after its 388-byte global items and its
-// list blocks after the 6 sign characters of panel-3. Every call of QK_PACK needs QV32 (or
-// qv32_static) linked beside this library.
+// Every control of a type that has data is a field (of one byte when no field() says otherwise);
+// fields take field numbers and panel-4 positions in control order, list blocks panel-3 offsets in
+// the same order, and each list's sizes are the editor's. A main panel's fields start after its
+// 388-byte global items and its list blocks after the 6 sign characters of panel-3. A panel the
+// model or the generator refuses throws, with their reasons. Only adjust() and listBlock() change
+// the built image afterwards, for images no editor makes.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,10 @@
 
 #include "runtime/records/control_entries.h"
 #include "runtime/records/panel_definition.h"
+
+namespace qv::forge {
+class PanelForge;
+}
 
 namespace qv::builder {
 
@@ -69,7 +76,8 @@ class ControlSpec {
   // List views and images: bytes of the type record after the list header (list views) or from
   // its start (images); the rest of the record is zeros.
   ControlSpec& recordBytes(std::vector<std::uint8_t> bytes);
-  // List views: a list block length and command block offset of their own.
+  // List views: a list block length and command block offset of their own, written into the built
+  // image over the editor's.
   ControlSpec& listBlock(std::int32_t length, std::int16_t commandOffset);
 
  private:
@@ -104,10 +112,12 @@ struct BuiltPanel {
   std::vector<char> panel1;         // 1-LENGTH bytes
   std::uint32_t panel3Length = 0;
   std::uint32_t panel4Length = 0;
+  std::vector<char> initialPanel3, initialPanel4;
 
   // The image packed with QK_PACK, cut to its 2-PACKED-LENGTH.
   std::vector<std::uint8_t> packed() const;
-  // Panel-3 of zeros with the -MAX word of every list block set; panel-4 of blanks.
+  // Panel-3 and panel-4 as the copybook starts them: every list block's -MAX word, the fields'
+  // values (blanks for text), a main panel's global items.
   std::vector<char> panel3() const;
   std::vector<char> panel4() const;
   const PanelDefinitionHeader& header() const {
@@ -146,6 +156,9 @@ class PanelBuilder {
   BuiltPanel build() const;
 
  private:
+  std::vector<std::uint8_t> blockOf(const ControlSpec& c) const;
+  void describe(forge::PanelForge& f) const;
+
   std::int16_t type_;
   std::string name_;
   std::uint16_t languages_ = 1;
@@ -160,7 +173,7 @@ class PanelBuilder {
   std::vector<MenuSpec> menus_;
   std::vector<std::pair<Texts, std::uint32_t>> pages_;
   std::vector<Texts> extras_;
-  std::vector<Texts> toolTips_;
+  std::vector<std::pair<int, Texts>> toolTips_;
   std::vector<StatusBarCell> cells_;
   std::vector<Texts> cellTexts_;
   std::vector<FontEntry> fonts_;

@@ -1,0 +1,40 @@
+// The Windows styles the descriptions give their panels and controls, by name, so that a
+// description reads as what it shows rather than as bits.
+#pragma once
+
+#include <cstdint>
+
+namespace qv::forge::style {
+
+constexpr std::int32_t kChild = 0x50010000;  // WS_CHILD | WS_VISIBLE | WS_TABSTOP
+constexpr std::int32_t kVisible = 0x10000000;
+constexpr std::int32_t kDisabled = 0x08000000;
+constexpr std::int32_t kTabStop = 0x00010000;
+constexpr std::int32_t kGroup = 0x00020000;
+constexpr std::int32_t kCaption = 0x00C00000;
+constexpr std::int32_t kSystemMenu = 0x00080000;
+constexpr std::int32_t kBorder = 0x00800000;
+constexpr std::int32_t kVerticalScroll = 0x00200000;
+constexpr std::int32_t kCentred = 0x0800;  // DS_CENTER: a dialog in the middle
+// Edits.
+constexpr std::int32_t kMultiLine = 0x4;            // ES_MULTILINE
+constexpr std::int32_t kAutoVerticalScroll = 0x40;  // ES_AUTOVSCROLL
+constexpr std::int32_t kAutoScroll = 0x80;          // ES_AUTOHSCROLL
+constexpr std::int32_t kWantReturn = 0x1000;        // ES_WANTRETURN
+// Buttons.
+constexpr std::int32_t kDefaultButton = 0x1;  // BS_DEFPUSHBUTTON
+constexpr std::int32_t kAutoCheck = 0x3;      // BS_AUTOCHECKBOX
+constexpr std::int32_t kGroupBox = 0x7;       // BS_GROUPBOX
+constexpr std::int32_t kAutoRadio = 0x9;      // BS_AUTORADIOBUTTON
+// Lists.
+constexpr std::int32_t kListNotify = 0x1;        // LBS_NOTIFY
+constexpr std::int32_t kDropDown = 0x2;          // CBS_DROPDOWN: a list and an edit
+constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL
+constexpr std::int32_t kReport = 0x1;            // LVS_REPORT
+constexpr std::int32_t kTreeLines = 0x7;         // TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
+// Statics.
+constexpr std::int32_t kBitmap = 0x0E;  // SS_BITMAP: the static shows the field's picture
+// Property sheets: their style is their PROPSHEETHEADER flags.
+constexpr std::int32_t kWizard = 0x20;  // PSH_WIZARD
+
+}  // namespace qv::forge::style
