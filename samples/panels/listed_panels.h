@@ -17,5 +17,7 @@ std::span<const ListedPanel> listedPanels();
 // The listed panel of that name; nullptr when the list has none.
 const ListedPanel* listedPanel(std::string_view name);
 
-// The main panel a panel of the folder is shown over: the folder's first listed main panel.
+// The main panel a panel of the folder is shown over: the folder's first listed main panel, or
+// else the first of its program's, the folders whose paths begin alike (editor/tools shows its
+// panels over editor/shell's main panel).
 const ListedPanel* mainPanelOf(std::string_view folder);

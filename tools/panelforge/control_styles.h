@@ -32,6 +32,8 @@ constexpr std::int32_t kDropDown = 0x2;          // CBS_DROPDOWN: a list and an 
 constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL
 constexpr std::int32_t kReport = 0x1;            // LVS_REPORT
 constexpr std::int32_t kTreeLines = 0x7;         // TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
+// Progress bars.
+constexpr std::int32_t kSmooth = 0x1;  // PBS_SMOOTH: a bar rather than blocks
 // Statics.
 constexpr std::int32_t kBitmap = 0x0E;  // SS_BITMAP: the static shows the field's picture
 // Property sheets: their style is their PROPSHEETHEADER flags.

@@ -37,6 +37,7 @@ struct Column {
   int width = 50;
   char dataType = 'A';
   std::uint8_t alignment = 0;  // 2 right, 3 centred, otherwise left
+  std::int16_t event = 0;      // reported when the user clicks the column's title; 0 none
 };
 
 // The event ids a list view reports: the rows before its cache, its first rows, a click on a column
@@ -96,8 +97,8 @@ class PanelForge {
   int validatedEdit(int number, Place at, std::string_view name, int values, int width, char separator = '-');
   // A button whose caption is its field; a click reports event 6000 + the field number.
   int selector(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE");
-  // A progress bar showing its field, three digits of per cent.
-  int progressBar(int number, Place at, std::string_view name, int percent = 0);
+  // A progress bar showing its field, three digits of per cent; `barStyle` e.g. style::kSmooth.
+  int progressBar(int number, Place at, std::string_view name, int percent = 0, std::int32_t barStyle = 0);
   // A static image whose value names a bitmap resource (X'FF' and its name).
   int staticImage(int number, Place at, std::string_view name, int width);
 

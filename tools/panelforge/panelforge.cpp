@@ -44,8 +44,8 @@ bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& 
   PanelForge f = s.describe();
   // A program's first panel call is on its main panel, which its other panels are shown over.
   if (first && !isMainPanelType(f.model().header.P2_TYPE)) {
-    std::printf("%s: the first panel of %s in the list must be its main panel (type 6 or 7)\n", s.name,
-                s.folder);
+    std::printf("%s: the first panel of %s's program in the list must be its main panel (type 6 or 7)\n",
+                s.name, s.folder);
     return false;
   }
   if (!f.finish()) {
@@ -74,7 +74,13 @@ bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& 
                 s.name, committed.c_str(), work.c_str(), s.name);
     return false;
   }
-  std::ofstream(committed, std::ios::binary) << made;
+  std::ofstream out(committed, std::ios::binary);
+  out << made;
+  out.close();
+  if (!out) {
+    std::printf("%s: %s cannot be written (is there a folder %s/panels?)\n", s.name, committed.c_str(), s.folder);
+    return false;
+  }
   std::printf("%s: written to %s\n", s.name, committed.c_str());
   return true;
 }
@@ -97,9 +103,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   int failures = 0, forged = 0;
-  std::set<std::string> folders;
+  std::set<std::string> programs;
   for (const PanelSource& s : panelSources()) {
-    const bool first = folders.insert(s.folder).second;
+    const bool first = programs.insert(std::string(programOf(s.folder))).second;
     if (s.describe == nullptr) continue;  // kept in the editor: its copybook is its source
     ++forged;
     failures += forgeOne(s, tree, work, check, first) ? 0 : 1;
