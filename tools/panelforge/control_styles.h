@@ -31,6 +31,9 @@ constexpr std::int32_t kListNotify = 0x1;        // LBS_NOTIFY
 constexpr std::int32_t kDropDown = 0x2;          // CBS_DROPDOWN: a list and an edit
 constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL
 constexpr std::int32_t kReport = 0x1;            // LVS_REPORT
+constexpr std::int32_t kSingleSelection = 0x4;   // LVS_SINGLESEL
+constexpr std::int32_t kShowSelection = 0x8;     // LVS_SHOWSELALWAYS
+constexpr std::int32_t kFullRowSelect = 0x20;    // LVS_EX_FULLROWSELECT, of the extended style
 constexpr std::int32_t kTreeLines = 0x7;         // TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
 // Progress bars.
 constexpr std::int32_t kSmooth = 0x1;  // PBS_SMOOTH: a bar rather than blocks

@@ -263,7 +263,7 @@ int PanelForge::listBox(int number, Place at, std::string_view name, int items, 
 }
 
 int PanelForge::listView(int number, Place at, std::string_view name, int rows, int keyLength,
-                         std::initializer_list<Column> columns, ViewEvents events) {
+                         std::initializer_list<Column> columns, ViewEvents events, bool oneRow) {
   ListViewDefinition v{};
   v.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(rows);
   v.LVEW_KEY_LNGTH = static_cast<std::int16_t>(keyLength);
@@ -287,7 +287,9 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
     column.LVEW_COL_STRNG = static_cast<std::int16_t>(extraString(c.title));
     v.COLUMN_FIELDS[k].FIELD.DATA_TYPE = c.dataType;
   }
-  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {}, style::kBorder | style::kReport,
+  if (oneRow) v.LVEW_STYLEEX = style::kFullRowSelect;
+  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {},
+              style::kBorder | style::kReport | (oneRow ? style::kSingleSelection | style::kShowSelection : 0),
               bytesOf(v));
 }
 

@@ -87,9 +87,10 @@ class PanelForge {
   int comboBox(int number, Place at, std::string_view name, int items, int width);
   // A list of `items` entries of `itemSize` bytes, each of the data type ('A' text, '9' digits).
   int listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType = 'A');
-  // A report-style list view of `rows` rows: a key of `keyLength` bytes, then the columns.
+  // A report-style list view of `rows` rows: a key of `keyLength` bytes, then the columns; with
+  // `oneRow` the user selects one whole row at a time, and the selection stays shown without the focus.
   int listView(int number, Place at, std::string_view name, int rows, int keyLength,
-               std::initializer_list<Column> columns, ViewEvents events = {});
+               std::initializer_list<Column> columns, ViewEvents events = {}, bool oneRow = false);
   // A tree of `items` items, each a value and extra data; events of a click and a double click.
   int treeView(int number, Place at, std::string_view name, int items, int valueLength, int extraLength = 0,
                std::int16_t clickEvent = 0, std::int16_t doubleClickEvent = 0);

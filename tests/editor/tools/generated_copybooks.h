@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "runtime/records/panel_definition.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
 #include "editor/generator/save_status.h"
@@ -48,6 +49,31 @@ inline std::string saveCopybook(const std::string& folder, PanelMaker& p, const 
     EXPECT_TRUE(writeWhole(path, text));
   }
   return path;
+}
+
+// Four copybooks of the panel index's tests, each of its own type, date, user, machine and size:
+// PNLA a popup of 05/APR/2024, PNLB a main panel of 10/MAR/2024, PNLC an MDI main panel of
+// 01/MAY/2024 and PNLD a base panel of 31/DEC/2023.
+inline void saveIndexPanels(const std::string& folder) {
+  struct Spec {
+    const char* name;
+    std::int16_t type;
+    const char* description;
+    int fields;
+    HeaderNames names;
+  };
+  const Spec specs[] = {
+      {"PNLA", PanelType::kPopup, "Orders of the day", 3, {"ALICE", "WS-ONE", "05/APR/2024"}},
+      {"PNLB", PanelType::kMain, "The main window", 0, {"BOB", "WS-TWO", "10/MAR/2024"}},
+      {"PNLC", PanelType::kMdiMain, "An MDI frame", 1, {"CAROL", "WS-THREE", "01/MAY/2024"}},
+      {"PNLD", PanelType::kBase, "Customers", 6, {"DAVE", "WS-FOUR", "31/DEC/2023"}},
+  };
+  for (const Spec& s : specs) {
+    PanelMaker p(s.type, s.name);
+    setText(p.m.header.PHR_DESCRIPTION, s.description);
+    for (int f = 0; f < s.fields; ++f) p.edit({10, 10 + 14 * f, 80, 12}, "F" + std::to_string(f), 10 + f);
+    saveCopybook(folder, p, s.names);
+  }
 }
 
 }  // namespace qv::test

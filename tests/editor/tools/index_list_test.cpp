@@ -19,7 +19,6 @@ namespace qv::test {
 namespace {
 
 using namespace qv::index;
-namespace PT = qv::PanelType;
 
 struct Progress : ScanProgress {
   std::vector<int> shown;
@@ -45,29 +44,7 @@ class PanelIndexList : public testing::Test {
   PanelIndexList() : dir("qv-index-" + std::to_string(GetCurrentProcessId())) {}
   std::string folder() const { return dir.path() + "\\"; }
 
-  // Four generator copybooks of different types, dates, users, machines and sizes.
-  void generatorCopybooks() {
-    struct Spec {
-      const char* name;
-      std::int16_t type;
-      const char* description;
-      int fields;
-      HeaderNames names;
-    };
-    const Spec specs[] = {
-        {"PNLA", PT::kPopup, "Orders of the day", 3, {"ALICE", "WS-ONE", "05/APR/2024"}},
-        {"PNLB", PT::kMain, "The main window", 0, {"BOB", "WS-TWO", "10/MAR/2024"}},
-        {"PNLC", PT::kMdiMain, "An MDI frame", 1, {"CAROL", "WS-THREE", "01/MAY/2024"}},
-        {"PNLD", PT::kBase, "Customers", 6, {"DAVE", "WS-FOUR", "31/DEC/2023"}},
-    };
-    for (const Spec& s : specs) {
-      PanelMaker p(s.type, s.name);
-      p.m.header.P2_TYPE = s.type;
-      setText(p.m.header.PHR_DESCRIPTION, s.description);
-      for (int f = 0; f < s.fields; ++f) p.edit({10, 10 + 14 * f, 80, 12}, "F" + std::to_string(f), 10 + f);
-      saveCopybook(folder(), p, s.names);
-    }
-  }
+  void generatorCopybooks() { saveIndexPanels(folder()); }
 
   std::vector<std::string> names(IndexList& list) {
     std::vector<std::string> out;

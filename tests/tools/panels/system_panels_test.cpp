@@ -19,6 +19,7 @@
 #include "runtime/records/panel_definition.h"
 #include "samples/panels/listed_panels.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/program_run.h"
 
 #ifndef QV_ARTEFACT_FOLDER
 #error "QV_ARTEFACT_FOLDER names the folder the screenshots are kept in"
@@ -46,47 +47,8 @@ static_assert(PSCCDIR::CONFIG_DIRECTORY.area == 4 && PSCCDIR::CONFIG_DIRECTORY.o
               PSCCDIR::CONFIG_DIRECTORY.length == 400);
 static_assert(PSCCDIR::PSCCDIR_BROWSE == 1 && PSCCDIR::PSCCDIR_CANCEL == 2 && PSCCDIR::PSCCDIR_OK == 3);
 
-std::string besideMe(const std::string& program) {
-  char self[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, self, sizeof self);
-  const std::string path(self);
-  return path.substr(0, path.rfind('\\') + 1) + program;
-}
-
-struct Started {
-  PROCESS_INFORMATION pi{};
-  bool ok = false;
-  explicit Started(const std::string& program, std::string arguments = {}) {
-    std::string command = "\"" + besideMe(program) + "\" " + arguments;
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    ok = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-  }
-  ~Started() {
-    if (!ok) return;
-    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
-  // The exit code, or -1 when the program is still running after the time.
-  long exitCode(DWORD timeoutMs) {
-    if (WaitForSingleObject(pi.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    return static_cast<long>(code);
-  }
-};
-
 void screenshot(const std::string& name) {
-  std::string folder = QV_ARTEFACT_FOLDER;
-  for (char& c : folder)
-    if (c == '/') c = '\\';
-  for (std::size_t at = folder.find('\\', 3); at != std::string::npos; at = folder.find('\\', at + 1))
-    CreateDirectoryA(folder.substr(0, at).c_str(), nullptr);
-  CreateDirectoryA(folder.c_str(), nullptr);
-  Started shot("QVSHOT.exe", "\"" + folder + "\\" + name + ".png\"");
-  ASSERT_TRUE(shot.ok);
-  EXPECT_EQ(shot.exitCode(30000), 0) << "no screenshot of " << name;
+  keepScreenshot(QV_ARTEFACT_FOLDER, name);
 }
 
 std::string textOf(HWND control) {
@@ -100,26 +62,6 @@ void press(HWND window, const char* caption) {
   const HWND button = FindWindowExA(window, nullptr, "Button", caption);
   ASSERT_NE(button, nullptr) << caption;
   PostMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
-}
-
-struct TitleSearch {
-  std::string title;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
-  auto& s = *reinterpret_cast<TitleSearch*>(p);
-  char text[256] = {};
-  GetWindowTextA(w, text, sizeof text);
-  if (IsWindowVisible(w) && std::string(text).rfind(s.title, 0) == 0) s.found = w;
-  return s.found == nullptr;
-}
-
-// The top-level window whose title begins with `title` (the editor pads its title to 120).
-HWND windowTitled(const std::string& title) {
-  TitleSearch search{title};
-  EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
 }
 
 // Waits for the panel's window, until its panel call waits in its loop, and keeps its picture.
@@ -153,7 +95,7 @@ TEST(SystemPanels, TheCompiledAreasHoldTheCopybooksValues) {
 }
 
 TEST(SystemPanels, TheConnectionDialogEndsWithTheButtonPressed) {
-  Started sample("SHOWCONN.exe");
+  StartedProgram sample("SHOWCONN.exe");
   ASSERT_TRUE(sample.ok);
   const HWND dialog = shown("PCLCONN", "Connect to Server:");
   ASSERT_NE(dialog, nullptr);
@@ -165,7 +107,7 @@ TEST(SystemPanels, TheConnectionDialogEndsWithTheButtonPressed) {
 }
 
 TEST(SystemPanels, TheEditorsSplashEndsByItselfAndItsMainWindowStopsWithTheCloseBox) {
-  Started sample("SHOWEDIT.exe");
+  StartedProgram sample("SHOWEDIT.exe");
   ASSERT_TRUE(sample.ok);
   const HWND splash = shown("ASPLASH", "Popup (Splash) panel");
   ASSERT_NE(splash, nullptr);
@@ -179,7 +121,7 @@ TEST(SystemPanels, TheEditorsSplashEndsByItselfAndItsMainWindowStopsWithTheClose
 }
 
 TEST(SystemPanels, TheFolderDialogKeepsOkOffWhileTheFolderIsBlank) {
-  Started sample("SHOWCDIR.exe");
+  StartedProgram sample("SHOWCDIR.exe");
   ASSERT_TRUE(sample.ok);
   const HWND dialog = shown("PSCCDIR", "GUI Quorvel Network Client Configuration");
   ASSERT_NE(dialog, nullptr);
@@ -202,7 +144,7 @@ bool isDialog(HWND w) {
 }
 
 // Waits until SHOWPANEL shows the panel and waits for the user; its window, or nullptr.
-HWND shownBy(Started& sample, const ListedPanel& p) {
+HWND shownBy(StartedProgram& sample, const ListedPanel& p) {
   const std::int16_t type = panelTypeOf(p.areas[1]);
   HWND window = nullptr;
   const bool shown = waitUntil(
@@ -222,7 +164,7 @@ HWND shownBy(Started& sample, const ListedPanel& p) {
 TEST(SystemPanels, EveryListedPanelIsShownOverItsMainWindowAndEndsWhenClosed) {
   ASSERT_FALSE(listedPanels().empty());
   for (const ListedPanel& p : listedPanels()) {
-    Started sample("SHOWPANEL.exe", p.name);
+    StartedProgram sample("SHOWPANEL.exe", p.name);
     ASSERT_TRUE(sample.ok) << p.name;
     const HWND window = shownBy(sample, p);
     ASSERT_NE(window, nullptr) << p.name << ": its window did not come up";
@@ -317,7 +259,7 @@ TEST(SystemPanels, TheGalleryShowsEachKindAsItsControl) {
   for (const Case& c : cases) {
     const ListedPanel* p = listedPanel(c.panel);
     ASSERT_NE(p, nullptr) << c.panel;
-    Started sample("SHOWPANEL.exe", c.panel);
+    StartedProgram sample("SHOWPANEL.exe", c.panel);
     ASSERT_TRUE(sample.ok) << c.panel;
     const HWND window = shownBy(sample, *p);
     ASSERT_NE(window, nullptr) << c.panel;

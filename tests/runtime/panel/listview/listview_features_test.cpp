@@ -244,6 +244,30 @@ TEST_F(ListViewFeatures, DoubleClickReturnsTheRecordsKeyAndFirstColumn) {
   app.popup.call(DO::kClose);
 }
 
+// The first row has the focus from the start, so the control reports no change of its state when
+// it is clicked; the double click on it returns it all the same.
+TEST_F(ListViewFeatures, TheFocusedFirstRowIsSelectedByAClickAndReturnedByADoubleClick) {
+  ListApp app({}, 10);
+  app.showFirst(10);
+  HWND w = app.listView();
+  qv::test::UserActions user({{0, [&] {
+    settledPage(app, w);
+    RECT item{LVIR_BOUNDS, 0, 0, 0};
+    ask(w, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
+    PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(w, WM_LBUTTONUP, 0, at);
+    PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageA(w, WM_LBUTTONUP, 0, at);
+  }}}, 90000);
+  const std::int16_t event = app.run();
+  user.finish();
+  EXPECT_EQ(event, -kSelect);
+  EXPECT_EQ(app.list.sel1(), "K0000000");
+  EXPECT_EQ(app.list.sel2(), "K0000000");
+  app.popup.call(DO::kClose);
+}
+
 TEST_F(ListViewFeatures, AnEditedFirstColumnReturnsItsEventAndACancelledEditNone) {
   ListOptions o;
   o.style |= LVS_EDITLABELS;
