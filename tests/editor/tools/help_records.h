@@ -54,12 +54,12 @@ class HelpRecord {
 
 class HelpDatabase {
  public:
-  // Makes HELPCOMP.QVH in the folder (ending in "\") the current help-text file, empty.
-  explicit HelpDatabase(const std::string& folder) {
+  // Makes the file (HELPCOMP.QVH) in the folder (ending in "\") the current help-text file, empty.
+  explicit HelpDatabase(const std::string& folder, const std::string& name = "HELPCOMP.QVH") {
     operation(model::help_operation::kClose);
     copyTerminated(io_.FOLDER, folder);
     operation(model::help_operation::kSetFolder);
-    setText(io_.FILE_NAME, "HELPCOMP.QVH");
+    setText(io_.FILE_NAME, name);
     operation(model::help_operation::kSetName);
     operation(model::help_operation::kDeleteFile);
   }
