@@ -34,6 +34,8 @@ debian_source_apt() {  # work folder
 fetch_debian_source() {  # package folder
   local package=$1 folder=$2 options
   mkdir -p "$folder"
+  # apt-get runs inside the folder, so every path below is made absolute first.
+  folder=$(cd "$folder" && pwd)
   local found
   found=$(find "$folder" -maxdepth 1 -type d -name "$package-*" -print -quit)
   if [ -n "$found" ] && [ -f "$found/.fetched" ]; then

@@ -21,6 +21,7 @@ constexpr std::int32_t kMultiLine = 0x4;            // ES_MULTILINE
 constexpr std::int32_t kAutoVerticalScroll = 0x40;  // ES_AUTOVSCROLL
 constexpr std::int32_t kAutoScroll = 0x80;          // ES_AUTOHSCROLL
 constexpr std::int32_t kWantReturn = 0x1000;        // ES_WANTRETURN
+constexpr std::int32_t kRightAligned = 0x2;         // ES_RIGHT
 // Buttons.
 constexpr std::int32_t kDefaultButton = 0x1;  // BS_DEFPUSHBUTTON
 constexpr std::int32_t kAutoCheck = 0x3;      // BS_AUTOCHECKBOX

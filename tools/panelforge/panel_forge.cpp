@@ -182,13 +182,15 @@ int PanelForge::control(const ControlRecord& r, std::string_view label, std::vec
 
 int PanelForge::data(int number, int type, Place at, std::string_view name, int length,
                      const std::string& pic, std::string_view value, std::string_view label,
-                     std::int32_t style, std::vector<std::uint8_t> block) {
+                     std::int32_t style, std::vector<std::uint8_t> block, const ValueForm& form) {
   ControlRecord r = blank(type, at, style);
   setText(r.CTL_DATA_NAME, name);
   setText(r.CTL_PICTURE, pic);
   setText(r.CTL_VALUE, value);
   r.P2_C_DATA_LENGTH = static_cast<std::uint16_t>(length);
-  r.P2_C_DATA_TYPE = 'A';
+  r.P2_C_DATA_TYPE = form.type;
+  if (form.mask.size() > sizeof r.CTL_EDIT_OPTIONS) fail("the mask of " + std::string(name) + " is too long");
+  std::memcpy(r.CTL_EDIT_OPTIONS, form.mask.data(), std::min(form.mask.size(), sizeof r.CTL_EDIT_OPTIONS));
   r.P2_C_ATTRIB_NUMB = static_cast<std::uint16_t>(number);
   fieldNumbers_.push_back(number);
   return store(r, label, std::move(block));
@@ -334,6 +336,18 @@ int PanelForge::progressBar(int number, Place at, std::string_view name, int per
 int PanelForge::staticImage(int number, Place at, std::string_view name, int width) {
   return data(number, ControlType::kStaticImage, at, name, width, picture(width), "SPACE", {},
               style::kBitmap);
+}
+
+int PanelForge::numberEdit(int number, Place at, std::string_view name, int digits, int decimals,
+                           std::vector<std::uint8_t> mask) {
+  const std::string picture = "9(" + std::to_string(digits - decimals) + ")" +
+                              (decimals > 0 ? "V9(" + std::to_string(decimals) + ")" : "");
+  return data(number, kTypeEdit, at, name, digits, picture, "ZERO", {}, style::kBorder | style::kAutoScroll | style::kRightAligned, {},
+              {static_cast<char>(decimals), std::move(mask)});
+}
+
+int PanelForge::dateEdit(int number, Place at, std::string_view name, std::vector<std::uint8_t> mask) {
+  return data(number, kTypeEdit, at, name, 8, "9(8)", "ZERO", {}, style::kBorder | style::kAutoScroll, {}, {'N', std::move(mask)});
 }
 
 void PanelForge::entries(int n, std::initializer_list<std::string_view> values) {

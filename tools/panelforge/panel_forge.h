@@ -40,6 +40,13 @@ struct Column {
   std::int16_t event = 0;      // reported when the user clicks the column's title; 0 none
 };
 
+// The data-type code of a field's value ('A' text, 0 to 18 a number with so many decimals, 'N' a
+// date) and the bytes of its edit mask.
+struct ValueForm {
+  char type = 'A';
+  std::vector<std::uint8_t> mask;
+};
+
 // The event ids a list view reports: the rows before its cache, its first rows, a click on a column
 // title, a double click on a row; 0 for none.
 struct ViewEvents {
@@ -102,6 +109,12 @@ class PanelForge {
   int progressBar(int number, Place at, std::string_view name, int percent = 0, std::int32_t barStyle = 0);
   // A static image whose value names a bitmap resource (X'FF' and its name).
   int staticImage(int number, Place at, std::string_view name, int width);
+  // A number of `digits` digits, `decimals` of them after the point, shown and read through the
+  // numeric edit mask `mask` (its option bytes, separators and signs).
+  int numberEdit(int number, Place at, std::string_view name, int digits, int decimals,
+                 std::vector<std::uint8_t> mask);
+  // A date of eight digits, in the order the date mask's first byte gives, shown through that mask.
+  int dateEdit(int number, Place at, std::string_view name, std::vector<std::uint8_t> mask);
 
   // The entries a list, combo box or validated edit starts with in panel-3.
   void entries(int control, std::initializer_list<std::string_view> values);
@@ -175,8 +188,8 @@ class PanelForge {
  private:
   int store(model::ControlRecord r, std::string_view label, std::vector<std::uint8_t> block = {});
   int data(int number, int type, Place at, std::string_view name, int length, const std::string& picture,
-           std::string_view value, std::string_view label, std::int32_t style,
-           std::vector<std::uint8_t> block = {});
+           std::string_view value, std::string_view label, std::int32_t style, std::vector<std::uint8_t> block = {},
+           const ValueForm& form = {});
   int addElement(char kind, char level, std::int16_t event, std::string_view text, std::string_view name88,
                  bool switches, std::int32_t flags, std::int16_t key = 0);
   void change(int control, void (*edit)(model::ControlRecord&, std::int32_t), std::int32_t value);

@@ -1,6 +1,6 @@
 // The panel index as the editor calls it, driven from outside: TOOLCALL calls QVE-INDX over the
-// editor's main window, the test clicks the list's column titles and double-clicks its rows with
-// the real mouse, presses Rescan Directory and Cancel, and reads what each call returned.
+// editor's main window, the test clicks the list's column titles and double-clicks its rows as the
+// mouse reports them, presses Rescan Directory and Cancel, and reads what each call returned.
 #include <gtest/gtest.h>
 #include <windows.h>
 // The common controls need the definitions of windows.h first.
@@ -12,7 +12,7 @@
 #include "tests/editor/generator/copybook_lines.h"
 #include "tests/editor/tools/generated_copybooks.h"
 #include "tests/support/bounded_wait.h"
-#include "tests/support/program_run.h"
+#include "tests/support/started_program.h"
 #include "tests/support/screen_area.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -90,11 +90,7 @@ struct IndexWindow {
     PostMessageA(list, WM_LBUTTONUP, 0, at);
   }
 
-  void press(const char* caption) const {
-    const HWND button = FindWindowExA(dialog, nullptr, "Button", caption);
-    ASSERT_NE(button, nullptr) << caption;
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
-  }
+  void press(const char* caption) const { EXPECT_TRUE(pressButton(dialog, caption)) << caption; }
 };
 
 class PanelIndexDialog : public testing::Test {
@@ -116,14 +112,14 @@ class PanelIndexDialog : public testing::Test {
 TEST_F(PanelIndexDialog, TwoPicksByTheDateBothWaysTheSecondFromTheKeptList) {
   saveIndexPanels(folder());
   StartedProgram editor("TOOLCALL.exe", arguments(folder(), 2));
-  ASSERT_TRUE(editor.ok);
+  ASSERT_TRUE(editor.ok());
   const IndexWindow first = IndexWindow::shown();
   ASSERT_NE(first.list, nullptr);
   EXPECT_TRUE(waitUntil([&] { return first.count() == "000000004"; }, 10000)) << first.count();
-  keepScreenshot(QV_ARTEFACT_FOLDER, "QVEINDEX-by-name");
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEINDEX-by-name"));
   EXPECT_TRUE(IsWindowEnabled(first.list));
   first.clickTitle(kUpdatedColumn);
-  keepScreenshot(QV_ARTEFACT_FOLDER, "QVEINDEX-by-date");
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEINDEX-by-date"));
   const std::vector<std::uint32_t> oldestFirst = screenPixels(first.firstRow());
   first.doubleClickFirstRow();
 
@@ -173,7 +169,7 @@ TEST_F(PanelIndexDialog, AFolderWithoutPanelsShowsAnEmptyProtectedList) {
   // The message comes in a box over the index, the listing's error with it.
   HWND box = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (box = windowTitled("Error/QVEINDEX")) != nullptr; }, 10000));
-  keepScreenshot(QV_ARTEFACT_FOLDER, "QVEINDEX-empty");
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEINDEX-empty"));
   EXPECT_NE(FindWindowExA(box, nullptr, "Static", "Could not find PANEL source files 0202"), nullptr);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }, 10000));

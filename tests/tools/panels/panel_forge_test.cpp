@@ -8,7 +8,9 @@
 
 #include "common/fixed_text.h"
 #include "editor/model/control_table.h"
+#include "editor/model/control_types.h"
 #include "editor/model/list_records.h"
+#include "editor/model/list_segments.h"
 #include "editor/model/menu_table.h"
 #include "editor/model/string_records.h"
 #include "editor/model/string_store.h"
@@ -129,6 +131,38 @@ TEST(PanelForge, ABrokenPromiseIsRefusedWithItsReason) {
     for (const std::string& e : f.errors()) all += e + "\n";
     EXPECT_NE(all.find(c.reason), std::string::npos) << c.name << ": " << all;
   }
+}
+
+TEST(PanelForge, AListViewAndMaskedFieldsCarryWhatTheDescriptionGives) {
+  PanelForge f(PanelType::kPopup, "PLIST", "Lines");
+  const int list = f.listView(1, {8, 8, 200, 100}, "TEST-LINES", 20, 6, {{"Item", 10}, {"Amount", 9, 60, 2, 2}},
+                              {101, 102});
+  const int amount = f.numberEdit(2, {8, 120, 60, 12}, "TEST-AMOUNT", 7, 2, {0x20});
+  const int date = f.dateEdit(3, {8, 136, 60, 12}, "TEST-DATE", {0xA0});
+  ASSERT_TRUE(f.finish()) << f.errors().front();
+  model::PanelModel& m = f.model();
+  model::ListDefinition d;
+  model::HeapRecords heap{m.header, m.controls, m.definitions, m.heap};
+  const model::ControlRecord& r = model::control(m.controls, list);
+  ASSERT_TRUE(model::storedDefinition(heap, r, model::capabilitiesOf(r.P2_C_CONTROL_TYPE).EDITOR_BLOCK_LENGTH, d));
+  const model::ListViewDefinition& v = d.LIST_VIEW;
+  EXPECT_EQ(v.LVEW_COLUMNS, 2);
+  EXPECT_EQ(v.HEAD.LIST_MAX_ITEMS, 20);
+  EXPECT_EQ(v.HEAD.LIST_ITEM_SIZE, 10 + 6 + 10 + 9) << "the row head, the key and the columns";
+  EXPECT_EQ(v.LVEW_EVNT_GET, 101);
+  EXPECT_EQ(v.LVEW_EVNT_STRT, 102);
+  EXPECT_EQ(v.LVEW_COLUMN[1].LVEW_COL_TYPE, 2) << "two decimals";
+  EXPECT_EQ(v.LVEW_COLUMN[1].LVEW_COL_FLAGS, 2) << "aligned right";
+  EXPECT_EQ(model::stringText(m.header, m.strings, m.pool, model::kClassExtra, v.LVEW_COLUMN[0].LVEW_COL_STRNG), "Item");
+  EXPECT_EQ(model::stringText(m.header, m.strings, m.pool, model::kClassExtra, v.LVEW_COLUMN[1].LVEW_COL_STRNG),
+            "Amount");
+  const model::ControlRecord& a = model::control(m.controls, amount);
+  EXPECT_EQ(trimmed(a.CTL_PICTURE), "9(5)V9(2)");
+  EXPECT_EQ(a.P2_C_DATA_TYPE, 2);
+  EXPECT_EQ(a.CTL_EDIT_OPTIONS[0], 0x20);
+  const model::ControlRecord& t = model::control(m.controls, date);
+  EXPECT_EQ(t.P2_C_DATA_TYPE, 'N');
+  EXPECT_EQ(static_cast<std::uint8_t>(t.CTL_EDIT_OPTIONS[0]), 0xA0);
 }
 
 TEST(PanelForge, ARefusedSaveNamesItsBoxAndItsStatus) {

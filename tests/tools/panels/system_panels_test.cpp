@@ -19,7 +19,7 @@
 #include "runtime/records/panel_definition.h"
 #include "samples/panels/listed_panels.h"
 #include "tests/support/bounded_wait.h"
-#include "tests/support/program_run.h"
+#include "tests/support/started_program.h"
 
 #ifndef QV_ARTEFACT_FOLDER
 #error "QV_ARTEFACT_FOLDER names the folder the screenshots are kept in"
@@ -48,7 +48,7 @@ static_assert(PSCCDIR::CONFIG_DIRECTORY.area == 4 && PSCCDIR::CONFIG_DIRECTORY.o
 static_assert(PSCCDIR::PSCCDIR_BROWSE == 1 && PSCCDIR::PSCCDIR_CANCEL == 2 && PSCCDIR::PSCCDIR_OK == 3);
 
 void screenshot(const std::string& name) {
-  keepScreenshot(QV_ARTEFACT_FOLDER, name);
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, name)) << "no screenshot of " << name;
 }
 
 std::string textOf(HWND control) {
@@ -59,9 +59,7 @@ std::string textOf(HWND control) {
 
 // Presses a button of the panel's window as a click would report it.
 void press(HWND window, const char* caption) {
-  const HWND button = FindWindowExA(window, nullptr, "Button", caption);
-  ASSERT_NE(button, nullptr) << caption;
-  PostMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  ASSERT_TRUE(pressButton(window, caption)) << caption;
 }
 
 // Waits for the panel's window, until its panel call waits in its loop, and keeps its picture.
@@ -96,7 +94,7 @@ TEST(SystemPanels, TheCompiledAreasHoldTheCopybooksValues) {
 
 TEST(SystemPanels, TheConnectionDialogEndsWithTheButtonPressed) {
   StartedProgram sample("SHOWCONN.exe");
-  ASSERT_TRUE(sample.ok);
+  ASSERT_TRUE(sample.ok());
   const HWND dialog = shown("PCLCONN", "Connect to Server:");
   ASSERT_NE(dialog, nullptr);
   // Controls are numbered in the dialog from 101: the port is the fourth, the connections digit the seventh.
@@ -108,7 +106,7 @@ TEST(SystemPanels, TheConnectionDialogEndsWithTheButtonPressed) {
 
 TEST(SystemPanels, TheEditorsSplashEndsByItselfAndItsMainWindowStopsWithTheCloseBox) {
   StartedProgram sample("SHOWEDIT.exe");
-  ASSERT_TRUE(sample.ok);
+  ASSERT_TRUE(sample.ok());
   const HWND splash = shown("ASPLASH", "Popup (Splash) panel");
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(splash); }, 10000)) << "the splash's time-out did not close it";
@@ -122,7 +120,7 @@ TEST(SystemPanels, TheEditorsSplashEndsByItselfAndItsMainWindowStopsWithTheClose
 
 TEST(SystemPanels, TheFolderDialogKeepsOkOffWhileTheFolderIsBlank) {
   StartedProgram sample("SHOWCDIR.exe");
-  ASSERT_TRUE(sample.ok);
+  ASSERT_TRUE(sample.ok());
   const HWND dialog = shown("PSCCDIR", "GUI Quorvel Network Client Configuration");
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowEnabled(FindWindowExA(dialog, nullptr, "Button", "OK")));
@@ -151,7 +149,7 @@ HWND shownBy(StartedProgram& sample, const ListedPanel& p) {
       [&] {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
-        if (!GetGUIThreadInfo(sample.pi.dwThreadId, &info) || info.hwndActive == nullptr) return false;
+        if (!GetGUIThreadInfo(sample.threadId(), &info) || info.hwndActive == nullptr) return false;
         window = info.hwndActive;
         return IsWindowVisible(window) && isDialog(window) == ownDialog(type);
       },
@@ -165,7 +163,7 @@ TEST(SystemPanels, EveryListedPanelIsShownOverItsMainWindowAndEndsWhenClosed) {
   ASSERT_FALSE(listedPanels().empty());
   for (const ListedPanel& p : listedPanels()) {
     StartedProgram sample("SHOWPANEL.exe", p.name);
-    ASSERT_TRUE(sample.ok) << p.name;
+    ASSERT_TRUE(sample.ok()) << p.name;
     const HWND window = shownBy(sample, p);
     ASSERT_NE(window, nullptr) << p.name << ": its window did not come up";
     screenshot(p.name);
@@ -260,7 +258,7 @@ TEST(SystemPanels, TheGalleryShowsEachKindAsItsControl) {
     const ListedPanel* p = listedPanel(c.panel);
     ASSERT_NE(p, nullptr) << c.panel;
     StartedProgram sample("SHOWPANEL.exe", c.panel);
-    ASSERT_TRUE(sample.ok) << c.panel;
+    ASSERT_TRUE(sample.ok()) << c.panel;
     const HWND window = shownBy(sample, *p);
     ASSERT_NE(window, nullptr) << c.panel;
     SCOPED_TRACE(c.panel);
