@@ -11,6 +11,7 @@ namespace qv::test {
 
 class StartedProgram {
  public:
+  // `program` in the test's folder, or a program given with its path.
   explicit StartedProgram(const std::string& program, std::string arguments = {});
   ~StartedProgram();  // a program still running is ended
   StartedProgram(const StartedProgram&) = delete;

@@ -77,7 +77,10 @@ void HelpGeneration::generate() {
   *dialog_.at(QVEHLPGN::QVEHLPGN_DIS_GENERATE) = QVEHLPGN::QVEHLPGN_GENERATE_DISABLED[0];
   if (htmlHelp) {
     const std::string folder(untilNul(request_.HGR_OUTPUT_DIRECTORY, sizeof request_.HGR_OUTPUT_DIRECTORY));
-    openDocument(folder + std::string(firstWord(textOf(request_.HGR_PROJECT_NAME))) + "01.hhp");
+    // HTML Help Workshop need not be installed: what kept the project from opening is said.
+    const std::string project = std::string(firstWord(textOf(request_.HGR_PROJECT_NAME))) + "01.hhp";
+    if (const auto refused = openDocument(folder + project); refused && failure_.empty())
+      failure_ = (project + " was written; opening it failed: " + *refused).substr(0, 120);
   }
   if (!failure_.empty()) dialog_.message(failure_, QVEHLPGN::QVEHLPGN_MESSAGE_IN_MESSAGEBOX);
 }
@@ -91,8 +94,10 @@ bool HelpGeneration::chooseMain() {
   const std::int16_t count = static_cast<std::int16_t>(entries.size());
   std::memcpy(choice.at(QVHLPSEL::HS_MAIN_PANEL_MAX), &count, sizeof count);
   for (int i = 0; i < kChoiceCapacity; ++i) {
-    choice.put(QVHLPSEL::HS_MAIN_PANEL_ITM,
-               i < count ? std::string(textOf(request_.HGR_MAIN_NAMES[entries[static_cast<std::size_t>(i)]])) : "", i);
+    // A slot whose first byte is X'00' holds no item.
+    std::memset(choice.at(QVHLPSEL::HS_MAIN_PANEL_ITM, i), 0, QVHLPSEL::HS_MAIN_PANEL_ITM.length);
+    if (i < count)
+      choice.put(QVHLPSEL::HS_MAIN_PANEL_ITM, textOf(request_.HGR_MAIN_NAMES[entries[static_cast<std::size_t>(i)]]), i);
     *choice.at(QVHLPSEL::HS_MAIN_PANEL_SEL, i) = i == 0 ? QVHLPSEL::HS_MAIN_PANEL_SELECTED[0] : '\0';
   }
   choice.put(QVHLPSEL::HS_MAIN_PANEL, count > 0 ? std::string(textOf(request_.HGR_MAIN_NAMES[entries[0]])) : "");

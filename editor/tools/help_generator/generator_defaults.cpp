@@ -86,7 +86,9 @@ void HelpGeneration::setDefaults() {
   const std::int16_t count = static_cast<std::int16_t>(sheets.size());
   std::memcpy(dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_MAX), &count, sizeof count);
   for (int i = 0; i < kStyleSheetCapacity; ++i) {
-    dialog_.put(QVEHLPGN::HG_STYLE_SHEETS_ITM, i < count ? sheets[static_cast<std::size_t>(i)] : "", i);
+    // A slot whose first byte is X'00' holds no item.
+    std::memset(dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_ITM, i), 0, QVEHLPGN::HG_STYLE_SHEETS_ITM.length);
+    if (i < count) dialog_.put(QVEHLPGN::HG_STYLE_SHEETS_ITM, sheets[static_cast<std::size_t>(i)], i);
     *dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, i) = i == 0 ? QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0] : '\0';
   }
 

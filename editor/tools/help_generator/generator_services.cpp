@@ -135,16 +135,18 @@ bool copyFile(const std::string& from, const std::string& to) {
   return call(services::kFunctionCopyFile, buffers.a, buffers.b, &replace, buffers.d, buffers.e, buffers.f);
 }
 
-bool openDocument(const std::string& path) {
-  if (path.size() >= services::kDocumentWidth) return false;
+std::optional<std::string> openDocument(const std::string& path) {
+  if (path.size() >= services::kDocumentWidth) return "the path is too long";
   Buffers buffers;
   std::int32_t show = 1;
-  char type[services::kApplicationTypeWidth];
-  setText(type, "");
+  // No application type: the service finds it from the document's file type.
+  char type[services::kApplicationTypeWidth] = {};
   char verb[services::kVerbWidth];
   setText(verb, "open");
   copyTerminated(buffers.d, path);
-  return call(services::kFunctionLaunch, &show, type, verb, buffers.d, buffers.e, buffers.f);
+  std::string message;
+  if (call(services::kFunctionLaunch, &show, type, verb, buffers.d, buffers.e, buffers.f, &message)) return std::nullopt;
+  return message;
 }
 
 std::optional<FullPath> fullPathOf(const std::string& name) {

@@ -25,8 +25,9 @@ ChosenFiles openPanelFiles(std::int32_t owner, const std::string& folder, const 
 // Copies the file over an existing one; false when the copy failed.
 bool copyFile(const std::string& from, const std::string& to);
 
-// Opens the document with the program registered for its type, with the verb "open".
-bool openDocument(const std::string& path);
+// Opens the document with the program registered for its type, with the verb "open"; the
+// service's message when it could not.
+std::optional<std::string> openDocument(const std::string& path);
 
 // The full path of a file name, and where its file name starts in it; nothing when there is none.
 struct FullPath {
