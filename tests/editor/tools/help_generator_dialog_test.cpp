@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/display_number.h"
 #include "tests/editor/generator/copybook_lines.h"
 #include "tests/editor/tools/sample_application.h"
 #include "tests/support/bounded_wait.h"
@@ -298,6 +299,57 @@ TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
   const std::vector<std::string> profile = copybookLines(ScratchDirectory::read(results));
   EXPECT_EQ(profile, (std::vector<std::string>{"profile folder " + app, "profile extension COB       "}))
       << "the generator changes nothing of the caller's profile";
+}
+
+// The box the dialog shows its message in: the box's text, once it came; the box is answered.
+std::string answeredBox(HWND dialog) {
+  HWND box = nullptr;
+  if (!waitUntil([&] { return (box = windowTitled("Error/QVEHLPGN")) != nullptr; }, 20000)) return {};
+  std::string said;
+  for (HWND t : controlsOf(box, "Static")) said += text(t);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  waitUntil([&] { return !IsWindow(box); }, 10000);
+  untilWaiting(dialog, 10000);
+  return said;
+}
+
+TEST_F(HelpGeneratorDialog, WhatCannotBeLoadedIsReportedAndNothingIsLoadedHalf) {
+  const std::string odd = dir.file("ODD") + "\\";
+  CreateDirectoryA(dir.file("ODD").c_str(), nullptr);
+  dir.write("ODD\\BOGUS.COB", "      *:- looks like a header line, but no panel follows\r\n");
+  std::string many;
+  for (int i = 0; i < 80; ++i) {
+    const std::string name = "P" + zeroPadded(i, 7) + ".COB";
+    dir.write("ODD\\" + name, "not a copybook\r\n");
+    many += "\"" + name + "\" ";
+  }
+  // A profile without an extension: every file of the folder is looked at, and the profile stays so.
+  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("ODD") + "\" \"\"");
+  ASSERT_TRUE(editor.ok());
+  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(g.dialog, nullptr);
+  g.press("Select Panels");
+  const std::string notLoaded = answeredBox(g.dialog);
+  EXPECT_NE(notLoaded.find("BOGUS.COB"), std::string::npos) << notLoaded;
+  EXPECT_EQ(notLoaded.find("P0000001"), std::string::npos) << "files without a header are passed over in silence";
+  EXPECT_FALSE(g.canGenerate()) << "a load that read no panel counts for nothing";
+
+  // More files than one answer of the open-file dialog holds: said, and none of them loaded.
+  g.click("Select with Windows File-open Dialog");
+  g.press("Select Panels");
+  const HWND files = shown("Select Panels for Help Compilation");
+  ASSERT_NE(files, nullptr);
+  SendMessageA(controlsOf(files, "Edit").front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(many.c_str()));
+  PostMessageA(files, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(files); }, 20000));
+  const std::string tooMany = answeredBox(g.dialog);
+  EXPECT_FALSE(tooMany.empty()) << "the oversized selection was not reported";
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEHLPGN-after-oversized-selection"));
+  EXPECT_FALSE(g.canGenerate());
+  g.press("Exit");
+  ASSERT_EQ(editor.exitCode(20000), 0);
+  EXPECT_EQ(copybookLines(ScratchDirectory::read(results)),
+            (std::vector<std::string>{"profile folder " + odd, "profile extension " + std::string(10, ' ')}));
 }
 
 }  // namespace
