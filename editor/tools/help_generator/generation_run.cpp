@@ -52,11 +52,14 @@ std::vector<std::string> otherPanels(const std::string& language) {
 
 void HelpGeneration::generate() {
   failure_.clear();
-  std::int16_t sheets = 0;
-  std::memcpy(&sheets, dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_MAX), sizeof sheets);
+  // The list holds the style sheets whose slots are not empty (X'00'); its count word is the runtime's.
+  int sheets = 0;
   bool selected = false;
-  for (int i = 0; i < kStyleSheetCapacity; ++i)
+  for (int i = 0; i < kStyleSheetCapacity; ++i) {
+    if (*dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_ITM, i) == '\0') continue;
+    ++sheets;
     selected = selected || *dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, i) == QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0];
+  }
   if (sheets > 0 && !selected) {
     dialog_.message("You must select a style sheet...", QVEHLPGN::QVEHLPGN_MESSAGE_IN_MESSAGEBOX);
     return;

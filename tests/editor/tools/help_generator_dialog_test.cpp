@@ -301,6 +301,24 @@ TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
       << "the generator changes nothing of the caller's profile";
 }
 
+// The editor's folder is the one its program path names: one without style sheets lists none, and
+// the run copies none and goes on.
+TEST_F(HelpGeneratorDialog, AnEditorFolderWithoutStyleSheetsCopiesNone) {
+  CreateDirectoryA(dir.file("EDITOR").c_str(), nullptr);
+  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("APP") + "\" COB \"" +
+                                            dir.file("EDITOR") + "\\QVEDIT.EXE\"");
+  ASSERT_TRUE(editor.ok());
+  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(g.dialog, nullptr);
+  EXPECT_EQ(SendMessageA(controlsOf(g.dialog, "ListBox").front(), LB_GETCOUNT, 0, 0), 0);
+  g.selectAndWait();
+  g.generateAndWait();
+  EXPECT_TRUE(exists("ORDERS01.htm"));
+  EXPECT_FALSE(exists("help.css"));
+  g.press("Exit");
+  EXPECT_EQ(editor.exitCode(20000), 0);
+}
+
 // The box the dialog shows its message in: the box's text, once it came; the box is answered.
 std::string answeredBox(HWND dialog) {
   HWND box = nullptr;

@@ -4,7 +4,7 @@
 //
 //   TOOLCALL <result file> index <folder> <extension> <calls>
 //     QVE-INDX that many times: "picked <path>" or "cancelled" per call
-//   TOOLCALL <result file> help <source folder> <extension>
+//   TOOLCALL <result file> help <source folder> <extension> [<the editor's program path>]
 //     QV2300 with a profile of that folder and extension: what the profile holds after it
 #include <cstddef>
 #include <cstdio>
