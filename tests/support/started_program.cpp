@@ -47,7 +47,35 @@ BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
   return s.found == nullptr;
 }
 
+struct ChildSearch {
+  std::string cls, text;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK visitChild(HWND w, LPARAM param) {
+  auto& s = *reinterpret_cast<ChildSearch*>(param);
+  char name[64] = {};
+  GetClassNameA(w, name, sizeof name);
+  if (_stricmp(name, s.cls.c_str()) != 0) return TRUE;
+  if (!s.text.empty()) {
+    // A control of another process tells its text only when asked.
+    char shown[256] = {};
+    SendMessageA(w, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+    std::string t(shown);
+    t.erase(t.find_last_not_of(' ') + 1);
+    if (t != s.text) return TRUE;
+  }
+  s.found.push_back(w);
+  return TRUE;
+}
+
 }  // namespace
+
+std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::string& text) {
+  ChildSearch s{cls, text, {}};
+  EnumChildWindows(window, visitChild, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
 
 HWND windowTitled(const std::string& title) {
   TitleSearch search{title};

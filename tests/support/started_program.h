@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace qv::test {
 
@@ -33,6 +34,10 @@ std::string besideTest(const std::string& program);
 
 // The visible top-level window whose title begins with `title`, or null.
 HWND windowTitled(const std::string& title);
+
+// The controls of a class anywhere inside the window, in the order they were made; with `text`,
+// only those that show it (without the blanks a field shows after it).
+std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::string& text = {});
 
 // Presses the button with the caption inside `window` as a click would report it.
 bool pressButton(HWND window, const char* caption);

@@ -34,26 +34,6 @@ std::string text(HWND control) {
   return t;
 }
 
-struct ChildSearch {
-  std::string cls;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK visitChild(HWND w, LPARAM param) {
-  auto& s = *reinterpret_cast<ChildSearch*>(param);
-  char name[64] = {};
-  GetClassNameA(w, name, sizeof name);
-  if (_stricmp(name, s.cls.c_str()) == 0) s.found.push_back(w);
-  return TRUE;
-}
-
-// The controls of a class inside the window, in the order they were made.
-std::vector<HWND> controlsOf(HWND window, const std::string& cls) {
-  ChildSearch s{cls, {}};
-  EnumChildWindows(window, visitChild, reinterpret_cast<LPARAM>(&s));
-  return s.found;
-}
-
 // Types the text into an edit as a user does: a click puts the focus into it first, so that the
 // panel takes the new text when the focus leaves it or an event comes.
 void typeInto(HWND edit, const std::string& value) {

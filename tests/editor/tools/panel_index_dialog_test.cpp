@@ -13,7 +13,7 @@
 #include "tests/editor/tools/generated_copybooks.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/started_program.h"
-#include "tests/support/screen_area.h"
+#include "tests/support/canvas.h"
 
 #ifndef QV_ARTEFACT_FOLDER
 #error "QV_ARTEFACT_FOLDER names the folder the screenshots are kept in"
@@ -71,11 +71,11 @@ struct IndexWindow {
     int x = 0;
     for (int c = 0; c < column; ++c) x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0));
     x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0)) / 2;
-    const std::vector<std::uint32_t> before = screenPixels(firstRow());
+    const std::vector<std::uint32_t> before = graphics::screenPixels(firstRow());
     const LPARAM at = MAKELPARAM(x, h.bottom / 2);
     PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(header, WM_LBUTTONUP, 0, at);
-    EXPECT_TRUE(waitUntil([&] { return screenPixels(firstRow()) != before; }, 10000)) << "the list was not sorted again";
+    EXPECT_TRUE(waitUntil([&] { return graphics::screenPixels(firstRow()) != before; }, 10000)) << "the list was not sorted again";
     EXPECT_TRUE(untilWaiting(dialog, 10000));
   }
 
@@ -120,14 +120,14 @@ TEST_F(PanelIndexDialog, TwoPicksByTheDateBothWaysTheSecondFromTheKeptList) {
   EXPECT_TRUE(IsWindowEnabled(first.list));
   first.clickTitle(kUpdatedColumn);
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEINDEX-by-date"));
-  const std::vector<std::uint32_t> oldestFirst = screenPixels(first.firstRow());
+  const std::vector<std::uint32_t> oldestFirst = graphics::screenPixels(first.firstRow());
   first.doubleClickFirstRow();
 
   // The second call shows the kept list in the order of the pick, then the other way round.
   const IndexWindow second = IndexWindow::shown(first.dialog);
   ASSERT_NE(second.list, nullptr);
   EXPECT_EQ(second.count(), "000000004");
-  EXPECT_TRUE(waitUntil([&] { return screenPixels(second.firstRow()) == oldestFirst; }, 10000))
+  EXPECT_TRUE(waitUntil([&] { return graphics::screenPixels(second.firstRow()) == oldestFirst; }, 10000))
       << "the second call did not keep the order of the pick";
   second.clickTitle(kUpdatedColumn);
   second.doubleClickFirstRow();
