@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "common/display_number.h"
@@ -117,10 +118,7 @@ void plainWrites(const std::vector<OutputFile>& files) {
 
 int main() {
   qv::bench::Watchdog watchdog;
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  const std::string folder = std::string(temp) + "qv-help-bench\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string folder = qv::bench::benchFolder("qv-help-bench");
   helpFile(qv::model::help_operation::kSetFolder, folder);
   helpFile(qv::model::help_operation::kSetName, "HELPCOMP.QVH");
   helpFile(qv::model::help_operation::kDeleteFile);

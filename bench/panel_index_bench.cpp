@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "common/display_number.h"
@@ -62,10 +63,7 @@ std::size_t plainReads(const std::string& folder, int lines) {
 
 int main() {
   qv::bench::Watchdog watchdog;
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  const std::string folder = std::string(temp) + "qv-index-bench\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string folder = qv::bench::benchFolder("qv-index-bench");
   std::ifstream sample(QV_SAMPLE_COPYBOOK, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
   const int lines = makeCopybooks(folder, text);
