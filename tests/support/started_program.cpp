@@ -25,6 +25,16 @@ long StartedProgram::exitCode(DWORD timeoutMs) {
   return static_cast<long>(code);
 }
 
+HeldProgram::HeldProgram(const StartedProgram& program)
+    : thread_(OpenThread(THREAD_SUSPEND_RESUME, FALSE, program.threadId())) {
+  held_ = thread_ != nullptr && SuspendThread(thread_) != static_cast<DWORD>(-1);
+}
+
+HeldProgram::~HeldProgram() {
+  if (held_) ResumeThread(thread_);
+  if (thread_ != nullptr) CloseHandle(thread_);
+}
+
 std::string besideTest(const std::string& program) {
   char self[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, self, sizeof self);

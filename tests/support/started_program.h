@@ -29,6 +29,22 @@ class StartedProgram {
   bool ok_ = false;
 };
 
+// Holds the program's main thread still while it lives, so that a window the program shows only
+// for a moment, while it works, can be looked at and answered; the program runs on afterwards.
+class HeldProgram {
+ public:
+  explicit HeldProgram(const StartedProgram& program);
+  ~HeldProgram();
+  HeldProgram(const HeldProgram&) = delete;
+  HeldProgram& operator=(const HeldProgram&) = delete;
+
+  bool ok() const { return held_; }
+
+ private:
+  HANDLE thread_ = nullptr;
+  bool held_ = false;
+};
+
 // The path of a program in the test's own folder.
 std::string besideTest(const std::string& program);
 

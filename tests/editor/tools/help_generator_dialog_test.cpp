@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "common/display_number.h"
+#include "common/fixed_text.h"
 #include "tests/editor/generator/copybook_lines.h"
+#include "tests/editor/tools/index_window.h"
 #include "tests/editor/tools/sample_application.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/host_command.h"
@@ -225,24 +227,17 @@ TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
   // Two picks in the panel index, then its Cancel; the choice of the main cancelled this time.
   g.click("Select individually using Panel Index");
   g.press("Select Panels");
+  HWND last = nullptr;
   for (int pick = 0; pick < 2; ++pick) {
-    static HWND last = nullptr;
-    const HWND index = shown("Panel Index", last);
-    ASSERT_NE(index, nullptr) << "pick " << pick;
-    last = index;
-    const HWND list = controlsOf(index, "SysListView32").front();
-    RECT h{};
-    GetWindowRect(FindWindowExA(list, nullptr, "SysHeader32", nullptr), &h);
-    const LPARAM at = MAKELPARAM(24, (h.bottom - h.top) + 7);
-    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(list, WM_LBUTTONUP, 0, at);
-    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageA(list, WM_LBUTTONUP, 0, at);
-    EXPECT_TRUE(waitUntil([&] { return !IsWindow(index); }, 20000));
+    const IndexWindow index = IndexWindow::shown(last);
+    ASSERT_NE(index.list, nullptr) << "pick " << pick;
+    last = index.dialog;
+    index.doubleClickFirstRow();
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(index.dialog); }, 20000));
   }
-  const HWND index = shown("Panel Index");
-  ASSERT_NE(index, nullptr);
-  EXPECT_TRUE(pressButton(index, "Cancel"));
+  const IndexWindow index = IndexWindow::shown();
+  ASSERT_NE(index.dialog, nullptr);
+  index.press("Cancel");
   EXPECT_TRUE(waitUntil([&] { return g.canGenerate(); }, 30000));
   untilWaiting(g.dialog, 10000);
   g.press("Generate Help");
@@ -295,6 +290,60 @@ TEST_F(HelpGeneratorDialog, AnEditorFolderWithoutStyleSheetsCopiesNone) {
   g.generateAndWait();
   EXPECT_TRUE(exists("ORDERS01.htm"));
   EXPECT_FALSE(exists("help.css"));
+  g.press("Exit");
+  EXPECT_EQ(editor.exitCode(20000), 0);
+}
+
+// The progress panel names the panel being loaded, and its Cancel ends the loading of the files
+// chosen in the open-file dialog: none after the one it names is loaded. The panel stands only for
+// the moment of a load, so the program is held still while it is looked at and answered, once a
+// few loads have painted it.
+TEST_F(HelpGeneratorDialog, TheProgressPanelsCancelEndsTheChosenFiles) {
+  std::vector<std::string> chosen = {"SECOND", "ORDERS", "CUSTS"};
+  for (int i = 1; i <= 9; ++i) {
+    PanelMaker p(PanelType::kPopup, "EXTRA" + std::to_string(i));
+    saveCopybook(more, p);
+    chosen.push_back("EXTRA" + std::to_string(i));
+  }
+  std::string names;
+  for (const std::string& c : chosen) names += "\"" + c + ".COB\" ";
+  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("APP") + "\" COB");
+  ASSERT_TRUE(editor.ok());
+  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(g.dialog, nullptr);
+  g.click("Select with Windows File-open Dialog");
+  typeInto(g.edit(0), more);
+  g.press("Select Panels");
+  const HWND files = shown("Select Panels for Help Compilation");
+  ASSERT_NE(files, nullptr);
+  SendMessageA(controlsOf(files, "Edit").front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(names.c_str()));
+  PostMessageA(files, WM_COMMAND, IDOK, 0);
+  HWND progress = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (progress = windowTitled("Help Generation Progress")) != nullptr; }, 20000));
+  auto named = chosen.end();
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const std::vector<HWND> field = controlsOf(progress, "Edit");
+        if (field.empty()) return false;
+        named = std::find(chosen.begin(), chosen.end(), std::string(trimmed(text(field.front()))));
+        return named != chosen.end() && named - chosen.begin() >= 2;
+      },
+      20000));
+  {
+    const HeldProgram held(editor);
+    ASSERT_TRUE(held.ok());
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEHLPW1"));
+    EXPECT_TRUE(pressButton(progress, "Cancel"));
+  }
+  ASSERT_LT(named - chosen.begin(), static_cast<std::ptrdiff_t>(chosen.size()) - 2) << "the test came too late: the last files were being loaded";
+  EXPECT_TRUE(waitUntil([&] { return windowTitled("Help Generation Progress") == nullptr; }, 20000))
+      << "the progress panel stays";
+  ASSERT_TRUE(waitUntil([&] { return g.canGenerate(); }, 20000)) << "the panels before the Cancel were loaded";
+  untilWaiting(g.dialog, 10000);
+  g.generateAndWait();
+  EXPECT_TRUE(exists("SECOND01.htm"));
+  for (auto later = named + 1; later != chosen.end(); ++later)
+    EXPECT_FALSE(exists(*later + "01.htm")) << *later << " was loaded after the Cancel";
   g.press("Exit");
   EXPECT_EQ(editor.exitCode(20000), 0);
 }

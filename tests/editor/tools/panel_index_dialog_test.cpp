@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "common/display_number.h"
 #include "tests/editor/generator/copybook_lines.h"
 #include "tests/editor/tools/generated_copybooks.h"
+#include "tests/editor/tools/index_window.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/started_program.h"
-#include "tests/support/canvas.h"
 
 #ifndef QV_ARTEFACT_FOLDER
 #error "QV_ARTEFACT_FOLDER names the folder the screenshots are kept in"
@@ -22,76 +23,7 @@
 namespace qv::test {
 namespace {
 
-constexpr int kCountField = 104;  // the fourth control of the dialog: the number of panels found
 constexpr int kUpdatedColumn = 3;
-
-std::string text(HWND control) {
-  char t[256] = {};
-  SendMessageA(control, WM_GETTEXT, sizeof t, reinterpret_cast<LPARAM>(t));
-  return t;
-}
-
-// The index's dialog as the user sees it: its list view, its column titles and its first row.
-struct IndexWindow {
-  HWND dialog = nullptr, list = nullptr, header = nullptr;
-
-  // Waits for a dialog other than `previous` to come up and to wait for the user.
-  static IndexWindow shown(HWND previous = nullptr) {
-    IndexWindow w;
-    const bool up = waitUntil(
-        [&] {
-          w.dialog = windowTitled("Panel Index");
-          return w.dialog != nullptr && w.dialog != previous;
-        },
-        20000);
-    if (!up) {
-      ADD_FAILURE() << "no index window";
-      return {};
-    }
-    EXPECT_TRUE(untilWaiting(w.dialog, 10000));
-    w.list = FindWindowExA(w.dialog, nullptr, WC_LISTVIEWA, nullptr);
-    w.header = w.list != nullptr ? FindWindowExA(w.list, nullptr, WC_HEADERA, nullptr) : nullptr;
-    EXPECT_NE(w.header, nullptr);
-    return w;
-  }
-
-  std::string count() const { return text(GetDlgItem(dialog, kCountField)); }
-
-  RECT firstRow() const {
-    RECT h{}, l{};
-    GetWindowRect(header, &h);
-    GetWindowRect(list, &l);
-    return {l.left + 4, h.bottom + 1, l.right - 24, h.bottom + 13};
-  }
-
-  // A click on the column's title, and the wait until the list shows itself in its new order.
-  void clickTitle(int column) const {
-    RECT h{};
-    GetClientRect(header, &h);
-    int x = 0;
-    for (int c = 0; c < column; ++c) x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0));
-    x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0)) / 2;
-    const std::vector<std::uint32_t> before = graphics::screenPixels(firstRow());
-    const LPARAM at = MAKELPARAM(x, h.bottom / 2);
-    PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(header, WM_LBUTTONUP, 0, at);
-    EXPECT_TRUE(waitUntil([&] { return graphics::screenPixels(firstRow()) != before; }, 10000)) << "the list was not sorted again";
-    EXPECT_TRUE(untilWaiting(dialog, 10000));
-  }
-
-  // The double click on the first row, as a user picks it.
-  void doubleClickFirstRow() const {
-    RECT h{};
-    GetWindowRect(header, &h);
-    const LPARAM at = MAKELPARAM(24, (h.bottom - h.top) + 7);
-    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(list, WM_LBUTTONUP, 0, at);
-    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageA(list, WM_LBUTTONUP, 0, at);
-  }
-
-  void press(const char* caption) const { EXPECT_TRUE(pressButton(dialog, caption)) << caption; }
-};
 
 class PanelIndexDialog : public testing::Test {
  protected:
@@ -156,6 +88,38 @@ TEST_F(PanelIndexDialog, TheKeptListServesUntilARescan) {
   w.press("Cancel");
   ASSERT_EQ(editor.exitCode(20000), 0);
   EXPECT_EQ(ScratchDirectory::read(dir.file("W-QVINDX")).size(), 3u * 163u);
+}
+
+// A scan shows its progress over the index: the share of the folder's files looked at, in a
+// smooth bar, until the list is ready. The program is held still while the bar is looked at.
+TEST_F(PanelIndexDialog, AScanShowsItsProgress) {
+  constexpr int kCopies = 2000;
+  PanelMaker p(PanelType::kPopup, "MANY");
+  const std::string copybook = ScratchDirectory::read(saveCopybook(folder(), p));
+  for (int i = 1; i < kCopies; ++i) dir.write("M" + zeroPadded(i, 7) + ".COB", copybook);
+  StartedProgram editor("TOOLCALL.exe", arguments(folder(), 1));
+  ASSERT_TRUE(editor.ok());
+  HWND progress = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (progress = windowTitled("Indexing Panels")) != nullptr; }, 20000));
+  const std::vector<HWND> bars = controlsOf(progress, PROGRESS_CLASSA);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_NE(GetWindowLongA(bars.front(), GWL_STYLE) & PBS_SMOOTH, 0);
+  DWORD_PTR percent = 0;
+  EXPECT_TRUE(waitUntil([&] {
+    return SendMessageTimeoutA(bars.front(), PBM_GETPOS, 0, 0, SMTO_NORMAL, 1000, &percent) != 0 && percent > 0;
+  }, 20000)) << "the bar did not move";
+  {
+    const HeldProgram held(editor);
+    ASSERT_TRUE(held.ok());
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEINDX2"));
+  }
+  EXPECT_LE(percent, 100u);
+  const IndexWindow w = IndexWindow::shown();
+  ASSERT_NE(w.list, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return w.count() == "00000" + std::to_string(kCopies); }, 10000)) << w.count();
+  EXPECT_EQ(windowTitled("Indexing Panels"), nullptr) << "the progress panel stays after the scan";
+  w.press("Cancel");
+  ASSERT_EQ(editor.exitCode(20000), 0);
 }
 
 TEST_F(PanelIndexDialog, AFolderWithoutPanelsShowsAnEmptyProtectedList) {
