@@ -12,7 +12,7 @@
 #include "bench/bench_watchdog.h"
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 #include "tools/panelforge/panel_builder.h"
 
 namespace {

@@ -18,8 +18,9 @@
 #include "bench/bench_watchdog.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/services/internet_services.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/services/internet_records.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/winapi_record.h"
 #include "tests/support/host_server.h"
 
 namespace {

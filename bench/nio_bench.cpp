@@ -15,13 +15,11 @@
 
 #include "bench/bench_watchdog.h"
 #include "bench/nio_bench_support.h"
-#include "common/fixed_text.h"
 
 namespace {
 
 using qv::bench::medianSeconds;
-using qv::bench::newRecord;
-using qv::bench::nio;
+using qv::NioLink;
 
 // Small records go at a fraction of the rate of large ones: each size gets a run of about a second.
 constexpr std::int64_t kSmallBytesPerRun = 4 << 20;
@@ -29,19 +27,16 @@ constexpr std::int64_t kLargeBytesPerRun = 256 << 20;
 
 // One connected pair on loopback made through QV_NIO: the sending and the receiving record.
 struct Pair {
-  NioConnectionRecord sender = newRecord(), receiver = newRecord();
+  NioLink sender{'S'}, receiver{'S'};
   Pair() {
-    NioConnectionRecord listener = newRecord();
-    nio(listener, 2);
+    NioLink listener('S');
+    listener.listen(0);
     sockaddr_in a{};
     int length = sizeof a;
-    getsockname(listener.NIO_SOCKET, reinterpret_cast<sockaddr*>(&a), &length);
-    qv::setText(sender.NIO_HOST, "127.0.0.1");
-    sender.NIO_PORT = ntohs(a.sin_port);
-    nio(sender, 4);
-    receiver = listener;
-    nio(receiver, 3);
-    nio(listener, 7);
+    getsockname(listener.record().NIO_SOCKET, reinterpret_cast<sockaddr*>(&a), &length);
+    sender.connect("127.0.0.1", ntohs(a.sin_port));
+    receiver = listener.accept();
+    listener.close();
   }
 };
 
@@ -51,15 +46,14 @@ double nioRun(Pair& p, std::vector<char>& out, std::vector<char>& in, int count)
   return medianSeconds([&] {
     std::thread reader([&] {
       for (std::int64_t got = 0; got < total;) {
-        p.receiver.NIO_LENGTH = static_cast<std::int32_t>(std::min<std::int64_t>(in.size(), total - got));
-        nio(p.receiver, 6, in.data());
-        if (p.receiver.NIO_RETURN_CODE != 0) return;
-        got += p.receiver.NIO_LENGTH;
+        const std::int32_t n =
+            p.receiver.receive(in.data(), static_cast<std::int32_t>(std::min<std::int64_t>(in.size(), total - got)));
+        if (n < 0) return;
+        got += n;
       }
     });
     for (int i = 0; i < count; ++i) {
-      p.sender.NIO_LENGTH = static_cast<std::int32_t>(out.size());
-      nio(p.sender, 5, out.data());
+      p.sender.send(out.data(), static_cast<std::int32_t>(out.size()));
     }
     reader.join();
   });
@@ -67,7 +61,7 @@ double nioRun(Pair& p, std::vector<char>& out, std::vector<char>& in, int count)
 
 double plainRun(Pair& p, std::vector<char>& out, std::vector<char>& in, int count) {
   const std::int64_t total = static_cast<std::int64_t>(out.size()) * count;
-  const SOCKET sender = p.sender.NIO_SOCKET, receiver = p.receiver.NIO_SOCKET;
+  const SOCKET sender = p.sender.record().NIO_SOCKET, receiver = p.receiver.record().NIO_SOCKET;
   return medianSeconds([&] {
     std::thread reader([&] {
       for (std::int64_t got = 0; got < total;) {
@@ -104,9 +98,9 @@ int main() {
                 " (%.2f x plain throughput)\n",
                 size, count / basis, mb / basis, count / took, mb / took, basis / took);
   }
-  nio(viaNio.sender, 8);
-  nio(viaNio.receiver, 8);
-  nio(plain.sender, 8);
-  nio(plain.receiver, 8);
+  viaNio.sender.end();
+  viaNio.receiver.end();
+  plain.sender.end();
+  plain.receiver.end();
   return watchdog.report();
 }

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/records/panel_areas.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/services/ini_file_services.h"
-#include "runtime/winapi/services/registry_services.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/records/services/ini_file_record.h"
+#include "runtime/records/services/registry_record.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/winapi_record.h"
 #include "tools/panelforge/panel_builder.h"
 
 namespace {

@@ -12,7 +12,9 @@
 
 #include "bench/bench_watchdog.h"
 #include "common/byte_order.h"
+#include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/session_kinds.h"
 #include "tests/support/bounded_wait.h"
 #include "tools/panelforge/panel_builder.h"
 #include "tests/support/session_peer.h"
@@ -80,9 +82,9 @@ class Client {
     std::string p1 = take(c).payload, p3 = take(c).payload, p4 = take(c).payload;
     reinterpret_cast<qv::Panel1Fixed*>(p1.data())->EVENT_ID = next;
     reinterpret_cast<qv::Panel1Fixed*>(p1.data())->HWND = 0x4242;
-    send(c, "P1", p1);
-    send(c, "P3", p3);
-    send(c, "P4", p4);
+    send(c, qv::kind::kPanel1, p1);
+    send(c, qv::kind::kPanel3, p3);
+    send(c, qv::kind::kPanel4, p4);
     return c;
   }
   // One forwarded call: "W0" to "WF" in, "WP" to "WF" out.
@@ -92,8 +94,10 @@ class Client {
     const std::string record = take(c).payload;
     std::string buffers[6];
     for (auto& b : buffers) b = take(c).payload;
-    send(c, "WP", record);
-    for (int i = 0; i < 6; ++i) send(c, std::string{'W', static_cast<char>('A' + i)}, buffers[i]);
+    send(c, qv::kind::kServiceRecord, record);
+    const char* const kinds[6] = {qv::kind::kServiceBufferA, qv::kind::kServiceBufferB, qv::kind::kServiceBufferC,
+                                  qv::kind::kServiceBufferD, qv::kind::kServiceBufferE, qv::kind::kServiceBufferF};
+    for (int i = 0; i < 6; ++i) send(c, kinds[i], buffers[i]);
     return c;
   }
 

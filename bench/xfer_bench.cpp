@@ -12,14 +12,13 @@
 #include <thread>
 
 #include "bench/bench_watchdog.h"
-#include "common/fixed_text.h"
+#include "runtime/entries.h"
+#include "runtime/records/session_kinds.h"
 #include "tests/runtime/net/fake_job.h"
 
 namespace {
 
 using qv::bench::medianSeconds;
-using qv::bench::newRecord;
-using qv::bench::nio;
 
 constexpr std::size_t kFileSize = 16 << 20;
 constexpr double kMegabytes = static_cast<double>(kFileSize) / (1 << 20);
@@ -102,9 +101,9 @@ double keyPairGeneration() {
 
 // The framed records alone: the file's bytes as "FD" frames from the job's socket, taken with
 // code 900 into the fetch's area, without the files at either end.
-double framedAlone(NioConnectionRecord& link, SOCKET job, const std::string& bytes) {
+double framedAlone(qv::NioLink& link, SOCKET job, const std::string& bytes) {
   std::string frame(10 + qv::kFileBlockSize, '\0');
-  std::memcpy(frame.data() + 8, "FD", 2);
+  std::memcpy(frame.data() + 8, qv::kind::kFileBlock, qv::kKindLength);
   std::vector<char> area(524290);
   const std::size_t blocks = (bytes.size() + qv::kFileBlockSize - 1) / qv::kFileBlockSize;
   return medianSeconds([&] {
@@ -119,16 +118,10 @@ double framedAlone(NioConnectionRecord& link, SOCKET job, const std::string& byt
       }
     });
     for (std::size_t i = 0; i < blocks; ++i) {
-      link.NIO_LENGTH = static_cast<std::int32_t>(area.size());
-      nio(link, 900, area.data());
+      link.receiveRecord(area.data(), static_cast<std::int32_t>(area.size()));
     }
     sender.join();
   });
-}
-
-void cryptCall(CryptControlRecord& r, std::int16_t code, CryptBuffer& b) {
-  r.CRYPT_FUNCTION = code;
-  QV_CRYPT(&r, &b);
 }
 
 }  // namespace
@@ -153,12 +146,10 @@ int main() {
 
   // The session link: the client's record (code 200) and the fake job's plain socket.
   qv::test::PlainListener listener;
-  NioConnectionRecord link = newRecord();
-  qv::setText(link.NIO_HOST, "127.0.0.1");
-  link.NIO_PORT = listener.port;
-  nio(link, 200);
+  qv::NioLink link('S');
+  link.connect("127.0.0.1", listener.port, qv::NioCode::ConnectFramed);
   const SOCKET job = accept(listener.s, nullptr, nullptr);
-  const std::uint32_t address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&link));
+  const std::uint32_t address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&link.record()));
   bool whole = true;
   int next = 0;
   auto fetchRun = [&](qv::test::PeerCipher* cipher) {
@@ -181,17 +172,17 @@ int main() {
   auto buffer = std::make_unique<CryptBuffer>();
   CryptControlRecord client{}, peer{};
   buffer->CRYPT_LENGTH = 250;
-  cryptCall(client, 1001, *buffer);
-  cryptCall(client, 1003, *buffer);
+  qv::crypt(client, *buffer, qv::CryptCode::ExportKeyPair);
+  qv::crypt(client, *buffer, qv::CryptCode::ImportPeerKey);
   buffer->CRYPT_LENGTH = 500;
-  cryptCall(client, 1002, *buffer);
-  cryptCall(peer, 1004, *buffer);
+  qv::crypt(client, *buffer, qv::CryptCode::MakeSessionKey);
+  qv::crypt(peer, *buffer, qv::CryptCode::ImportSessionKey);
   if (client.CRYPT_STATUS != 0 || peer.CRYPT_STATUS != 0) {
     std::printf("no session key: status %d / %d\n", client.CRYPT_STATUS, peer.CRYPT_STATUS);
     return 1;
   }
   qv::test::PeerCipher jobCipher(peer.CRYPT_SESSION_KEY, peer.CRYPT_IV_BASE);
-  nio(link, 988, &client);
+  link.encrypt(client);
   const double encrypted = fetchRun(&jobCipher);
   HCRYPTKEY alone = 0;
   CryptDuplicateKey(static_cast<HCRYPTKEY>(peer.CRYPT_SESSION_KEY), nullptr, 0, &alone);
@@ -208,7 +199,7 @@ int main() {
   std::printf("first use: 1024-bit key pair made in %.1f ms\n", generation * 1000);
   std::printf(whole ? "every fetch arrived whole\n" : "a fetch failed\n");
 
-  nio(link, 8);
+  link.end();
   closesocket(job);
   for (int i = 0; i < kFiles; ++i) {
     DeleteFileA(served[i].c_str());

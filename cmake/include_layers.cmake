@@ -1,64 +1,76 @@
-# The layers of the runtime, checked over the #include lines of its sources:
+# The rooms of the code, checked over the #include lines of their sources:
 #   cmake -DROOT=<checkout> -P cmake/include_layers.cmake
-# Every source file of common/ and runtime/ lies in one room; a room includes only rooms of a lower
-# layer, and rooms of one layer include each other in one direction only. The check fails, naming
-# each offending include, on an include that goes up a layer, one that crosses a cycle inside a
-# layer, one that names no room, and on a source file that lies in no room.
+# Every source file of the checked folders lies in one room (cmake/rooms.cmake). A room of the
+# runtime includes only rooms of a lower layer, rooms of one layer include each other in one
+# direction only, and no room of the runtime includes a program's. A program's room includes only
+# the rooms its row lets it reach, of the runtime's only common, entries and records. The check
+# fails, naming each offending include, on an include that breaks these, on one that names no room,
+# on a source file that lies in no room, and on a table of program rooms that lets one reach a room
+# of the runtime it may not, or that goes round in a circle.
 
 cmake_minimum_required(VERSION 3.25)
-
-# room: layer, then the paths (folders end in /) that make it up.
-set(qv_rooms common entries records trace winapi masks net session panel frames display)
-set(qv_room_common 0 common/)
-set(qv_room_entries 1 runtime/entries/ runtime/entries.h runtime/entry_info.h runtime/entry_list.inc)
-set(qv_room_records 2 runtime/records/)
-set(qv_room_trace 2 runtime/trace/)
-set(qv_room_winapi 3 runtime/winapi/)
-set(qv_room_masks 4 runtime/masks/)
-set(qv_room_net 4 runtime/net/)
-set(qv_room_session 5 runtime/session/)
-set(qv_room_panel 5 runtime/panel/)
-set(qv_room_frames 5 runtime/frames/)
-set(qv_room_display 6 runtime/display/)
+include(${CMAKE_CURRENT_LIST_DIR}/rooms.cmake)
 
 if(NOT ROOT)
   message(FATAL_ERROR "include_layers: give the checkout as -DROOT=<folder>")
 endif()
-
-# The room of a path relative to ROOT, or "" when it lies in none.
-function(qv_room_of path out)
-  foreach(room IN LISTS qv_rooms)
-    set(paths ${qv_room_${room}})
-    list(POP_FRONT paths layer)
-    foreach(p IN LISTS paths)
-      string(FIND "${path}" "${p}" at)
-      if((p MATCHES "/$" AND at EQUAL 0) OR path STREQUAL p)
-        set(${out} ${room} PARENT_SCOPE)
-        return()
-      endif()
-    endforeach()
-  endforeach()
-  set(${out} "" PARENT_SCOPE)
-endfunction()
 
 function(qv_layer_of room out)
   list(GET qv_room_${room} 0 layer)
   set(${out} ${layer} PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/common/*.h ${ROOT}/common/*.cpp ${ROOT}/runtime/*.h
-  ${ROOT}/runtime/*.cpp ${ROOT}/runtime/*.inc)
+set(problems "")
+
+# The table of program rooms: what each reaches of the runtime, and no circle among them.
+foreach(room IN LISTS qv_program_rooms)
+  qv_program_reaches(${room} reaches)
+  foreach(r IN LISTS reaches)
+    if(r IN_LIST qv_rooms AND NOT r IN_LIST qv_program_side_rooms)
+      list(APPEND problems "the program room ${room} is let reach ${r}, a room of the runtime that serves no program")
+    elseif(NOT r IN_LIST qv_rooms AND NOT r IN_LIST qv_program_rooms)
+      list(APPEND problems "the program room ${room} is let reach ${r}, which is no room")
+    endif()
+  endforeach()
+endforeach()
+foreach(room IN LISTS qv_program_rooms)
+  set(reached "")
+  qv_program_reaches(${room} frontier)
+  while(frontier)
+    list(POP_FRONT frontier at)
+    if(at IN_LIST reached OR NOT at IN_LIST qv_program_rooms)
+      continue()
+    endif()
+    list(APPEND reached ${at})
+    qv_program_reaches(${at} next)
+    list(APPEND frontier ${next})
+  endwhile()
+  if(room IN_LIST reached)
+    list(APPEND problems "the program room ${room} reaches itself again through the rooms it reaches, a circle")
+  endif()
+endforeach()
+
+set(patterns "")
+foreach(folder IN LISTS qv_checked_folders)
+  list(APPEND patterns ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.c ${ROOT}/${folder}/*.inc)
+endforeach()
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${patterns})
 list(SORT sources)
 
-set(problems "")
-set(edges "")  # "from>to" pairs of rooms in one layer
+set(edges "")  # "from>to" pairs of runtime rooms in one layer
 foreach(source IN LISTS sources)
   qv_room_of(${source} from)
   if(from STREQUAL "")
     list(APPEND problems "${source} lies in no room")
     continue()
   endif()
-  qv_layer_of(${from} fromLayer)
+  set(fromProgram FALSE)
+  if(from IN_LIST qv_program_rooms)
+    set(fromProgram TRUE)
+    qv_program_reaches(${from} reaches)
+  else()
+    qv_layer_of(${from} fromLayer)
+  endif()
   file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" target "${line}")
@@ -68,6 +80,17 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     if(to STREQUAL from)
+      continue()
+    endif()
+    if(fromProgram)
+      if(NOT to IN_LIST reaches)
+        list(JOIN reaches ", " reachable)
+        list(APPEND problems "${source} includes ${target}: the program room ${from} may not reach ${to} (it reaches ${reachable})")
+      endif()
+      continue()
+    endif()
+    if(to IN_LIST qv_program_rooms)
+      list(APPEND problems "${source} includes ${target}: the runtime's room ${from} reaches the program room ${to}")
       continue()
     endif()
     qv_layer_of(${to} toLayer)
@@ -113,6 +136,6 @@ if(problems)
   foreach(p IN LISTS problems)
     message(NOTICE "include_layers: ${p}")
   endforeach()
-  message(FATAL_ERROR "include_layers: ${count} includes break the layers (${checked} files checked)")
+  message(FATAL_ERROR "include_layers: ${count} includes break the rooms (${checked} files checked)")
 endif()
-message(STATUS "include_layers: ${checked} files keep to their layers")
+message(STATUS "include_layers: ${checked} files keep to their rooms")

@@ -2,7 +2,7 @@
 // on first use, through which it also makes the wrapper calls that want a caller's block.
 #pragma once
 
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv::generator {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/base/date_routines.h"
 #include "editor/generator/copybook_parts.h"
-#include "editor/shell/date_routines.h"
 
 namespace qv::generator {
 namespace {

@@ -11,6 +11,8 @@
 #include <new>
 
 #include "common/fixed_text.h"
+#include "editor/base/date_routines.h"
+#include "editor/base/file_replace.h"
 #include "editor/generator/cobol_words.h"
 #include "editor/generator/companion_file.h"
 #include "editor/generator/copybook_parts.h"
@@ -23,8 +25,6 @@
 #include "editor/generator/save_status.h"
 #include "editor/generator/string_compaction.h"
 #include "editor/model/message_boxes.h"
-#include "editor/shell/date_routines.h"
-#include "editor/shell/file_replace.h"
 
 namespace qv::generator {
 namespace {

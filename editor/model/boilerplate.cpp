@@ -9,11 +9,11 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/base/file_replace.h"
 #include "editor/model/clipboard_block.h"
 #include "editor/model/file_dialog.h"
 #include "editor/model/message_boxes.h"
 #include "editor/model/program_trace.h"
-#include "editor/shell/file_replace.h"
 
 namespace qv::model {
 namespace {
@@ -21,9 +21,9 @@ namespace {
 constexpr std::int32_t kSaveFlags = 0x80804;  // explorer, path must exist, hide read-only
 constexpr std::int32_t kOpenFlags = 0x81804;  // and the file must exist
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-BOIL");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-BOIL");
+  return registered(p);
 }
 
 // The path chosen in the last boilerplate dialog of this run, offered by the next one.
@@ -36,8 +36,7 @@ std::optional<std::string> choose(FileDialogKind kind, BoilerplateName& fileName
                                   const EditorSessionBlock& owner) {
   if (std::any_of(std::begin(fileName), std::end(fileName), [](char c) { return c != '\0'; }))
     return std::string(trimmed(untilNul(fileName, kBoilerplateNameLength)));
-  FileDialogRequest request;
-  request.kind = kind;
+  wapi::FileDialogRequest request;
   if (kind == FileDialogKind::Save) {
     request.title = "Save QV BoilerPlate As";
     request.filter = {"QV BoilerPlate (*.qvb)", "*.qvb"};
@@ -49,8 +48,8 @@ std::optional<std::string> choose(FileDialogKind kind, BoilerplateName& fileName
   }
   request.defaultExtension = "QVB";
   request.owner = owner.SESSION_WINDOW;
-  request.initialName = lastChosen();
-  std::optional<std::string> path = chooseFile(request, kBoilerplateNameLength - 1);
+  request.fileName = lastChosen();
+  std::optional<std::string> path = chooseFile(kind, request, kBoilerplateNameLength - 1);
   if (!path) return std::nullopt;
   lastChosen() = *path;
   std::memset(fileName, 0, kBoilerplateNameLength);
@@ -59,7 +58,7 @@ std::optional<std::string> choose(FileDialogKind kind, BoilerplateName& fileName
 }
 
 void report(std::string_view identifier, std::string_view problem, const std::string& path) {
-  program().trace(problem, static_cast<std::int64_t>(path.size()));
+  program().line(problem, TraceValue::number(static_cast<std::int64_t>(path.size())));
   QVE_XMSG(messageLines(identifier, problem, path));
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "editor/shell/editor_session_block.h"
+#include "editor/base/editor_session_block.h"
 
 namespace qv::model {
 

@@ -19,9 +19,9 @@
 namespace qv::model {
 namespace {
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-CLIP");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-CLIP");
+  return registered(p);
 }
 
 int languagesOf(const PanelHeaderRecord& h) {
@@ -141,7 +141,7 @@ std::int32_t sizeOf(Walk walk) {
 
 // The room the caller gave and the bytes the block needs, in the box the caller cannot miss.
 void reportOverrun(std::size_t room, std::int64_t needed) {
-  program().trace("BUFFER OVERRUN (needed)", needed);
+  program().line("BUFFER OVERRUN (needed)", TraceValue::number(needed));
   const std::string sizes =
       "Requested " + zeroPadded(static_cast<std::int64_t>(room), 9) + " Used " + zeroPadded(needed, 9);
   editorBox("BUFFER OVERRUN IN QVE-CLIP", kIconStop,

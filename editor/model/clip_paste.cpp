@@ -19,9 +19,9 @@
 namespace qv::model {
 namespace {
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-CLIP");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-CLIP");
+  return registered(p);
 }
 
 constexpr int kPropertySheet = 5;
@@ -62,7 +62,7 @@ ControlRecord pastedRecord(ControlRecord r, const PanelRecords& p, const Clipboa
   r.P2_C_Y = static_cast<std::uint32_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(r.P2_C_Y)) -
                                         h.SMALLEST_Y + point.Y);
   if (const int cleared = keepCobolFields(r); cleared > 0)
-    program().trace("Pasted text cleared (count)", cleared);
+    program().line("Pasted text cleared (count)", TraceValue::number(cleared));
   return r;
 }
 
@@ -154,7 +154,7 @@ std::int16_t pasteControl(PasteTarget& t, const BlockReader::Item& item, const P
   const ControlRecord fromBlock = recordOf(item);
   const int type = fromBlock.P2_C_CONTROL_TYPE;
   if (type < 1 || type > kTypeLimit) {
-    program().trace("Pasted control of no type skipped", type);
+    program().line("Pasted control of no type skipped", TraceValue::number(type));
     return kDone;  // its other items are passed over with the items of no control
   }
   const ControlTypeCapabilities caps = capabilitiesOf(type);

@@ -46,9 +46,9 @@ CurrentPanel& current() {
   return c;
 }
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-GVNT");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-GVNT");
+  return registered(p);
 }
 
 const IdRange* rangeOf(char kind) {
@@ -137,7 +137,7 @@ bool automaticId(std::int16_t& id, char kind) {
 // be shown keeps the id, as "Duplicates OK" would.
 bool userAsksForAutomaticId(std::int16_t id) {
   if (!dialogCallInstalled()) {
-    program().trace("Duplicate kept, no dialog", id);
+    program().line("Duplicate kept, no dialog", TraceValue::number(id));
     return false;
   }
   DuplicateEventPanel panel;

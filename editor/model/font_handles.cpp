@@ -8,6 +8,7 @@
 #include "common/record_layout.h"
 #include "editor/model/current_panel.h"
 #include "editor/model/program_trace.h"
+#include "runtime/entries.h"
 
 namespace qv::model {
 namespace {
@@ -42,9 +43,9 @@ PanelRecords& current() {
   return c;
 }
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-GTFN");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-GTFN");
+  return registered(p);
 }
 
 bool sameDescription(const FontEntry& a, const FontEntry& b) {
@@ -88,7 +89,7 @@ void release(FontEntry& font) {
   if (handle == 0 || findControlFont([handle](const FontEntry& f) { return f.FNT_HFONT == handle; })) return;
   std::int32_t result = 0;
   QX_DELETEOBJECT(&program().block(), &handle, &result);
-  program().trace("FontDEL:  (handle)", handle);
+  program().line("FontDEL:  (handle)", TraceValue::number(handle));
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ void QVE_GET_FONT_HANDLE(FontEntry& font) {
   std::int32_t handle = 0;
   QX_CREATEFONTINDIRECT(&program().block(), &description, &handle);
   font.FNT_HFONT = handle;
-  program().trace("FontAdd:  (handle)", handle);
+  program().line("FontAdd:  (handle)", TraceValue::number(handle));
 }
 
 void QVE_DEL_FONT_HANDLE(FontEntry& font) {

@@ -12,7 +12,6 @@
 #include "editor/model/current_panel.h"
 #include "editor/model/key_program.h"
 #include "editor/model/key_table.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
 

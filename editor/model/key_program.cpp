@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "editor/model/program_trace.h"
+#include "runtime/entries.h"
 
 namespace qv::model {
 namespace {
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-KEQV");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-KEQV");
+  return registered(p);
 }
 
 }  // namespace

@@ -1,37 +1,13 @@
-// The editor's boxes: one services call (function 80) each, OK only, task-modal, no owner.
+// The editor's boxes: one message box of the services call each, OK only, task-modal, no owner.
 #include "editor/model/message_boxes.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/shell/qv_stub.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/services/service_calls.h"
 
 namespace qv::model {
 namespace {
-
-#pragma pack(push, 1)
-// Buffer A of the services call's message box.
-struct MessageBoxRequest {
-  std::int16_t ANSWER;  // out: 5 OK
-  char TITLE[200];
-  char LINES[4][200];
-  std::int16_t BUTTONS;
-  std::int16_t ICON;
-  std::int16_t DEFAULT_BUTTON;
-  std::int16_t MODALITY;
-  std::int32_t OWNER;
-  char NOT_USED[10];
-};
-#pragma pack(pop)
-QV_RECORD_SIZE(MessageBoxRequest, 1024);
-QV_FIELD_AT(MessageBoxRequest, BUTTONS, 1002);
-QV_FIELD_AT(MessageBoxRequest, OWNER, 1010);
-
-constexpr std::int16_t kFunctionMessageBox = 80;
-constexpr std::int16_t kButtonsOk = 0;
-constexpr std::int16_t kTaskModal = 0;
 
 struct BoxKind {
   const char* title;
@@ -56,24 +32,16 @@ bool show(const BoxKind& kind, const MessageRequestBlock& request) {
 
 std::int16_t askBox(std::string_view title, std::int16_t buttons, std::int16_t icon,
                     const std::array<std::string_view, 4>& lines) {
-  MessageBoxRequest box;
-  std::memset(&box, 0, sizeof box);
-  setText(box.TITLE, title);
+  wapi::MessageBoxRequest box{.caption = title, .buttons = buttons, .icon = icon, .modality = services::kTaskModal};
   // A blank line goes in as X'00', which the services call leaves out of the box.
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!isBlank(lines[i])) setText(box.LINES[i], lines[i]);
-  box.BUTTONS = buttons;
-  box.ICON = icon;
-  box.MODALITY = kTaskModal;
-  WinapiRecord record;
-  std::memset(&record, 0, sizeof record);
-  record.FUNCTION_CODE = kFunctionMessageBox;
-  QVWINAPI(&record, &box, &box, &box, &box, &box, &box);
-  return record.STATUS != 0 ? box.ANSWER : kBoxNotShown;
+    if (!isBlank(lines[i])) box.lines[i] = lines[i];
+  const wapi::MessageBoxAnswer answer = wapi::messageBox(box);
+  return answer ? answer.button : kBoxNotShown;
 }
 
 bool editorBox(std::string_view title, std::int16_t icon, const std::array<std::string_view, 4>& lines) {
-  return askBox(title, kButtonsOk, icon, lines) == kAnswerOk;
+  return askBox(title, services::kButtonsOk, icon, lines) == kAnswerOk;
 }
 
 MessageRequestBlock messageLines(std::string_view line1, std::string_view line2, std::string_view line3) {

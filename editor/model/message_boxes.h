@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/record_layout.h"
+#include "runtime/records/services/message_box_record.h"
 
 namespace qv::model {
 
@@ -28,16 +29,16 @@ bool QVE_WMSG(const MessageRequestBlock& request);
 bool QVE_EMSG(const MessageRequestBlock& request);
 bool QVE_XMSG(const MessageRequestBlock& request);
 
-constexpr std::int16_t kIconInformation = 0;
-constexpr std::int16_t kIconExclamation = 1;
-constexpr std::int16_t kIconQuestion = 2;
-constexpr std::int16_t kIconStop = 3;
-
-constexpr std::int16_t kButtonsYesNo = 4;
-// The answers of the services call's box, and the value of a box that could not be shown.
-constexpr std::int16_t kAnswerNo = 4;
-constexpr std::int16_t kAnswerOk = 5;
-constexpr std::int16_t kAnswerYes = 8;
+// The codes of the services call's box that the editor's boxes take and give.
+using services::kAnswerNo;
+using services::kAnswerOk;
+using services::kAnswerYes;
+using services::kButtonsYesNo;
+using services::kIconExclamation;
+using services::kIconInformation;
+using services::kIconQuestion;
+using services::kIconStop;
+// The value of a box that could not be shown.
 constexpr std::int16_t kBoxNotShown = -1;
 
 // A task-modal box of the services call with its title, four lines (a blank line is left out),

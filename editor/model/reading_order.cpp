@@ -33,9 +33,9 @@ constexpr int kTypeGroupBox = 10;
 constexpr int kTypeHorizontalLine = 18;
 constexpr int kTypeVerticalLine = 19;
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-SORT");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-SORT");
+  return registered(p);
 }
 
 std::int16_t offsetKey(std::int16_t key, int offset) {
@@ -184,7 +184,7 @@ void numberKeys(ControlTable& t, int n) {
 void QVE_SORT(PanelFileBlock&, PanelHeaderRecord& header, StringPointerTable& cells, StringTextPool& pool,
               ControlTable& controls, ControlDefinitionArea& definitions, ControlHeap&,
               PropertySheetPageTable&, MenuTable& menus) {
-  program().block();
+  program();  // registered at its first call, as the editor's programs are
   ControlRecords r{header, cells, pool, controls, definitions, nullptr, menus};
   const int n = std::max(0, r.count());
   prepareKeys(header, cells, pool, controls, n);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/model/program_trace.h"
+#include "runtime/entries.h"
 
 namespace qv::model {
 namespace {
@@ -14,9 +15,9 @@ constexpr std::int32_t kDefaultGuiFont = 17;
 constexpr std::size_t kTextLimit = 32000;
 constexpr std::int64_t kScale = 1000000;
 
-EditorProgram& program() {
-  static EditorProgram p("QVE-STEX");
-  return p;
+ProgramTrace& program() {
+  static ProgramTrace p = editorTrace("QVE-STEX");
+  return registered(p);
 }
 
 struct Size {

@@ -14,9 +14,9 @@
 #include "runtime/display/window_table.h"
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/panel_definition.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

@@ -15,7 +15,7 @@
 #include "runtime/display/window_classes.h"
 #include "runtime/display/window_table.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv {

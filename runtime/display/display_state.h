@@ -7,8 +7,8 @@
 
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/runtime_globals.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/records/window_cell.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 
 namespace qv {
 namespace {

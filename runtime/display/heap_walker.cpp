@@ -8,7 +8,7 @@
 
 #include "runtime/display/utility_program.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/utility_records.h"
 #include "runtime/winapi/items.h"
 

@@ -14,9 +14,10 @@
 #include "common/fixed_text.h"
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
-#include "runtime/winapi/services/launch_service.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/entries/internal/win.h"
+#include "runtime/records/services/launch_records.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv {
 namespace {

@@ -12,8 +12,8 @@
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/entries/internal/win.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

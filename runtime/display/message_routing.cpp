@@ -10,7 +10,7 @@
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
 #include "runtime/records/panel_definition.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

@@ -7,9 +7,10 @@
 #include "runtime/display/run_mode.h"
 #include "runtime/entries.h"
 #include "runtime/entries/win.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/session/session_entry.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv {
 namespace {
@@ -34,8 +35,7 @@ PanelCallState& state() {
 // the session; the first call of a job always goes out as a display and return.
 void startRemoteMode(PanelCallState& s, void* panel1, void* panel2, void* panel4) {
   NioConnectionRecord& link = jobConnection();
-  link.NIO_FUNCTION = 90;
-  QV_NIO(&link, nullptr);
+  nioCall(link, NioCode::StartUp);
   static_cast<Panel1Fixed*>(panel1)->DISPLAY_OPTION = DisplayOption::kJobStart;
   QV32L(panel1, panel2, &link, panel4);
   SessionStart start;

@@ -8,7 +8,8 @@
 #include "common/fixed_text.h"
 #include "runtime/display/definition_loading.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
+#include "runtime/records/session_kinds.h"
 
 namespace qv {
 namespace {
@@ -81,7 +82,7 @@ void restartKeepAlive(DisplayState& s) {
   stopKeepAlive(s);
   s.keepAliveTimer = setTimer(s, kKeepAliveRequestedId, kKeepAliveMilliseconds);
   s.trace.line("KA-Timer Requested (sec/Type/id", TraceValue::number(kKeepAliveMilliseconds / 1000),
-               TraceValue::text("KA"), TraceValue::hex(s.keepAliveTimer));
+               TraceValue::text(kind::kKeepAlive), TraceValue::hex(s.keepAliveTimer));
 }
 
 void stopKeepAlive(DisplayState& s) {

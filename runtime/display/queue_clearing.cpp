@@ -10,8 +10,8 @@
 #include "runtime/display/display_shutdown.h"
 #include "runtime/display/message_routing.h"
 #include "runtime/display/panel_timeout.h"
-#include "runtime/entries/win.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/entries/internal/win.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

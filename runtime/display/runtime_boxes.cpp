@@ -11,23 +11,14 @@
 #include "runtime/entries.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
-#include "runtime/winapi/services/message_box_service.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/services/message_box_record.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv {
 namespace {
 
 using services::MessageBoxRecord;
-
-constexpr std::int16_t kButtonsOk = 0;
-constexpr std::int16_t kButtonsYesNo = 4;
-constexpr std::int16_t kIconInformation = 0;
-constexpr std::int16_t kIconExclamation = 1;
-constexpr std::int16_t kIconQuestion = 2;
-constexpr std::int16_t kIconStop = 3;
-constexpr std::int16_t kSystemModal = 2;
-constexpr std::int16_t kAnswerYes = 8;
-constexpr std::int16_t kAnswerNo = 4;
 
 struct PanelTypeText {
   std::int16_t type;
@@ -127,7 +118,7 @@ int showBox(DisplayState& s, std::string_view title, std::initializer_list<std::
   box.BUTTONS = buttons;
   box.ICON = icon;
   box.DEFAULT_BUTTON = defaultButton;
-  box.MODALITY = kSystemModal;
+  box.MODALITY = services::kSystemModal;
   box.OWNER = 0;
   const int answer = showRecord(box);
   std::memset(box.CAPTION, 0, sizeof box.CAPTION);
@@ -136,11 +127,11 @@ int showBox(DisplayState& s, std::string_view title, std::initializer_list<std::
 }
 
 void warningBox(DisplayState& s, std::string_view title, std::initializer_list<std::string_view> lines) {
-  showBox(s, title, lines, kButtonsOk, kIconExclamation);
+  showBox(s, title, lines, services::kButtonsOk, services::kIconExclamation);
 }
 
 void fatalBox(DisplayState& s, std::string_view title, std::initializer_list<std::string_view> lines) {
-  showBox(s, title, lines, kButtonsOk, kIconStop);
+  showBox(s, title, lines, services::kButtonsOk, services::kIconStop);
   s.trace.line("FATAL ERROR:", TraceValue::text(textOf(s.active.name)));
   for (int i = 0; i < 8; ++i) s.trace.line(">>>>>>>>> FATAL-ERROR <<<<<<<<<");
   std::int32_t exitCode = kFatalExitCode;
@@ -165,8 +156,8 @@ void panelTypeNotShownYet(DisplayState& s) {
 
 void versionBox(DisplayState& s) {
   showBox(s, "GUI Quorvel Version Information",
-          {{}, "\r\tGUI Quorvel runtime for COBOL applications on 32-bit Windows."}, kButtonsOk,
-          kIconInformation);
+          {{}, "\r\tGUI Quorvel runtime for COBOL applications on 32-bit Windows."}, services::kButtonsOk,
+          services::kIconInformation);
 }
 
 void logSwitchPrompt(DisplayState& s) {
@@ -175,8 +166,8 @@ void logSwitchPrompt(DisplayState& s) {
   const bool logging = mode == 'Y' || mode == 'y' || mode == 'F' || mode == 'f';
   MessageBoxRecord box{};
   setText(box.CAPTION, "GUI Quorvel System Debugging Log");
-  box.BUTTONS = kButtonsYesNo;
-  box.ICON = kIconQuestion;
+  box.BUTTONS = services::kButtonsYesNo;
+  box.ICON = services::kIconQuestion;
   if (logging) {
     setText(box.LINE_1, "The log is currently active; do you want to CONTINUE logging?");
     box.DEFAULT_BUTTON = 1;
@@ -186,10 +177,10 @@ void logSwitchPrompt(DisplayState& s) {
     box.DEFAULT_BUTTON = 0;
   }
   const int answer = showRecord(box);
-  if (logging && answer == kAnswerNo) {
+  if (logging && answer == services::kAnswerNo) {
     s.logSwitch[1] = 'N';
     QX_DB_SET_LOG_SWITCH(s.logSwitch);
-  } else if (!logging && answer == kAnswerYes) {
+  } else if (!logging && answer == services::kAnswerYes) {
     s.logSwitch[1] = 'Y';
     QX_DB_SET_LOG_SWITCH(s.logSwitch);
   }

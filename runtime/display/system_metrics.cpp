@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/locale_info.h"
 #include "runtime/winapi/locale_read.h"
 

@@ -2,7 +2,7 @@
 // the text extent): its trace equipment, registered with the debug registry at its first call.
 #pragma once
 
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
-#include "runtime/trace/private_messages.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/entries/internal/win.h"
+#include "runtime/records/private_messages.h"
+#include "runtime/records/trace_line.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 
 namespace qv {
 namespace {

@@ -1,6 +1,7 @@
 // How a C++ caller hands values to the entries, which take every item by reference: the one
 // conversion between handles and 4-byte items, and the call that makes the by-reference items of
-// an entry from values and returns its result item.
+// an entry from values and returns its result item. A typed call of an exported entry calls
+// result or perform; one of an entry QV32 keeps to itself calls their internal forms.
 #pragma once
 
 #include <concepts>
@@ -9,7 +10,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "runtime/entries/records.h"
+#include "runtime/entries.h"
+#include "runtime/entry_info.h"
 
 namespace qv::win {
 
@@ -49,6 +51,24 @@ class Item {
 };
 
 namespace detail {
+
+// The entry of an entry's function, from the entry list.
+template <auto F>
+inline constexpr Entry kEntryOf = Entry{};
+#define QV_ENTRY(name, ...) \
+  template <>               \
+  inline constexpr Entry kEntryOf<&::name> = Entry::name;
+#define QV_CALL QV_ENTRY
+#define QV_SOCKET_CALL QV_ENTRY
+#include "runtime/entry_list.inc"
+#undef QV_SOCKET_CALL
+#undef QV_CALL
+#undef QV_ENTRY
+
+template <auto F>
+constexpr bool exported() {
+  return entryInfo(kEntryOf<F>).reach == Reach::Exported;
+}
 
 template <class F>
 struct EntryType;
@@ -110,6 +130,7 @@ auto call(std::tuple<Lead...> lead, std::index_sequence<I...>, A&&... a) {
 // or address per item before the result; the result item's value comes back.
 template <auto Entry, class... A>
 auto result(const DebugBlock& b, A&&... a) {
+  static_assert(detail::exported<Entry>(), "QV32 does not export this entry: its typed call is internal");
   return detail::call<Entry, true>(std::tuple<const DebugBlock*>(&b), std::index_sequence_for<A...>{},
                                    std::forward<A>(a)...);
 }
@@ -117,6 +138,7 @@ auto result(const DebugBlock& b, A&&... a) {
 // Calls a QX_ entry that has no result item.
 template <auto Entry, class... A>
 void perform(const DebugBlock& b, A&&... a) {
+  static_assert(detail::exported<Entry>(), "QV32 does not export this entry: its typed call is internal");
   detail::call<Entry, false>(std::tuple<const DebugBlock*>(&b), std::index_sequence_for<A...>{},
                              std::forward<A>(a)...);
 }
@@ -124,6 +146,29 @@ void perform(const DebugBlock& b, A&&... a) {
 // The same for a QK_ form, which takes no DEBUG-BLOCK.
 template <auto Entry, class... A>
 auto resultWithoutBlock(A&&... a) {
+  static_assert(detail::exported<Entry>(), "QV32 does not export this entry: its typed call is internal");
+  return detail::call<Entry, true>(std::tuple<>(), std::index_sequence_for<A...>{}, std::forward<A>(a)...);
+}
+
+// The internal forms, for the typed calls of runtime/entries/internal/, which only QV32 and its
+// white-box tests link.
+template <auto Entry, class... A>
+auto internalResult(const DebugBlock& b, A&&... a) {
+  static_assert(!detail::exported<Entry>(), "QV32 exports this entry: its typed call goes beside the exported ones");
+  return detail::call<Entry, true>(std::tuple<const DebugBlock*>(&b), std::index_sequence_for<A...>{},
+                                   std::forward<A>(a)...);
+}
+
+template <auto Entry, class... A>
+void internalPerform(const DebugBlock& b, A&&... a) {
+  static_assert(!detail::exported<Entry>(), "QV32 exports this entry: its typed call goes beside the exported ones");
+  detail::call<Entry, false>(std::tuple<const DebugBlock*>(&b), std::index_sequence_for<A...>{},
+                             std::forward<A>(a)...);
+}
+
+template <auto Entry, class... A>
+auto internalResultWithoutBlock(A&&... a) {
+  static_assert(!detail::exported<Entry>(), "QV32 exports this entry: its typed call goes beside the exported ones");
   return detail::call<Entry, true>(std::tuple<>(), std::index_sequence_for<A...>{}, std::forward<A>(a)...);
 }
 

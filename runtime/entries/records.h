@@ -12,7 +12,7 @@ struct HeapRecord;        // runtime/records/utility_records.h
 struct LocaleInfo;        // runtime/records/locale_info.h
 struct LogRecord;         // runtime/records/debug_records.h
 struct NioConnectionRecord;  // runtime/records/connection_record.h
-struct RcInfoRecord;      // runtime/winapi/rc_info_record.h
+struct RcInfoRecord;      // runtime/records/rc_info_record.h
 struct SocketErrorRecord;    // runtime/records/transport_records.h
 struct StringRequest;     // runtime/records/string_request.h
 struct TextExtentRecord;  // runtime/records/utility_records.h

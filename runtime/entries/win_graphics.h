@@ -11,10 +11,6 @@
 
 namespace qv::win {
 
-inline HANDLE copyImage(const DebugBlock& b, Item image, Item type, Item width, Item height, Item flags) {
-  return win::handle<HANDLE>(result<&QX_COPYIMAGE>(b, image, type, width, height, flags));
-}
-
 inline HFONT createFontIndirect(const DebugBlock& b, const void* logFont) {
   return win::handle<HFONT>(result<&QX_CREATEFONTINDIRECT>(b, logFont));
 }
@@ -27,25 +23,8 @@ inline bool deleteObject(const DebugBlock& b, Item object) {
   return result<&QX_DELETEOBJECT>(b, object) != 0;
 }
 
-inline std::int32_t gdipCreateHbitmapFromBitmap(const DebugBlock& b, void* const* bitmap,
-                                                std::int32_t* handle, Item background) {
-  return result<&QX_GDIPCREATEHBITMAPFROMBITMAP>(b, bitmap, handle, background);
-}
-
-inline std::int32_t gdipDisposeImage(const DebugBlock& b, void* const* image) {
-  return result<&QX_GDIPDISPOSEIMAGE>(b, image);
-}
-
-inline std::int32_t gdipLoadImageFromFile(const DebugBlock& b, const void* fileName, void** image) {
-  return result<&QX_GDIPLOADIMAGEFROMFILE>(b, fileName, image);
-}
-
 inline HDC getDc(const DebugBlock& b, Item hwnd) {
   return win::handle<HDC>(result<&QX_GETDC>(b, hwnd));
-}
-
-inline std::int32_t getDeviceCaps(const DebugBlock& b, Item dc, Item index) {
-  return result<&QX_GETDEVICECAPS>(b, dc, index);
 }
 
 inline std::int32_t getObject(const DebugBlock& b, Item object, Item count, void* buffer) {
@@ -60,20 +39,8 @@ inline auto getSysColor(const DebugBlock& b, Item index) {
   return result<&QX_GETSYSCOLOR>(b, index);
 }
 
-inline HBRUSH getSysColorBrush(const DebugBlock& b, Item index) {
-  return win::handle<HBRUSH>(result<&QX_GETSYSCOLORBRUSH>(b, index));
-}
-
-inline std::int32_t getSystemMetrics(const DebugBlock& b, Item index) {
-  return result<&QX_GETSYSTEMMETRICS>(b, index);
-}
-
 inline bool getTextExtentPoint32(const DebugBlock& b, Item dc, const char* text, Item count, void* extent) {
   return result<&QX_GETTEXTEXTENTPOINT32>(b, dc, text, count, extent) != 0;
-}
-
-inline std::int32_t getTextFace(const DebugBlock& b, Item dc, Item size, char* faceName) {
-  return result<&QX_GETTEXTFACE>(b, dc, size, faceName);
 }
 
 inline bool getTextMetrics(const DebugBlock& b, Item dc, void* metrics) {

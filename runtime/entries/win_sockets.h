@@ -49,10 +49,6 @@ inline std::int32_t inetNtoa(const DebugBlock& b, Item address) {
   return result<&QX_INET_NTOA>(b, address);
 }
 
-inline std::int32_t ioctlSocket(const DebugBlock& b, Item socket, std::int32_t* argument) {
-  return result<&QX_IOCTLSOCKET>(b, socket, argument);
-}
-
 inline std::int32_t listen(const DebugBlock& b, Item socket, Item backlog) {
   return result<&QX_LISTEN>(b, socket, backlog);
 }

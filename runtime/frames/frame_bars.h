@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "runtime/panel/window_context.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

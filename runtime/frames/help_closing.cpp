@@ -7,8 +7,8 @@
 #include <htmlhelp.h>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win_services.h"
-#include "runtime/entries/win_ui.h"
+#include "runtime/entries/internal/win_services.h"
+#include "runtime/entries/internal/win_ui.h"
 
 namespace qv {
 

@@ -8,12 +8,12 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_definition.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

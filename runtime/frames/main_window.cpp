@@ -12,14 +12,14 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/frames/help_closing.h"
 #include "runtime/frames/main_window_menu.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/string_request.h"
-#include "runtime/trace/private_messages.h"
 #include "runtime/winapi/gdiplus_session.h"
 
 namespace qv::main_window {

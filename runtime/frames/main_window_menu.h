@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/panel/window_context.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

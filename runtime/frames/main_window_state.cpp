@@ -7,7 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win_services.h"
+#include "runtime/entries/internal/win_services.h"
 #include "runtime/entries/win_ui.h"
 #include "runtime/frames/main_window.h"
 

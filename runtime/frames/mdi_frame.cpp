@@ -12,18 +12,19 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/frames/frame_bars.h"
 #include "runtime/frames/help_closing.h"
 #include "runtime/panel/appearance/saved_placement.h"
-#include "runtime/panel/event_slot.h"
+#include "runtime/panel/own_queue_post.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
+#include "runtime/records/event_slot.h"
 #include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/string_request.h"
 #include "runtime/trace/notification_names.h"
-#include "runtime/trace/private_messages.h"
 #include "runtime/winapi/gdiplus_session.h"
 
 namespace qv {

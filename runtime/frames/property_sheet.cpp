@@ -15,16 +15,16 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/control_entries.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/string_request.h"
-#include "runtime/trace/private_messages.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 namespace {

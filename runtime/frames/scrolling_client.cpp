@@ -7,7 +7,7 @@
 #include "runtime/entries/win.h"
 #include "runtime/panel/bars/scroll_state.h"
 #include "runtime/panel/window_context.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

@@ -12,11 +12,11 @@
 #include "runtime/entries/win.h"
 #include "runtime/frames/property_sheet.h"
 #include "runtime/panel/appearance/saved_placement.h"
-#include "runtime/panel/event_slot.h"
 #include "runtime/panel/window_context.h"
+#include "runtime/records/event_slot.h"
 #include "runtime/records/panel_areas.h"
-#include "runtime/trace/private_messages.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/private_messages.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 namespace {

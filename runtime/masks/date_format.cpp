@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win_system.h"
+#include "runtime/entries/internal/win_system.h"
 #include "runtime/masks/date_time_fields.h"
 #include "runtime/masks/mask_call.h"
 

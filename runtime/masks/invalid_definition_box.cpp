@@ -5,20 +5,17 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/masks/mask_call.h"
-#include "runtime/winapi/services/message_box_service.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/services/message_box_record.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv::mask {
 namespace {
 
-constexpr std::int16_t kButtonsOk = 0;
-constexpr std::int16_t kIconExclamation = 1;
-constexpr std::size_t kBufferSize = 32004;
-
 // A buffer as large as the services call may take one to be.
 union ServiceBuffer {
   services::MessageBoxRecord box;
-  char bytes[kBufferSize];
+  char bytes[kServiceBufferSize];
 };
 
 }  // namespace
@@ -37,8 +34,8 @@ void showInvalidDefinitionBox() {
   setText(box.LINE_2, " examine it in the panel editor.  Data in this");
   setText(box.LINE_3, "field may be incorrect or invalid!");
   // LINE_4 stays X'00': an empty line, left out of the box.
-  box.BUTTONS = kButtonsOk;
-  box.ICON = kIconExclamation;
+  box.BUTTONS = services::kButtonsOk;
+  box.ICON = services::kIconExclamation;
   WinapiRecord record{};
   record.FUNCTION_CODE = services::kFunctionMessageBox;
   masksServicesCall()(&record, &a, &unused, &unused, &unused, &unused, &unused);

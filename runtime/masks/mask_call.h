@@ -8,7 +8,7 @@
 #include "runtime/masks/field_mask.h"
 #include "runtime/masks/sign_tables.h"
 #include "runtime/records/locale_info.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv::mask {
 

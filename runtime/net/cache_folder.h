@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv::net {
 

@@ -8,17 +8,17 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win_services.h"
+#include "runtime/entries/internal/win_services.h"
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
 #include "runtime/net/link_crypt.h"
-#include "runtime/winapi/rc_info_record.h"
+#include "runtime/records/rc_info_record.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace qv::net {
 namespace {
 
 constexpr char kContainer[] = "UVH_Irmudsu_Tov";
-constexpr std::int16_t kKeepSequence = 999;
 
 // The context on the user's container; the container is made when it is missing. A second program
 // of the user that makes it at the same moment lets this one's making fail: it is opened once more.
@@ -36,17 +36,17 @@ bool acquireProvider() {
 }
 
 CryptResult perform(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
-  switch (r.CRYPT_FUNCTION) {
-    case 1000: return releaseAll();
-    case 1001: return exportKeyPair(b);
-    case 1002: return makeSessionKey(r, b);
-    case 1003: return importPeerKey(b);
-    case 1004: return importSessionKey(r, b);
-    case 1005: return encryptMessage(r, b, cipherRoom);
-    case 1006: return decryptMessage(r, b, cipherRoom);
-    case 1007: return destroySessionKey(r);
-    case 1008: return randomBytes(b);
-    case 1009: return keyBlobHash(b);
+  switch (static_cast<CryptCode>(r.CRYPT_FUNCTION)) {
+    case CryptCode::ReleaseAll: return releaseAll();
+    case CryptCode::ExportKeyPair: return exportKeyPair(b);
+    case CryptCode::MakeSessionKey: return makeSessionKey(r, b);
+    case CryptCode::ImportPeerKey: return importPeerKey(b);
+    case CryptCode::ImportSessionKey: return importSessionKey(r, b);
+    case CryptCode::EncryptMessage: return encryptMessage(r, b, cipherRoom);
+    case CryptCode::DecryptMessage: return decryptMessage(r, b, cipherRoom);
+    case CryptCode::DestroySessionKey: return destroySessionKey(r);
+    case CryptCode::RandomBytes: return randomBytes(b);
+    case CryptCode::KeyBlobHash: return keyBlobHash(b);
     default: return {};
   }
 }
@@ -67,6 +67,14 @@ void reportError(CryptControlRecord& r, const CryptResult& result) {
   std::memcpy(r.CRYPT_MESSAGE, info.ERROR_TEXT, sizeof r.CRYPT_MESSAGE);
 }
 
+// A failure inside a call ends it with the status of its function's failure and the kept error.
+void cryptCallFailed(CryptControlRecord* r) noexcept {
+  winapi::entryFailed(Entry::QV_CRYPT);
+  if (r == nullptr) return;
+  r->CRYPT_STATUS = failureOf(r->CRYPT_FUNCTION);
+  reportError(*r, CryptResult{r->CRYPT_STATUS, {}});
+}
+
 }  // namespace
 
 void cryptCall(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
@@ -74,7 +82,7 @@ void cryptCall(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
   if (!s.started) {
     s.started = true;
     s.trace.registerOnce();
-    if (r.CRYPT_FUNCTION == kKeepSequence) s.sequenceStep = 'T';
+    if (r.CRYPT_FUNCTION == static_cast<std::int16_t>(CryptCode::KeepSequence)) s.sequenceStep = 'T';
   }
   r.CRYPT_STATUS = 0;
   r.CRYPT_WINDOWS_ERROR = 0;
@@ -86,6 +94,8 @@ void cryptCall(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
 
 }  // namespace qv::net
 
-extern "C" void QV_CRYPT(CryptControlRecord* record, CryptBuffer* buffer) {
+extern "C" void QV_CRYPT(CryptControlRecord* record, CryptBuffer* buffer) try {
   qv::net::cryptCall(*record, *buffer, qv::net::kCallerCipherRoom);
+} catch (...) {
+  qv::net::cryptCallFailed(record);
 }

@@ -8,7 +8,7 @@
 
 #include "common/byte_order.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win_services.h"
+#include "runtime/entries/internal/win_services.h"
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv::net {
 

@@ -6,32 +6,13 @@
 #include <string_view>
 
 #include "runtime/records/session_records.h"
+#include "runtime/records/transport_codes.h"
 
 namespace qv::net {
 
 struct CryptResult {
   std::int32_t status = 0;
   std::string_view ownText;  // set when the status comes from a check of QV_CRYPT's own
-};
-
-// Statuses of the functions.
-enum CryptStatus : std::int32_t {
-  kNoProvider = 1,
-  kNoKeyPair = 2,
-  kPublicKeyNotExported = 3,
-  kPeerKeyNotImported = 4,
-  kNoIvBase = 5,
-  kNoSessionKey = 6,
-  kKeyLengthNotSet = 7,
-  kSessionKeyNotExported = 8,
-  kIvBaseNotEncrypted = 9,
-  kSessionKeyNotImported = 10,
-  kIvBaseNotDecrypted = 11,
-  kEncryptionFailed = 12,
-  kDecryptionFailed = 13,
-  kNoRandomBytes = 14,
-  kNoHash = 15,
-  kSequenceOutOfOrder = 100,
 };
 
 // Keys of the process (crypt_keys.cpp): 1000, 1001, 1003, 1008 and 1009.

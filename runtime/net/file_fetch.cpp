@@ -8,10 +8,12 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win_system.h"
+#include "runtime/entries/internal/win_system.h"
 #include "runtime/net/cache_folder.h"
-#include "runtime/records/connection_record.h"
+#include "runtime/records/nio_link.h"
+#include "runtime/records/session_kinds.h"
 #include "runtime/records/session_records.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace qv::net {
 namespace {
@@ -31,7 +33,6 @@ enum FetchStatus : std::int32_t {
 
 constexpr std::int32_t kNameWidth = 1024;
 constexpr std::int32_t kRecordRoom = 524290;
-constexpr std::int32_t kKindLength = 2;
 constexpr std::int32_t kFrameHeader = 8;
 constexpr std::int32_t kRequestLength = kKindLength + sizeof(FileTransferRecord);
 // Records of other kinds skipped while waiting for the answer, before the link counts as out of step.
@@ -141,15 +142,14 @@ class RecordBlock {
 
 bool sendRequest(NioConnectionRecord& link, char* records, const FileTransferRecord& request) {
   ProgramTrace& trace = fetchState().trace;
-  std::memcpy(records, "FI", kKindLength);
+  std::memcpy(records, kind::kFileRequest, kKindLength);
   std::memcpy(records + kKindLength, &request, sizeof request);
   trace.line("Sending file request", TraceValue::number(sizeof request));
   trace.line("FILE-REQ (payload/package/TcpSize) ", TraceValue::number(sizeof request),
              TraceValue::number(kRequestLength), TraceValue::number(kRequestLength + kFrameHeader),
-             TraceValue::text("FI"));
+             TraceValue::text(kind::kFileRequest));
   link.NIO_LENGTH = kRequestLength;
-  link.NIO_FUNCTION = 800;
-  QV_NIO(&link, records);
+  nioCall(link, NioCode::SendRecord, records);
   if (link.NIO_RETURN_CODE == 0) return true;
   trace.line("Send-Failed:", TraceValue::text(std::string_view(link.NIO_MESSAGE, 23)));
   return false;
@@ -160,8 +160,7 @@ bool sendRequest(NioConnectionRecord& link, char* records, const FileTransferRec
 std::int32_t receive(NioConnectionRecord& link, char* records) {
   ProgramTrace& trace = fetchState().trace;
   link.NIO_LENGTH = kRecordRoom;
-  link.NIO_FUNCTION = 900;
-  QV_NIO(&link, records);
+  nioCall(link, NioCode::ReceiveRecord, records);
   if (link.NIO_RETURN_CODE != 0) {
     trace.line("Recv-Failed:", TraceValue::text(std::string_view(link.NIO_MESSAGE, 23)));
     return -1;
@@ -183,11 +182,11 @@ std::int32_t takeAnswer(NioConnectionRecord& link, char* records, LocalCopy& cop
       return kLinkBroken;
     }
     // A record too short for its kind is as stray as one of another kind.
-    if (payload >= 0 && std::memcmp(records, "FD", kKindLength) == 0) {
+    if (payload >= 0 && std::memcmp(records, kind::kFileBlock, kKindLength) == 0) {
       copy.write(records + kKindLength, payload);
       continue;
     }
-    if (payload < 0 || std::memcmp(records, "FE", kKindLength) != 0) {
+    if (payload < 0 || std::memcmp(records, kind::kFileEnd, kKindLength) != 0) {
       ++stray;
       continue;
     }
@@ -241,7 +240,7 @@ std::int32_t fetch(char* fileName) {
 }  // namespace
 }  // namespace qv::net
 
-extern "C" std::int32_t QV_XFER(const std::uint32_t* connection, char* fileName) {
+extern "C" std::int32_t QV_XFER(const std::uint32_t* connection, char* fileName) try {
   using namespace qv::net;
   FetchState& s = fetchState();
   if (!s.started) {
@@ -253,4 +252,7 @@ extern "C" std::int32_t QV_XFER(const std::uint32_t* connection, char* fileName)
   const std::int32_t status = fetch(fileName);
   s.trace.line("Fetch ended (Status)", qv::TraceValue::number(status));
   return status;
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QV_XFER);
+  return qv::net::kNoMemory;
 }

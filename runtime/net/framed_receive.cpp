@@ -12,6 +12,8 @@
 #include "runtime/net/link_crypt.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
+#include "runtime/records/session_kinds.h"
+#include "runtime/records/transport_codes.h"
 
 namespace qv::net {
 namespace {
@@ -78,7 +80,7 @@ void breakLink(Receive& x, std::int32_t length) {
 bool realign(Receive& x) {
   const std::int32_t count = x.pending.count;
   for (std::int32_t p = kRealignOffset; p + 1 < count; ++p) {
-    if (x.buffer[p] != 'P' || x.buffer[p + 1] != '0') continue;
+    if (std::memcmp(x.buffer + p, kind::kPanelCallLengths, kKindLength) != 0) continue;
     const std::int32_t drop = p - kFrameHeader;
     std::memmove(x.buffer, x.buffer + drop, count - drop);
     x.pending.count -= drop;
@@ -155,7 +157,7 @@ void receiveEncrypted(Receive& x, void* data, std::int32_t room, CryptControlRec
   }
   const std::int32_t used = static_cast<std::int32_t>(unit) + kUnitHeader;
   if (!fillTo(x, used)) return;
-  crypt.CRYPT_FUNCTION = 1006;
+  crypt.CRYPT_FUNCTION = static_cast<std::int16_t>(CryptCode::DecryptMessage);
   cryptCall(crypt, *reinterpret_cast<CryptBuffer*>(x.buffer), kFrameCipherRoom);
   if (crypt.CRYPT_STATUS != 0 && crypt.CRYPT_STATUS != 100) {
     keepSurplus(x, used);

@@ -7,6 +7,7 @@
 #include "runtime/net/link_crypt.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
+#include "runtime/records/transport_codes.h"
 
 namespace qv::net {
 namespace {
@@ -42,7 +43,7 @@ void sendEncrypted(NioConnectionRecord& r, std::uint8_t* buffer, const void* dat
   const std::int32_t frame = buildFrame(buffer + kUnitHeader, data, r.NIO_LENGTH);
   std::memset(buffer + kUnitHeader + frame, 0, kFiller);
   putLittle32(buffer, static_cast<std::uint32_t>(frame + kFiller));
-  crypt.CRYPT_FUNCTION = 1005;
+  crypt.CRYPT_FUNCTION = static_cast<std::int16_t>(CryptCode::EncryptMessage);
   cryptCall(crypt, *reinterpret_cast<CryptBuffer*>(buffer), kFrameCipherRoom);
   if (crypt.CRYPT_STATUS != 0) {
     setMessage(r, "Record not encrypted, status " + numberField(crypt.CRYPT_STATUS));

@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "runtime/net/nio_steps.h"
+#include "runtime/records/session_kinds.h"
 
 namespace qv::net {
 
 std::int32_t trimmedLength(const char* data, std::int32_t fullLength) {
   if (fullLength <= 0) return 0;
-  if (fullLength >= kTrimmedBelow || (fullLength >= 2 && std::memcmp(data, "FD", 2) == 0)) return fullLength;
+  if (fullLength >= kTrimmedBelow || (fullLength >= kKindLength && std::memcmp(data, kind::kFileBlock, kKindLength) == 0)) return fullLength;
   std::int32_t n = fullLength;
   while (n > 1 && data[n - 1] == '\0') --n;
   return n;

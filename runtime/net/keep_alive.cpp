@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "runtime/entries.h"
-#include "runtime/records/connection_record.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/nio_link.h"
+#include "runtime/records/session_kinds.h"
+#include "runtime/records/trace_line.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ qv::ProgramTrace& keepTrace() {
 
 }  // namespace
 
-extern "C" void QV_KEEP(const std::uint32_t* connection) {
+extern "C" void QV_KEEP(const std::uint32_t* connection) try {
   qv::ProgramTrace& trace = keepTrace();
   trace.registerOnce();
   auto* r = reinterpret_cast<NioConnectionRecord*>(static_cast<std::uintptr_t>(*connection));
@@ -28,11 +30,13 @@ extern "C" void QV_KEEP(const std::uint32_t* connection) {
   char record[kRecordLength];
   std::memcpy(record, kKeepAlive, kRecordLength);
   r->NIO_LENGTH = kRecordLength;
-  r->NIO_FUNCTION = 800;
-  QV_NIO(r, record);
+  qv::nioCall(*r, qv::NioCode::SendRecord, record);
   if (r->NIO_RETURN_CODE != 0) {
     trace.line("Send-Failed:", qv::TraceValue::text(std::string_view(r->NIO_MESSAGE, 23)));
   }
   trace.line("Keep-Alive(Payload/Package/TcpSize)", qv::TraceValue::number(2),
-             qv::TraceValue::number(kRecordLength), qv::TraceValue::number(kFrameLength), qv::TraceValue::text("KA"));
+             qv::TraceValue::number(kRecordLength), qv::TraceValue::number(kFrameLength),
+             qv::TraceValue::text(qv::kind::kKeepAlive));
+} catch (...) {
+  qv::winapi::entryFailed(qv::Entry::QV_KEEP);
 }

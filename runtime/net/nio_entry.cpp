@@ -4,22 +4,15 @@
 #include "runtime/entries.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
+#include "runtime/records/rc_info_record.h"
+#include "runtime/records/transport_codes.h"
+#include "runtime/winapi/wrapper_frame.h"
 
 namespace qv::net {
 namespace {
 
 constexpr std::int32_t kWaitMicroseconds = 200000;
 constexpr std::int32_t kPollMicroseconds = 250;
-
-// The codes that need a socket, and so start Windows Sockets when the record has not.
-bool needsStartUp(std::int16_t code) {
-  switch (code) {
-    case 1: case 2: case 4: case 100: case 200: case 300: case 400: case 710: case 711:
-      return true;
-    default:
-      return false;
-  }
-}
 
 void beginCall(NioConnectionRecord& r) {
   NioState& state = nioState();
@@ -40,57 +33,57 @@ bool withBuffers(NioConnectionRecord& r, bool connected) { return connected && p
 
 void perform(NioConnectionRecord& r, void* data) {
   NioState& state = nioState();
-  switch (r.NIO_FUNCTION) {
-    case 1:
+  switch (static_cast<NioCode>(r.NIO_FUNCTION)) {
+    case NioCode::ListenAndAccept:
       if (listenSetUp(r)) acceptConnection(r);
       break;
-    case 2: listenSetUp(r); break;
-    case 3: acceptConnection(r); break;
-    case 4: connectToHost(r); break;
-    case 5: sendData(r, data); break;
-    case 6: receiveData(r, data); break;
-    case 7: closeSocket(r); break;
-    case 8: endConnection(r); break;
-    case 9: waitReadable(r, kWaitMicroseconds); break;
-    case 10: selectSets(r, kWaitMicroseconds); break;
-    case 19: waitReadable(r, kPollMicroseconds); break;
-    case 21: selectSets(r, kPollMicroseconds); break;
-    case 90:
+    case NioCode::Listen: listenSetUp(r); break;
+    case NioCode::Accept: acceptConnection(r); break;
+    case NioCode::Connect: connectToHost(r); break;
+    case NioCode::Send: sendData(r, data); break;
+    case NioCode::Receive: receiveData(r, data); break;
+    case NioCode::Close: closeSocket(r); break;
+    case NioCode::End: endConnection(r); break;
+    case NioCode::WaitReadable: waitReadable(r, kWaitMicroseconds); break;
+    case NioCode::Select: selectSets(r, kWaitMicroseconds); break;
+    case NioCode::PollReadable: waitReadable(r, kPollMicroseconds); break;
+    case NioCode::PollSelect: selectSets(r, kPollMicroseconds); break;
+    case NioCode::StartUp:
       if (startUp(r)) state.startupMode = 'E';
       break;
-    case 91:
+    case NioCode::CleanUp:
       cleanUp(r);
       if (r.NIO_RETURN_CODE == 0) state.startupMode = 'E';
       break;
-    case 100: withBuffers(r, listenSetUp(r)); break;
-    case 200: withBuffers(r, connectToHost(r)); break;
-    case 300:
+    case NioCode::ListenFramed: withBuffers(r, listenSetUp(r)); break;
+    case NioCode::ConnectFramed: withBuffers(r, connectToHost(r)); break;
+    case NioCode::AcceptOneFramed:
       if (withBuffers(r, listenSetUp(r))) acceptOnce(r);
       break;
-    case 400:
+    case NioCode::TakeOverFramed:
       withBuffers(r, socketFromProtocolInfo(r, data) && peerName(r));
       break;
-    case 450: withBuffers(r, peerName(r)); break;
-    case 705: keepAlive(r); break;
-    case 710:
+    case NioCode::PeerNameFramed: withBuffers(r, peerName(r)); break;
+    case NioCode::KeepAlive: keepAlive(r); break;
+    case NioCode::ConnectWithoutBlocking:
       state.connectMode = 'N';
       connectToHost(r);
       break;
-    case 711:
+    case NioCode::ConnectWithoutBlockingFramed:
       state.connectMode = 'N';
       withBuffers(r, connectToHost(r));
       break;
-    case 720:
+    case NioCode::StopBlocking:
       state.switchValue = 1;
       switchBlocking(r);
       break;
-    case 721:
+    case NioCode::Block:
       state.switchValue = 0;
       switchBlocking(r);
       break;
-    case 800: sendRecord(r, data); break;
-    case 900: receiveRecord(r, data); break;
-    case 988:
+    case NioCode::SendRecord: sendRecord(r, data); break;
+    case NioCode::ReceiveRecord: receiveRecord(r, data); break;
+    case NioCode::EncryptRecords:
       state.cryptRecord = data;
       r.NIO_RETURN_CODE = 0;
       break;
@@ -99,16 +92,30 @@ void perform(NioConnectionRecord& r, void* data) {
   }
 }
 
+// A failure inside a call ends it as a failed call, with the kept error and its text in the record.
+void callFailed(NioConnectionRecord* r) noexcept {
+  winapi::entryFailed(Entry::QV_NIO);
+  if (r == nullptr) return;
+  RcInfoRecord info;
+  QK_GET_RC_INFO(&info);
+  r->NIO_RETURN_CODE = kNioFailed;
+  r->NIO_ERROR_CODE = info.ERROR_CODE;
+  const std::string_view text(info.ERROR_TEXT, sizeof info.ERROR_TEXT);
+  setMessage(*r, trimmed(text.substr(0, text.find_first_of("\r\n"))));
+}
+
 }  // namespace
 }  // namespace qv::net
 
-extern "C" void QV_NIO(NioConnectionRecord* record, void* data) {
+extern "C" void QV_NIO(NioConnectionRecord* record, void* data) try {
   using namespace qv::net;
   NioConnectionRecord& r = *record;
   beginCall(r);
-  if (r.NIO_WINSOCK_STATE != 'S' && needsStartUp(r.NIO_FUNCTION)) {
+  if (r.NIO_WINSOCK_STATE != 'S' && qv::startsSockets(r.NIO_FUNCTION)) {
     if (!startUp(r)) return;
     nioState().startupMode = 'A';
   }
   perform(r, data);
+} catch (...) {
+  qv::net::callFailed(record);
 }

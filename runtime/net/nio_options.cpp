@@ -3,7 +3,7 @@
 #include <winsock2.h>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win_sockets.h"
+#include "runtime/entries/internal/win_sockets.h"
 #include "runtime/net/nio_state.h"
 #include "runtime/net/nio_steps.h"
 

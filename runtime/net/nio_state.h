@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "runtime/records/trace_line.h"
 #include "runtime/records/transport_records.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv::net {
 

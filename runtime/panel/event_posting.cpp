@@ -1,7 +1,7 @@
 // POST-EVENT of the panel window: an event of the window goes into the one PENDING-EVENT slot,
 // where the waiting panel call finds it. The first event wins; a message-box answer replaces it.
-#include "runtime/panel/event_slot.h"
 #include "runtime/panel/panel_window_parts.h"
+#include "runtime/records/event_slot.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv {

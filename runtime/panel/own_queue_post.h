@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/event_slot.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 
@@ -15,5 +16,8 @@ constexpr unsigned kOwnQueuePostPauseMs = 1;
 // True when the message was posted.
 bool postToOwnQueue(ProgramTrace& trace, std::int32_t window, std::int32_t message, std::int32_t wparam,
                     std::int32_t lparam);
+
+// The rules of the MDI frame: its events go to its own queue, so that the loop takes them in turn.
+inline constexpr SlotRules kMdiFrameSlot{SlotPolicy::PostToQueue, false, false, postToOwnQueue};
 
 }  // namespace qv

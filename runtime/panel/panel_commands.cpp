@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/panel/sheets/page_notifications.h"

@@ -9,15 +9,15 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/appearance/panel_fonts.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
 #include "runtime/records/definition_view.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/sheet_pages.h"
 #include "runtime/records/string_request.h"
-#include "runtime/trace/private_messages.h"
 
 namespace qv {
 namespace {

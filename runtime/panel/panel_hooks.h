@@ -12,7 +12,7 @@
 #include "runtime/records/control_entries.h"
 #include "runtime/records/sheet_pages.h"
 #include "runtime/records/string_request.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

@@ -8,9 +8,9 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
 #include "runtime/entries/call_items.h"
-#include "runtime/panel/event_slot.h"
+#include "runtime/entries/win.h"
+#include "runtime/records/event_slot.h"
 
 namespace qv {
 namespace {

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/entries/window_procedure.h"
+#include "runtime/entries/internal/window_procedure.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/runtime_globals.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/records/window_cell.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv {
 
@@ -77,7 +77,7 @@ void leaveWindow(ProgramTrace& trace, WindowContext& context);
 bool meetsNeeds(const WindowContext& context, procedure::Needs needs);
 
 // The parts of a window kind whose procedure works on the window's own cell (see
-// runtime/entries/window_procedure.h): its trace, the entry checks, the needs and the leaving.
+// runtime/entries/internal/window_procedure.h): its trace, the entry checks, the needs and the leaving.
 template <ProgramTrace& (*Trace)()>
 struct OwnCellKind {
   using Context = WindowContext;

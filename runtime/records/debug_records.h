@@ -74,7 +74,7 @@ struct BuildStamp {
 #define QV_BUILD_STAMP (::qv::BuildStamp{__DATE__, __TIME__})
 
 // Fills a program's DEBUG-BLOCK before its first registration. The programs outside the runtime
-// that trace through its debug registry link debug_records.cpp for it.
+// that trace through its debug registry link qv_debug_records for it.
 void prepareDebugBlock(DebugBlock& block, std::string_view programId, std::string_view revision,
                        BuildStamp stamp);
 

@@ -10,7 +10,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/session_records.h"
 #include "runtime/session/job_session.h"
 
@@ -81,14 +81,14 @@ std::int32_t openForAnswer(JobSession& s, FileTransferRecord& record) {
 bool sendBlocks(JobSession& s, std::int32_t handle, FileTransferRecord& record) {
   for (;;) {
     std::int32_t toRead = kFileBlockSize, got = 0, ok = 0;
-    QX_READFILE(&s.block(), &handle, s.transfer + kRecordTypeLength, &toRead, &got, nullptr, &ok);
+    QX_READFILE(&s.block(), &handle, s.transfer + kKindLength, &toRead, &got, nullptr, &ok);
     if (ok == 0) {
       record.FT_STATUS = 'F';
       setText(record.FT_MESSAGE, errorText("Unknown I/O error: ", win::getLastError(s.block())));
       return true;
     }
     if (got <= 0) break;
-    if (!sendTransfer(s, "FD", std::min(got, kFileBlockSize))) return false;
+    if (!sendTransfer(s, kind::kFileBlock, std::min(got, kFileBlockSize))) return false;
   }
   setText(record.FT_MESSAGE, "End of file encountered");
   win::getFileTime(s.block(), handle, record.FT_CREATION_TIME, record.FT_LAST_ACCESS_TIME, record.FT_LAST_WRITE_TIME);
@@ -128,7 +128,7 @@ std::vector<std::string> allowedFileRoots(const JobSession& s) {
 void answerFileRequest(JobSession& s, std::int32_t payloadLength) {
   FileTransferRecord record;
   std::memset(&record, 0, sizeof record);
-  std::memcpy(&record, s.transfer + kRecordTypeLength,
+  std::memcpy(&record, s.transfer + kKindLength,
               static_cast<std::size_t>(std::clamp<std::int32_t>(payloadLength, 0, sizeof record)));
   std::uint8_t wanted[8];
   std::memcpy(wanted, record.FT_LAST_WRITE_TIME, sizeof wanted);
@@ -145,7 +145,7 @@ void answerFileRequest(JobSession& s, std::int32_t payloadLength) {
     }
   }
   s.trace->line("Sending EOF", TraceValue::text({&record.FT_STATUS, 1}));
-  sendClientRecord(s, "FE", &record, sizeof record);
+  sendClientRecord(s, kind::kFileEnd, &record, sizeof record);
   if (handle != 0) win::closeHandle(s.block(), handle);
 }
 

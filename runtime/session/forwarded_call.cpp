@@ -12,41 +12,44 @@ namespace qv {
 namespace {
 
 constexpr int kItems = 7;  // the record and buffers A to F
-constexpr char kItemTypes[kItems][3] = {"WP", "WA", "WB", "WC", "WD", "WE", "WF"};
+// The kinds of the record and of buffers A to F.
+constexpr const char (*kItemKinds[kItems])[3] = {&kind::kServiceRecord,  &kind::kServiceBufferA, &kind::kServiceBufferB,
+                                                 &kind::kServiceBufferC, &kind::kServiceBufferD, &kind::kServiceBufferE,
+                                                 &kind::kServiceBufferF};
 
 // Copies the answer's payload with the job's own length, never beyond what the record carried.
 void copyBack(const JobSession& s, void* item, std::uint32_t length, std::int32_t payload) {
   const auto n = std::min<std::size_t>(length, static_cast<std::size_t>(std::max(payload, 0)));
-  std::memcpy(item, s.transfer + kRecordTypeLength, n);
+  std::memcpy(item, s.transfer + kKindLength, n);
 }
 
 // Waits for the "WP" of the answer, answering file requests meanwhile.
 bool awaitAnswer(JobSession& s, std::int32_t& payload) {
   for (;;) {
     if (readClientRecord(s, payload) != ReadOutcome::Record) return false;
-    if (recordIs(s, "WP")) return true;
-    if (recordIs(s, "FI")) answerFileRequest(s, payload);
+    if (recordIs(s, kind::kServiceRecord)) return true;
+    if (recordIs(s, kind::kFileRequest)) answerFileRequest(s, payload);
   }
 }
 
 }  // namespace
 
-bool forwardToClient(const std::uint8_t* lengths, void* record, void* const (&buffers)[6]) {
+bool forwardToClient(const WinapiLengths& lengths, void* record, void* const (&buffers)[6]) {
   JobSession& s = jobSession();
   if (s.trace == nullptr || !s.linkUp) return false;
   void* const items[kItems] = {record, buffers[0], buffers[1], buffers[2], buffers[3], buffers[4], buffers[5]};
   std::uint32_t length[kItems];
   for (int i = 0; i < kItems; ++i) {
-    length[i] = big32(lengths + 4 * i);
+    length[i] = big32(i == 0 ? lengths.RECORD_LENGTH : lengths.BUFFER_LENGTH[i - 1]);
     // A length beyond the transfer buffer cannot travel: nothing is sent.
     if (length[i] > static_cast<std::uint32_t>(kLargestPayload)) {
-      s.trace->line("Can't write to send buffer.", TraceValue::text({kItemTypes[i], 2}), TraceValue::number(length[i]));
+      s.trace->line("Can't write to send buffer.", TraceValue::text({*kItemKinds[i], 2}), TraceValue::number(length[i]));
       return false;
     }
   }
-  if (!sendClientRecord(s, "W0", lengths, kWinapiLengthsSize)) return false;
+  if (!sendClientRecord(s, kind::kServiceLengths, &lengths, sizeof lengths)) return false;
   for (int i = 0; i < kItems; ++i) {
-    if (!sendClientRecord(s, kItemTypes[i], items[i], static_cast<std::int32_t>(length[i]))) return false;
+    if (!sendClientRecord(s, *kItemKinds[i], items[i], static_cast<std::int32_t>(length[i]))) return false;
   }
   if (!s.shutdown) sendStatusReport(s, "API", '\0', s.bytesSent, s.bytesReceived);
 
@@ -65,6 +68,6 @@ bool forwardToClient(const std::uint8_t* lengths, void* record, void* const (&bu
 extern "C" void QV32_API(std::uint8_t* lengths, void* record, void* a, void* b, void* c, void* d, void* e,
                          void* f) try {
   void* const buffers[6] = {a, b, c, d, e, f};
-  qv::forwardToClient(lengths, record, buffers);
+  qv::forwardToClient(*reinterpret_cast<const qv::WinapiLengths*>(lengths), record, buffers);
 } catch (...) {
 }

@@ -19,12 +19,7 @@ namespace {
 constexpr std::int16_t kRefusedShutdown = -8010;
 constexpr std::int32_t kBadAppExitCode = 111;
 
-void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
-  r.NIO_FUNCTION = code;
-  QV_NIO(&r, data);
-}
-
-std::string_view messageStart(const NioConnectionRecord& r) { return std::string_view(r.NIO_MESSAGE, 20); }
+std::string_view messageStart(const NioLink& link) { return std::string_view(link.record().NIO_MESSAGE, 20); }
 
 void releaseTransfer(JobSession& s) {
   if (s.transferHandle == 0) return;
@@ -35,9 +30,7 @@ void releaseTransfer(JobSession& s) {
 
 bool sendStatus(JobSession& s, const StatusRecord& record) {
   if (!s.statusOpen) return true;
-  s.status.NIO_LENGTH = sizeof record;
-  nio(s.status, 5, const_cast<StatusRecord*>(&record));
-  if (s.status.NIO_RETURN_CODE == 0) return true;
+  if (s.status.send(&record, sizeof record)) return true;
   s.trace->line("Status send failed", TraceValue::text(messageStart(s.status)));
   closeStatusLink(s);
   s.shutdown = true;
@@ -60,18 +53,16 @@ JobSession& jobSession() {
 }
 
 bool recordIs(const JobSession& s, const char (&type)[3]) {
-  return s.transfer != nullptr && std::memcmp(s.transfer, type, kRecordTypeLength) == 0;
+  return s.transfer != nullptr && std::memcmp(s.transfer, type, kKindLength) == 0;
 }
 
 bool sendTransfer(JobSession& s, const char (&type)[3], std::int32_t payloadLength) {
-  const std::int32_t length = kRecordTypeLength + payloadLength;
+  const std::int32_t length = kKindLength + payloadLength;
   // Kinds and lengths only: the payload may be field data.
   s.trace->line("Send:     (RecType/Reclength)", TraceValue::text({type, 2}), TraceValue::number(length));
   if (!s.linkUp) return true;
-  std::memcpy(s.transfer, type, kRecordTypeLength);
-  s.client.NIO_LENGTH = length;
-  nio(s.client, 800, s.transfer);
-  if (s.client.NIO_RETURN_CODE == 0) {
+  std::memcpy(s.transfer, type, kKindLength);
+  if (s.client.sendRecord(s.transfer, length)) {
     s.bytesSent += length;
     return true;
   }
@@ -88,7 +79,7 @@ bool sendClientRecord(JobSession& s, const char (&type)[3], const void* payload,
     s.shutdown = true;
     return false;
   }
-  if (s.linkUp && length > 0) std::memcpy(s.transfer + kRecordTypeLength, payload, static_cast<std::size_t>(length));
+  if (s.linkUp && length > 0) std::memcpy(s.transfer + kKindLength, payload, static_cast<std::size_t>(length));
   return sendTransfer(s, type, length);
 }
 
@@ -96,31 +87,30 @@ ReadOutcome readClientRecord(JobSession& s, std::int32_t& payloadLength) {
   for (;;) {
     if (!s.linkUp) return ReadOutcome::Lost;
     for (;;) {
-      nio(s.client, 9);
-      if (s.client.NIO_RETURN_CODE == 0) break;
-      if (s.client.NIO_RETURN_CODE == 2 && keepAliveHolds(s)) continue;
+      const NioLink::Wait wait = s.client.waitReadable();
+      if (wait == NioLink::Wait::Readable) break;
+      if (wait == NioLink::Wait::TimedOut && keepAliveHolds(s)) continue;
       loseLinkOnRead(s);
       return ReadOutcome::Lost;
     }
     std::memset(s.transfer, 0, kTransferBufferSize);
-    s.client.NIO_LENGTH = kTransferBufferSize;
-    nio(s.client, 900, s.transfer);
-    if (s.client.NIO_RETURN_CODE != 0) {
+    s.client.receiveRecord(s.transfer, kTransferBufferSize);
+    if (!s.client.done()) {
       loseLinkOnRead(s);
       return ReadOutcome::Lost;
     }
     // The record's length as its frame declared it; the buffer bounds it.
-    const std::int32_t length = std::clamp(net::deliveredLength(s.client), 0, kTransferBufferSize);
-    payloadLength = std::max(length - kRecordTypeLength, 0);
+    const std::int32_t length = std::clamp(net::deliveredLength(s.client.record()), 0, kTransferBufferSize);
+    payloadLength = std::max(length - kKindLength, 0);
     if (s.stampSet) s.stampMinute = currentMinute(s);
-    if (recordIs(s, "CS")) {
+    if (recordIs(s, kind::kMainPanelClosed)) {
       sendStatusEvent(s, 'C');
       return ReadOutcome::Record;
     }
-    if (recordIs(s, "KA")) {
+    if (recordIs(s, kind::kKeepAlive)) {
       s.stampSet = true;
       s.stampMinute = currentMinute(s);
-      s.trace->line("Received: (Data/RecType/Reclength)", TraceValue::text("Keep Alive"), TraceValue::text("KA"),
+      s.trace->line("Received: (Data/RecType/Reclength)", TraceValue::text("Keep Alive"), TraceValue::text(kind::kKeepAlive),
                     TraceValue::number(payloadLength));
       if (s.lastReportOverdue) {
         sendStatusReport(s, {s.lastPanelName, 8}, '\0', 0, 3);
@@ -158,7 +148,7 @@ bool sendStatusEvent(JobSession& s, char letter) {
 void closeClientLink(JobSession& s) {
   if (!s.linkUp) return;
   s.linkUp = false;
-  nio(s.client, 8);
+  s.client.end();
   s.trace->line("Shutting down Client Socket");
   releaseTransfer(s);
 }
@@ -166,7 +156,7 @@ void closeClientLink(JobSession& s) {
 void closeStatusLink(JobSession& s) {
   if (!s.statusOpen) return;
   s.statusOpen = false;
-  nio(s.status, 8);
+  s.status.end();
   s.trace->line("Shutting down Status Socket");
 }
 
@@ -175,7 +165,7 @@ void loseLinkOnRead(JobSession& s) {
   s.trace->line("Receive error: ", TraceValue::text(why));
   closeClientLink(s);
   closeStatusLink(s);
-  nio(s.client, 91);
+  s.client.stopSockets();
   // The application is told at once: the areas it sent are no answer.
   s.shutdown = true;
 }
@@ -191,7 +181,7 @@ void shutdownAnswer(JobSession& s, Panel1Fixed& p1) {
                 TraceValue::text(textOf(p1.PANEL_NAME)));
   if (s.repeatCount <= 4) return;
   s.trace->line("Bad App refuses shutdown", TraceValue::text("Killing"));
-  nio(s.client, 91);
+  s.client.stopSockets();
   std::int32_t code = kBadAppExitCode;
   win::exitProcess(s.block(), &code);
 }

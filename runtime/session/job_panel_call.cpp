@@ -20,7 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr std::int32_t kLengthsPayload = 16;
 constexpr std::int32_t kUnpackArea = 524288;
 constexpr int kRetryLimit = 10;
 constexpr std::size_t kConnectionInfoAt = offsetof(MainPanelGlobals, CLIENT_IP);
@@ -28,11 +27,6 @@ constexpr std::size_t kComparedInfo = 15;
 
 enum class CallEnd { Answered, Retry };
 enum class WaitEnd { Reply, Retry, Shutdown };
-
-void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
-  r.NIO_FUNCTION = code;
-  QV_NIO(&r, data);
-}
 
 // The lengths of the call, from the header as the current layout has it.
 struct CallLengths {
@@ -80,22 +74,22 @@ void takeConnectionInfo(const JobSession& s, std::int16_t panelType, char* panel
 
 bool sendCall(JobSession& s, const Panel1Fixed& p1, const std::uint8_t* app, std::uint32_t definition,
               const CallLengths& n, const void* panel3, const void* panel4) {
-  char lengths[kLengthsPayload];
-  putBig32(lengths, n.panel1);
-  putBig32(lengths + 4, definition);
-  putBig32(lengths + 8, n.panel3);
-  putBig32(lengths + 12, n.panel4);
-  return sendClientRecord(s, "P0", lengths, kLengthsPayload) &&
-         sendClientRecord(s, "P2", app, static_cast<std::int32_t>(definition)) &&
-         sendClientRecord(s, "P1", &p1, static_cast<std::int32_t>(n.panel1)) &&
-         sendClientRecord(s, "P3", panel3, static_cast<std::int32_t>(n.panel3)) &&
-         sendClientRecord(s, "P4", panel4, static_cast<std::int32_t>(n.panel4));
+  PanelCallLengths lengths;
+  putBig32(lengths.P1_LENGTH, n.panel1);
+  putBig32(lengths.P2_LENGTH, definition);
+  putBig32(lengths.P3_LENGTH, n.panel3);
+  putBig32(lengths.P4_LENGTH, n.panel4);
+  return sendClientRecord(s, kind::kPanelCallLengths, &lengths, sizeof lengths) &&
+         sendClientRecord(s, kind::kPanelDefinition, app, static_cast<std::int32_t>(definition)) &&
+         sendClientRecord(s, kind::kPanel1, &p1, static_cast<std::int32_t>(n.panel1)) &&
+         sendClientRecord(s, kind::kPanel3, panel3, static_cast<std::int32_t>(n.panel3)) &&
+         sendClientRecord(s, kind::kPanel4, panel4, static_cast<std::int32_t>(n.panel4));
 }
 
 // Copies the payload into an area of the job's length, never beyond what the record carried.
 void copyPayload(const JobSession& s, void* area, std::uint32_t length, std::int32_t payload) {
   const auto n = std::min<std::size_t>(length, static_cast<std::size_t>(std::max(payload, 0)));
-  std::memcpy(area, s.transfer + kRecordTypeLength, n);
+  std::memcpy(area, s.transfer + kKindLength, n);
 }
 
 void switchLog(char mode) {
@@ -108,17 +102,11 @@ void switchLog(char mode) {
 void serverOrder(JobSession& s) {
   StatusRecord order;
   std::memset(&order, 0, sizeof order);
-  std::int32_t got = 0;
-  while (got < static_cast<std::int32_t>(sizeof order)) {
-    s.status.NIO_LENGTH = static_cast<std::int32_t>(sizeof order) - got;
-    nio(s.status, 6, reinterpret_cast<char*>(&order) + got);
-    if (s.status.NIO_RETURN_CODE != 0 || s.status.NIO_LENGTH <= 0) {
-      s.trace->line("Error", TraceValue::text(std::string_view(s.status.NIO_MESSAGE, 40)));
-      closeStatusLink(s);
-      s.shutdown = true;
-      return;
-    }
-    got += s.status.NIO_LENGTH;
+  if (!s.status.receiveWhole(&order, sizeof order)) {
+    s.trace->line("Error", TraceValue::text(std::string_view(s.status.record().NIO_MESSAGE, 40)));
+    closeStatusLink(s);
+    s.shutdown = true;
+    return;
   }
   if (order.SR_CLASS != '2') return;
   s.trace->line("Received Server Command", TraceValue::text({&order.SR_LETTER, 1}));
@@ -154,11 +142,11 @@ void serverOrder(JobSession& s) {
 void takeReply(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4, std::int32_t payload) {
   copyPayload(s, &p1, n.panel1, payload);
   if (payload >= static_cast<std::int32_t>(offsetof(Panel1Fixed, HWND) + sizeof p1.HWND)) {
-    std::memcpy(&s.clientHwnd, s.transfer + kRecordTypeLength + offsetof(Panel1Fixed, HWND), sizeof s.clientHwnd);
+    std::memcpy(&s.clientHwnd, s.transfer + kKindLength + offsetof(Panel1Fixed, HWND), sizeof s.clientHwnd);
   }
-  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, "P3")) return;
+  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, kind::kPanel3)) return;
   copyPayload(s, panel3, n.panel3, payload);
-  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, "P4")) return;
+  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, kind::kPanel4)) return;
   copyPayload(s, panel4, n.panel4, payload);
 }
 
@@ -166,16 +154,16 @@ void takeReply(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel
 std::optional<WaitEnd> clientRecord(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4) {
   std::int32_t payload = 0;
   if (readClientRecord(s, payload) != ReadOutcome::Record) return WaitEnd::Shutdown;
-  if (recordIs(s, "RT")) {
+  if (recordIs(s, kind::kRetry)) {
     ++s.retries;
     s.trace->line("Client asked for retry", TraceValue::number(s.retries));
     if (s.retries > kRetryLimit) s.shutdown = true;
     return WaitEnd::Retry;
   }
   s.retries = 0;
-  if (recordIs(s, "FI")) {
+  if (recordIs(s, kind::kFileRequest)) {
     answerFileRequest(s, payload);
-  } else if (recordIs(s, "P1")) {
+  } else if (recordIs(s, kind::kPanel1)) {
     takeReply(s, n, p1, panel3, panel4, payload);
     return s.linkUp ? WaitEnd::Reply : WaitEnd::Shutdown;
   }
@@ -192,34 +180,34 @@ WaitEnd waitForClient(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void
     if (s.shutdown || !s.linkUp) return WaitEnd::Shutdown;
     bool clientReady = false, statusReady = false;
     // A frame already in the transport's buffer leaves the socket quiet: ask the transport first.
-    nio(s.client, 19);
-    if (s.client.NIO_RETURN_CODE == 0) {
+    const NioLink::Wait poll = s.client.pollReadable();
+    if (poll == NioLink::Wait::Readable) {
       clientReady = true;
-    } else if (s.client.NIO_RETURN_CODE != 2) {
+    } else if (poll == NioLink::Wait::Failed) {
       clientReady = true;  // the read reports the failure
     } else if (s.statusOpen) {
-      SocketSet& set = s.status.NIO_READ_SET;
+      NioConnectionRecord& status = s.status.record();
+      SocketSet& set = status.NIO_READ_SET;
       set.COUNT = 2;
-      set.SOCKETS[0] = s.status.NIO_SOCKET;
-      set.SOCKETS[1] = s.client.NIO_SOCKET;
-      s.status.NIO_WRITE_SET.COUNT = 0;
-      s.status.NIO_EXCEPT_SET.COUNT = 0;
-      nio(s.status, 10);
-      if (s.status.NIO_RETURN_CODE < 0) {
+      set.SOCKETS[0] = status.NIO_SOCKET;
+      set.SOCKETS[1] = s.client.record().NIO_SOCKET;
+      status.NIO_WRITE_SET.COUNT = 0;
+      status.NIO_EXCEPT_SET.COUNT = 0;
+      const std::int32_t ready = s.status.select();
+      if (ready < 0) {
         statusReady = true;  // the read of the order reports the failure
-      } else if (s.status.NIO_RETURN_CODE == 0) {
+      } else if (ready == 0) {
         if (!keepAliveHolds(s)) {
           loseLinkOnRead(s);
           return WaitEnd::Shutdown;
         }
         continue;
       } else {
-        statusReady = inSet(set, s.status.NIO_SOCKET);
-        clientReady = inSet(set, s.client.NIO_SOCKET);
+        statusReady = inSet(set, status.NIO_SOCKET);
+        clientReady = inSet(set, s.client.record().NIO_SOCKET);
       }
     } else {
-      nio(s.client, 9);
-      if (s.client.NIO_RETURN_CODE == 2) {
+      if (s.client.waitReadable() == NioLink::Wait::TimedOut) {
         if (!keepAliveHolds(s)) {
           loseLinkOnRead(s);
           return WaitEnd::Shutdown;

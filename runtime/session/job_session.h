@@ -7,24 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "runtime/records/connection_record.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/session_kinds.h"
 #include "runtime/records/session_records.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 
-// The transfer buffer: a record's type and the largest payload.
-inline constexpr std::int32_t kRecordTypeLength = 2;
+// The transfer buffer: a record's kind and the largest payload.
 inline constexpr std::int32_t kLargestPayload = 524288;
-inline constexpr std::int32_t kTransferBufferSize = kRecordTypeLength + kLargestPayload;
+inline constexpr std::int32_t kTransferBufferSize = kKindLength + kLargestPayload;
 inline constexpr std::int32_t kConnectionInfoLength = 56;
 
 struct JobSession {
   ProgramTrace* trace = nullptr;   // the panel call's
   char mode = 'L';
-  NioConnectionRecord client{};
-  NioConnectionRecord status{};
+  NioLink client;
+  NioLink status{'S'};
   CryptControlRecord crypt{};      // the link's session key, kept by the transport once set
   bool statusOpen = false;
   bool linkUp = false;
@@ -54,7 +54,7 @@ JobSession& jobSession();
 // The outcome of reading one record of the client.
 enum class ReadOutcome { Record, Lost };
 
-// Sends one record of `type` whose payload already lies after the type in the transfer buffer.
+// Sends one record of the kind `type` whose payload already lies after the type in the transfer buffer.
 // Skipped (true) while the link is down; false on a failed send, after the lost-link steps.
 bool sendTransfer(JobSession& s, const char (&type)[3], std::int32_t payloadLength);
 // The same for a payload elsewhere, copied into the transfer buffer first.

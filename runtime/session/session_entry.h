@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "runtime/records/connection_record.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

@@ -23,21 +23,6 @@ namespace {
 constexpr std::int32_t kLargestKeyBlob = 250;
 constexpr std::int32_t kBlobLengthWord = 4;
 
-void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
-  r.NIO_FUNCTION = code;
-  QV_NIO(&r, data);
-}
-
-void clearConnection(NioConnectionRecord& r, char winsockState) {
-  std::memset(&r, 0, sizeof r);
-  std::memset(r.NIO_HOST, ' ', sizeof r.NIO_HOST);
-  std::memset(r.NIO_MESSAGE, ' ', sizeof r.NIO_MESSAGE);
-  std::memset(r.NIO_ADDRESS, ' ', sizeof r.NIO_ADDRESS);
-  r.NIO_WINSOCK_STATE = winsockState;
-  r.NIO_RECEIVE_BUFFER = kNoFrameBuffer;
-  r.NIO_SEND_BUFFER = kNoFrameBuffer;
-}
-
 // A setting of the job's environment; blank when not set.
 std::string setting(const JobSession& s, const char* name) {
   char value[256];
@@ -53,23 +38,7 @@ bool plainSessionAllowed(const JobSession& s) {
   return !v.empty() && (v[0] == 'Y' || v[0] == 'y');
 }
 
-// Exactly `length` bytes of the status link, however many reads they take.
-bool receiveWhole(NioConnectionRecord& r, void* data, std::int32_t length) {
-  std::int32_t got = 0;
-  while (got < length) {
-    r.NIO_LENGTH = length - got;
-    nio(r, 6, static_cast<char*>(data) + got);
-    if (r.NIO_RETURN_CODE != 0 || r.NIO_LENGTH <= 0) return false;
-    got += r.NIO_LENGTH;
-  }
-  return true;
-}
-
-bool sendStatusRecord(JobSession& s, const StatusRecord& record) {
-  s.status.NIO_LENGTH = sizeof record;
-  nio(s.status, 5, const_cast<StatusRecord*>(&record));
-  return s.status.NIO_RETURN_CODE == 0;
-}
+bool sendStatusRecord(JobSession& s, const StatusRecord& record) { return s.status.send(&record, sizeof record); }
 
 StatusRecord launchRecord(const JobSession& s, char letter) {
   StatusRecord r;
@@ -85,7 +54,7 @@ bool startFailed(JobSession& s, std::string_view why) {
   s.trace->line("Session start failed", TraceValue::text(why));
   closeClientLink(s);
   closeStatusLink(s);
-  nio(s.client, 91);
+  s.client.stopSockets();
   return false;
 }
 
@@ -94,10 +63,11 @@ bool startFailed(JobSession& s, std::string_view why) {
 // acknowledgement of the one before.
 bool linkUp(JobSession& s) {
   const std::int32_t noDelay = 1;
-  win::setSockOpt(s.block(), s.client.NIO_SOCKET, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
-  const std::string_view address = untilNul(s.client.NIO_ADDRESS, 15);
+  const NioConnectionRecord& client = s.client.record();
+  win::setSockOpt(s.block(), client.NIO_SOCKET, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+  const std::string_view address = untilNul(client.NIO_ADDRESS, 15);
   std::memcpy(s.connectionInfo, address.data(), address.size());
-  setDigits(std::span<char>(s.connectionInfo + 15, 5), s.client.NIO_PORT);
+  setDigits(std::span<char>(s.connectionInfo + 15, 5), client.NIO_PORT);
   const std::int32_t handle = win::item(win::globalAlloc(s.block(), GMEM_FIXED, kTransferBufferSize));
   if (handle == 0) return false;
   s.transferHandle = handle;
@@ -111,31 +81,26 @@ bool agreeKey(JobSession& s) {
   auto buffer = std::make_unique<CryptBuffer>();
   std::memset(&s.crypt, 0, sizeof s.crypt);
   buffer->CRYPT_LENGTH = kLargestKeyBlob;
-  s.crypt.CRYPT_FUNCTION = 1001;
-  QV_CRYPT(&s.crypt, buffer.get());
+  const CryptStatus exported = crypt(s.crypt, *buffer, CryptCode::ExportKeyPair);
   const std::int32_t blob = buffer->CRYPT_LENGTH;
-  if (s.crypt.CRYPT_STATUS != 0 || blob <= 0 || blob > kLargestKeyBlob) return false;
-  if (!sendClientRecord(s, "KP", buffer.get(), kBlobLengthWord + blob)) return false;
+  if (exported != kCryptDone || blob <= 0 || blob > kLargestKeyBlob) return false;
+  if (!sendClientRecord(s, kind::kPublicKey, buffer.get(), kBlobLengthWord + blob)) return false;
   std::int32_t payload = 0;
-  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, "KS")) return false;
+  if (readClientRecord(s, payload) != ReadOutcome::Record || !recordIs(s, kind::kSessionKey)) return false;
   if (payload < kBlobLengthWord) return false;
   // The blob's length comes from the peer: it must fit the record and the key's bound.
-  const auto n = static_cast<std::int32_t>(little32(s.transfer + kRecordTypeLength));
+  const auto n = static_cast<std::int32_t>(little32(s.transfer + kKindLength));
   if (n <= 0 || n > kLargestKeyBlob || n > payload - kBlobLengthWord) return false;
-  std::memcpy(buffer.get(), s.transfer + kRecordTypeLength, static_cast<std::size_t>(kBlobLengthWord + n));
-  s.crypt.CRYPT_FUNCTION = 1004;
-  QV_CRYPT(&s.crypt, buffer.get());
-  if (s.crypt.CRYPT_STATUS != 0) return false;
-  nio(s.client, 988, &s.crypt);
+  std::memcpy(buffer.get(), s.transfer + kKindLength, static_cast<std::size_t>(kBlobLengthWord + n));
+  if (crypt(s.crypt, *buffer, CryptCode::ImportSessionKey) != kCryptDone) return false;
+  s.client.encrypt(s.crypt);
   s.trace->line("Link encrypted");
   return true;
 }
 
 bool startServerJob(JobSession& s, const SessionStart& start) {
-  setText(s.status.NIO_HOST, "127.0.0.1");
-  s.status.NIO_PORT = static_cast<std::uint16_t>(digitsValue(std::string_view(start.statusPort, 5)).value_or(0));
-  nio(s.status, 4);
-  if (s.status.NIO_RETURN_CODE != 0) return startFailed(s, "no status link");
+  const auto statusPort = static_cast<std::uint16_t>(digitsValue(std::string_view(start.statusPort, 5)).value_or(0));
+  if (!s.status.connect("127.0.0.1", statusPort)) return startFailed(s, "no status link");
   s.statusOpen = true;
 
   StatusRecord hello = launchRecord(s, 'D');
@@ -146,18 +111,17 @@ bool startServerJob(JobSession& s, const SessionStart& start) {
 
   HandoffRecord handoff;
   std::memset(&handoff, 0, sizeof handoff);
-  if (!receiveWhole(s.status, &handoff, sizeof handoff)) return startFailed(s, "no hand-off");
+  if (!s.status.receiveWhole(&handoff, sizeof handoff)) return startFailed(s, "no hand-off");
   std::memcpy(s.connectionInfo + 20, handoff.HO_USER_ID, sizeof handoff.HO_USER_ID);
   const bool encrypt = handoff.HO_ENCRYPT == 'T';
   if (!encrypt && !plainSessionAllowed(s)) return startFailed(s, "plain session refused");
 
   // The socket comes only from the hand-off: the ticket is never taken for a handle.
-  nio(s.client, 400, handoff.HO_PROTOCOL_INFO);
-  if (s.client.NIO_RETURN_CODE != 0) return startFailed(s, "client socket not taken over");
+  if (!s.client.takeOver(handoff.HO_PROTOCOL_INFO)) return startFailed(s, "client socket not taken over");
   if (!linkUp(s)) return startFailed(s, "no transfer buffer");
 
   StatusRecord connected = launchRecord(s, 'A');
-  const std::string_view address = untilNul(s.client.NIO_ADDRESS, 25);
+  const std::string_view address = untilNul(s.client.record().NIO_ADDRESS, 25);
   std::memcpy(connected.SR_DETAIL, address.data(), address.size());
   std::memcpy(connected.SR_RUNTIME_VERSION, s.runtimeVersion, sizeof connected.SR_RUNTIME_VERSION);
   if (!sendStatusRecord(s, connected)) return startFailed(s, "connection not reported");
@@ -166,11 +130,10 @@ bool startServerJob(JobSession& s, const SessionStart& start) {
 }
 
 bool startListener(JobSession& s, const SessionStart& start) {
-  s.client.NIO_PORT = start.port;
   // Loopback unless an interface is configured.
-  setText(s.client.NIO_ADDRESS, setting(s, "QV_LISTEN_ADDRESS"));
-  nio(s.client, 300);
-  if (s.client.NIO_RETURN_CODE != 0) return startFailed(s, "no client accepted");
+  if (!s.client.listen(start.port, setting(s, "QV_LISTEN_ADDRESS"), NioCode::AcceptOneFramed)) {
+    return startFailed(s, "no client accepted");
+  }
   if (!linkUp(s)) return startFailed(s, "no transfer buffer");
   if (!plainSessionAllowed(s) && !agreeKey(s)) return startFailed(s, "no session key");
   return true;
@@ -178,11 +141,7 @@ bool startListener(JobSession& s, const SessionStart& start) {
 
 }  // namespace
 
-NioConnectionRecord& jobConnection() {
-  static const bool prepared = (clearConnection(jobSession().client, ' '), true);
-  (void)prepared;
-  return jobSession().client;
-}
+NioConnectionRecord& jobConnection() { return jobSession().client.record(); }
 
 bool startJobSession(ProgramTrace& trace, const SessionStart& start) {
   JobSession& s = jobSession();
@@ -192,7 +151,7 @@ bool startJobSession(ProgramTrace& trace, const SessionStart& start) {
   std::memcpy(s.ticket, start.ticket, sizeof s.ticket);
   std::memcpy(s.runtimeVersion, start.runtimeVersion, sizeof s.runtimeVersion);
   std::memset(s.connectionInfo, ' ', sizeof s.connectionInfo);
-  clearConnection(s.status, 'S');
+  s.status = NioLink('S');
   s.fileRoots = allowedFileRoots(s);
   const bool up = start.mode == 'R' ? startServerJob(s, start) : startListener(s, start);
   // The key's records are no part of the first call's report.

@@ -10,8 +10,8 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/trace/log_switch.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv::debuglog {
 namespace {

@@ -556,7 +556,7 @@ constexpr MessageName kWindowsAbove[] = {
 // The private messages that have a name, from their list.
 constexpr MessageName kPrivate[] = {
 #define QV_PRIVATE_MESSAGE(constant, number, name) {'0', name, number},
-#include "runtime/trace/private_message_list.inc"
+#include "runtime/records/private_message_list.inc"
 #undef QV_PRIVATE_MESSAGE
 };
 

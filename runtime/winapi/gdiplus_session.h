@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/records/runtime_globals.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/rc_info_record.h"
+#include "runtime/records/rc_info_record.h"
 #include "runtime/winapi/wrapper_frame.h"
 
 using qv::Entry;

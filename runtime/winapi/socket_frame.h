@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "runtime/records/debug_records.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 #include "runtime/winapi/items.h"
 
 namespace qv::winapi {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/shell/qv_stub.h"
+#include "editor/base/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 #include "samples/panels/listed_panels.h"
 

@@ -13,7 +13,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/records/debug_records.h"
-#include "runtime/winapi/rc_info_record.h"
+#include "runtime/records/rc_info_record.h"
 
 namespace qv::test {
 

@@ -21,8 +21,9 @@
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/records/connection_record.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/session_kinds.h"
 #include "runtime/records/session_records.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/display_panels.h"
@@ -33,7 +34,9 @@ constexpr std::uint32_t kLargestLength = 524288;  // the payload room of one rec
 constexpr std::size_t kFrameHeader = 8;
 constexpr std::size_t kKind = 2;
 constexpr int kBuffers = 6;
-constexpr char kBufferKinds[kBuffers][3] = {"WA", "WB", "WC", "WD", "WE", "WF"};
+constexpr const char* kBufferKinds[kBuffers] = {qv::kind::kServiceBufferA, qv::kind::kServiceBufferB,
+                                                qv::kind::kServiceBufferC, qv::kind::kServiceBufferD,
+                                                qv::kind::kServiceBufferE, qv::kind::kServiceBufferF};
 
 constexpr DWORD kConnectTime = 60000;  // the job may still be starting its listener
 constexpr std::int32_t kLargestKeyBlob = 250;
@@ -53,27 +56,19 @@ class Link {
   explicit Link(std::uint16_t port) {
     qv::test::waitUntil([&] { return connect(port); }, kConnectTime);
   }
-  ~Link() { call(8, nullptr); }
+  ~Link() { link_.end(); }
 
-  bool up() const { return record_.NIO_RETURN_CODE == 0; }
-  NioConnectionRecord& record() { return record_; }
+  bool up() const { return link_.done(); }
+  NioConnectionRecord& record() { return link_.record(); }
   // From now on every record of the link is encrypted with the session key of `crypt`.
-  void encrypt(CryptControlRecord& crypt) { call(988, &crypt); }
+  void encrypt(CryptControlRecord& crypt) { link_.encrypt(crypt); }
 
   // One attempt; a refused connect leaves the link down and its socket closed.
   bool connect(std::uint16_t port) {
-    std::memset(&record_, 0, sizeof record_);
-    std::memset(record_.NIO_HOST, ' ', sizeof record_.NIO_HOST);
-    std::memcpy(record_.NIO_HOST, "127.0.0.1", 9);
-    std::memset(record_.NIO_MESSAGE, ' ', sizeof record_.NIO_MESSAGE);
-    std::memset(record_.NIO_ADDRESS, ' ', sizeof record_.NIO_ADDRESS);
-    record_.NIO_RECEIVE_BUFFER = qv::kNoFrameBuffer;
-    record_.NIO_SEND_BUFFER = qv::kNoFrameBuffer;
-    record_.NIO_PORT = port;
-    call(200, nullptr);
-    if (up()) return true;
-    call(8, nullptr);
-    record_.NIO_RETURN_CODE = -1;
+    link_ = qv::NioLink();
+    if (link_.connect("127.0.0.1", port, qv::NioCode::ConnectFramed)) return true;
+    link_.end();
+    link_.record().NIO_RETURN_CODE = qv::kNioFailed;
     return false;
   }
 
@@ -81,9 +76,8 @@ class Link {
   // cleared first, so that the zeros a sender trims come back as zeros whatever the length asked.
   bool take(std::string& kind, const char*& payload) {
     std::fill(area_.begin(), area_.end(), '\0');
-    record_.NIO_LENGTH = static_cast<std::int32_t>(area_.size());
-    call(900, area_.data());
-    if (!up() || record_.NIO_LENGTH < static_cast<std::int32_t>(kFrameHeader + kKind)) return false;
+    const std::int32_t length = link_.receiveRecord(area_.data(), static_cast<std::int32_t>(area_.size()));
+    if (length < static_cast<std::int32_t>(kFrameHeader + kKind)) return false;
     kind.assign(area_.data(), kKind);
     payload = area_.data() + kKind;
     return true;
@@ -93,17 +87,11 @@ class Link {
     std::vector<char> out(kKind + length);
     std::memcpy(out.data(), kind, kKind);
     std::memcpy(out.data() + kKind, bytes, length);
-    record_.NIO_LENGTH = static_cast<std::int32_t>(out.size());
-    call(800, out.data());
-    return up();
+    return link_.sendRecord(out.data(), static_cast<std::int32_t>(out.size()));
   }
 
  private:
-  void call(std::int16_t code, void* data) {
-    record_.NIO_FUNCTION = code;
-    QV_NIO(&record_, data);
-  }
-  NioConnectionRecord record_;
+  qv::NioLink link_;
   std::vector<char> area_ = std::vector<char>(kLargestLength + kKind + kFrameHeader);
 };
 
@@ -138,14 +126,10 @@ int answerKey(Link& link, const char* payload, CryptControlRecord& crypt) {
   std::memset(buffer.get(), 0, sizeof *buffer);
   std::memcpy(buffer.get(), payload, sizeof blob + static_cast<std::size_t>(blob));
   std::memset(&crypt, 0, sizeof crypt);
-  crypt.CRYPT_FUNCTION = 1003;
-  QV_CRYPT(&crypt, buffer.get());
-  if (crypt.CRYPT_STATUS != 0) return kNoKey;
+  if (qv::crypt(crypt, *buffer, qv::CryptCode::ImportPeerKey) != qv::kCryptDone) return kNoKey;
   buffer->CRYPT_LENGTH = 500;  // the room for the wrapped key
-  crypt.CRYPT_FUNCTION = 1002;
-  QV_CRYPT(&crypt, buffer.get());
-  if (crypt.CRYPT_STATUS != 0) return kNoKey;
-  if (!link.send("KS", reinterpret_cast<const char*>(buffer.get()), sizeof blob + buffer->CRYPT_LENGTH)) {
+  if (qv::crypt(crypt, *buffer, qv::CryptCode::MakeSessionKey) != qv::kCryptDone) return kNoKey;
+  if (!link.send(qv::kind::kSessionKey, reinterpret_cast<const char*>(buffer.get()), sizeof blob + buffer->CRYPT_LENGTH)) {
     return kSendFailed;
   }
   link.encrypt(crypt);
@@ -155,11 +139,12 @@ int answerKey(Link& link, const char* payload, CryptControlRecord& crypt) {
 // One panel call of the job after its "P0" (the lengths of panel-1 to panel-4): its areas taken,
 // and panel-1 sent back with `event` and the client's window, with panel-3 and panel-4.
 int answerPanelCall(Link& link, const char* lengthsPayload, std::uint32_t window, std::int16_t event) {
-  std::uint32_t lengths[4];
-  for (int i = 0; i < 4; ++i) lengths[i] = qv::big32(lengthsPayload + 4 * i);
+  const auto& call = *reinterpret_cast<const qv::PanelCallLengths*>(lengthsPayload);
+  const std::uint32_t lengths[4] = {qv::big32(call.P1_LENGTH), qv::big32(call.P2_LENGTH), qv::big32(call.P3_LENGTH),
+                                    qv::big32(call.P4_LENGTH)};
   if (lengths[0] < sizeof(qv::Panel1Fixed)) return kLengthRefused;
   std::vector<char> p1, p2, p3, p4;
-  const char* const kinds[4] = {"P2", "P1", "P3", "P4"};
+  const char* const kinds[4] = {qv::kind::kPanelDefinition, qv::kind::kPanel1, qv::kind::kPanel3, qv::kind::kPanel4};
   std::vector<char>* const areas[4] = {&p2, &p1, &p3, &p4};
   const std::uint32_t sizes[4] = {lengths[1], lengths[0], lengths[2], lengths[3]};
   for (int i = 0; i < 4; ++i) {
@@ -169,8 +154,8 @@ int answerPanelCall(Link& link, const char* lengthsPayload, std::uint32_t window
   auto& fixed = *reinterpret_cast<qv::Panel1Fixed*>(p1.data());
   fixed.EVENT_ID = event;
   fixed.HWND = window;
-  if (!link.send("P1", p1.data(), lengths[0]) || !link.send("P3", p3.data(), lengths[2]) ||
-      !link.send("P4", p4.data(), lengths[3])) {
+  if (!link.send(qv::kind::kPanel1, p1.data(), lengths[0]) || !link.send(qv::kind::kPanel3, p3.data(), lengths[2]) ||
+      !link.send(qv::kind::kPanel4, p4.data(), lengths[3])) {
     return kSendFailed;
   }
   return kEnded;
@@ -179,17 +164,18 @@ int answerPanelCall(Link& link, const char* lengthsPayload, std::uint32_t window
 // One forwarded call after its "W0": the service record and buffers as the job sent them, the
 // service run here, and the results sent back in the same order.
 int serveCall(Link& link, const char* lengthsPayload) {
-  std::array<std::uint32_t, 1 + kBuffers> lengths{};
-  for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] = qv::big32(lengthsPayload + 4 * i);
+  const auto& call = *reinterpret_cast<const qv::WinapiLengths*>(lengthsPayload);
+  std::array<std::uint32_t, 1 + kBuffers> lengths{qv::big32(call.RECORD_LENGTH)};
+  for (int i = 0; i < kBuffers; ++i) lengths[1 + i] = qv::big32(call.BUFFER_LENGTH[i]);
   std::array<std::vector<char>, 1 + kBuffers> areas;
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    const int status = takeItem(link, i == 0 ? "WP" : kBufferKinds[i - 1], lengths[i], areas[i]);
+    const int status = takeItem(link, i == 0 ? qv::kind::kServiceRecord : kBufferKinds[i - 1], lengths[i], areas[i]);
     if (status != kEnded) return status;
   }
   QVWAPI(areas[0].data(), areas[1].data(), areas[2].data(), areas[3].data(), areas[4].data(), areas[5].data(),
          areas[6].data());
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    if (!link.send(i == 0 ? "WP" : kBufferKinds[i - 1], areas[i].data(), lengths[i])) return kSendFailed;
+    if (!link.send(i == 0 ? qv::kind::kServiceRecord : kBufferKinds[i - 1], areas[i].data(), lengths[i])) return kSendFailed;
   }
   return kEnded;
 }
@@ -220,11 +206,11 @@ int main(int argc, char** argv) {
   const char* payload = nullptr;
   while (link.take(kind, payload)) {
     int status = kEnded;
-    if (kind == "KP") {
+    if (kind == qv::kind::kPublicKey) {
       status = answerKey(link, payload, crypt);
-    } else if (kind == "P0") {
+    } else if (kind == qv::kind::kPanelCallLengths) {
       status = answerPanelCall(link, payload, main.p1().HWND, event);
-    } else if (kind == "W0") {
+    } else if (kind == qv::kind::kServiceLengths) {
       status = serveCall(link, payload);
     }  // keep-alives and the like need no answer
     if (status != kEnded) return status;

@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "common/byte_order.h"
-#include "runtime/entries.h"
+#include "runtime/records/nio_link.h"
+#include "runtime/records/session_kinds.h"
 
 namespace qv::test {
 namespace {
@@ -86,19 +87,15 @@ std::optional<SessionRecord> ClientEnd::receive(DWORD timeoutMs) {
 
 bool ClientEnd::answerKey(DWORD timeoutMs) {
   const auto kp = receive(timeoutMs);
-  if (!kp || kp->type != "KP" || kp->payload.size() < 4) return false;
+  if (!kp || kp->type != kind::kPublicKey || kp->payload.size() < 4) return false;
   auto buffer = std::make_unique<CryptBuffer>();
   std::memset(buffer.get(), 0, sizeof *buffer);
   std::memcpy(buffer.get(), kp->payload.data(), kp->payload.size());
   std::memset(&maker_, 0, sizeof maker_);
-  maker_.CRYPT_FUNCTION = 1003;
-  QV_CRYPT(&maker_, buffer.get());
-  if (maker_.CRYPT_STATUS != 0) return false;
+  if (crypt(maker_, *buffer, CryptCode::ImportPeerKey) != kCryptDone) return false;
   buffer->CRYPT_LENGTH = 500;
-  maker_.CRYPT_FUNCTION = 1002;
-  QV_CRYPT(&maker_, buffer.get());
-  if (maker_.CRYPT_STATUS != 0) return false;
-  send("KS", std::string_view(reinterpret_cast<const char*>(buffer.get()), 4 + buffer->CRYPT_LENGTH));
+  if (crypt(maker_, *buffer, CryptCode::MakeSessionKey) != kCryptDone) return false;
+  send(kind::kSessionKey, std::string_view(reinterpret_cast<const char*>(buffer.get()), 4 + buffer->CRYPT_LENGTH));
   cipher_ = std::make_unique<PeerCipher>(maker_.CRYPT_SESSION_KEY, maker_.CRYPT_IV_BASE);
   sequence_ = 0;
   return true;

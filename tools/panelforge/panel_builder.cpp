@@ -433,12 +433,18 @@ std::vector<std::uint8_t> BuiltPanel::packed() const {
   return area;
 }
 
+// The areas as the generator made them, at the lengths the panel now gives them: a test that
+// moves its fields further out gets the room they need, never a write past the area.
 std::vector<char> BuiltPanel::panel3() const {
-  return initialPanel3;
+  std::vector<char> p3 = initialPanel3;
+  p3.resize(panel3Length, '\0');
+  return p3;
 }
 
 std::vector<char> BuiltPanel::panel4() const {
-  return initialPanel4;
+  std::vector<char> p4 = initialPanel4;
+  p4.resize(panel4Length, ' ');
+  return p4;
 }
 
 }  // namespace qv::builder

@@ -9,8 +9,7 @@
 #include "common/fixed_text.h"
 #include "editor/model/panel_name.h"
 #include "editor/model/reader/load_run.h"
-#include "editor/shell/qv_stub.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/services/service_calls.h"
 
 namespace qv::reader {
 namespace {
@@ -19,28 +18,11 @@ using namespace qv::model;
 
 constexpr std::size_t kCompanionLine = 62;
 constexpr std::size_t kRepairText = 60;
-constexpr std::int16_t kFunctionCopyFile = 3;
-constexpr std::int32_t kKeepExisting = 1;
-constexpr std::size_t kPathBuffer = 1024;
 
 std::string upperCase(std::string_view text) {
   std::string s(text);
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
-}
-
-// The services call's copy, which keeps a file already under the new name.
-bool copyFile(const std::string& from, const std::string& to) {
-  if (from.size() >= kPathBuffer || to.size() >= kPathBuffer) return false;
-  std::vector<char> a(kPathBuffer, 0), b(kPathBuffer, 0), spare(kPathBuffer, 0);
-  std::memcpy(a.data(), from.data(), from.size());
-  std::memcpy(b.data(), to.data(), to.size());
-  std::int32_t keep = kKeepExisting;
-  WinapiRecord record;
-  std::memset(&record, 0, sizeof record);
-  record.FUNCTION_CODE = kFunctionCopyFile;
-  QVWINAPI(&record, a.data(), b.data(), &keep, spare.data(), spare.data(), spare.data());
-  return record.STATUS != 0;
 }
 
 }  // namespace
@@ -106,7 +88,8 @@ void LoadRun::settleCompanion() {
   }
   const std::string now = upperCase(trimmed(r.header.PHR_PANEL_NAME));
   if (now == nameAtStart_ || !isPanelName(now)) return;
-  if (copyFile(old, companionPath(now))) std::remove(old.c_str());
+  // The services call's copy keeps a file already under the new name.
+  if (wapi::copyFile(old, companionPath(now), services::kFailIfExists)) std::remove(old.c_str());
 }
 
 }  // namespace qv::reader

@@ -11,11 +11,11 @@
 #include <new>
 
 #include "common/fixed_text.h"
+#include "editor/base/date_routines.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/reader/load_run.h"
 #include "editor/model/string_store.h"
-#include "editor/shell/date_routines.h"
 
 namespace qv::reader {
 namespace {

@@ -10,12 +10,12 @@
 #include "editor/model/help_text_file.h"
 #include "editor/model/keyed_record_file.h"
 #include "editor/model/panel_name.h"
-#include "editor/tools/help_generator/generator_services.h"
 #include "editor/tools/help_generator/help_generation.h"
 #include "editor/tools/help_writer/help_codes.h"
 #include "editor/tools/help_writer/help_writer.h"
 #include "editor/tools/panels/QVEHLPGN.h"
 #include "editor/tools/panels/QVHLPSEL.h"
+#include "runtime/records/services/service_calls.h"
 
 namespace qv::helpgen {
 namespace {
@@ -82,8 +82,9 @@ void HelpGeneration::generate() {
     const std::string folder(untilNul(request_.HGR_OUTPUT_DIRECTORY, sizeof request_.HGR_OUTPUT_DIRECTORY));
     // HTML Help Workshop need not be installed: what kept the project from opening is said.
     const std::string project = std::string(firstWord(textOf(request_.HGR_PROJECT_NAME))) + "01.hhp";
-    if (const auto refused = openDocument(folder + project); refused && failure_.empty())
-      failure_ = (project + " was written; opening it failed: " + *refused).substr(0, 120);
+    const wapi::Answer opened = wapi::launch({.document = folder + project});
+    if (!opened && failure_.empty())
+      failure_ = (project + " was written; opening it failed: " + opened.message).substr(0, 120);
   }
   if (!failure_.empty()) dialog_.message(failure_, QVEHLPGN::QVEHLPGN_MESSAGE_IN_MESSAGEBOX);
 }
@@ -130,7 +131,7 @@ void HelpGeneration::copyStyleSheet() {
       sheet = std::string(firstWord(dialog_.text(QVEHLPGN::HG_STYLE_SHEETS_ITM, i)));
   if (sheet.empty()) return;
   const std::string from = editorFolder() + "TEMPLATE\\" + sheet + ".CSS";
-  if (!copyFile(from, field(QVEHLPGN::HG_HELP_DIRECTORY) + "help.css") && failure_.empty())
+  if (!wapi::copyFile(from, field(QVEHLPGN::HG_HELP_DIRECTORY) + "help.css", services::kOverwrite) && failure_.empty())
     failure_ = "The style sheet " + sheet + " could not be copied to the help folder.";
 }
 

@@ -4,9 +4,9 @@
 
 #include "common/fixed_text.h"
 #include "editor/model/help_text_file.h"
-#include "editor/tools/help_generator/generator_services.h"
 #include "editor/tools/help_generator/help_generation.h"
 #include "editor/tools/panels/QVEHLPGN.h"
+#include "runtime/records/services/service_calls.h"
 
 namespace qv::helpgen {
 namespace {
@@ -35,7 +35,7 @@ HelpGeneration::HelpGeneration(const ProfileFields& profile, const EditorSession
 }
 
 void HelpGeneration::run() {
-  program().block();
+  registered(program());
   setDefaults();
   for (;;) {
     const std::int16_t event = dialog_.call(DO::kDisplay);
@@ -61,14 +61,18 @@ void HelpGeneration::browse(std::int16_t event) {
   const copybook::Item& item = source ? QVEHLPGN::HG_SOURCE_DIRECTORY : QVEHLPGN::HG_HELP_DIRECTORY;
   const copybook::Item& paint = source ? QVEHLPGN::HG_SOURCE_DIRECTORY_P : QVEHLPGN::HG_HELP_DIRECTORY_P;
   const std::string current = dialog_.text(item);
-  const auto chosen = browseFolder(static_cast<std::int32_t>(dialog_.p1().HWND),
-                                   source ? "Select Directory for Panel Source " : "Select Directory for Help Output  ",
-                                   current.substr(0, current.find("  ")));
-  if (!chosen || isBlank(*chosen)) {
+  const wapi::ChosenFolder chosen =
+      wapi::browseFolder({.owner = static_cast<std::int32_t>(dialog_.p1().HWND),
+                          .title = source ? "Select Directory for Panel Source " : "Select Directory for Help Output  ",
+                          .initialFolder = std::string_view(current).substr(0, current.find("  ")),
+                          .editBox = true,
+                          .shareable = true,
+                          .newDialogStyle = true});
+  if (!chosen || isBlank(chosen.folder)) {
     *dialog_.at(paint) = 'C';
     return;
   }
-  dialog_.put(item, chosen->substr(0, item.length));
+  dialog_.put(item, chosen.folder.substr(0, item.length));
   normaliseFolders();
 }
 
@@ -76,8 +80,8 @@ void runHelpGeneration(const ProfileFields& profile, const EditorSessionBlock& s
   HelpGeneration(profile, session).run();
 }
 
-model::EditorProgram& HelpGeneration::program() {
-  static model::EditorProgram p("QV2300");
+ProgramTrace& HelpGeneration::program() {
+  static ProgramTrace p = model::editorTrace("QV2300");
   return p;
 }
 

@@ -1,5 +1,5 @@
-// What the help generator asks of the system through the services call: the folder and file
-// dialogs, the copy of a style sheet and the opening of a project with its registered program.
+// What the help generator asks of the system beyond the typed services calls: the open-file
+// dialog as its selection of panels uses it, and the full path of a picked file.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,6 @@
 #include <vector>
 
 namespace qv::helpgen {
-
-// The folder the user chose, or nothing when the dialog was cancelled or failed.
-std::optional<std::string> browseFolder(std::int32_t owner, const std::string& title, const std::string& initial);
 
 // Files chosen in the open-file dialog: their folder (ending in "\") and names.
 struct ChosenFiles {
@@ -21,13 +18,6 @@ struct ChosenFiles {
   bool tooMany = false;      // the names did not fit the dialog's answer
 };
 ChosenFiles openPanelFiles(std::int32_t owner, const std::string& folder, const std::string& extension);
-
-// Copies the file over an existing one; false when the copy failed.
-bool copyFile(const std::string& from, const std::string& to);
-
-// Opens the document with the program registered for its type, with the verb "open"; the
-// service's message when it could not.
-std::optional<std::string> openDocument(const std::string& path);
 
 // The full path of a file name, and where its file name starts in it; nothing when there is none.
 struct FullPath {

@@ -10,7 +10,7 @@
 
 #include "editor/model/panel_model.h"
 #include "editor/model/program_trace.h"
-#include "editor/shell/editor_session_block.h"
+#include "editor/base/editor_session_block.h"
 #include "editor/tools/help_generator/profile_fields.h"
 #include "editor/tools/help_writer/help_request.h"
 #include "editor/tools/tool_panel.h"
@@ -59,7 +59,7 @@ class HelpGeneration {
   bool on(const copybook::Item& radio);
   void setOn(const copybook::Item& radio, bool on);
 
-  model::EditorProgram& program();
+  ProgramTrace& program();
 
   const ProfileFields profile_;
   const EditorSessionBlock& session_;

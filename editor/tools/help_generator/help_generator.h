@@ -5,8 +5,8 @@
 //   QV2300(profile, session);   // returns when the developer leaves the dialog
 #pragma once
 
-#include "editor/shell/application_profile.h"
-#include "editor/shell/editor_session_block.h"
+#include "editor/base/application_profile.h"
+#include "editor/base/editor_session_block.h"
 
 namespace qv::helpgen {
 

@@ -2,7 +2,7 @@
 // generator never writes the caller's profile; and the generator's session over such a copy.
 #pragma once
 
-#include "editor/shell/editor_session_block.h"
+#include "editor/base/editor_session_block.h"
 
 namespace qv::helpgen {
 

@@ -27,7 +27,7 @@ namespace op = model::help_operation;
 constexpr std::size_t kTitleWidth = 60;
 
 struct Writer {
-  model::EditorProgram program{"QV2306"};
+  ProgramTrace program = model::editorTrace("QV2306");
   HelpProject project;
   std::string directory;
   std::string title;
@@ -193,7 +193,7 @@ bool openProject(Writer& w, HelpGenerationRequest& request) {
 std::int16_t QV2306(HelpGenerationRequest& request) {
   try {
     Writer& w = writer();
-    w.program.block();
+    registered(w.program);
     w.directory = normalisedDirectory(request);
     if (isFinishCall(request)) {
       finish(w, request);

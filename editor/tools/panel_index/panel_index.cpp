@@ -44,7 +44,7 @@ struct Pick {
 };
 
 struct IndexState {
-  model::EditorProgram program{"QVE-INDX"};
+  ProgramTrace program = model::editorTrace("QVE-INDX");
   IndexList list;
   Pick pick;
 };
@@ -228,7 +228,7 @@ void QVE_INDX(char (&folder)[kIndexPathLength], char (&extension)[kIndexExtensio
   std::memset(result, 0, sizeof result);
   try {
     IndexState& s = state();
-    s.program.block();
+    registered(s.program);
     const std::string path = normalisedFolder(folder);
     const std::string picked = IndexDialog(s, path, normalisedExtension(extension)).run();
     if (!picked.empty() && picked.size() < sizeof result) std::memcpy(result, picked.data(), picked.size());

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/palette.h"
 #include "runtime/records/panel_definition.h"

@@ -9,7 +9,7 @@
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/control_entries.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

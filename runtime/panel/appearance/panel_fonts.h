@@ -8,7 +8,7 @@
 
 #include "runtime/panel/window_context.h"
 #include "runtime/records/panel_definition.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/records/panel_definition.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/bars/status_cells.h"
 #include "runtime/panel/own_queue_post.h"

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "runtime/records/trace_line.h"
 #include "runtime/records/window_cell.h"
-#include "runtime/trace/trace_line.h"
 
 namespace qv {
 

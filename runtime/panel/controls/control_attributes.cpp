@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/panel_hooks.h"
 

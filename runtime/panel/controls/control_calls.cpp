@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "runtime/entries/win.h"
-#include "runtime/panel/own_queue_post.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/controls/control_windows.h"
+#include "runtime/panel/own_queue_post.h"
 
 namespace qv::controls {
 

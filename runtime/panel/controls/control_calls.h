@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv::controls {
 

@@ -12,7 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/masks/field_mask.h"
 #include "runtime/masks/mask_call.h"
 #include "runtime/masks/stored_mask.h"

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/controls/control_attributes.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/controls/field_move.h"
 #include "runtime/panel/controls/notify_routines.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv::controls {
 

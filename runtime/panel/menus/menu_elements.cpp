@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/string_lookup.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include "runtime/panel/window_context.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/menu_commands.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

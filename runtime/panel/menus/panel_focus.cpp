@@ -2,7 +2,7 @@
 // readable cell naming it; telling the panel window what its control does.
 #include "runtime/panel/menus/panel_focus.h"
 
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/window_context.h"
 
 namespace qv {

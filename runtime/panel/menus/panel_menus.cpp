@@ -5,7 +5,7 @@
 #include <commctrl.h>
 
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_commands.h"
 #include "runtime/panel/menus/menu_elements.h"

@@ -7,11 +7,11 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/pictures/image_loading.h"
 #include "runtime/panel/pictures/image_record.h"
 #include "runtime/panel/pictures/picture_parts.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/winapi/gdiplus_session.h"
 
 namespace qv {

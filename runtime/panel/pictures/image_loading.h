@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "runtime/records/runtime_globals.h"
-#include "runtime/trace/trace_line.h"
+#include "runtime/records/trace_line.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/own_queue_post.h"
 #include "runtime/records/panel_definition.h"
 

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/subclass/control_subclass.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv::subclass {
 namespace {

@@ -9,12 +9,12 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
-#include "runtime/panel/event_slot.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/menus/panel_focus.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/event_slot.h"
+#include "runtime/records/private_messages.h"
 
 namespace qv::subclass {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/subclass/control_subclass.h"
 
 namespace qv::subclass {

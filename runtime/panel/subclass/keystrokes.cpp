@@ -11,7 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/panel/menus/panel_focus.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "runtime/entries.h"
-#include "runtime/entries/win.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/subclass/kept_procedures.h"
 #include "runtime/panel/window_context.h"

@@ -2,7 +2,7 @@
 // packed into the bits of buffer C, first flag in the most significant bit, and back.
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/services/system_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 namespace {

@@ -2,7 +2,7 @@
 // buffer A says, converted in place; the status is the count converted.
 #include "runtime/entries.h"
 #include "runtime/winapi/services/own_result.h"
-#include "runtime/winapi/services/system_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 namespace {

@@ -1,6 +1,6 @@
 // Services 1001, 1002 and 1003: a block of the caller's bytes put on the clipboard, the clipboard's
 // block copied into the caller's area, or a test for it, under a clipboard format named by the caller.
-#include "runtime/winapi/services/clipboard_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv::services {
 

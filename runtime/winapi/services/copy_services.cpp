@@ -4,9 +4,9 @@
 #include <string>
 
 #include "runtime/entries.h"
-#include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/remote_file_fetch.h"
 #include "runtime/winapi/services/runtime_record.h"
+#include "runtime/winapi/services/service_rows.h"
 #include "runtime/winapi/services/text_closing.h"
 
 namespace qv::services {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/entries.h"
-#include "runtime/winapi/services/file_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 namespace {

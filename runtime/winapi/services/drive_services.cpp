@@ -7,8 +7,8 @@
 #include <string>
 
 #include "runtime/entries.h"
-#include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/own_result.h"
+#include "runtime/winapi/services/service_rows.h"
 #include "runtime/winapi/services/text_closing.h"
 
 namespace qv::services {

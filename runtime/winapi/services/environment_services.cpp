@@ -6,7 +6,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/services/own_result.h"
-#include "runtime/winapi/services/system_services.h"
+#include "runtime/winapi/services/service_rows.h"
 #include "runtime/winapi/services/text_closing.h"
 
 namespace qv::services {

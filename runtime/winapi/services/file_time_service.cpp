@@ -7,7 +7,7 @@
 
 #include "runtime/entries.h"
 #include "runtime/winapi/items.h"
-#include "runtime/winapi/services/file_services.h"
+#include "runtime/winapi/services/service_rows.h"
 #include "runtime/winapi/services/text_closing.h"
 
 namespace qv::services {

@@ -7,7 +7,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/services/com_result.h"
-#include "runtime/winapi/services/system_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 

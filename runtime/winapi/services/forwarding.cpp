@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "common/byte_order.h"
-#include "runtime/winapi/services/file_services.h"
 #include "runtime/winapi/services/own_result.h"
 #include "runtime/winapi/services/runtime_record.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 
@@ -18,8 +18,8 @@ bool runsOnClient(const ServiceRow& row, const ServiceCall& call) {
   return row.code == kFunctionDirectoryList && call.buffer<DirectoryListRecord>(0).LIST_MACHINE == 'C';
 }
 
-bool travelLengths(const ServiceRow& row, ServiceCall& call, std::uint8_t (&lengths)[kWinapiLengthsSize]) {
-  putBig32(lengths, sizeof(WinapiRecord));
+bool travelLengths(const ServiceRow& row, ServiceCall& call, WinapiLengths& lengths) {
+  putBig32(lengths.RECORD_LENGTH, sizeof(WinapiRecord));
   for (int i = 0; i < 6; ++i) {
     const TravelLength& t = row.lengths[i];
     std::int32_t bytes = t.bytes;
@@ -27,16 +27,16 @@ bool travelLengths(const ServiceRow& row, ServiceCall& call, std::uint8_t (&leng
       std::memcpy(&bytes, static_cast<const char*>(call.buffers[t.source]) + t.offset, sizeof bytes);
       if (lengthRefused(call, bytes, t.largest)) return false;
     }
-    putBig32(lengths + 4 * (i + 1), static_cast<std::uint32_t>(bytes));
+    putBig32(lengths.BUFFER_LENGTH[i], static_cast<std::uint32_t>(bytes));
   }
   return true;
 }
 
 void forwardCall(const ServiceRow& row, ServiceCall& call) {
-  std::uint8_t lengths[kWinapiLengthsSize];
+  WinapiLengths lengths;
   if (!travelLengths(row, call, lengths)) return;
   for (int i = 0; i < 6; ++i) {
-    if (row.lengths[i].clearedFirst) std::memset(call.buffers[i], 0, big32(lengths + 4 * (i + 1)));
+    if (row.lengths[i].clearedFirst) std::memset(call.buffers[i], 0, big32(lengths.BUFFER_LENGTH[i]));
   }
   // The client's own services call has already completed the record it sent back.
   if (forwardToClient(lengths, &call.record, call.buffers)) return;

@@ -15,10 +15,9 @@ constexpr std::int32_t kSessionLostCode = 1236;  // ERROR_CONNECTION_ABORTED
 // True when the call is to run on the user's machine rather than here.
 bool runsOnClient(const ServiceRow& row, const ServiceCall& call);
 
-// WINAPI-LENGTHS of the call, big-endian: the record's 265 and the bytes of each buffer that
-// travel. A count read from the caller's record that lies outside 0 to the largest its area may
+// WINAPI-LENGTHS of the call: the record's 265 and the bytes of each buffer that travel. A count read from the caller's record that lies outside 0 to the largest its area may
 // hold is refused: false, with status 0 and the refusal in the record.
-bool travelLengths(const ServiceRow& row, ServiceCall& call, std::uint8_t (&lengths)[kWinapiLengthsSize]);
+bool travelLengths(const ServiceRow& row, ServiceCall& call, WinapiLengths& lengths);
 
 // Ships the call and completes its record: as the client answered it, or with status 0 and
 // "session lost" when no whole answer came.

@@ -4,14 +4,13 @@
 
 #include <cstdint>
 
-namespace qv {
+#include "runtime/records/session_kinds.h"
 
-// WINAPI-LENGTHS: seven big-endian lengths, the record's and those of buffers A to F.
-inline constexpr int kWinapiLengthsSize = 28;
+namespace qv {
 
 // Ships a services call to the network client and copies its answer back over the record and
 // the buffers. True when the client's whole answer arrived; false when the link was down or was
 // lost before it, the record and buffers then holding what had been copied back (usually nothing).
-bool forwardToClient(const std::uint8_t* lengths, void* record, void* const (&buffers)[6]);
+bool forwardToClient(const WinapiLengths& lengths, void* record, void* const (&buffers)[6]);
 
 }  // namespace qv

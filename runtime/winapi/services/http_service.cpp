@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/winapi/services/internet_services.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/winapi/services/mail_text.h"
 #include "runtime/winapi/services/own_result.h"
-#include "runtime/winapi/services/socket_client.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 namespace {
@@ -60,16 +60,16 @@ Outcome httpGetService(ServiceCall& call) {
                             std::to_string(kRequestRoom) + "; not sent");
   }
 
-  SocketClient client;
+  ScopedLink client;
   if (!client.connect(host, portOf(record.PORT))) return failed(call, client.message());
   if (!client.send(request)) return failed(call, "");
   char* reply = &call.buffer<char>(1);
   std::int32_t received = 0;
   bool timedOut = false;
   while (received < room) {
-    const SocketClient::Wait wait = client.waitReadable(kPieceWait);
-    timedOut = wait == SocketClient::Wait::TimedOut;
-    if (wait != SocketClient::Wait::Readable) break;
+    const NioLink::Wait wait = client.waitReadable(kPieceWait);
+    timedOut = wait == NioLink::Wait::TimedOut;
+    if (wait != NioLink::Wait::Readable) break;
     const std::int32_t got = client.receive(reply + received, room - received);
     if (got < 0) break;
     received += got;

@@ -1,6 +1,6 @@
 // Services 5, 6 and 7: one value read from or written into an INI file, or one section replaced,
 // with the caller's fixed-width fields closed into texts and a value read brought back into its field.
-#include "runtime/winapi/services/ini_file_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "runtime/entries.h"
-#include "runtime/winapi/services/desktop_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 namespace {

@@ -2,7 +2,7 @@
 // template under HKEY_CLASSES_ROOT, fills the template's placeholders and starts the command.
 // Inside the network client a document file is the server's: its fetched copy is opened, unless
 // its type runs code.
-#include "runtime/winapi/services/launch_service.h"
+#include "runtime/winapi/services/service_rows.h"
 
 #include <windows.h>
 

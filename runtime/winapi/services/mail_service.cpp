@@ -8,12 +8,12 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/records/transport_records.h"
-#include "runtime/winapi/services/internet_services.h"
 #include "runtime/winapi/services/mail_text.h"
 #include "runtime/winapi/services/secret_area.h"
+#include "runtime/winapi/services/service_rows.h"
 #include "runtime/winapi/services/smtp_reply.h"
-#include "runtime/winapi/services/socket_client.h"
 
 namespace qv::services {
 namespace {
@@ -135,7 +135,7 @@ class Dialogue {
 
   ServiceCall& call_;
   const MailFields& f_;
-  SocketClient client_;
+  ScopedLink client_;
   std::string reply_;
 };
 

@@ -1,7 +1,7 @@
 // Service 1, FUNC-APPEND-MENU: one item appended to a menu of the calling process, with the
 // caller's flags, id and text as Windows takes them.
 #include "runtime/entries.h"
-#include "runtime/winapi/services/desktop_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 

@@ -1,6 +1,6 @@
 // Service 80, FUNC-MESSAGE-BOX: a message box of up to four lines with the buttons, icon, default
 // button and modality the caller chooses; the answer comes back as the caller's button code.
-#include "runtime/winapi/services/message_box_service.h"
+#include "runtime/winapi/services/service_rows.h"
 
 #include <windows.h>
 
@@ -15,7 +15,6 @@
 namespace qv::services {
 namespace {
 
-constexpr std::int16_t kNotShown = 100;
 
 std::int32_t buttonStyle(std::int16_t set) {
   switch (set) {
@@ -42,23 +41,23 @@ std::int32_t defaultButtonStyle(std::int16_t button) {
 
 std::int32_t modalityStyle(std::int16_t modality) {
   switch (modality) {
-    case 0: return MB_TASKMODAL;
-    case 2: return MB_SYSTEMMODAL;
+    case kTaskModal: return MB_TASKMODAL;
+    case kSystemModal: return MB_SYSTEMMODAL;
     default: return MB_APPLMODAL;
   }
 }
 
-// The caller's code for the button that closed the box; kNotShown for anything else.
+// The caller's code for the button that closed the box; kAnswerNotShown for anything else.
 std::int16_t answerOf(std::int32_t windowsButton) {
   switch (windowsButton) {
-    case IDABORT: return 0;
-    case IDCANCEL: return 1;
-    case IDIGNORE: return 3;
-    case IDNO: return 4;
-    case IDOK: return 5;
-    case IDRETRY: return 6;
-    case IDYES: return 8;
-    default: return kNotShown;
+    case IDABORT: return kAnswerAbort;
+    case IDCANCEL: return kAnswerCancel;
+    case IDIGNORE: return kAnswerIgnore;
+    case IDNO: return kAnswerNo;
+    case IDOK: return kAnswerOk;
+    case IDRETRY: return kAnswerRetry;
+    case IDYES: return kAnswerYes;
+    default: return kAnswerNotShown;
   }
 }
 
@@ -92,7 +91,7 @@ Outcome messageBoxService(ServiceCall& call) {
   call.record.ERROR_CODE = 0;
   std::memset(call.record.MESSAGE, 0, sizeof call.record.MESSAGE);
   box.ANSWER = answerOf(pressed);
-  if (box.ANSWER != kNotShown) return Outcome::Done;
+  if (box.ANSWER != kAnswerNotShown) return Outcome::Done;
   call.record.STATUS = 0;
   call.record.ERROR_CODE = 10;
   setText(call.record.MESSAGE, "API-CALL FAILED - BAD HWND");

@@ -13,7 +13,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/services/global_block.h"
-#include "runtime/winapi/services/printer_services.h"
+#include "runtime/winapi/services/service_rows.h"
 #include "runtime/winapi/services/text_closing.h"
 
 namespace qv::services {

@@ -8,7 +8,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/rc_info_record.h"
+#include "runtime/records/rc_info_record.h"
 #include "runtime/winapi/services/own_result.h"
 #include "runtime/winapi/services/text_closing.h"
 

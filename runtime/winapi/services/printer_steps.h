@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/winapi/services/printer_services.h"
-#include "runtime/winapi/services/service_call.h"
+#include "runtime/records/services/printer_records.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 

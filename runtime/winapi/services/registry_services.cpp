@@ -1,6 +1,6 @@
 // Services 1004 to 1007 and 1104 to 1107: one registry value written, read or deleted, or a key
 // deleted with its whole tree, below the application's key or below a root key the caller names.
-#include "runtime/winapi/services/registry_services.h"
+#include "runtime/winapi/services/service_rows.h"
 
 #include <windows.h>
 
@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "runtime/records/runtime_globals.h"
 #include "runtime/entries.h"
+#include "runtime/records/runtime_globals.h"
 #include "runtime/winapi/services/text_closing.h"
 
 namespace qv::services {

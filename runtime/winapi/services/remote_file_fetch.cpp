@@ -7,6 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/records/services/system_items.h"
 #include "runtime/winapi/services/own_result.h"
 #include "runtime/winapi/services/runtime_record.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "runtime/trace/trace_line.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/trace_line.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv::services {
 
@@ -32,14 +32,6 @@ struct ServiceCall {
 };
 
 using Service = Outcome (*)(ServiceCall& call);
-
-// The status with which a server job asks for a forwardable service to run in the job itself.
-constexpr std::int32_t kRunHereMarker = -773077064;
-
-// Each WINAPI-BUFFER as the services program declares it; no size from a record may reach past it.
-constexpr std::int32_t kServiceBufferSize = 32004;
-// A path item of the services (67, 126, 151, and the source and target of 3 and 1012).
-constexpr std::size_t kPathWidth = 1024;
 
 // Ends a service with a failure text of its own: status 0 and the text, blank-padded; the code
 // field keeps what it holds.

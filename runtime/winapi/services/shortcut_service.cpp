@@ -1,6 +1,6 @@
 // Service 1013, FUNC-CREATE-SHORTCUT: a shortcut file made through the shell link object and its
 // persist-file interface, each COM step reported through the COM result table.
-#include "runtime/winapi/services/shortcut_service.h"
+#include "runtime/winapi/services/service_rows.h"
 
 #include <windows.h>
 // The headers below need the types of windows.h.

@@ -27,14 +27,14 @@ bool finalLineEnd(const std::string& text, std::size_t& end) {
   return false;
 }
 
-ReplyRead readReply(SocketClient& client, std::string& reply, std::int32_t slices) {
+ReplyRead readReply(NioLink& client, std::string& reply, std::int32_t slices) {
   reply.clear();
   char piece[kReplyRoom];
   for (;;) {
     switch (client.waitReadable(slices)) {
-      case SocketClient::Wait::Failed: return ReplyRead::Failed;
-      case SocketClient::Wait::TimedOut: return ReplyRead::TimedOut;
-      case SocketClient::Wait::Readable: break;
+      case NioLink::Wait::Failed: return ReplyRead::Failed;
+      case NioLink::Wait::TimedOut: return ReplyRead::TimedOut;
+      case NioLink::Wait::Readable: break;
     }
     const std::int32_t room = static_cast<std::int32_t>(kReplyRoom - reply.size());
     const std::int32_t got = client.receive(piece, room);

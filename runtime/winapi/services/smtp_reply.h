@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/winapi/services/socket_client.h"
+#include "runtime/records/nio_link.h"
 
 namespace qv::services {
 
@@ -15,7 +15,7 @@ constexpr std::size_t kReplyRoom = 8192;
 enum class ReplyRead { Complete, Failed, TimedOut, TooLong };
 
 // Each wait for the next piece may last `slices` wait slices.
-ReplyRead readReply(SocketClient& client, std::string& reply, std::int32_t slices);
+ReplyRead readReply(NioLink& client, std::string& reply, std::int32_t slices);
 
 // True when the text ends with a complete final reply line; `end` then is where that line ends.
 bool finalLineEnd(const std::string& text, std::size_t& end);

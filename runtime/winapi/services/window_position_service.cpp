@@ -2,9 +2,9 @@
 // only given a new place in the z-order.
 #include <windows.h>
 
-#include "runtime/records/runtime_globals.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/services/desktop_services.h"
+#include "runtime/records/runtime_globals.h"
+#include "runtime/winapi/services/service_rows.h"
 
 namespace qv::services {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/shell/application_profile.h"
-#include "editor/shell/editor_session_block.h"
+#include "editor/base/application_profile.h"
+#include "editor/base/editor_session_block.h"
 #include "editor/tools/help_generator/help_generator.h"
 
 // TOOLCALL <result file> help <source folder> <extension> [<the editor's program path>]

@@ -22,6 +22,7 @@
 
 namespace {
 
+using qv::NioCode;
 using qv::test::EventLogCursor;
 using qv::test::FramedLink;
 using qv::test::labelled;
@@ -118,7 +119,7 @@ QV_CHILD_CASE(keep_alive_while_client_waits) {
   if (qv::test::callWhileActing(main, DO::kDisplay, {{0, stray}}) != 101) return 5;
   char marker[] = "ZZ     ";
   link.record.NIO_LENGTH = 7;
-  qv::test::nio(link.record, 800, marker);
+  qv::test::nio(link.record, NioCode::SendRecord, marker);
   if (takeRecord(link).substr(0, 2) != "ZZ") return 6;  // no "KA" went out before the marker
   return 0;
 }

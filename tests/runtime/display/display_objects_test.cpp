@@ -13,7 +13,7 @@
 #include "runtime/display/display_state.h"
 #include "runtime/display/drawing_objects.h"
 #include "runtime/display/single_instance.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 #include "tests/support/display_panels.h"
 
 namespace {

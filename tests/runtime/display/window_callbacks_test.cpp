@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "runtime/entries.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace {
 

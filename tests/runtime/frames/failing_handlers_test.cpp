@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "runtime/entries/window_procedure.h"
+#include "runtime/entries/internal/window_procedure.h"
 #include "tests/runtime/panel/keyboard/subclass_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"

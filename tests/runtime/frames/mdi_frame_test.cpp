@@ -10,14 +10,14 @@
 
 #include "runtime/display/display_state.h"
 #include "runtime/entries.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 #include "tests/runtime/frames/frame_support.h"
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/loop_probe.h"
 #include "tests/support/traced_run.h"
 #include "tests/support/user_actions.h"
-#include "tests/support/loop_probe.h"
 
 namespace {
 

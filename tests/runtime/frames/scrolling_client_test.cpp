@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "runtime/display/display_state.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 #include "tests/support/display_panels.h"
 
 namespace {

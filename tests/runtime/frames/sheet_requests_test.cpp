@@ -10,11 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/trace/private_messages.h"
-#include "tests/support/display_panels.h"
-#include "tests/support/user_actions.h"
+#include "runtime/records/private_messages.h"
 #include "tests/runtime/frames/frame_support.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/display_panels.h"
+#include "tests/support/user_actions.h"
 
 namespace {
 

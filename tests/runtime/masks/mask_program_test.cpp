@@ -6,7 +6,7 @@
 
 #include "runtime/masks/mask_call.h"
 #include "runtime/masks/stored_mask.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 #include "tests/runtime/masks/mask_test_support.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "common/byte_order.h"
 #include "runtime/entries.h"
+#include "runtime/records/nio_link.h"
 #include "runtime/records/session_records.h"
 
 namespace qv::test {
@@ -34,6 +35,8 @@ struct Buffer {
   std::uint8_t at(std::size_t i) const { return b->CRYPT_DATA[i]; }
 };
 
+inline void call(CryptControlRecord& r, CryptCode code, Buffer& b) { crypt(r, *b.b, code); }
+// A code as a caller may pass it, also one that names no function.
 inline void call(CryptControlRecord& r, std::int16_t code, Buffer& b) {
   r.CRYPT_FUNCTION = code;
   QV_CRYPT(&r, b.b.get());
@@ -47,7 +50,7 @@ inline std::string publicBlob() {
   CryptControlRecord r = newRecord();
   Buffer b;
   b.b->CRYPT_LENGTH = 250;
-  call(r, 1001, b);
+  call(r, CryptCode::ExportKeyPair, b);
   EXPECT_EQ(r.CRYPT_STATUS, 0) << messageOf(r);
   return b.data();
 }
@@ -59,15 +62,15 @@ struct Session {
   Session() {
     Buffer b;
     b.set(publicBlob());
-    call(maker, 1003, b);
+    call(maker, CryptCode::ImportPeerKey, b);
     EXPECT_EQ(maker.CRYPT_STATUS, 0) << messageOf(maker);
     b.b->CRYPT_LENGTH = 500;
-    call(maker, 1002, b);
+    call(maker, CryptCode::MakeSessionKey, b);
     EXPECT_EQ(maker.CRYPT_STATUS, 0) << messageOf(maker);
     bundle = std::string(reinterpret_cast<const char*>(b.b.get()), 4 + b.b->CRYPT_LENGTH);
     Buffer in;
     std::memcpy(in.b.get(), bundle.data(), bundle.size());
-    call(taker, 1004, in);
+    call(taker, CryptCode::ImportSessionKey, in);
     EXPECT_EQ(taker.CRYPT_STATUS, 0) << messageOf(taker);
   }
 };

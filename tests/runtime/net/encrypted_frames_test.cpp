@@ -12,6 +12,7 @@ namespace {
 
 using qv::big32;
 using qv::little32;
+using qv::NioCode;
 using qv::test::FramedLink;
 using qv::test::little32Bytes;
 using qv::test::nio;
@@ -26,7 +27,7 @@ class EncryptedFrames : public ::testing::Test {
   static void SetUpTestSuite() {
     session = new qv::test::Session;
     NioConnectionRecord r = qv::test::newConnection();
-    nio(r, 988, &session->maker);
+    nio(r, NioCode::EncryptRecords, &session->maker);
     ASSERT_EQ(r.NIO_RETURN_CODE, 0);
   }
   std::uint32_t& expected() { return session->maker.CRYPT_SEQUENCE; }

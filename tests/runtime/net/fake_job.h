@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/byte_order.h"
+#include "runtime/records/session_kinds.h"
 #include "runtime/records/session_records.h"
 #include "tests/runtime/net/peer_cipher.h"
 #include "tests/runtime/net/plain_socket.h"
@@ -33,7 +34,7 @@ class FakeJob {
   // Takes one request and answers it; false when no request came.
   bool serve() {
     const std::string record = takeRecord();
-    if (record.size() < 2 + sizeof request || record.compare(0, 2, "FI") != 0) return false;
+    if (record.size() < 2 + sizeof request || record.compare(0, kKindLength, kind::kFileRequest) != 0) return false;
     std::memcpy(&request, record.data() + 2, sizeof request);
     for (const std::string& r : before) sendRecord(r);
     answer();
@@ -55,7 +56,7 @@ class FakeJob {
     }
     // Each block is read straight into its frame, after the frame header and the kind.
     std::string frame(kHead + kFileBlockSize, '\0');
-    std::memcpy(frame.data() + 8, "FD", 2);
+    std::memcpy(frame.data() + 8, kind::kFileBlock, kKindLength);
     DWORD n = 0;
     while (ReadFile(h, frame.data() + kHead, kFileBlockSize, &n, nullptr) && n > 0) {
       frame.resize(kHead + n);
@@ -82,7 +83,7 @@ class FakeJob {
       std::memcpy(end.FT_LAST_WRITE_TIME, &times[2], 8);
     }
     std::memcpy(end.FT_FILE_NAME, request.FT_FILE_NAME, sizeof end.FT_FILE_NAME);
-    sendRecord("FE" + std::string(reinterpret_cast<const char*>(&end), sizeof end));
+    sendRecord(kind::kFileEnd + std::string(reinterpret_cast<const char*>(&end), sizeof end));
   }
 
   // Records go untrimmed: a frame whose bytes are the whole record is a frame like any other.

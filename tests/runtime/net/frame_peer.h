@@ -49,14 +49,14 @@ struct FramedLink {
   SOCKET peer = INVALID_SOCKET;
 
   FramedLink() {
-    record = connectTo(listener.port, 200);
+    record = connectTo(listener.port, NioCode::ConnectFramed);
     EXPECT_EQ(record.NIO_RETURN_CODE, 0) << messageOf(record);
     peer = ::accept(listener.s, nullptr, nullptr);
   }
   // The peer goes first, so that the record's end finds the end of the stream at once.
   ~FramedLink() {
     closesocket(peer);
-    if (record.NIO_RECEIVE_BUFFER != kNoFrameBuffer) nio(record, 8);
+    if (record.NIO_RECEIVE_BUFFER != kNoFrameBuffer) nio(record, NioCode::End);
   }
 
   void send(std::string_view bytes) const { sendBytes(peer, bytes); }
@@ -78,12 +78,12 @@ struct FramedLink {
   std::string receive(std::int32_t room = 524290, char fill = '\xEE') {
     std::string area(static_cast<std::size_t>(room), fill);
     record.NIO_LENGTH = room;
-    nio(record, 900, area.data());
+    nio(record, NioCode::ReceiveRecord, area.data());
     return area;
   }
   void sendRecord(std::string record_) {
     record.NIO_LENGTH = static_cast<std::int32_t>(record_.size());
-    nio(record, 800, record_.data());
+    nio(record, NioCode::SendRecord, record_.data());
   }
 };
 

@@ -7,6 +7,7 @@
 
 namespace {
 
+using qv::NioCode;
 using qv::test::big32Bytes;
 using qv::test::FramedLink;
 using qv::test::messageOf;
@@ -63,7 +64,7 @@ TEST(FramedRecords, StaleBytesOfALongerRecordNeverShowThroughTheZeros) {
   const std::string record = "P4" + std::string(98, 'v') + zeros(900);
   link.send(wireFrame(record.substr(0, 100), 1000));
   link.record.NIO_LENGTH = static_cast<std::int32_t>(area.size());
-  nio(link.record, 900, area.data());
+  nio(link.record, NioCode::ReceiveRecord, area.data());
   ASSERT_EQ(link.record.NIO_RETURN_CODE, 0);
   EXPECT_EQ(area.substr(0, 1000), record);
   EXPECT_EQ(area[1000], 'S');
@@ -98,7 +99,7 @@ TEST(FramedRecords, SplitFramesAreCompletedAndMergedFramesWait) {
   link.send(b + a + c.substr(0, 1));
   area = link.receive();
   EXPECT_EQ(area.substr(0, 8), "P3second");
-  nio(link.record, 19);
+  nio(link.record, NioCode::PollReadable);
   EXPECT_EQ(link.record.NIO_RETURN_CODE, 0) << "pending bytes make the socket readable at once";
   area = link.receive();
   EXPECT_EQ(area.substr(0, 7), "P1first");
@@ -143,7 +144,7 @@ TEST(FramedRecords, ABrokenFrameFailsDiscardsAndClosesTheLink) {
               "Broken frame received, connection closed on socket " + qv::zeroPadded(socket, 9));
     EXPECT_TRUE(link.closedByRecord());
     link.record.NIO_SOCKET = socket;
-    nio(link.record, 19);
+    nio(link.record, NioCode::PollReadable);
     EXPECT_NE(link.record.NIO_RETURN_CODE, 0) << "no pending bytes are left to report";
     link.record.NIO_SOCKET = 0;
   }
@@ -183,10 +184,10 @@ TEST(FramedRecords, RefusedSendsSendNothing) {
 
   NioConnectionRecord none = qv::test::newConnection();
   none.NIO_LENGTH = 3;
-  nio(none, 800, record.data());
+  nio(none, NioCode::SendRecord, record.data());
   EXPECT_EQ(none.NIO_RETURN_CODE, -1);
   EXPECT_EQ(messageOf(none), "NO SOCKET ESTABLISHED YET");
-  nio(none, 900, record.data());
+  nio(none, NioCode::ReceiveRecord, record.data());
   EXPECT_EQ(messageOf(none), "NO SOCKET ESTABLISHED YET");
 }
 
@@ -199,7 +200,7 @@ TEST(KeepAlive, EachCallSendsOneFifteenByteFrame) {
   EXPECT_TRUE(link.take(1, 200).empty()) << "nothing else goes out";
 
   // A link that is down: the call returns, the record tells why.
-  nio(link.record, 8);
+  nio(link.record, NioCode::End);
   QV_KEEP(&address);
   EXPECT_EQ(link.record.NIO_RETURN_CODE, -1);
 }

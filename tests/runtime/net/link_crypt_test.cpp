@@ -18,6 +18,7 @@
 
 namespace {
 
+using qv::CryptCode;
 using qv::CryptControlRecord;
 using qv::little32;
 using qv::test::Buffer;
@@ -66,7 +67,7 @@ TEST(LinkCrypt, TheKeyPairIsKeptAndItsBlobHasItsLayout) {
   // A call after the release acquires a new context and finds the same pair in the container.
   CryptControlRecord r = newRecord();
   Buffer b;
-  call(r, 1000, b);
+  call(r, CryptCode::ReleaseAll, b);
   EXPECT_EQ(r.CRYPT_STATUS, 0);
   EXPECT_EQ(publicBlob(), blob);
 
@@ -86,7 +87,7 @@ TEST(LinkCrypt, TheBlobNeverPassesTheRoomTheCallerGives) {
   CryptControlRecord r = newRecord();
   Buffer b;
   b.b->CRYPT_LENGTH = 100;
-  call(r, 1001, b);
+  call(r, CryptCode::ExportKeyPair, b);
   EXPECT_EQ(r.CRYPT_STATUS, 3);
   EXPECT_EQ(r.CRYPT_WINDOWS_ERROR, ERROR_MORE_DATA);
   EXPECT_EQ(b.at(0), 0xEE) << "nothing written";
@@ -107,12 +108,12 @@ TEST(LinkCrypt, TheBundleHasItsLayoutAndBothEndsHoldOneKey) {
   // 8 bytes become 16 of cipher text and 4 of sequence number; the other end gets them back.
   Buffer b;
   b.set("abcdefgh");
-  call(s.maker, 1005, b);
+  call(s.maker, CryptCode::EncryptMessage, b);
   ASSERT_EQ(s.maker.CRYPT_STATUS, 0);
   EXPECT_EQ(b.b->CRYPT_LENGTH, 20);
   EXPECT_EQ(little32(b.b->CRYPT_DATA + 16), 0u);
   EXPECT_EQ(s.maker.CRYPT_SEQUENCE, 1u);
-  call(s.taker, 1006, b);
+  call(s.taker, CryptCode::DecryptMessage, b);
   EXPECT_EQ(s.taker.CRYPT_STATUS, 0) << messageOf(s.taker);
   EXPECT_EQ(b.data(), "abcdefgh");
   EXPECT_EQ(s.taker.CRYPT_SEQUENCE, 1u);
@@ -158,12 +159,12 @@ TEST(LinkCrypt, CipherTextEqualsThatOfAnotherImplementation) {
     r.CRYPT_SEQUENCE = sequence;
     Buffer b;
     b.set(v.plain);
-    call(r, 1005, b);
+    call(r, CryptCode::EncryptMessage, b);
     ASSERT_EQ(r.CRYPT_STATUS, 0) << messageOf(r);
     EXPECT_EQ(b.data(), v.cipher + std::string(reinterpret_cast<const char*>(&sequence), 4));
 
     r.CRYPT_SEQUENCE = sequence;
-    call(r, 1006, b);
+    call(r, CryptCode::DecryptMessage, b);
     EXPECT_EQ(r.CRYPT_STATUS, 0) << messageOf(r);
     EXPECT_EQ(b.data(), v.plain);
   }
@@ -173,9 +174,9 @@ TEST(LinkCrypt, AMessageOutOfOrderIsDecryptedAndReported) {
   Session s;
   Buffer b;
   b.set("first message");
-  call(s.maker, 1005, b);
+  call(s.maker, CryptCode::EncryptMessage, b);
   s.taker.CRYPT_SEQUENCE = 1;  // the taker expects the next one
-  call(s.taker, 1006, b);
+  call(s.taker, CryptCode::DecryptMessage, b);
   EXPECT_EQ(s.taker.CRYPT_STATUS, 100);
   EXPECT_EQ(messageOf(s.taker), "Decrypted message sequence number does not match expected message number.");
   EXPECT_EQ(b.data(), "first message");
@@ -183,9 +184,9 @@ TEST(LinkCrypt, AMessageOutOfOrderIsDecryptedAndReported) {
 
   // A changed cipher text fails to decrypt and leaves the count.
   b.set("second message");
-  call(s.maker, 1005, b);
+  call(s.maker, CryptCode::EncryptMessage, b);
   b.b->CRYPT_DATA[b.b->CRYPT_LENGTH - 5] ^= 0x40;
-  call(s.taker, 1006, b);
+  call(s.taker, CryptCode::DecryptMessage, b);
   EXPECT_EQ(s.taker.CRYPT_STATUS, 13);
   EXPECT_EQ(s.taker.CRYPT_SEQUENCE, 2u);
 }
@@ -210,7 +211,7 @@ TEST(LinkCrypt, LengthsFromThePeerAreCheckedBeforeUse) {
     b.b->CRYPT_LENGTH = c.total;
     qv::putLittle32(b.b->CRYPT_DATA, static_cast<std::uint32_t>(c.c));
     CryptControlRecord r = newRecord();
-    call(r, 1004, b);
+    call(r, CryptCode::ImportSessionKey, b);
     EXPECT_EQ(r.CRYPT_STATUS, 10);
     EXPECT_EQ(r.CRYPT_SESSION_KEY, 0);
     EXPECT_EQ(r.CRYPT_WINDOWS_ERROR, ERROR_INVALID_DATA);
@@ -220,17 +221,17 @@ TEST(LinkCrypt, LengthsFromThePeerAreCheckedBeforeUse) {
     Buffer b;
     b.b->CRYPT_LENGTH = length;
     CryptControlRecord r = s.taker;
-    call(r, 1006, b);
+    call(r, CryptCode::DecryptMessage, b);
     EXPECT_EQ(r.CRYPT_STATUS, 13);
     EXPECT_EQ(r.CRYPT_SEQUENCE, s.taker.CRYPT_SEQUENCE);
   }
   Buffer b;
   b.b->CRYPT_LENGTH = -1;
   CryptControlRecord r = s.maker;
-  call(r, 1005, b);
+  call(r, CryptCode::EncryptMessage, b);
   EXPECT_EQ(r.CRYPT_STATUS, 12);
   b.b->CRYPT_LENGTH = 524285;  // the cipher text and its sequence number would pass the buffer
-  call(r, 1005, b);
+  call(r, CryptCode::EncryptMessage, b);
   EXPECT_EQ(r.CRYPT_STATUS, 12);
 }
 
@@ -238,7 +239,7 @@ TEST(LinkCrypt, TheHashOfABlobIsItsSha256) {
   CryptControlRecord r = newRecord();
   Buffer b;
   b.set("abc");
-  call(r, 1009, b);
+  call(r, CryptCode::KeyBlobHash, b);
   ASSERT_EQ(r.CRYPT_STATUS, 0) << messageOf(r);
   EXPECT_EQ(b.data(), std::string("\xba\x78\x16\xbf\x8f\x01\xcf\xea\x41\x41\x40\xde\x5d\xae\x22\x23"
                                   "\xb0\x03\x61\xa3\x96\x17\x7a\x9c\xb4\x10\xff\x61\xf2\x00\x15\xad", 32));
@@ -248,11 +249,11 @@ TEST(LinkCrypt, RandomBytesAndTheCallsWithoutEffect) {
   CryptControlRecord r = newRecord();
   Buffer b;
   b.b->CRYPT_LENGTH = 32;
-  call(r, 1008, b);
+  call(r, CryptCode::RandomBytes, b);
   EXPECT_EQ(r.CRYPT_STATUS, 0);
   EXPECT_NE(b.data(), std::string(32, '\xEE'));
 
-  call(r, 1007, b);  // no session key: nothing to destroy
+  call(r, CryptCode::DestroySessionKey, b);  // no session key: nothing to destroy
   EXPECT_EQ(r.CRYPT_STATUS, 0);
   Buffer untouched;
   untouched.b->CRYPT_LENGTH = 5;
@@ -263,7 +264,7 @@ TEST(LinkCrypt, RandomBytesAndTheCallsWithoutEffect) {
   EXPECT_EQ(untouched.at(0), 0xEE);
 
   Session s;
-  call(s.maker, 1007, b);
+  call(s.maker, CryptCode::DestroySessionKey, b);
   EXPECT_EQ(s.maker.CRYPT_SESSION_KEY, 0);
 }
 
@@ -283,7 +284,7 @@ QV_CHILD_CASE(export_at_the_gate) {
   CryptControlRecord r = newRecord();
   Buffer b;
   b.b->CRYPT_LENGTH = 250;
-  call(r, 1001, b);
+  call(r, CryptCode::ExportKeyPair, b);
   return r.CRYPT_STATUS == 0 && b.b->CRYPT_LENGTH == 148 ? 0 : 10 + r.CRYPT_STATUS;
 }
 

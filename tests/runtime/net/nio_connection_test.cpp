@@ -12,14 +12,15 @@
 
 namespace {
 
+using qv::kFrameBufferSize;
+using qv::kNoFrameBuffer;
+using qv::NioCode;
 using qv::test::addressOf;
 using qv::test::connectTo;
 using qv::test::Listener;
 using qv::test::messageOf;
 using qv::test::newConnection;
 using qv::test::nio;
-using qv::kFrameBufferSize;
-using qv::kNoFrameBuffer;
 
 // Windows Sockets started once for the process through code 90, so that no case here starts or
 // cleans up on its own.
@@ -27,7 +28,7 @@ class Nio : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     NioConnectionRecord r = newConnection(false);
-    nio(r, 90);
+    nio(r, NioCode::StartUp);
     ASSERT_EQ(r.NIO_RETURN_CODE, 0);
     ASSERT_EQ(r.NIO_WINSOCK_STATE, 'S');
     ASSERT_FALSE(messageOf(r).empty());  // the WSADATA description
@@ -50,9 +51,9 @@ TEST_F(Nio, EchoBetweenTwoThreadsWithTheMessagesOfEachStep) {
     if (served.NIO_RETURN_CODE != 0) return;
     char data[64] = {};
     served.NIO_LENGTH = sizeof data;
-    nio(served, 6, data);
+    nio(served, NioCode::Receive, data);
     if (served.NIO_RETURN_CODE != 0) return;
-    nio(served, 5, data);
+    nio(served, NioCode::Send, data);
   });
   NioConnectionRecord client = connectTo(listener.port);
   ASSERT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
@@ -62,12 +63,12 @@ TEST_F(Nio, EchoBetweenTwoThreadsWithTheMessagesOfEachStep) {
       << "a dotted address stays as given";
   char hello[] = "HELLO";
   client.NIO_LENGTH = 5;
-  nio(client, 5, hello);
+  nio(client, NioCode::Send, hello);
   EXPECT_EQ(client.NIO_RETURN_CODE, 0);
   EXPECT_EQ(messageOf(client), "Sent +000000005 (000000005) bytes on socket " + digits9(client.NIO_SOCKET));
   char back[64] = {};
   client.NIO_LENGTH = sizeof back;
-  nio(client, 6, back);
+  nio(client, NioCode::Receive, back);
   server.join();
   EXPECT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
   EXPECT_EQ(client.NIO_LENGTH, 5);
@@ -79,8 +80,8 @@ TEST_F(Nio, EchoBetweenTwoThreadsWithTheMessagesOfEachStep) {
   EXPECT_NE(served.NIO_SOCKET, listener.record.NIO_SOCKET);
   EXPECT_EQ(addressOf(served), "127.0.0.1");
   EXPECT_EQ(served.NIO_PORT, client.NIO_PORT);
-  nio(client, 8);
-  nio(served, 8);
+  nio(client, NioCode::End);
+  nio(served, NioCode::End);
   EXPECT_EQ(client.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
   EXPECT_EQ(client.NIO_SEND_BUFFER, kNoFrameBuffer);
 }
@@ -92,13 +93,13 @@ TEST_F(Nio, AcceptOrPeerNameGivesTheConnectionMessage) {
   ASSERT_EQ(served.NIO_RETURN_CODE, 0);
   EXPECT_EQ(messageOf(served), "Connection  on socket " + digits9(served.NIO_SOCKET));
   // Code 450 names the peer of the record's socket and gives it frame buffers.
-  nio(client, 450);
+  nio(client, NioCode::PeerNameFramed);
   EXPECT_EQ(client.NIO_RETURN_CODE, 0);
   EXPECT_EQ(client.NIO_PORT, listener.port);
   EXPECT_NE(client.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
   EXPECT_NE(client.NIO_SEND_BUFFER, kNoFrameBuffer);
-  nio(client, 8);
-  nio(served, 8);
+  nio(client, NioCode::End);
+  nio(served, NioCode::End);
 }
 
 // A listener with no address configured takes loopback only; a configured one is used as given.
@@ -107,10 +108,10 @@ TEST_F(Nio, ListenersBindToLoopbackUnlessAnAddressIsConfigured) {
   EXPECT_EQ(qv::test::localAddress(blank.record.NIO_SOCKET), "127.0.0.1");
   NioConnectionRecord any = newConnection();
   qv::setText(any.NIO_ADDRESS, "0.0.0.0");
-  nio(any, 2);
+  nio(any, NioCode::Listen);
   ASSERT_EQ(any.NIO_RETURN_CODE, 0);
   EXPECT_EQ(qv::test::localAddress(any.NIO_SOCKET), "0.0.0.0");
-  nio(any, 7);
+  nio(any, NioCode::Close);
 }
 
 // Ports from 32768 up are ports like any other, for listening and for the local port read back.
@@ -128,22 +129,22 @@ TEST_F(Nio, PortsAbove32767WorkBothWays) {
   NioConnectionRecord served = listener.accept();
   EXPECT_EQ(served.NIO_RETURN_CODE, 0);
   EXPECT_EQ(client.NIO_PORT, served.NIO_PORT);
-  nio(client, 8);
-  nio(served, 8);
+  nio(client, NioCode::End);
+  nio(served, NioCode::End);
 }
 
 TEST_F(Nio, APeerThatClosesGivesTheLostConnectionMessage) {
   Listener listener;
   NioConnectionRecord client = connectTo(listener.port);
   NioConnectionRecord served = listener.accept();
-  nio(served, 7);
+  nio(served, NioCode::Close);
   char data[16];
   client.NIO_LENGTH = sizeof data;
-  nio(client, 6, data);
+  nio(client, NioCode::Receive, data);
   EXPECT_EQ(client.NIO_RETURN_CODE, -1);
   const std::string expected = std::string("+000000000:Host connection was lost, cannot continue") + '\0';
   EXPECT_EQ(std::string(client.NIO_MESSAGE, expected.size()), expected);
-  nio(client, 7);
+  nio(client, NioCode::Close);
 }
 
 // A refused connect keeps the error and its text, and closes the socket it made.
@@ -165,7 +166,7 @@ TEST_F(Nio, AFailedListenSetUpLeavesNoSocket) {
   Listener first;
   NioConnectionRecord second = newConnection();
   second.NIO_PORT = first.port;
-  nio(second, 2);
+  nio(second, NioCode::Listen);
   EXPECT_EQ(second.NIO_RETURN_CODE, -1);
   EXPECT_EQ(second.NIO_ERROR_CODE, WSAEADDRINUSE);
   EXPECT_EQ(messageOf(second), "WSAEADDRINUSE/Address already in use.");
@@ -177,33 +178,33 @@ TEST_F(Nio, WaitsTimeOutAfterTheirTimeAndSeeReadableSockets) {
   NioConnectionRecord client = connectTo(listener.port);
   NioConnectionRecord served = listener.accept();
   NioConnectionRecord waiting = served;
-  const double wait9 = millisecondsOf([&] { nio(waiting, 9); });
+  const double wait9 = millisecondsOf([&] { nio(waiting, NioCode::WaitReadable); });
   EXPECT_EQ(waiting.NIO_RETURN_CODE, 2);
   EXPECT_GE(wait9, 180.0);
   EXPECT_LT(wait9, 1000.0);
-  const double wait19 = millisecondsOf([&] { nio(waiting, 19); });
+  const double wait19 = millisecondsOf([&] { nio(waiting, NioCode::PollReadable); });
   EXPECT_EQ(waiting.NIO_RETURN_CODE, 2);
   EXPECT_LT(wait19, 150.0);
 
   // Code 10 with nothing ready gives 0 ready sockets, not 2.
   waiting.NIO_READ_SET.COUNT = 1;
   waiting.NIO_READ_SET.SOCKETS[0] = served.NIO_SOCKET;
-  const double wait10 = millisecondsOf([&] { nio(waiting, 10); });
+  const double wait10 = millisecondsOf([&] { nio(waiting, NioCode::Select); });
   EXPECT_EQ(waiting.NIO_RETURN_CODE, 0);
   EXPECT_GE(wait10, 180.0);
   EXPECT_LT(wait10, 1000.0);
 
   char byte = 'x';
   client.NIO_LENGTH = 1;
-  nio(client, 5, &byte);
-  nio(waiting, 9);
+  nio(client, NioCode::Send, &byte);
+  nio(waiting, NioCode::WaitReadable);
   EXPECT_EQ(waiting.NIO_RETURN_CODE, 0);
   waiting.NIO_READ_SET.COUNT = 1;
   waiting.NIO_READ_SET.SOCKETS[0] = served.NIO_SOCKET;
-  nio(waiting, 21);
+  nio(waiting, NioCode::PollSelect);
   EXPECT_EQ(waiting.NIO_RETURN_CODE, 1);
-  nio(client, 8);
-  nio(served, 7);
+  nio(client, NioCode::End);
+  nio(served, NioCode::Close);
 }
 
 // mingw's fd_set holds 64 sockets; the record's sets hold 1500, and select reduces them to the
@@ -220,23 +221,23 @@ TEST_F(Nio, SelectOverMoreThan64Sockets) {
   }
   char byte = 'x';
   clients[kPairs - 3].NIO_LENGTH = 1;
-  nio(clients[kPairs - 3], 5, &byte);
+  nio(clients[kPairs - 3], NioCode::Send, &byte);
   NioConnectionRecord sets = newConnection();
   sets.NIO_READ_SET.COUNT = kPairs;
   for (int i = 0; i < kPairs; ++i) sets.NIO_READ_SET.SOCKETS[i] = served[i].NIO_SOCKET;
-  nio(sets, 10);
+  nio(sets, NioCode::Select);
   EXPECT_EQ(sets.NIO_RETURN_CODE, 1);
   EXPECT_EQ(sets.NIO_READ_SET.COUNT, 1u);
   EXPECT_EQ(sets.NIO_READ_SET.SOCKETS[0], served[kPairs - 3].NIO_SOCKET);
-  for (auto& c : clients) nio(c, 7);
-  for (auto& s : served) nio(s, 7);
+  for (auto& c : clients) nio(c, NioCode::Close);
+  for (auto& s : served) nio(s, NioCode::Close);
 }
 
 // A non-blocking connect that is still being made returns -1 with 10035 and the server's address;
 // select on the write set then tells that it connected.
 TEST_F(Nio, ANonBlockingConnectInProgressGivesWouldBlock) {
   Listener listener;
-  NioConnectionRecord client = connectTo(listener.port, 710);
+  NioConnectionRecord client = connectTo(listener.port, NioCode::ConnectWithoutBlocking);
   ASSERT_EQ(client.NIO_RETURN_CODE, -1);
   EXPECT_TRUE(client.NIO_ERROR_CODE == WSAEWOULDBLOCK || client.NIO_ERROR_CODE == WSAEINPROGRESS)
       << client.NIO_ERROR_CODE;
@@ -252,19 +253,19 @@ TEST_F(Nio, ANonBlockingConnectInProgressGivesWouldBlock) {
     sets.NIO_WRITE_SET.SOCKETS[0] = client.NIO_SOCKET;
     sets.NIO_READ_SET.COUNT = 0;
     sets.NIO_EXCEPT_SET.COUNT = 0;
-    nio(sets, 10);
+    nio(sets, NioCode::Select);
     ready = sets.NIO_RETURN_CODE;
   }
   EXPECT_EQ(ready, 1);
   // Back to blocking, with the message of the switch.
-  nio(client, 721);
+  nio(client, NioCode::Block);
   EXPECT_EQ(client.NIO_RETURN_CODE, 0);
   EXPECT_EQ(messageOf(client), "Set Socket " + digits9(client.NIO_SOCKET) + " Blocking = +000000000");
-  nio(client, 720);
+  nio(client, NioCode::StopBlocking);
   EXPECT_EQ(messageOf(client), "Set Socket " + digits9(client.NIO_SOCKET) + " Blocking = +000000001");
   NioConnectionRecord served = listener.accept();
-  nio(client, 7);
-  nio(served, 7);
+  nio(client, NioCode::Close);
+  nio(served, NioCode::Close);
 }
 
 // A send that the socket takes only in part is continued until every byte went.
@@ -273,7 +274,7 @@ TEST_F(Nio, PartialSendsAreCompleted) {
   Listener listener;
   NioConnectionRecord client = connectTo(listener.port);
   NioConnectionRecord served = listener.accept();
-  nio(client, 720);  // non-blocking: send takes what fits and leaves the rest
+  nio(client, NioCode::StopBlocking);  // non-blocking: send takes what fits and leaves the rest
   std::string sent(kBytes, '\0');
   for (int i = 0; i < kBytes; ++i) sent[i] = static_cast<char>(i * 7 + i / 251);
   std::string received;
@@ -282,19 +283,19 @@ TEST_F(Nio, PartialSendsAreCompleted) {
     while (received.size() < sent.size()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow reader
       served.NIO_LENGTH = static_cast<std::int32_t>(chunk.size());
-      nio(served, 6, chunk.data());
+      nio(served, NioCode::Receive, chunk.data());
       if (served.NIO_RETURN_CODE != 0) return;
       received.append(chunk.data(), served.NIO_LENGTH);
     }
   });
   client.NIO_LENGTH = kBytes;
-  nio(client, 5, sent.data());
+  nio(client, NioCode::Send, sent.data());
   reader.join();
   EXPECT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
   EXPECT_EQ(messageOf(client), "Sent +004194304 (004194304) bytes on socket " + digits9(client.NIO_SOCKET));
   EXPECT_TRUE(received == sent);
-  nio(client, 7);
-  nio(served, 7);
+  nio(client, NioCode::Close);
+  nio(served, NioCode::Close);
 }
 
 // A peer that neither stops sending nor closes cannot hold the end of a connection.
@@ -307,27 +308,27 @@ TEST_F(Nio, TheDrainOfCode8IsBounded) {
     std::vector<char> chunk(4096, 'z');
     while (!stop) {
       served.NIO_LENGTH = static_cast<std::int32_t>(chunk.size());
-      nio(served, 5, chunk.data());
+      nio(served, NioCode::Send, chunk.data());
       if (served.NIO_RETURN_CODE != 0) return;
     }
   });
   char first[16];
   client.NIO_LENGTH = sizeof first;
-  nio(client, 6, first);
+  nio(client, NioCode::Receive, first);
   ASSERT_EQ(client.NIO_RETURN_CODE, 0);
-  const double took = millisecondsOf([&] { nio(client, 8); });
+  const double took = millisecondsOf([&] { nio(client, NioCode::End); });
   stop = true;
   talker.join();
   EXPECT_LT(took, 5000.0);
   EXPECT_EQ(client.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
-  nio(served, 7);
+  nio(served, NioCode::Close);
 }
 
 // Frame buffers come with the connection, are reused when the record connects again, and go with
 // code 8; a record without them frees nothing.
 TEST_F(Nio, FrameBuffersAreReusedOnReconnectAndFreedByCode8) {
   Listener listener;
-  NioConnectionRecord client = connectTo(listener.port, 200);
+  NioConnectionRecord client = connectTo(listener.port, NioCode::ConnectFramed);
   ASSERT_EQ(client.NIO_RETURN_CODE, 0);
   const std::uint32_t receive = client.NIO_RECEIVE_BUFFER, send = client.NIO_SEND_BUFFER;
   ASSERT_NE(receive, kNoFrameBuffer);
@@ -336,20 +337,20 @@ TEST_F(Nio, FrameBuffersAreReusedOnReconnectAndFreedByCode8) {
   EXPECT_GE(GlobalSize(reinterpret_cast<HGLOBAL>(static_cast<std::uintptr_t>(receive))),
             static_cast<SIZE_T>(kFrameBufferSize));
   NioConnectionRecord first = listener.accept();
-  nio(client, 7);
+  nio(client, NioCode::Close);
   client.NIO_PORT = listener.port;
-  nio(client, 200);
+  nio(client, NioCode::ConnectFramed);
   ASSERT_EQ(client.NIO_RETURN_CODE, 0);
   EXPECT_EQ(client.NIO_RECEIVE_BUFFER, receive);
   EXPECT_EQ(client.NIO_SEND_BUFFER, send);
   NioConnectionRecord second = listener.accept();
-  nio(client, 8);
+  nio(client, NioCode::End);
   EXPECT_EQ(client.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
   EXPECT_EQ(client.NIO_SEND_BUFFER, kNoFrameBuffer);
-  nio(client, 8);  // again: nothing left to free
+  nio(client, NioCode::End);  // again: nothing left to free
   EXPECT_EQ(client.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
-  nio(first, 7);
-  nio(second, 7);
+  nio(first, NioCode::Close);
+  nio(second, NioCode::Close);
 }
 
 // A port that was free a moment ago, for the codes that listen and accept in one call.
@@ -359,7 +360,7 @@ std::uint16_t freePort() {
 }
 
 // Connects until the listener of another thread is up, within a bound.
-NioConnectionRecord connectWhenListening(std::uint16_t port, std::int16_t code) {
+NioConnectionRecord connectWhenListening(std::uint16_t port, NioCode code) {
   NioConnectionRecord c;
   qv::test::waitUntil(
       [&] {
@@ -374,30 +375,31 @@ NioConnectionRecord connectWhenListening(std::uint16_t port, std::int16_t code) 
 // one-shot listen, buffers and accept (300), and the non-blocking connect that gets buffers only
 // once connected (711).
 TEST_F(Nio, CombinedCodes) {
-  for (const std::int16_t code : {1, 300}) {
+  for (const NioCode code : {NioCode::ListenAndAccept, NioCode::AcceptOneFramed}) {
+    const int number = static_cast<int>(code);
     const std::uint16_t port = freePort();
     NioConnectionRecord served = newConnection();
     std::thread server([&] {
       served.NIO_PORT = port;
       nio(served, code);
     });
-    NioConnectionRecord client = connectWhenListening(port, 200);
+    NioConnectionRecord client = connectWhenListening(port, NioCode::ConnectFramed);
     server.join();
-    ASSERT_EQ(client.NIO_RETURN_CODE, 0) << code;
-    ASSERT_EQ(served.NIO_RETURN_CODE, 0) << code << " " << messageOf(served);
-    EXPECT_EQ(served.NIO_PORT, client.NIO_PORT) << code;
+    ASSERT_EQ(client.NIO_RETURN_CODE, 0) << number;
+    ASSERT_EQ(served.NIO_RETURN_CODE, 0) << number << " " << messageOf(served);
+    EXPECT_EQ(served.NIO_PORT, client.NIO_PORT) << number;
     EXPECT_EQ(messageOf(served), "Connection  on socket " + digits9(served.NIO_SOCKET));
-    EXPECT_EQ(served.NIO_RECEIVE_BUFFER != kNoFrameBuffer, code == 300) << code;
-    nio(client, 8);
-    nio(served, 8);
+    EXPECT_EQ(served.NIO_RECEIVE_BUFFER != kNoFrameBuffer, code == NioCode::AcceptOneFramed) << number;
+    nio(client, NioCode::End);
+    nio(served, NioCode::End);
   }
 
   NioConnectionRecord listening = newConnection();
-  nio(listening, 100);
+  nio(listening, NioCode::ListenFramed);
   ASSERT_EQ(listening.NIO_RETURN_CODE, 0);
   EXPECT_NE(listening.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
   const std::uint16_t port = qv::test::localPort(listening.NIO_SOCKET);
-  NioConnectionRecord nonBlocking = connectTo(port, 711);
+  NioConnectionRecord nonBlocking = connectTo(port, NioCode::ConnectWithoutBlockingFramed);
   if (nonBlocking.NIO_RETURN_CODE == -1) {
     EXPECT_EQ(nonBlocking.NIO_ERROR_CODE, WSAEWOULDBLOCK);
     EXPECT_EQ(nonBlocking.NIO_RECEIVE_BUFFER, kNoFrameBuffer) << "no buffers before the connection is made";
@@ -405,11 +407,11 @@ TEST_F(Nio, CombinedCodes) {
     EXPECT_NE(nonBlocking.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
   }
   NioConnectionRecord served = listening;
-  nio(served, 3);
+  nio(served, NioCode::Accept);
   EXPECT_EQ(served.NIO_RETURN_CODE, 0);
-  nio(nonBlocking, 8);
-  nio(served, 7);
-  nio(listening, 8);
+  nio(nonBlocking, NioCode::End);
+  nio(served, NioCode::Close);
+  nio(listening, NioCode::End);
   EXPECT_EQ(listening.NIO_RECEIVE_BUFFER, kNoFrameBuffer);
 }
 
@@ -418,17 +420,17 @@ TEST_F(Nio, CloseUnknownCodesKeepAliveAndTheCryptRecord) {
   Listener listener;
   NioConnectionRecord client = connectTo(listener.port);
   NioConnectionRecord served = listener.accept();
-  nio(client, 705);
+  nio(client, NioCode::KeepAlive);
   EXPECT_EQ(client.NIO_RETURN_CODE, 0);
-  nio(client, 7);
+  nio(client, NioCode::Close);
   client.NIO_RETURN_CODE = 77;
-  nio(client, 7);
+  nio(client, NioCode::Close);
   EXPECT_EQ(client.NIO_RETURN_CODE, 77);
   EXPECT_EQ(client.NIO_ERROR_CODE, WSAENOTSOCK);
   EXPECT_EQ(messageOf(client), "WSAENOTSOCK/Socket operation on nonsocket.");
   // Keep-alive on no socket: the message of its own, no error code.
   client.NIO_ERROR_CODE = 5;
-  nio(client, 705);
+  nio(client, NioCode::KeepAlive);
   EXPECT_EQ(client.NIO_RETURN_CODE, -1);
   EXPECT_EQ(messageOf(client), "Set keepalive failed...");
   EXPECT_EQ(client.NIO_ERROR_CODE, 5);
@@ -438,9 +440,9 @@ TEST_F(Nio, CloseUnknownCodesKeepAliveAndTheCryptRecord) {
   EXPECT_EQ(client.NIO_RETURN_CODE, 55);
   EXPECT_EQ(messageOf(client), "");
   char crypt[405] = {};
-  nio(client, 988, crypt);
+  nio(client, NioCode::EncryptRecords, crypt);
   EXPECT_EQ(client.NIO_RETURN_CODE, 0);
-  nio(served, 7);
+  nio(served, NioCode::Close);
 }
 
 // A host given by name is resolved and replaced by its official name; one that never resolves is
@@ -450,19 +452,19 @@ TEST_F(Nio, HostNames) {
   NioConnectionRecord client = newConnection();
   qv::test::setHost(client, "localhost");
   client.NIO_PORT = listener.port;
-  nio(client, 4);
+  nio(client, NioCode::Connect);
   ASSERT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
   EXPECT_EQ(client.NIO_HOST[sizeof client.NIO_HOST - 1], '\0');
   EXPECT_FALSE(std::string(qv::untilNul(client.NIO_HOST, sizeof client.NIO_HOST)).empty());
   NioConnectionRecord served = listener.accept();
-  nio(client, 7);
-  nio(served, 7);
+  nio(client, NioCode::Close);
+  nio(served, NioCode::Close);
 
   NioConnectionRecord lost = newConnection();
   qv::test::setHost(lost, "no-such-host.invalid");
   lost.NIO_PORT = listener.port;
   lost.NIO_ERROR_CODE = 3;
-  nio(lost, 4);
+  nio(lost, NioCode::Connect);
   EXPECT_EQ(lost.NIO_RETURN_CODE, -1);
   EXPECT_EQ(lost.NIO_ERROR_CODE, 3);
   EXPECT_EQ(lost.NIO_SOCKET, 0u);

@@ -15,11 +15,12 @@
 
 namespace {
 
+using qv::kNoFrameBuffer;
+using qv::NioCode;
 using qv::test::connectTo;
 using qv::test::messageOf;
 using qv::test::newConnection;
 using qv::test::nio;
-using qv::kNoFrameBuffer;
 using qv::test::OwnStartUp;
 using qv::test::PlainListener;
 
@@ -31,25 +32,25 @@ QV_CHILD_CASE(automatic_start_up) {
   NioConnectionRecord c = newConnection(false);
   qv::test::setHost(c, "127.0.0.1");
   c.NIO_PORT = listener.port;
-  nio(c, 4);
+  nio(c, NioCode::Connect);
   if (c.NIO_RETURN_CODE != 0 || c.NIO_WINSOCK_STATE != 'S') return 1;
   // A close of a record without a socket is no close of the last one: the clean-up waits for c.
   NioConnectionRecord idle = newConnection();
-  nio(idle, 8);
-  nio(c, 8);
+  nio(idle, NioCode::End);
+  nio(c, NioCode::End);
   if (c.NIO_WINSOCK_STATE != 'C') return 2;
   c.NIO_PORT = listener.port;
-  nio(c, 4);
+  nio(c, NioCode::Connect);
   if (c.NIO_RETURN_CODE != 0 || c.NIO_WINSOCK_STATE != 'S') return 3;
-  nio(c, 8);
+  nio(c, NioCode::End);
   if (c.NIO_WINSOCK_STATE != 'C') return 4;
   // Code 90 starts explicitly: the last close then leaves Windows Sockets started.
-  nio(c, 90);
+  nio(c, NioCode::StartUp);
   c.NIO_PORT = listener.port;
-  nio(c, 4);
-  nio(c, 8);
+  nio(c, NioCode::Connect);
+  nio(c, NioCode::End);
   if (c.NIO_WINSOCK_STATE != 'S') return 5;
-  nio(c, 91);
+  nio(c, NioCode::CleanUp);
   return c.NIO_WINSOCK_STATE == 'C' ? 0 : 6;
 }
 
@@ -67,7 +68,7 @@ QV_CHILD_CASE(traced_transport) {
   NioConnectionRecord lost = newConnection();
   qv::test::setHost(lost, "no-such-host.invalid");
   lost.NIO_PORT = listener.port;
-  nio(lost, 4);
+  nio(lost, NioCode::Connect);
   if (lost.NIO_RETURN_CODE != -1) return 1;
   NioConnectionRecord c = connectTo(listener.port);
   if (c.NIO_RETURN_CODE != 0) return 2;
@@ -75,14 +76,14 @@ QV_CHILD_CASE(traced_transport) {
   char secret[sizeof kSecret];
   std::memcpy(secret, kSecret, sizeof secret);
   c.NIO_LENGTH = sizeof secret;
-  nio(c, 5, secret);
+  nio(c, NioCode::Send, secret);
   char echo[64] = {};
   const int n = recv(peer, echo, sizeof echo, 0);
   send(peer, echo, n, 0);
   c.NIO_LENGTH = sizeof echo;
-  nio(c, 6, echo);
+  nio(c, NioCode::Receive, echo);
   closesocket(peer);
-  nio(c, 8);
+  nio(c, NioCode::End);
   return c.NIO_RETURN_CODE == 0 ? 0 : 3;
 }
 
@@ -138,7 +139,7 @@ QV_CHILD_CASE(takes_over_socket) {
   std::string info;
   if (!qv::test::waitUntil([&] { return readWhole(handOverPath(self, "info"), info, 512); }, 20000)) return 1;
   NioConnectionRecord r = newConnection(false);  // code 400 starts Windows Sockets itself
-  nio(r, 400, info.data());
+  nio(r, NioCode::TakeOverFramed, info.data());
   if (r.NIO_RETURN_CODE != 0) return 2;
   if (std::string(qv::untilNul(r.NIO_ADDRESS, sizeof r.NIO_ADDRESS)) != "127.0.0.1") return 3;
   if (messageOf(r) != "Connection  on socket " + qv::zeroPadded(r.NIO_SOCKET, 9)) return 4;
@@ -148,18 +149,18 @@ QV_CHILD_CASE(takes_over_socket) {
   // Echo what the parent sends, behind a mark of the child's own.
   char text[64] = "ECHO:";
   r.NIO_LENGTH = sizeof text - 5;
-  nio(r, 6, text + 5);
+  nio(r, NioCode::Receive, text + 5);
   if (r.NIO_RETURN_CODE != 0) return 7;
   r.NIO_LENGTH += 5;
-  nio(r, 5, text);
+  nio(r, NioCode::Send, text);
   if (r.NIO_RETURN_CODE != 0) return 8;
-  nio(r, 8);
+  nio(r, NioCode::End);
   return 0;
 }
 
 TEST(NioProcess, ASocketHandedToAChildGoesOnAfterTheParentClosedItsCopy) {
   NioConnectionRecord start = newConnection(false);
-  nio(start, 90);
+  nio(start, NioCode::StartUp);
   ASSERT_EQ(start.NIO_RETURN_CODE, 0);
   qv::test::Listener listener;
   NioConnectionRecord client = connectTo(listener.port);
@@ -177,16 +178,16 @@ TEST(NioProcess, ASocketHandedToAChildGoesOnAfterTheParentClosedItsCopy) {
   QX_WSADUPLICATESOCKET(&caller, &socket, &target, info, &result);
   ASSERT_EQ(result, 0);
   writeWhole(handOverPath(child.processId(), "info"), info, sizeof info);
-  nio(served, 7);
+  nio(served, NioCode::Close);
   writeWhole(handOverPath(child.processId(), "closed"), "Y", 1);
 
   char ping[] = "PING FROM THE PARENT";
   client.NIO_LENGTH = sizeof ping;
-  nio(client, 5, ping);
+  nio(client, NioCode::Send, ping);
   EXPECT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
   char text[64] = {};
   client.NIO_LENGTH = sizeof text;
-  nio(client, 6, text);
+  nio(client, NioCode::Receive, text);
   EXPECT_EQ(client.NIO_RETURN_CODE, 0) << messageOf(client);
   EXPECT_STREQ(text, "ECHO:PING FROM THE PARENT");
   const auto r = child.wait();
@@ -194,7 +195,7 @@ TEST(NioProcess, ASocketHandedToAChildGoesOnAfterTheParentClosedItsCopy) {
   EXPECT_EQ(r.exitCode, 0u);
   DeleteFileA(handOverPath(child.processId(), "info").c_str());
   DeleteFileA(handOverPath(child.processId(), "closed").c_str());
-  nio(client, 8);
+  nio(client, NioCode::End);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// What the tests of the socket layer share: a fresh connection record, one QV_NIO call on it, its
-// message as text, a listener on loopback whose port the test reads back, and plain sockets.
+// What the tests of the socket layer share: a fresh connection record, one QV_NIO call on it by
+// its code's name or by number, its message as text, a listener on loopback whose port the test
+// reads back, and plain sockets.
 #pragma once
 
 #include <winsock2.h>
@@ -13,26 +14,17 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/records/connection_record.h"
+#include "runtime/records/nio_link.h"
 #include "tests/runtime/net/plain_socket.h"
 #include "tests/support/trace_values.h"
 
 namespace qv::test {
 
-// A record as a COBOL caller starts it: texts blank, buffer fields "0000", Windows Sockets
-// already started through it (`started`) or not.
-inline NioConnectionRecord newConnection(bool started = true) {
-  NioConnectionRecord r;
-  std::memset(&r, 0, sizeof r);
-  std::memset(r.NIO_HOST, ' ', sizeof r.NIO_HOST);
-  std::memset(r.NIO_MESSAGE, ' ', sizeof r.NIO_MESSAGE);
-  std::memset(r.NIO_ADDRESS, ' ', sizeof r.NIO_ADDRESS);
-  r.NIO_WINSOCK_STATE = started ? 'S' : ' ';
-  r.NIO_RECEIVE_BUFFER = kNoFrameBuffer;
-  r.NIO_SEND_BUFFER = kNoFrameBuffer;
-  return r;
-}
+// A record as a COBOL caller starts it, Windows Sockets already started through it (`started`) or not.
+inline NioConnectionRecord newConnection(bool started = true) { return freshConnection(started ? 'S' : ' '); }
 
+inline void nio(NioConnectionRecord& r, NioCode code, void* data = nullptr) { nioCall(r, code, data); }
+// A code as a caller may pass it, also one that names no function.
 inline void nio(NioConnectionRecord& r, std::int16_t code, void* data = nullptr) {
   r.NIO_FUNCTION = code;
   QV_NIO(&r, data);
@@ -70,23 +62,23 @@ struct Listener {
   std::uint16_t port = 0;
   explicit Listener(std::uint16_t wanted = 0) {
     record.NIO_PORT = wanted;
-    nio(record, 2);
+    nio(record, NioCode::Listen);
     EXPECT_EQ(record.NIO_RETURN_CODE, 0) << messageOf(record);
     port = localPort(record.NIO_SOCKET);
   }
   ~Listener() {
-    if (record.NIO_SOCKET) nio(record, 7);
+    if (record.NIO_SOCKET) nio(record, NioCode::Close);
   }
   // A record whose socket was accepted from this listener (code 3 on a copy).
   NioConnectionRecord accept() {
     NioConnectionRecord a = record;
-    nio(a, 3);
+    nio(a, NioCode::Accept);
     return a;
   }
 };
 
 // A client record connected to loopback on the port (code 4).
-inline NioConnectionRecord connectTo(std::uint16_t port, std::int16_t code = 4) {
+inline NioConnectionRecord connectTo(std::uint16_t port, NioCode code = NioCode::Connect) {
   NioConnectionRecord c = newConnection();
   setHost(c, "127.0.0.1");
   c.NIO_PORT = port;

@@ -15,8 +15,8 @@
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/services/registry_services.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/services/registry_record.h"
+#include "runtime/records/winapi_record.h"
 #include "tests/runtime/session/job_program.h"
 #include "tests/support/child_process.h"
 

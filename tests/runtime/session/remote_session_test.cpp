@@ -20,7 +20,7 @@
 #include "common/byte_order.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 #include "tests/runtime/session/job_program.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"

@@ -1,7 +1,8 @@
 // Document launch through the services call: a file type and verb of the test's own whose command
 // starts this test program again as a child that records its command line; the lookup's failures,
 // the filling of the command template, the start with and without wait, and the split of a command.
-#include "runtime/winapi/services/launch_service.h"
+#include "runtime/records/services/launch_records.h"
+#include "runtime/records/services/service_list.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -20,8 +21,8 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
+#include "runtime/records/winapi_record.h"
 #include "runtime/winapi/services/program_start.h"
-#include "runtime/winapi/winapi_record.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
 

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/shell/qv_stub.h"
-#include "runtime/winapi/services/message_box_service.h"
-#include "runtime/winapi/winapi_record.h"
+#include "editor/base/qv_stub.h"
+#include "runtime/records/services/message_box_record.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/winapi_record.h"
 #include "tests/support/box_watcher.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runtime/panel/menus/menu_elements.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 #include "tests/runtime/panel/keyboard/subclass_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/records/panel_areas.h"
-#include "runtime/trace/private_messages.h"
+#include "runtime/records/private_messages.h"
 
 namespace {
 

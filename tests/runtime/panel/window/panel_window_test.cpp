@@ -9,9 +9,9 @@
 
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/runtime_globals.h"
 #include "runtime/records/window_cell.h"
-#include "runtime/trace/private_messages.h"
 #include "tools/panelforge/panel_builder.h"
 
 namespace {

@@ -13,10 +13,11 @@
 #include <string>
 #include <thread>
 
-#include "runtime/winapi/services/desktop_services.h"
-#include "runtime/winapi/services/file_services.h"
-#include "runtime/winapi/services/launch_service.h"
-#include "runtime/winapi/services/printer_services.h"
+#include "runtime/records/services/desktop_records.h"
+#include "runtime/records/services/file_records.h"
+#include "runtime/records/services/launch_records.h"
+#include "runtime/records/services/printer_records.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/net/fake_job.h"
 #include "tests/runtime/net/frame_peer.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/winapi/services/clipboard_services.h"
+#include "runtime/records/services/clipboard_record.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
 #include "tests/support/box_watcher.h"

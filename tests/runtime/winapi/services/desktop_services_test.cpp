@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "runtime/records/runtime_globals.h"
-#include "runtime/winapi/services/desktop_services.h"
+#include "runtime/records/services/desktop_records.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
 #include "tests/support/box_watcher.h"

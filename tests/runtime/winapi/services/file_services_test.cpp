@@ -11,7 +11,8 @@
 #include <set>
 #include <string>
 
-#include "runtime/winapi/services/file_services.h"
+#include "runtime/records/services/file_records.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
 #include "tests/support/scratch_directory.h"

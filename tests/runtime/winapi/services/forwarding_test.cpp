@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/byte_order.h"
-#include "runtime/winapi/services/file_services.h"
+#include "runtime/records/services/file_records.h"
 #include "runtime/winapi/services/forwarding.h"
 #include "tests/runtime/winapi/services/handed_runtime.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
@@ -49,17 +49,17 @@ TEST(Forwarding, AServerJobSendsWhatBelongsToTheUsersMachineAndRunsTheRest) {
     Prepare prepare;
     bool sent;
   } cases[] = {
-      {"message box, even with the marker", 80, kRunHereMarker, {}, true},
-      {"launch, even with the marker", 1008, kRunHereMarker, {}, true},
+      {"message box, even with the marker", 80, qv::kRunHereMarker, {}, true},
+      {"launch, even with the marker", 1008, qv::kRunHereMarker, {}, true},
       {"version", 58, kNoMarker, {}, true},
-      {"version with the marker", 58, kRunHereMarker, {}, false},
+      {"version with the marker", 58, qv::kRunHereMarker, {}, false},
       {"registry of the job", 1004, kNoMarker, {}, false},
       {"registry under a chosen root", 1105, kNoMarker, {}, true},
       {"command line", 151, kNoMarker, {}, false},
       {"bit pack", 1016, kNoMarker, {}, false},
       {"listing", 1018, kNoMarker, listing, true},
-      {"listing with the marker", 1018, kRunHereMarker, listing, false},
-      {"listing the client holds, with the marker", 1018, kRunHereMarker, heldByClient, true},
+      {"listing with the marker", 1018, qv::kRunHereMarker, listing, false},
+      {"listing the client holds, with the marker", 1018, qv::kRunHereMarker, heldByClient, true},
   };
   qv::test::HandedRuntime job('S');
   for (const auto& k : cases) {
@@ -122,10 +122,11 @@ std::vector<std::uint32_t> lengthsOf(std::int16_t code, const std::function<void
   qv::ProgramTrace trace{"QVWTEST", "1", QV_BUILD_STAMP};
   ServiceCall call{c.record, {c.areas[0], c.areas[1], c.areas[2], c.areas[3], c.areas[4], c.areas[5]}, trace,
                    nullptr, 1};
-  std::uint8_t lengths[qv::kWinapiLengthsSize];
+  qv::WinapiLengths lengths;
   EXPECT_TRUE(travelLengths(*serviceRowFor(code), call, lengths));
   std::vector<std::uint32_t> values;
-  for (int i = 0; i < 7; ++i) values.push_back(qv::big32(lengths + 4 * i));
+  values.push_back(qv::big32(lengths.RECORD_LENGTH));
+  for (const auto& length : lengths.BUFFER_LENGTH) values.push_back(qv::big32(length));
   return values;
 }
 

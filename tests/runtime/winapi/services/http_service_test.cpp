@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "runtime/winapi/services/internet_services.h"
+#include "runtime/records/services/internet_records.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/host_server.h"
 

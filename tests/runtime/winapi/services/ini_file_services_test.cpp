@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/winapi/services/ini_file_services.h"
+#include "runtime/records/services/ini_file_record.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 
 namespace {

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/winapi/services/internet_services.h"
+#include "runtime/records/services/internet_records.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/winapi/services/scripted_smtp_peer.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/guarded_area.h"
-#include "tests/support/traced_run.h"
 #include "tests/support/host_server.h"
+#include "tests/support/traced_run.h"
 
 namespace qv::test {
 namespace {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/winapi/services/message_box_service.h"
+#include "runtime/records/services/message_box_record.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/box_inspector.h"
 #include "tests/support/box_watcher.h"

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/winapi/services/printer_services.h"
+#include "runtime/records/services/printer_records.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/winapi/services/handed_runtime.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
@@ -331,7 +332,7 @@ TEST(PrintJobServices, TheRunHereMarkerOfAServerJobShowsNoDialog) {
     std::memset(r.PRINTER_NAME, 0, sizeof r.PRINTER_NAME);
     r.OWNER = qv::winapi::resultItem(owner);
     std::memset(c.buffer(2), 0, sizeof(DevmodeRecord));
-    c.record.STATUS = kRunHereMarker;
+    c.record.STATUS = qv::kRunHereMarker;
     {
       qv::test::DialogDriver driver;
       c.run();

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/winapi/services/printer_services.h"
+#include "runtime/records/services/printer_records.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/winapi/services/handed_runtime.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
@@ -342,7 +343,7 @@ TEST(RawPrint, OnlyAFetchedCopyIsDeleted) {
     f.place = k.place;
     ServiceCallAreas c = rawCall(f);
     // A server job prints itself only when the caller asks for the job.
-    if (k.mode == 'S') c.record.STATUS = kRunHereMarker;
+    if (k.mode == 'S') c.record.STATUS = qv::kRunHereMarker;
     c.run();
     if (k.fetched) {
       qv::test::expectOwnFailure(c, "no remote session", 0);

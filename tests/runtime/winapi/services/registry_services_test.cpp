@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/winapi/services/registry_services.h"
-#include "tests/support/display_panels.h"
+#include "runtime/records/services/registry_record.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_panels.h"
 
 namespace {
 

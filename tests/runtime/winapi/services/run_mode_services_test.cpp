@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "runtime/winapi/services/file_services.h"
+#include "runtime/records/services/file_records.h"
+#include "runtime/records/services/service_list.h"
 #include "tests/runtime/winapi/services/handed_runtime.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/scratch_directory.h"
@@ -86,7 +87,7 @@ TEST(RunModeServices, AListingRecordsTheMachineThatHoldsIt) {
     r.LIST_STATE = '\0';
     r.LIST_MACHINE = '\0';
     // A server job lists its own directories only when the caller asks for the job.
-    const std::int32_t caller = machine == 'S' ? kRunHereMarker : 0;
+    const std::int32_t caller = machine == 'S' ? qv::kRunHereMarker : 0;
     c.record.STATUS = caller;
     c.run();
     ASSERT_EQ(c.record.STATUS, 1) << machine;

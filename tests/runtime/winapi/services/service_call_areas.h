@@ -15,7 +15,7 @@
 
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
-#include "runtime/winapi/winapi_record.h"
+#include "runtime/records/winapi_record.h"
 
 namespace qv::test {
 

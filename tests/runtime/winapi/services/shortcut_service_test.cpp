@@ -12,7 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/winapi/services/shortcut_service.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/services/shortcut_record.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"
 #include "tests/runtime/winapi/services/shell_link_reader.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "runtime/records/nio_link.h"
 #include "runtime/winapi/services/smtp_reply.h"
-#include "runtime/winapi/services/socket_client.h"
 #include "tests/runtime/winapi/services/scripted_smtp_peer.h"
 
 namespace qv::test {
@@ -38,7 +38,7 @@ TEST(SmtpReply, AReplyEndsAtItsFirstLineThatIsNotAContinuation) {
 
 struct Connected {
   ScriptedSmtpPeer peer;
-  services::SocketClient client;
+  ScopedLink client;
   explicit Connected(std::vector<std::string> replies) : peer(std::move(replies)) {
     EXPECT_TRUE(client.connect("127.0.0.1", peer.port()));
   }
@@ -47,7 +47,7 @@ struct Connected {
 TEST(SmtpReply, SegmentsArePutTogetherAndASilentServerRunsOutTheWait) {
   Connected c({"220-first\r\n220-sec|ond\r\n220 third", "250 never sent"});
   std::string reply;
-  EXPECT_EQ(services::readReply(c.client, reply, services::slicesOf(10)), ReplyRead::Complete);
+  EXPECT_EQ(services::readReply(c.client, reply, slicesOf(10)), ReplyRead::Complete);
   EXPECT_EQ(reply, "220-first\r\n220-second\r\n220 third\r\n");
   // The peer waits for a command that never comes: two slices of 200 ms, then the time-out.
   EXPECT_EQ(services::readReply(c.client, reply, 2), ReplyRead::TimedOut);
@@ -59,14 +59,14 @@ TEST(SmtpReply, AReplyLongerThanItsAreaIsRefused) {
   lines.resize(lines.size() - 2);  // the peer adds the last line end
   Connected c({lines});
   std::string reply;
-  EXPECT_EQ(services::readReply(c.client, reply, services::slicesOf(10)), ReplyRead::TooLong);
+  EXPECT_EQ(services::readReply(c.client, reply, slicesOf(10)), ReplyRead::TooLong);
   EXPECT_EQ(reply.size(), services::kReplyRoom);
 }
 
 TEST(SmtpReply, AClosedConnectionFailsTheRead) {
   Connected c({"<close>"});
   std::string reply;
-  EXPECT_EQ(services::readReply(c.client, reply, services::slicesOf(10)), ReplyRead::Failed);
+  EXPECT_EQ(services::readReply(c.client, reply, slicesOf(10)), ReplyRead::Failed);
 }
 
 }  // namespace

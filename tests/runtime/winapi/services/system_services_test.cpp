@@ -9,7 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/winapi/services/system_services.h"
+#include "runtime/records/services/service_list.h"
+#include "runtime/records/services/system_items.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/support/box_watcher.h"
 

@@ -10,7 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/winapi/services/printer_services.h"
+#include "runtime/records/services/printer_records.h"
+#include "runtime/records/services/service_list.h"
 #include "runtime/winapi/services/window_print_placement.h"
 #include "tests/runtime/winapi/services/service_call_areas.h"
 #include "tests/runtime/winapi/services/services_test_support.h"

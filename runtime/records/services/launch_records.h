@@ -1,0 +1,27 @@
+// The items of the document launch: a document or address opened with the program that Windows
+// has registered for its type and a verb.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "common/record_layout.h"
+
+namespace qv::services {
+
+// Buffer A: the int32 show mode for WinExec; a negative one starts the program and waits for it.
+// Buffer B: the application type (in, or found from the document and returned), X(100).
+// Buffer C: the verb, X(20). Buffer D: the document, a file path or an address, X(1024).
+constexpr std::size_t kApplicationTypeWidth = 100;
+constexpr std::size_t kVerbWidth = 20;
+constexpr std::size_t kDocumentWidth = 1024;
+
+#pragma pack(push, 1)
+// Buffer E: the texts for %2 to %7 of the command template.
+struct LaunchParameters {
+  char PARAMETER[6][255];
+};
+#pragma pack(pop)
+QV_RECORD_SIZE(LaunchParameters, 1530);
+
+}  // namespace qv::services

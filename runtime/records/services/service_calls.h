@@ -1,0 +1,132 @@
+// Typed calls over the services export QVWAPI, beside the typed calls of the entries: a program
+// gives values, the call lays out the service's record and buffers as a COBOL caller does and
+// takes back what the service answered. One call per function code; link qv_service_calls.
+//   wapi::MessageBoxAnswer a = wapi::messageBox({.caption = "Saved", .lines = {"The file was saved."}});
+//   if (!a) report(a.message);
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/records/services/file_records.h"
+
+namespace qv::wapi {
+
+// What the services call answered: whether the service was done and, when not, its error code and
+// message (the kept Windows error, or the service's own text), without the message's padding.
+struct Answer {
+  bool done = false;
+  std::int32_t errorCode = 0;
+  std::string message;
+  explicit operator bool() const { return done; }
+};
+
+// 80: a box with up to four lines. An empty line stays X'00' and is left out of the box.
+struct MessageBoxRequest {
+  std::string_view caption;
+  std::array<std::string_view, 4> lines{};
+  std::int16_t buttons = 0;  // the codes of MessageBoxRecord
+  std::int16_t icon = 0;
+  std::int16_t defaultButton = 0;
+  std::int16_t modality = 0;
+  std::int32_t owner = 0;
+};
+struct MessageBoxAnswer : Answer {
+  std::int16_t button = 0;  // the button clicked, as MessageBoxRecord::ANSWER gives it
+};
+MessageBoxAnswer messageBox(const MessageBoxRequest& box);
+
+// 53 and 57: the common open and save dialogs; every buffer is 1024 bytes.
+struct FileDialogRequest {
+  std::string_view title = {};
+  std::string_view defaultExtension = {};  // without the dot
+  std::int32_t flags = 0;                  // the Windows OFN bits
+  std::int32_t owner = 0;                  // used only before the runtime has started
+  std::int32_t filterIndex = 1;            // 1-based: the pair shown first
+  std::string_view initialFolder = {};
+  std::vector<std::string_view> filter = {};  // pairs of a description and a pattern
+  std::string_view fileName = {};          // the name shown first
+};
+struct ChosenFile : Answer {
+  std::string path;   // the chosen path, up to its X'00'
+  std::string title;  // the chosen name alone
+  std::int32_t filterIndex = 0;
+  std::int16_t fileOffset = 0;
+  std::int16_t extensionOffset = 0;
+  // Several files chosen (the flags allow it and no name alone came back): `path` is their folder
+  // and these are their names, as the dialog gave them; `cut` when the list ran to the end of the
+  // 1024 bytes, so that names are missing.
+  std::vector<std::string> names;
+  bool cut = false;
+};
+ChosenFile openFileDialog(const FileDialogRequest& request);
+ChosenFile saveFileDialog(const FileDialogRequest& request);
+
+// 1010: the folder browser; its title goes out filled with spaces, as callers give it.
+struct FolderBrowseRequest {
+  std::int32_t owner = 0;
+  std::string_view title = {};
+  std::string_view initialFolder = {};
+  bool editBox = false;
+  bool shareable = false;
+  bool newDialogStyle = false;
+};
+struct ChosenFolder : Answer {
+  std::string folder;  // up to its X'00'
+};
+ChosenFolder browseFolder(const FolderBrowseRequest& request);
+
+// 1008: a document or an address opened with the program registered for its type and the verb.
+struct LaunchRequest {
+  std::string_view document = {};
+  std::string_view verb = "open";
+  std::string_view applicationType = {};  // empty: the service finds it from the document's type
+  std::int32_t show = 1;                  // the show mode; a negative one waits for the program
+};
+Answer launch(const LaunchRequest& request);
+
+// 1001 to 1003: a block under a private clipboard format (up to 8 characters).
+Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data);
+struct ClipboardAnswer : Answer {
+  std::int32_t dataSize = 0;  // of the data found, also when it did not fit `into`
+};
+ClipboardAnswer clipboardGet(std::string_view format, std::int32_t owner, std::span<std::uint8_t> into);
+// Done when the clipboard holds data of the format.
+Answer clipboardTest(std::string_view format, std::int32_t owner);
+
+// 3: a file copied. A path that does not fit the service's path item is refused without a call.
+Answer copyFile(std::string_view from, std::string_view to, services::CopyOption option);
+
+// 1004, 1005 (the application's key) and 1104, 1105 (a root key of the caller's choice).
+enum class RegistryRoot : char {
+  Application = '\0',
+  CurrentUser = '1',
+  ClassesRoot = '2',
+  LocalMachine = '3',
+  Users = '4',
+  CurrentConfig = '5',
+};
+struct RegistryValue {
+  char format = '\0';  // REGISTRY-DATA-FORMAT
+  std::string data;    // the bytes of the value; a text without its padding
+};
+// An empty value name names the key's default value.
+Answer registryPut(RegistryRoot root, std::string_view subkey, std::string_view valueName,
+                   const RegistryValue& value);
+struct RegistryRead : Answer {
+  RegistryValue value;
+};
+RegistryRead registryGet(RegistryRoot root, std::string_view subkey, std::string_view valueName);
+
+// 5 and 6: one value of a private profile file.
+struct IniRead : Answer {
+  std::string value;  // the value read, or the default
+};
+IniRead iniGet(std::string_view file, std::string_view section, std::string_view key, std::string_view defaultValue);
+Answer iniPut(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+
+}  // namespace qv::wapi

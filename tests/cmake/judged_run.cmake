@@ -1,0 +1,20 @@
+# How the tests of the build's own checks judge one run of a check or a compiler: it was to pass
+# and passed, or it was to fail and failed with the words expected. Include it and call
+#   qv_judge_run(<ok> <exit code> <what it said> <TRUE to pass | FALSE> <expected words> <what was run>)
+# which sets <ok> and says what went wrong.
+function(qv_judge_run ok rc said expectPass expectedText what)
+  set(${ok} TRUE PARENT_SCOPE)
+  if(expectPass AND NOT rc EQUAL 0)
+    message(NOTICE "FAILED ${what}: refused as it stands:\n${said}")
+    set(${ok} FALSE PARENT_SCOPE)
+  elseif(NOT expectPass AND rc EQUAL 0)
+    message(NOTICE "FAILED ${what}: passed\n${said}")
+    set(${ok} FALSE PARENT_SCOPE)
+  elseif(NOT expectPass)
+    string(FIND "${said}" "${expectedText}" at)
+    if(at EQUAL -1)
+      message(NOTICE "FAILED ${what}: failed without \"${expectedText}\":\n${said}")
+      set(${ok} FALSE PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
