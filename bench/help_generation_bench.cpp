@@ -21,6 +21,7 @@ namespace {
 constexpr int kRuns = 9;
 constexpr int kPanels = 200;
 constexpr int kEvents = 5, kFields = 12;
+constexpr std::string_view kCopyPrefix = "copy-";  // the plain writes' files beside the writer's
 
 void helpFile(std::string_view operation, const std::string& text = {}) {
   qv::model::HelpIoBlock io;
@@ -93,7 +94,8 @@ std::vector<OutputFile> outputOf(const std::string& folder) {
   do {
     const std::string name = found.cFileName;
     if (name.find(".htm") == std::string::npos && name.find(".hh") == std::string::npos) continue;
-    OutputFile f{folder + "copy-" + name, {}};
+    if (name.rfind(kCopyPrefix, 0) == 0) continue;  // a plain copy, of this run or an earlier one
+    OutputFile f{folder + std::string(kCopyPrefix) + name, {}};
     HANDLE in = CreateFileA((folder + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     char buffer[65536];
     DWORD n = 0;
@@ -144,5 +146,6 @@ int main() {
   std::printf("  plain writes of the same bytes   median %8.3f ms\n", plain);
   std::printf("  ratio %.2f (goal: at most 10)\n", generated / plain);
   helpFile(qv::model::help_operation::kDeleteFile);
+  for (const OutputFile& f : files) DeleteFileA(f.path.c_str());
   return watchdog.report();
 }
