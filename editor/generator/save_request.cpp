@@ -58,8 +58,9 @@ void settleStyle(PanelFileBlock& f, SaveSettings& s) {
   const char* compiler = std::getenv("QVCOMPILER");
   const bool open = asked != '1' && asked != '0';
   const bool hyphen = asked == '1' || (open && compiler != nullptr && std::strncmp(compiler, "ACUC", 4) == 0);
-  if (s.runningOffsets || hyphen || f.PFB_SOURCE_FORMAT != '2') f.PFB_SOURCE_FORMAT = '1';
-  s.format = f.PFB_SOURCE_FORMAT == '2' ? SourceFormat::Terminal : SourceFormat::Fixed;
+  if (s.runningOffsets || hyphen || f.PFB_SOURCE_FORMAT != static_cast<char>(SourceFormat::Short))
+    f.PFB_SOURCE_FORMAT = static_cast<char>(SourceFormat::Sequenced);
+  s.format = static_cast<SourceFormat>(f.PFB_SOURCE_FORMAT);
   s.style = hyphen ? Continuation::Hyphen : Continuation::Concatenation;
 }
 

@@ -7,18 +7,21 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
+#include "editor/copybook/source_format.h"
 
 namespace qv::index {
 namespace {
 
-constexpr std::size_t kLineLimit = 132;
+constexpr std::size_t kLineLimit = copybook::kLineWidth;
 constexpr int kHeaderLines = 24;
 constexpr std::size_t kFileNameWidth = 13;
 constexpr std::size_t kPanelNameWidth = 8;
 constexpr std::size_t kExtensionWidth = 10;
 
-constexpr std::string_view kValueLine = "*:-";
-constexpr std::string_view kTitleLine = "*:>";
+// The marks the generator writes ("*:- ", "*:> "); a line holding one without its blank counts.
+const std::string kTitleMark = copybook::commentMarkOf(copybook::LineKind::Description);
+const std::string kValueLine = copybook::commentMarkOf(copybook::LineKind::Header).substr(0, 3);
+const std::string kTitleLine = kTitleMark.substr(0, 3);
 
 // A text file read as lines of up to 132 characters; the rest of a longer line is passed over.
 class LineInput {
@@ -122,7 +125,7 @@ bool readLines(const std::string& path, IndexWorkRecord* values) {
     if (values == nullptr) return true;
     if (title) {
       std::string_view text;
-      if (after(line, "*:> ", text)) setText(values->TITLE, text);
+      if (after(line, kTitleMark, text)) setText(values->TITLE, text);
       break;
     }
     valueLines = true;

@@ -206,7 +206,7 @@ TEST_F(CopybookLines, EverySourceFormatAndLineEndLoadsTheSameModel) {
   PanelMaker written = round_trip::fields(PT::kPopup, "PRFORM", 3);
   const std::string fixed = composeCopybook(written.m);
   CopybookOptions terminal;
-  terminal.format = generator::SourceFormat::Terminal;
+  terminal.format = copybook::SourceFormat::Short;
   const std::string shortLines = composeCopybook(written.m, terminal);
   // Sequence numbers in columns 1 to 6 and 73 to 80.
   std::string numbered;

@@ -8,26 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/copybook/source_format.h"
+
 namespace qv::copybook {
-
-constexpr int kLineWidth = 132;
-
-// '1' sequence area in columns 1 to 6, indicator in 7, text to 72; '2' indicator in 1, text to 74;
-// '3' indicator in 1, text to 128.
-enum class SourceFormat : char { Unknown = ' ', Sequenced = '1', Short = '2', Long = '3' };
-
-// The kinds of comment lines, by the three characters after the '*'.
-enum class LineKind {
-  Data,             // not a comment
-  Header,           // ":- " or "[- "
-  Description,      // ":> "
-  History,          // ":+ " or "[+ "
-  HelpControl,      // ":H " or "[H "
-  HelpText,         // ":h " or "[h "
-  HelpFirstExtra,   // ":u " or "[u "
-  HelpSecondExtra,  // ":w " or "[w "
-  Comment,          // any other comment
-};
 
 struct CopybookLine {
   std::string text;  // kLineWidth columns, blank-filled
@@ -35,7 +18,7 @@ struct CopybookLine {
   int indicator = 1;
   int last = kLineWidth;
   LineKind kind = LineKind::Data;
-  bool continuation = false;  // '-' in the indicator column
+  bool continuation = false;  // kContinuationIndicator in the indicator column
   // A literal left open over more than four lines was given up at the start of this line.
   bool literalLost = false;
   std::bitset<kLineWidth> literal;  // column c (1-based) at bit c - 1 lies inside a literal

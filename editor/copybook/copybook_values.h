@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/model/reader/copybook_lines.h"
-#include "editor/model/reader/copybook_tokens.h"
+#include "editor/copybook/copybook_lines.h"
+#include "editor/copybook/copybook_tokens.h"
 
 namespace qv::copybook {
 

@@ -1,29 +1,12 @@
 // Lines are cut at LF (a CR before it belongs to the line end); whether TABs jump to the stops
 // 9, 17, 25, ... is decided once for the file by its first line end, since only files with LF
 // alone were written by hand with TABs. A TAB in a CR LF file is one blank.
-#include "editor/model/reader/copybook_lines.h"
+#include "editor/copybook/copybook_lines.h"
 
 #include <algorithm>
 
 namespace qv::copybook {
 namespace {
-
-struct KindMark {
-  char first;
-  char second;
-  LineKind kind;
-};
-
-// The characters after the '*'; the third must be a blank.
-constexpr KindMark kKinds[] = {
-    {':', '-', LineKind::Header},         {'[', '-', LineKind::Header},
-    {':', '>', LineKind::Description},    {':', '+', LineKind::History},
-    {'[', '+', LineKind::History},        {':', 'H', LineKind::HelpControl},
-    {'[', 'H', LineKind::HelpControl},    {':', 'h', LineKind::HelpText},
-    {'[', 'h', LineKind::HelpText},       {':', 'u', LineKind::HelpFirstExtra},
-    {'[', 'u', LineKind::HelpFirstExtra}, {':', 'w', LineKind::HelpSecondExtra},
-    {'[', 'w', LineKind::HelpSecondExtra},
-};
 
 constexpr int kOpenLineLimit = 4;
 
@@ -79,10 +62,12 @@ void LineReader::cut(CopybookLine& line, std::string_view raw) const {
 void LineReader::settleFormat(const CopybookLine& line) {
   const auto blank = [](char c) { return c == ' '; };
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  const std::string_view sequence = line.columns(1, 6);
-  if (line.at(7) == '*' && (allOf(sequence, blank) || allOf(sequence, digit))) {
+  const int sequenced = columnsOf(SourceFormat::Sequenced).indicator;
+  const std::string_view sequence = line.columns(1, sequenced - 1);
+  if (line.at(sequenced) == kCommentIndicator && (allOf(sequence, blank) || allOf(sequence, digit))) {
     format_ = SourceFormat::Sequenced;
-  } else if (line.at(1) == '*') {
+  } else if (line.at(columnsOf(SourceFormat::Short).indicator) == kCommentIndicator) {
+    // Text beyond column 80 shows the long lines of format '3'.
     const std::string_view wide = line.columns(81, kLineWidth);
     const bool text = std::any_of(wide.begin(), wide.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
     format_ = text ? SourceFormat::Long : SourceFormat::Short;
@@ -90,27 +75,14 @@ void LineReader::settleFormat(const CopybookLine& line) {
 }
 
 void LineReader::classify(CopybookLine& line) const {
-  struct Columns {
-    SourceFormat format;
-    int indicator, last;
-  };
-  static constexpr Columns kColumns[] = {{SourceFormat::Sequenced, 7, 72},
-                                         {SourceFormat::Short, 1, 74},
-                                         {SourceFormat::Long, 1, 128},
-                                         {SourceFormat::Unknown, 1, kLineWidth}};
-  for (const Columns& c : kColumns)
-    if (c.format == format_) {
-      line.indicator = c.indicator;
-      line.last = c.last;
-    }
+  const FormatColumns columns = columnsOf(format_);
+  line.indicator = columns.indicator;
+  line.last = columns.last;
   const char indicator = line.at(line.indicator);
-  line.continuation = indicator == '-';
+  line.continuation = indicator == kContinuationIndicator;
   line.kind = LineKind::Data;
-  if (indicator != '*') return;
-  line.kind = LineKind::Comment;
-  if (line.at(line.indicator + 3) != ' ') return;
-  for (const KindMark& k : kKinds)
-    if (line.at(line.indicator + 1) == k.first && line.at(line.indicator + 2) == k.second) line.kind = k.kind;
+  if (indicator != kCommentIndicator) return;
+  line.kind = commentKindOf(line.at(line.indicator + 1), line.at(line.indicator + 2), line.at(line.indicator + 3));
 }
 
 void LineReader::trackLiterals(CopybookLine& line) {

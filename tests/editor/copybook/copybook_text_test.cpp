@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/reader/copybook_lines.h"
-#include "editor/model/reader/copybook_tokens.h"
-#include "editor/model/reader/copybook_values.h"
+#include "editor/copybook/copybook_lines.h"
+#include "editor/copybook/copybook_tokens.h"
+#include "editor/copybook/copybook_values.h"
 
 namespace qv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/model/reader/copybook_lines.h"
+#include "editor/copybook/copybook_lines.h"
 
 namespace qv::copybook {
 

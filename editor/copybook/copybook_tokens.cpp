@@ -1,5 +1,5 @@
 // Tokens and words of copybook lines.
-#include "editor/model/reader/copybook_tokens.h"
+#include "editor/copybook/copybook_tokens.h"
 
 #include <algorithm>
 #include <cctype>
