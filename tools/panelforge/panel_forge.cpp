@@ -246,12 +246,12 @@ int PanelForge::radioButton(int number, Place at, std::string_view name, std::st
   return n;
 }
 
-int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width) {
+int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width, std::int32_t kind) {
   ListDefinitionHead d{};
   d.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
   d.LIST_ITEM_SIZE = static_cast<std::int16_t>(width);
-  return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {},
-              style::kVerticalScroll | style::kDropDown | style::kComboAutoScroll, bytesOf(d));
+  return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {}, style::kVerticalScroll | kind,
+              bytesOf(d));
 }
 
 int PanelForge::listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType) {

@@ -22,6 +22,7 @@
 #include "editor/model/control_records.h"
 #include "editor/model/menu_records.h"
 #include "editor/model/panel_model.h"
+#include "tools/panelforge/control_styles.h"
 
 namespace qv::forge {
 
@@ -91,7 +92,10 @@ class PanelForge {
   int checkBox(int number, Place at, std::string_view name, std::string_view label);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
   int radioButton(int number, Place at, std::string_view name, std::string_view label, int group);
-  int comboBox(int number, Place at, std::string_view name, int items, int width);
+  // A combo box of `items` entries; `kind` its CBS styles: a drop-down with an edit unless it says
+  // otherwise, sorted or upper case where it adds kSorted or kUpperCaseList.
+  int comboBox(int number, Place at, std::string_view name, int items, int width,
+               std::int32_t kind = style::kDropDown | style::kComboAutoScroll);
   // A list of `items` entries of `itemSize` bytes, each of the data type ('A' text, '9' digits).
   int listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType = 'A');
   // A report-style list view of `rows` rows: a key of `keyLength` bytes, then the columns; with

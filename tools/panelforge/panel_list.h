@@ -4,7 +4,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "tools/panelforge/panel_forge.h"
 
@@ -18,12 +17,6 @@ struct PanelSource {
 
 // Every listed panel, in the order of the list.
 std::span<const PanelSource> panelSources();
-
-// The program a folder's panels belong to: the first part of its path, so that the panels of
-// editor/tools are shown over the main panel of editor/shell, both QVEDIT's.
-inline std::string_view programOf(std::string_view folder) {
-  return folder.substr(0, folder.find('/'));
-}
 
 #define QV_FORGED(name, folder) PanelForge describe##name();
 #define QV_KEPT(name, folder)

@@ -64,7 +64,7 @@ void HelpGeneration::browse(std::int16_t event) {
   const wapi::ChosenFolder chosen =
       wapi::browseFolder({.owner = static_cast<std::int32_t>(dialog_.p1().HWND),
                           .title = source ? "Select Directory for Panel Source " : "Select Directory for Help Output  ",
-                          .initialFolder = std::string_view(current).substr(0, current.find("  ")),
+                          .root = std::string_view(current).substr(0, current.find("  ")),
                           .editBox = true,
                           .shareable = true,
                           .newDialogStyle = true});

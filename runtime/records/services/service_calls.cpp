@@ -199,19 +199,27 @@ ChosenFile openFileDialog(const FileDialogRequest& request) { return fileDialog(
 ChosenFile saveFileDialog(const FileDialogRequest& request) { return fileDialog(kFunctionSaveFileDialog, request); }
 
 ChosenFolder browseFolder(const FolderBrowseRequest& request) {
-  FolderBrowseRecord record = cleared<FolderBrowseRecord>();
-  record.OWNER = request.owner;
+  FolderBrowseRecord r = cleared<FolderBrowseRecord>();
+  r.OWNER = request.owner;
   const auto yes = [](bool on) { return on ? 'Y' : '\0'; };
-  record.EDIT_BOX = yes(request.editBox);
-  record.SHAREABLE = yes(request.shareable);
-  record.NEW_DIALOG_STYLE = yes(request.newDialogStyle);
+  r.BROWSE_COMPUTERS = yes(request.browseComputers);
+  r.BROWSE_PRINTERS = yes(request.browsePrinters);
+  r.EDIT_BOX = yes(request.editBox);
+  r.INCLUDE_FILES = yes(request.includeFiles);
+  r.SHAREABLE = yes(request.shareable);
+  r.FILE_SYSTEM_ONLY = yes(request.fileSystemOnly);
+  r.NO_NEW_FOLDER_BUTTON = yes(request.noNewFolderButton);
+  r.NEW_DIALOG_STYLE = yes(request.newDialogStyle);
+  // The title blank-padded as callers give it, its last byte X'00', which ends it for the dialog.
   char title[kBrowseTitleWidth];
-  setText(title, request.title);
-  char folder[kDialogBuffer] = {};
-  copyTerminated(folder, request.initialFolder);
+  fillText(title, ' ');
+  std::memcpy(title, request.title.data(), std::min(request.title.size(), sizeof title - 1));
+  title[sizeof title - 1] = '\0';
+  char folder[kFolderWidth] = {};
+  copyTerminated(folder, request.root);
   Spare spare;
-  ChosenFolder chosen =
-      answered<ChosenFolder>(serve(kFunctionBrowseFolder, &record, title, folder, spare.bytes, spare.bytes, spare.bytes));
+  ChosenFolder chosen = answered<ChosenFolder>(
+      serve(kFunctionBrowseFolder, &r, title, folder, spare.bytes, spare.bytes, spare.bytes));
   if (chosen.done) chosen.folder = std::string(untilNul(folder, sizeof folder));
   return chosen;
 }

@@ -66,17 +66,17 @@ struct ChosenFile : Answer {
 ChosenFile openFileDialog(const FileDialogRequest& request);
 ChosenFile saveFileDialog(const FileDialogRequest& request);
 
-// 1010: the folder browser; its title goes out filled with spaces, as callers give it.
+// 1010: the folder dialog over the owner, its title above the tree, the tree rooted at the folder
+// given (at the desktop when it names none). Each switch is one "Y" option of the service's record.
 struct FolderBrowseRequest {
   std::int32_t owner = 0;
-  std::string_view title = {};
-  std::string_view initialFolder = {};
-  bool editBox = false;
-  bool shareable = false;
-  bool newDialogStyle = false;
+  std::string_view title;  // up to 299 characters
+  std::string_view root;
+  bool browseComputers = false, browsePrinters = false, editBox = false, includeFiles = false;
+  bool shareable = false, fileSystemOnly = false, noNewFolderButton = false, newDialogStyle = false;
 };
 struct ChosenFolder : Answer {
-  std::string folder;  // up to its X'00'
+  std::string folder;  // the folder chosen; empty when the user cancelled
 };
 ChosenFolder browseFolder(const FolderBrowseRequest& request);
 

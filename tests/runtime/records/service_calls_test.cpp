@@ -179,28 +179,44 @@ TEST(ServiceCalls, SeveralChosenFilesComeBackAsTheirFolderAndNames) {
   EXPECT_TRUE(file.names.empty());
 }
 
-TEST(ServiceCalls, TheFolderBrowserCarriesOwnerOptionsTitleAndFolderAndGivesBackTheChoice) {
+TEST(ServiceCalls, TheFolderDialogCarriesOwnerSwitchesTitleAndRootAndGivesBackTheFolder) {
+  // The switches the program generator asks for: the third, fifth and eighth byte after the owner.
+  const wapi::FolderBrowseRequest request{.owner = 0x66,
+                                          .title = "Select Directory for Generated code",
+                                          .root = "C:\\out",
+                                          .editBox = true,
+                                          .shareable = true,
+                                          .newDialogStyle = true};
   wapi::ChosenFolder chosen;
-  Arrived a = serve(
-      [&] {
-        chosen = wapi::browseFolder(
-            {.owner = 0x99, .title = "Pick a folder", .initialFolder = "C:\\start", .editBox = true, .newDialogStyle = true});
-      },
-      [](WinapiRecord&, void* const* b) { std::strcpy(static_cast<char*>(b[2]), "D:\\chosen"); });
+  Arrived a = serve([&] { chosen = wapi::browseFolder(request); },
+                    [](WinapiRecord&, void* const* b) { std::strcpy(static_cast<char*>(b[2]), "C:\\out\\new"); });
   EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionBrowseFolder);
   const auto& r = a.in<FolderBrowseRecord>(0);
-  EXPECT_EQ(r.OWNER, 0x99);
-  EXPECT_EQ(r.EDIT_BOX, 'Y');
-  EXPECT_EQ(r.SHAREABLE, '\0');
-  EXPECT_EQ(r.NEW_DIALOG_STYLE, 'Y');
-  EXPECT_EQ(a.buffers[1], "Pick a folder" + std::string(kBrowseTitleWidth - 13, ' '));
-  EXPECT_EQ(a.text(2, 1024), "C:\\start");
+  EXPECT_EQ(r.OWNER, 0x66);
+  EXPECT_EQ(std::string(a.buffers[0].data() + 4, 8), std::string("\0\0Y\0Y\0\0Y", 8));
+  // The title blank-padded over the 300 bytes of B, ended by X'00' in its last byte.
+  ASSERT_EQ(a.buffers[1].size(), kBrowseTitleWidth);
+  EXPECT_EQ(qv::trimmed(a.buffers[1].substr(0, kBrowseTitleWidth - 1)), "Select Directory for Generated code");
+  EXPECT_EQ(a.buffers[1].back(), '\0');
+  EXPECT_EQ(a.text(2, kFolderWidth), "C:\\out");
   EXPECT_TRUE(chosen);
-  EXPECT_EQ(chosen.folder, "D:\\chosen");
+  EXPECT_EQ(chosen.folder, "C:\\out\\new");
 
-  serve([&] { chosen = wapi::browseFolder({.title = "Pick"}); },
-        [](WinapiRecord& r, void* const*) { failWith(r, 0, "Cancelled."); });
-  EXPECT_FALSE(chosen);
+  // The other five switches, and a dialog left without a choice: C comes back X'00'.
+  a = serve(
+      [&] {
+        chosen = wapi::browseFolder({.owner = 0,
+                                     .title = "",
+                                     .root = "",
+                                     .browseComputers = true,
+                                     .browsePrinters = true,
+                                     .includeFiles = true,
+                                     .fileSystemOnly = true,
+                                     .noNewFolderButton = true});
+      },
+      [](WinapiRecord&, void* const* b) { std::memset(b[2], 0, kFolderWidth); });
+  EXPECT_EQ(std::string(a.buffers[0].data() + 4, 8), std::string("YY\0Y\0YY\0", 8));
+  EXPECT_TRUE(chosen);
   EXPECT_EQ(chosen.folder, "");
 }
 
