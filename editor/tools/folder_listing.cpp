@@ -3,8 +3,9 @@
 
 #include <io.h>
 
-#include <cctype>
 #include <cstdlib>
+
+#include "common/fixed_text.h"
 
 namespace qv::tools {
 namespace {
@@ -12,17 +13,10 @@ namespace {
 constexpr std::size_t kPatternLimit = 260;
 constexpr int kPathNotFound = 3;
 
-bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 bool hasExtension(std::string_view name, std::string_view extension) {
   if (extension == "*") return true;
   const std::size_t dot = name.rfind('.');
-  return dot != std::string_view::npos && sameText(name.substr(dot + 1), extension);
+  return dot != std::string_view::npos && upperCase(name.substr(dot + 1)) == upperCase(extension);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/model/help_text_file.h"
 #include "editor/model/keyed_record_file.h"
 #include "editor/model/panel_name.h"
+#include "editor/tools/editor_folder.h"
 #include "editor/tools/help_generator/help_generation.h"
 #include "editor/tools/help_writer/help_codes.h"
 #include "editor/tools/help_writer/help_writer.h"
@@ -130,7 +131,7 @@ void HelpGeneration::copyStyleSheet() {
     if (*dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, i) == QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0])
       sheet = std::string(firstWord(dialog_.text(QVEHLPGN::HG_STYLE_SHEETS_ITM, i)));
   if (sheet.empty()) return;
-  const std::string from = editorFolder() + "TEMPLATE\\" + sheet + ".CSS";
+  const std::string from = tools::templateFolder(editorFolder()) + sheet + ".CSS";
   if (!wapi::copyFile(from, field(QVEHLPGN::HG_HELP_DIRECTORY) + "help.css", services::kOverwrite) && failure_.empty())
     failure_ = "The style sheet " + sheet + " could not be copied to the help folder.";
 }

@@ -3,12 +3,11 @@
 #include <direct.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <cstring>
 
 #include "common/fixed_text.h"
 #include "editor/model/folder_files.h"
+#include "editor/tools/editor_folder.h"
 #include "editor/tools/folder_listing.h"
 #include "editor/tools/help_generator/help_generation.h"
 #include "editor/tools/panels/QVEHLPGN.h"
@@ -27,22 +26,16 @@ static_assert(sizeof QVEHLPGN_P4 == 561);
 constexpr std::string_view kEditorProgram = "QVEDIT.EXE";
 constexpr std::size_t kStyleNameWidth = 30;
 
-std::string upper(std::string_view text) {
-  std::string s(text);
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Style sheets by the name before their first ".", cut at a pair of blanks, in name order.
 std::vector<std::string> styleSheets(const std::string& editorFolder) {
-  const tools::FolderListing l = tools::listFolder(editorFolder + "TEMPLATE\\", "CSS");
+  const tools::FolderListing l = tools::listFolder(tools::templateFolder(editorFolder), "CSS");
   std::vector<std::string> names;
   for (const std::string& file : l.names) {
     std::string name = file.substr(0, std::min(file.find('.'), kStyleNameWidth));
     name = name.substr(0, name.find("  "));
     if (!isBlank(name) && names.size() < static_cast<std::size_t>(kStyleSheetCapacity)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return upperCase(a) < upperCase(b); });
   return names;
 }
 
@@ -66,10 +59,9 @@ std::string HelpGeneration::editorFolder() const {
   const std::size_t length = static_cast<std::size_t>(
       std::clamp<std::int32_t>(session_.SESSION_NAME_LENGTH, 0, sizeof session_.SESSION_PROGRAM_NAME));
   const std::string path(untilNul(session_.SESSION_PROGRAM_NAME, length));
-  const std::size_t at = upper(path).find(kEditorProgram);
+  const std::size_t at = upperCase(path).find(kEditorProgram);
   if (at != std::string::npos) return path.substr(0, at);
-  const std::string self = _pgmptr != nullptr ? _pgmptr : "";
-  return self.substr(0, self.find_last_of('\\') + 1);
+  return tools::programFolder();
 }
 
 void HelpGeneration::setDefaults() {

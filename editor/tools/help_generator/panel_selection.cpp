@@ -1,7 +1,6 @@
 // "Select Panels": the help compilation database made ready in the help folder, then the panels
 // chosen by the method whose radio is on (every panel copybook of the folder, the open-file
 // dialog, or the panel index until it is cancelled) loaded one by one through the copybook reader.
-#include <cctype>
 #include <cstring>
 
 #include "common/fixed_text.h"
@@ -37,11 +36,6 @@ void helpFile(std::string_view operation, const std::string& text = {}) {
   if (operation == op::kSetName) setText(io.FILE_NAME, text);
   setText(io.OPERATION, operation);
   model::QVEHLPIO(io, record);
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // The loads that count: read, read with repairs, or written by a later editor.
@@ -142,7 +136,7 @@ bool HelpGeneration::loadPanel(const std::string& folder, const std::string& pan
   tools::ToolPanel progress(QVEHLPW1::kAreas);
   progress.put(QVEHLPW1::HW_PANEL_NAME, panel);
   if (progress.call(DO::kDisplayAndReturn) == QVEHLPW1::QVEHLPW1_CANCEL) return false;
-  const std::string name = upper(panel);
+  const std::string name = upperCase(panel);
   if (!model::isPanelName(name)) {
     notLoaded_.push_back(panel + (extension.empty() ? "" : "." + extension));
     return true;
