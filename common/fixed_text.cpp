@@ -50,4 +50,11 @@ void copyTerminated(std::span<char> buffer, std::string_view text) {
   buffer[n] = '\0';
 }
 
+std::string upperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
 }  // namespace qv

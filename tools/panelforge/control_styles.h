@@ -36,7 +36,12 @@ constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL
 constexpr std::int32_t kSorted = 0x100;          // CBS_SORT
 constexpr std::int32_t kUpperCaseList = 0x2000;  // CBS_UPPERCASE
 constexpr std::int32_t kReport = 0x1;            // LVS_REPORT
+constexpr std::int32_t kSingleSelection = 0x4;   // LVS_SINGLESEL
+constexpr std::int32_t kShowSelection = 0x8;     // LVS_SHOWSELALWAYS
+constexpr std::int32_t kFullRowSelect = 0x20;    // LVS_EX_FULLROWSELECT, of the extended style
 constexpr std::int32_t kTreeLines = 0x7;         // TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
+// Progress bars.
+constexpr std::int32_t kSmooth = 0x1;  // PBS_SMOOTH: a bar rather than blocks
 // Statics.
 constexpr std::int32_t kBitmap = 0x0E;  // SS_BITMAP: the static shows the field's picture
 // Property sheets: their style is their PROPSHEETHEADER flags.

@@ -16,6 +16,7 @@
 #include "editor/generator/editor_names.h"
 #include "editor/model/notepad.h"
 #include "editor/model/program_trace.h"
+#include "editor/tools/editor_folder.h"
 #include "editor/tools/program_shells/generation_run.h"
 #include "editor/tools/program_shells/generator_dialog.h"
 #include "editor/tools/program_shells/output_files.h"
@@ -120,14 +121,14 @@ class GeneratorCall {
       firstCall = false;
     }
     // Without the editor's own folder there is no template folder, and no template.
-    const std::string editor = editorFolder();
-    folder_ = editor.empty() ? std::string() : templateFolder(editor);
+    const std::string editor = tools::programFolder();
+    folder_ = editor.empty() ? std::string() : tools::templateFolder(editor);
     const std::vector<std::string> names =
         editor.empty() ? std::vector<std::string>{} : templateNames(folder_);
     // Without a template the list is empty and the field keeps the name of the last call.
     fillTemplateList(names);
     if (names.empty())
-      dialog_.message("No templates found in " + templateFolder(editor).substr(0, 98), Box::Stop);
+      dialog_.message("No templates found in " + tools::templateFolder(editor).substr(0, 98), Box::Stop);
     else
       D::setField(G::GEN_TEMPLATE, names.front());
     panels_.select(1);

@@ -1,55 +1,23 @@
-// The template folder listed through the C library; which names count is decided here, by their
-// ending, whatever the listing's wildcard matches on the way (short names, case).
+// The template folder's list: the files ending in ".QTM", as the tools' folder listing finds them
+// whatever its wildcard matches on the way (short names, case), and their entries.
 #include "editor/tools/program_shells/template_list.h"
 
-#include <io.h>
-#include <stdlib.h>
-
 #include <algorithm>
-#include <cctype>
 
 #include "common/fixed_text.h"
+#include "editor/tools/folder_listing.h"
 
 namespace qv::shells {
-namespace {
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool templateFile(const std::string& name) {
-  return name.size() > 4 && upper(name.substr(name.size() - 4)) == ".QTM";
-}
-
-}  // namespace
-
-std::string editorFolder() {
-  // The module's own path: as it was started, under Wine, the command may name it otherwise.
-  if (_pgmptr == nullptr) return {};
-  const std::string program(_pgmptr);
-  const std::size_t slash = program.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
-}
-
-std::string templateFolder(const std::string& editorFolder) {
-  return editorFolder + "TEMPLATE\\";
-}
 
 std::vector<std::string> templateNames(const std::string& folder) {
   std::vector<std::string> names;
-  _finddata_t found{};
-  const intptr_t search = _findfirst((folder + "*").c_str(), &found);
-  if (search == -1) return names;
-  do {
-    const std::string file = found.name;
-    if ((found.attrib & _A_SUBDIR) != 0 || !templateFile(file)) continue;
+  for (const std::string& file : tools::listFolder(folder, "QTM").names) {
     std::string entry = file.substr(0, std::min(file.find('.'), kTemplateNameLength));
-    entry = upper(std::string(trimmed(entry.substr(0, entry.find('-')))));
+    entry = upperCase(std::string(trimmed(entry.substr(0, entry.find('-')))));
     if (entry.empty() || std::find(names.begin(), names.end(), entry) != names.end()) continue;
     names.push_back(entry);
-  } while (static_cast<int>(names.size()) < kTemplateListLimit && _findnext(search, &found) == 0);
-  _findclose(search);
+    if (static_cast<int>(names.size()) >= kTemplateListLimit) break;
+  }
   return names;
 }
 

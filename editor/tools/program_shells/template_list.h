@@ -1,5 +1,5 @@
-// Where the program generator finds its templates: the editor's folder from the path of its own
-// program file, the TEMPLATE folder in it, and the names its template list offers.
+// The names the program generator's template list offers from the TEMPLATE folder, and the file
+// an entry names.
 #pragma once
 
 #include <string>
@@ -9,12 +9,6 @@ namespace qv::shells {
 
 constexpr int kTemplateListLimit = 20;
 constexpr std::size_t kTemplateNameLength = 8;
-
-// The folder of the running program file, ended by "\"; empty when the path cannot be read.
-std::string editorFolder();
-
-// <editor folder>TEMPLATE\ .
-std::string templateFolder(const std::string& editorFolder);
 
 // The list's entries: for each file of the folder whose name ends in ".QTM", its name up to the
 // first "." cut to 8 characters, then up to its first "-", upper case; at most 20, in the order of

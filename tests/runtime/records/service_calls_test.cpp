@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "runtime/records/services/dialog_records.h"
+#include "runtime/records/services/launch_records.h"
 #include "runtime/records/services/service_calls.h"
 #include "runtime/records/services/service_list.h"
 #include "tests/support/recording/recording_runtime.h"
@@ -147,6 +149,36 @@ TEST(ServiceCalls, TheFileDialogsCarryTheRequestAndGiveBackTheChoice) {
   }
 }
 
+// A multiple selection comes back as the folder and the names after it; one that ran past the
+// answer's 1024 bytes says so.
+TEST(ServiceCalls, SeveralChosenFilesComeBackAsTheirFolderAndNames) {
+  const wapi::FileDialogRequest request{.title = "Pick", .flags = 0x81A04};
+  wapi::ChosenFile file;
+  serve([&] { file = wapi::openFileDialog(request); },
+        [](WinapiRecord&, void* const* b) { std::memcpy(b[4], "C:\\apps\0ONE.COB\0TWO.COB\0\0", 25); });
+  EXPECT_EQ(file.path, "C:\\apps");
+  EXPECT_EQ(file.names, (std::vector<std::string>{"ONE.COB", "TWO.COB"}));
+  EXPECT_FALSE(file.cut);
+
+  serve([&] { file = wapi::openFileDialog(request); },
+        [](WinapiRecord&, void* const* b) {
+          char* e = static_cast<char*>(b[4]);
+          std::memset(e, 'N', 1024);
+          std::memcpy(e, "C:\\apps\0ONE.COB\0", 16);
+        });
+  EXPECT_EQ(file.names, std::vector<std::string>{"ONE.COB"});
+  EXPECT_TRUE(file.cut);
+
+  // One file of a multiple-selection dialog: the path and its name alone, no list.
+  serve([&] { file = wapi::openFileDialog(request); },
+        [](WinapiRecord&, void* const* b) {
+          std::strcpy(static_cast<char*>(b[4]), "C:\\apps\\ONE.COB");
+          std::strcpy(static_cast<char*>(b[5]), "ONE.COB");
+        });
+  EXPECT_EQ(file.path, "C:\\apps\\ONE.COB");
+  EXPECT_TRUE(file.names.empty());
+}
+
 TEST(ServiceCalls, TheFolderDialogCarriesOwnerSwitchesTitleAndRootAndGivesBackTheFolder) {
   // The switches the program generator asks for: the third, fifth and eighth byte after the owner.
   const wapi::FolderBrowseRequest request{.owner = 0x66,
@@ -186,6 +218,24 @@ TEST(ServiceCalls, TheFolderDialogCarriesOwnerSwitchesTitleAndRootAndGivesBackTh
   EXPECT_EQ(std::string(a.buffers[0].data() + 4, 8), std::string("YY\0Y\0YY\0", 8));
   EXPECT_TRUE(chosen);
   EXPECT_EQ(chosen.folder, "");
+}
+
+TEST(ServiceCalls, ALaunchCarriesShowTypeVerbAndDocumentAndALongDocumentIsRefusedUnsent) {
+  wapi::Answer launched;
+  const Arrived a = serve([&] { launched = wapi::launch({.document = "C:\\help\\APP01.hhp"}); },
+                          [](WinapiRecord& r, void* const*) { failWith(r, 2, "No program for it."); });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionLaunch);
+  EXPECT_EQ(a.in<std::int32_t>(0), 1);
+  EXPECT_EQ(a.buffers[1], std::string(kApplicationTypeWidth, '\0')) << "the type found from the document";
+  EXPECT_EQ(a.buffers[2], "open" + std::string(kVerbWidth - 4, ' '));
+  EXPECT_EQ(a.text(3, kDocumentWidth), "C:\\help\\APP01.hhp");
+  EXPECT_EQ(a.buffers[4], std::string(sizeof(LaunchParameters), '\0'));
+  EXPECT_FALSE(launched);
+  EXPECT_EQ(launched.message, "No program for it.");
+
+  qv::test::clearRecordedCalls();
+  EXPECT_FALSE(wapi::launch({.document = std::string(kDocumentWidth, 'x')}));
+  EXPECT_TRUE(qv::test::recordedCalls().empty());
 }
 
 TEST(ServiceCalls, TheClipboardCallsCarryFormatOwnerAndData) {
