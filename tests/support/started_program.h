@@ -5,13 +5,22 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 namespace qv::test {
 
+// A program started from a folder of its own, with changes to the environment it inherits.
+struct ProgramStart {
+  std::string path;       // the program's full path
+  std::string arguments;
+  std::map<std::string, std::string> environment;
+};
+
 class StartedProgram {
  public:
   explicit StartedProgram(const std::string& program, std::string arguments = {});
+  explicit StartedProgram(const ProgramStart& start);
   ~StartedProgram();  // a program still running is ended
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
@@ -21,6 +30,7 @@ class StartedProgram {
   DWORD threadId() const { return pi_.dwThreadId; }
   // The exit code, or -1 when the program is still running after the time.
   long exitCode(DWORD timeoutMs);
+  bool running() const;
 
  private:
   PROCESS_INFORMATION pi_{};
