@@ -189,11 +189,15 @@ void TestServer::askWaitFaults(int serial, int code, int count) {
              std::to_string(serial) + " " + std::to_string(code) + " " + std::to_string(count));
 }
 
-bool TestServer::start(std::map<std::string, std::string> environment) {
+bool TestServer::launch(std::map<std::string, std::string> environment) {
   environment["QV_SERVER_CLOCK"] = root_.path() + "\\clock.txt";
   environment["QV_SERVER_WAIT_FAULTS"] = root_.path() + "\\faults.txt";
   program_ = std::make_unique<StartedProgram>(ProgramStart{root_.path() + "\\bin\\QVSERVER.exe", {}, environment});
-  if (!program_->ok()) return false;
+  return program_->ok();
+}
+
+bool TestServer::start(std::map<std::string, std::string> environment) {
+  if (!launch(std::move(environment))) return false;
   return waitUntil(
       [&] {
         const HWND c = console();

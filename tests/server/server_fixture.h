@@ -58,6 +58,8 @@ class TestServer {
 
   // Starts the program; true once its console shows both listeners, false when it ended first.
   bool start(std::map<std::string, std::string> environment = {});
+  // Starts the program without waiting for anything.
+  bool launch(std::map<std::string, std::string> environment = {});
   // The program's exit code once it has ended within the time, -1 when it still runs.
   long exitCode(DWORD timeoutMs);
   // Closes the main window as the administrator does, and waits for the end.

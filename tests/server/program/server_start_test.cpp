@@ -1,6 +1,7 @@
 // QVSERVER started as its administrator starts it, from a folder of its own with its INI file:
-// its console, the ports it listens on (1875 for a configured port of 1024 or less), a second
-// server on the same port refused with its box, and the run mode set back to normal at start.
+// its console, the ports it listens on (1875 for a configured port of 1024 or less, the status
+// port always on 127.0.0.1), the interface of the INI file, a second server on the same port
+// refused with its box, and the run mode set back to normal at start.
 #include <gtest/gtest.h>
 
 #include "tests/server/server_fixture.h"
@@ -20,9 +21,23 @@ bool answersKeyRequest(std::uint16_t port) {
   return c.connected() && c.askKey().has_value();
 }
 
-bool listensOn(std::uint16_t port) {
-  RawClient c(port, "127.0.0.1", 2000);
-  return c.connected();
+// A connection to the address and port, made once.
+bool reachable(const char* address, std::uint16_t port) {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = inet_addr(address);
+  a.sin_port = htons(port);
+  const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  closesocket(s);
+  return ok;
+}
+
+void restartWithPort(TestServer& server, const char* field) {
+  ASSERT_EQ(server.stop(), 0);
+  std::memcpy(server.settings().r1.CFG_LISTEN_PORT, field, 4);
+  server.saveSettings();
+  ASSERT_TRUE(server.start()) << "port " << field;
 }
 
 TEST(ServerStart, ShowsItsConsoleListensOnBothPortsAndSetsTheRunModeBack) {
@@ -31,26 +46,45 @@ TEST(ServerStart, ShowsItsConsoleListensOnBothPortsAndSetsTheRunModeBack) {
   server.settings().r1.CFG_RUN_MODE = '2';
   std::memcpy(server.settings().r1.CFG_LISTEN_PORT, "0000", 4);
   server.createFiles();
-  const bool started = server.start();
-  if (!started) {
-    keepScreenshot(QV_ARTEFACT_FOLDER, "failed");
-    ADD_FAILURE() << "main " << server.mainWindow() << " console " << server.console() << " listen ["
-                  << server.controlText(ConsoleControl::kListenSocket) << "] exit " << server.exitCode(0);
-  }
-  ASSERT_TRUE(started);
+  ASSERT_TRUE(server.start());
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "ASERVER"));
   EXPECT_EQ(server.controlText(ConsoleControl::kPort), "1875");
   EXPECT_EQ(server.controlText(ConsoleControl::kListenAddress), "127.0.0.1");
   EXPECT_NE(server.controlText(ConsoleControl::kVersionLine).find(" S:06.7.186 G:"), std::string::npos)
       << server.controlText(ConsoleControl::kVersionLine);
   EXPECT_TRUE(answersKeyRequest(1875));
-  EXPECT_TRUE(listensOn(1876)) << "the status port is the client port + 1";
+  EXPECT_TRUE(reachable("127.0.0.1", 1876)) << "the status port is the client port + 1";
+  EXPECT_FALSE(reachable("127.0.0.2", 1875)) << "the INI file names the one interface it listens on";
   EXPECT_EQ(server.storedRunMode(), "3") << "run mode 2 comes up 3, written back";
   EXPECT_TRUE(server.checked(ConsoleControl::kModeNormal));
 
-  const long stopped = server.stop();
-  if (stopped != 0) keepScreenshot(QV_ARTEFACT_FOLDER, "stop");
-  EXPECT_EQ(stopped, 0);
+  // A second server of the same files wants the same port: a box says why, and it ends.
+  TestServer second("qv_server_second");
+  second.setLocation(server.filesFolder() + "\\SCONFIG.CFG");
+  ASSERT_TRUE(second.launch());
+  BoxWatcher boxes(second.processId(), IDOK);
+  ASSERT_TRUE(boxes.waitFor(1, 20000));
+  EXPECT_NE(boxes.seen()[0].text.find("Can't open SERVER Port "), std::string::npos) << boxes.seen()[0].text;
+  EXPECT_EQ(second.exitCode(20000), 0);
+  server.setLocation(server.filesFolder() + "\\SCONFIG.CFG");
+  EXPECT_EQ(server.stop(), 0);
+}
+
+TEST(ServerStart, ListensOnThePortOfTheSettingsAndOnEveryInterfaceWithoutAnINIAddress) {
+  TestServer server("qv_server_ports");
+  std::memcpy(server.settings().r1.CFG_LISTEN_PORT, "1024", 4);
+  server.createFiles();
+  ASSERT_TRUE(server.start());
+  EXPECT_EQ(server.controlText(ConsoleControl::kPort), "1875") << "1024 and below give 1875";
+  EXPECT_EQ(server.controlText(ConsoleControl::kListenAddress), "0.0.0.0");
+  EXPECT_TRUE(answersKeyRequest(1875));
+  EXPECT_TRUE(reachable("127.0.0.2", 1875)) << "every interface";
+  EXPECT_FALSE(reachable("127.0.0.2", 1876)) << "the status port stays on 127.0.0.1";
+  restartWithPort(server, "1025");
+  EXPECT_EQ(server.controlText(ConsoleControl::kPort), "1025");
+  EXPECT_TRUE(answersKeyRequest(1025));
+  EXPECT_TRUE(reachable("127.0.0.1", 1026));
+  EXPECT_EQ(server.stop(), 0);
 }
 
 }  // namespace
