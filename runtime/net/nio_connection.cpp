@@ -14,7 +14,9 @@
 namespace qv::net {
 namespace {
 
-constexpr std::int32_t kListenBacklog = 8;
+// The system's longest queue of connections waiting for their accept: a burst of clients waits
+// there instead of repeating its connect a second later.
+constexpr std::int32_t kListenBacklog = SOMAXCONN;
 constexpr std::int32_t kHostNameArea = 128;
 constexpr std::size_t kHostTextLimit = 128;
 constexpr int kResolveAttempts = 4;
