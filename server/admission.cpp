@@ -17,6 +17,7 @@ namespace {
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr std::int64_t kFailureWindowMs = 10 * 60 * 1000;
 constexpr std::int64_t kHoldMs = 60 * 1000;
+constexpr std::int64_t kCoolingMs = 2 * 1000;
 
 // Another client connection, or a running job, from the same address.
 bool addressInUse(Server& s, const LoginContext& login, std::string_view address) {
@@ -86,17 +87,20 @@ void firstEntryAdmission(Server& s, const LoginContext& login) {
   registeredAddressTest(s, login);
 }
 
-bool addressHeld(Server& s, const std::string& address) {
+bool addressRefused(Server& s, const std::string& address) {
   const auto it = s.addresses.find(address);
-  return it != s.addresses.end() && it->second.heldUntilMs > nowMs();
+  if (it == s.addresses.end()) return false;
+  const std::int64_t now = nowMs();
+  return it->second.heldUntilMs > now || it->second.coolUntilMs > now;
 }
 
-void noteFailedLogin(Server& s, const std::string& address) {
+void noteFailedLogin(Server& s, const std::string& address, bool refused) {
   AddressRecord& a = s.addresses[address];
   const std::int64_t now = nowMs();
+  if (a.heldUntilMs > now) return;  // a hold runs its course, said once
   if (now - a.lastFailureMs > kFailureWindowMs) a.failures = 0;
   a.lastFailureMs = now;
-  if (a.heldUntilMs > now) return;
+  if (!refused) a.coolUntilMs = now + kCoolingMs;
   if (++a.failures < kFailuresBeforeHold) return;
   a.heldUntilMs = now + kHoldMs;
   a.failures = 0;

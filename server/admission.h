@@ -2,8 +2,9 @@
 // addresses (bound to a user or not) and the registered users, and the first-entry admission
 // that runs them before the menu's first entry. The address tests also run before any password is
 // looked at, so that a refused address learns nothing of a password. Failed logins are counted
-// per connection and per address; an address with repeated failures is held for a while, its
-// logins refused without a verifier being derived.
+// per connection and per address: after a failure the address's next logins are refused for two
+// seconds without a verifier being derived, and an address with three failures is held for a
+// minute, which the log says once.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,10 @@ void firstEntryAdmission(Server& s, const LoginContext& login);
 inline constexpr int kFailuresPerConnection = 3;
 inline constexpr int kFailuresBeforeHold = 3;
 
-bool addressHeld(Server& s, const std::string& address);
-void noteFailedLogin(Server& s, const std::string& address);
+// Whether the address's logins are refused without a derivation now.
+bool addressRefused(Server& s, const std::string& address);
+// A failed login from the address; `refused` when it was refused without a derivation.
+void noteFailedLogin(Server& s, const std::string& address, bool refused);
 int failedLoginsFrom(Server& s, const std::string& address);
 // Forgets failures older than the window.
 void forgetOldFailures(Server& s);

@@ -218,7 +218,7 @@ void serveReadyRequests(Server& s) {
   if (!s.loop.workPending) return;
   struct Waiting {
     std::uint32_t socket;
-    bool login;
+    bool derives;  // a login whose address is not refused costs a verifier derivation
     int failures;
     std::uint64_t serial;
   };
@@ -226,13 +226,13 @@ void serveReadyRequests(Server& s) {
   for (int k = 3; k <= s.tables.socketCount(); ++k) {
     const ConnectionSide& side = s.tables.side(k);
     if (!side.ready) continue;
-    const bool login = isLogin(side);
-    waiting.push_back({s.tables.socket(k), login,
-                       login ? failedLoginsFrom(s, std::string(clientAddress(s, k))) : 0, side.readySerial});
+    const std::string address(clientAddress(s, k));
+    const bool derives = isLogin(side) && !addressRefused(s, address);
+    waiting.push_back({s.tables.socket(k), derives, derives ? failedLoginsFrom(s, address) : 0, side.readySerial});
   }
-  // The others first, then the logins: those of addresses without failures before the rest.
+  // What costs no derivation first; then the logins, those of addresses without failures first.
   std::sort(waiting.begin(), waiting.end(), [](const Waiting& a, const Waiting& b) {
-    if (a.login != b.login) return !a.login;
+    if (a.derives != b.derives) return !a.derives;
     if (a.failures != b.failures) return a.failures < b.failures;
     return a.serial < b.serial;
   });
@@ -240,7 +240,7 @@ void serveReadyRequests(Server& s) {
   for (const Waiting& w : waiting) {
     const int k = s.tables.find(w.socket);
     if (k < 3 || !s.tables.side(k).ready) continue;
-    if (w.login && s.loop.derivations >= kDerivationsPerTurn) {
+    if (w.derives && s.loop.derivations >= kDerivationsPerTurn) {
       left = true;
       continue;
     }

@@ -110,7 +110,7 @@ void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
   serverDataPass(s, login);
   addressTests(s, login);
   const std::string address(clientAddress(s, login.place));
-  const bool held = accepted(s) && addressHeld(s, address);
+  const bool held = accepted(s) && addressRefused(s, address);
   bool passwordChecked = false;
   if (held) {
     setStatus(s, Reason::kBadLogin);
@@ -138,7 +138,7 @@ void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
   const bool failure = failed(s, passwordChecked, held);
   if (failure) {
     ++side.failures;
-    if (!held) noteFailedLogin(s, address);
+    noteFailedLogin(s, address, held);
   }
   answer(s, login);
   if (failure && side.failures >= kFailuresPerConnection) closeClient(s, socket, " Too many failed logins");

@@ -42,10 +42,11 @@ struct LoopState {
   bool workPending = false;  // whole requests wait for a later turn
 };
 
-// Failed logins from one address, and its hold.
+// Failed logins from one address, the short pause after each, and its hold.
 struct AddressRecord {
   int failures = 0;
   std::int64_t lastFailureMs = 0;
+  std::int64_t coolUntilMs = 0;
   std::int64_t heldUntilMs = 0;
 };
 

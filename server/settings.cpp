@@ -51,7 +51,7 @@ void notePublicMenu(Server& s) {
 }
 
 // The run mode of the file, while the operator has not chosen one on the console.
-void followRunMode(Server& s, char mode) {
+void followRunMode(char mode) {
   const auto choose = [](RunMode m) {
     if (runModeSelected(m)) return false;
     selectRunMode(m);
@@ -144,7 +144,7 @@ void loadSettings(Server& s) {
   s.permissions = WritePermissions{farmMode != '2', farmMode != '1'};
   if (std::string_view(s.config.CFG_MIN_CLIENT_VERSION, 5) < "00233")
     std::memcpy(s.config.CFG_MIN_CLIENT_VERSION, "00233", 5);
-  if (s.console.runModeSource == 'R') followRunMode(s, s.config.CFG_RUN_MODE);
+  if (s.console.runModeSource == 'R') followRunMode(s.config.CFG_RUN_MODE);
   if (s.config.CFG_LOG_TO_FILE == '1') *reinterpret_cast<char*>(ASERVER::at(ASERVER::SRV_LOG_TO_FILE)) = '1';
   // Without record 2 there is no farm, whatever record 1 says.
   if (!settingsCall(s, "06", "02")) s.config.CFG_FARM_MODE = '0';
