@@ -58,6 +58,8 @@ BOOL CALLBACK findProcessWindow(HWND w, LPARAM p) {
 
 }  // namespace
 
+std::string controlTextOf(HWND dialog, int id) { return windowText(GetDlgItem(dialog, id)); }
+
 std::uint16_t freePortPair() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::uint16_t port = 0;
@@ -111,11 +113,11 @@ TestServer::~TestServer() {
 
 void TestServer::writeIni(const std::string& text) { writeWhole(root_.path() + "\\bin\\QVSERVER.INI", text); }
 
-void TestServer::createFiles(bool config, bool menus, bool users, bool addresses) {
+void TestServer::createFiles(bool config, bool menus, bool users, bool addresses, bool record1) {
   Settings s = settings_;
   if (config) {
     files_->cfg("02", 1, s);
-    files_->cfg("10", 1, s);
+    if (record1) files_->cfg("10", 1, s);
     files_->cfg("04", 1, s);
   }
   ApplicationArea a{};
@@ -237,7 +239,7 @@ HWND TestServer::console() const {
 
 std::string TestServer::controlText(int id) const {
   const HWND c = console();
-  return c == nullptr ? std::string() : windowText(GetDlgItem(c, id));
+  return c == nullptr ? std::string() : controlTextOf(c, id);
 }
 
 bool TestServer::checked(int id) const {

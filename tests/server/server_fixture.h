@@ -41,7 +41,8 @@ class TestServer {
   void writeIni(const std::string& text);
   // The tables of the files; a table left out reads as a missing file. Record 1 gets the defaults
   // of a new file, a port of its own and file logging on.
-  void createFiles(bool config = true, bool menus = true, bool users = true, bool addresses = true);
+  void createFiles(bool config = true, bool menus = true, bool users = true, bool addresses = true,
+                   bool record1 = true);
   Settings& settings() { return settings_; }
   // Writes record 1 as settings() holds it (and records 2 and 3 when `farm`).
   void saveSettings();
@@ -93,6 +94,9 @@ class TestServer {
   std::uint16_t port_ = 0;
   std::unique_ptr<StartedProgram> program_;
 };
+
+// The text of a dialog's control in another process.
+std::string controlTextOf(HWND dialog, int id);
 
 // Two free loopback ports P and P + 1 below 10000, for a server's client and status listeners.
 std::uint16_t freePortPair();

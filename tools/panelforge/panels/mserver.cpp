@@ -7,7 +7,7 @@ namespace qv::forge {
 
 PanelForge describeMSERVER() {
   PanelForge f(PanelType::kMain, "MSERVER", "GUI Quorvel Network Server");
-  f.position(10, 10).size(1010, 750).style(0x00CF0000);  // WS_OVERLAPPEDWINDOW
+  f.position(10, 10).size(1070, 800).style(0x00CF0000);  // WS_OVERLAPPEDWINDOW
   f.globals("Brevlund", "GUI Quorvel Network Server", "CHM");
   return f;
 }
