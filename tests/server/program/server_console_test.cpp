@@ -108,5 +108,30 @@ TEST_F(ServerShutdown, TheCountdownEndsTheServerAndCancelLeavesItDenyingNewClien
   EXPECT_EQ(server->exitCode(30000), 0) << "the countdown ran out";
 }
 
+TEST_F(ServerShutdown, TheOperatorsRunModeOutlastsTheFileAndAHeldRecordKeepsTheSettings) {
+  runModeInFile('2');
+  ASSERT_TRUE(waitUntil([&] { return server->checked(ConsoleControl::kModeDeny); }, 10000));
+  server->click(ConsoleControl::kModeNormal);
+  ASSERT_TRUE(waitUntil([&] { return server->checked(ConsoleControl::kModeNormal); }, 10000));
+  runModeInFile('2');
+  RawClient after(server->port());
+  ASSERT_TRUE(after.askKey().has_value());
+  EXPECT_TRUE(server->checked(ConsoleControl::kModeNormal)) << "the file no longer steers the run mode";
+  // The configuration tool holds record 1: the minute's load keeps the settings it had.
+  Settings held{};
+  ASSERT_EQ(server->files().cfg("03", 1, held), "00");
+  ASSERT_EQ(server->files().cfg("09", 1, held), "00");
+  server->setClock("2026030210" + zeroPadded(++minute, 2));
+  for (int trip = 0; trip < 2; ++trip) {
+    RawClient tick(server->port());
+    EXPECT_TRUE(tick.askKey().has_value()) << "the server runs on";
+  }
+  server->files().cfg("05", 1, held);
+  server->files().cfg("04", 1, held);
+  BoxWatcher boxes(server->processId(), IDOK);
+  EXPECT_TRUE(boxes.seen().empty());
+  EXPECT_EQ(server->stop(), 0);
+}
+
 }  // namespace
 }  // namespace qv::test
