@@ -78,6 +78,7 @@ void startUp(Server& s) {
   loadSettings(s);
   resetRunMode(s);
   if (*ASERVER::at(ASERVER::SRV_LOG_TO_FILE) == '1') s.log->loggingOn();
+  notePublicMenu(s);
   if (!s.tables.allocate(s.install.maximumClients))
     installationError("The table " + std::string(s.tables.failedTable()) + " cannot be allocated.");
   setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3), 2);

@@ -41,6 +41,8 @@ bool settingsCall(Server& s, std::string_view operation, std::string_view record
   }
 }
 
+}  // namespace
+
 // A default password of spaces gives the default menu to every login: a deliberate setting, which
 // the log names at start and whenever a load finds it newly so.
 void notePublicMenu(Server& s) {
@@ -49,6 +51,8 @@ void notePublicMenu(Server& s) {
     logText(s, "No default password: the default menu is open to every login");
   s.console.publicMenuLogged = open;
 }
+
+namespace {
 
 // The run mode of the file, while the operator has not chosen one on the console.
 void followRunMode(char mode) {
@@ -149,7 +153,8 @@ void loadSettings(Server& s) {
   // Without record 2 there is no farm, whatever record 1 says.
   if (!settingsCall(s, "06", "02")) s.config.CFG_FARM_MODE = '0';
   settingsCall(s, "06", "03");
-  notePublicMenu(s);
+  // At start the note waits until the log file is open.
+  if (!s.loop.firstTurn) notePublicMenu(s);
 }
 
 void resetRunMode(Server& s) {

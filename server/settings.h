@@ -23,5 +23,7 @@ void closeFiles(Server& s);
 void loadSettings(Server& s);
 // At every start the file's run mode is set back to normal ("3"), and the settings are loaded again.
 void resetRunMode(Server& s);
+// Logs that the default menu is open to every login, when the settings newly make it so.
+void notePublicMenu(Server& s);
 
 }  // namespace qv::server

@@ -60,6 +60,17 @@ BOOL CALLBACK findProcessWindow(HWND w, LPARAM p) {
 
 std::string controlTextOf(HWND dialog, int id) { return windowText(GetDlgItem(dialog, id)); }
 
+bool reachable(const char* address, std::uint16_t port) {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = inet_addr(address);
+  a.sin_port = htons(port);
+  const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  closesocket(s);
+  return ok;
+}
+
 std::uint16_t freePortPair() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::uint16_t port = 0;
@@ -271,18 +282,7 @@ void TestServer::click(int id) const {
   if (c != nullptr) PostMessageA(GetDlgItem(c, id), BM_CLICK, 0, 0);
 }
 
-// The log as it stands, while the server still appends to it.
-std::string TestServer::logFile() const {
-  HANDLE h = CreateFileA((filesFolder() + "\\SERVER.LOG").c_str(), GENERIC_READ,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return {};
-  std::string data;
-  char buffer[8192];
-  DWORD n = 0;
-  while (ReadFile(h, buffer, sizeof buffer, &n, nullptr) && n > 0) data.append(buffer, n);
-  CloseHandle(h);
-  return data;
-}
+std::string TestServer::logFile() const { return ScratchDirectory::read(filesFolder() + "\\SERVER.LOG"); }
 
 int TestServer::countInLog(std::string_view text) const {
   const std::string log = logFile();

@@ -97,6 +97,8 @@ class TestServer {
 
 // The text of a dialog's control in another process.
 std::string controlTextOf(HWND dialog, int id);
+// Whether a connection to the address and port is accepted, tried once.
+bool reachable(const char* address, std::uint16_t port);
 
 // Two free loopback ports P and P + 1 below 10000, for a server's client and status listeners.
 std::uint16_t freePortPair();

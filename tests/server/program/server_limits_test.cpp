@@ -20,17 +20,6 @@ namespace {
 
 using server::LoginReply;
 
-bool reachable(std::uint16_t port) {
-  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(port);
-  const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  closesocket(s);
-  return ok;
-}
-
 class ServerLimits : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -88,9 +77,9 @@ TEST_F(ServerLimits, TheFiftyFirstClientThrottlesOnceThenListeningResumes) {
   EXPECT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kStatusLine) ==
                                     "THROTTLED: Max Clients Reached"; }));
   EXPECT_TRUE(over.closedByServer()) << "the closed listener lets its waiting client go";
-  EXPECT_FALSE(reachable(server->port())) << "nobody can connect while throttled";
+  EXPECT_FALSE(reachable("127.0.0.1", server->port())) << "nobody can connect while throttled";
   clients.resize(40);
-  ASSERT_TRUE(waitUntil([] { return reachable(server->port()); }, 10000)) << "listening again";
+  ASSERT_TRUE(waitUntil([] { return reachable("127.0.0.1", server->port()); }, 10000)) << "listening again";
   RawClient served(server->port());
   EXPECT_TRUE(served.askKey().has_value());
   EXPECT_EQ(server->countInLog("--- Server max sockets reached ---"), 1);
@@ -174,7 +163,7 @@ TEST(ServerCapacity, FourteenHundredAndFiftyConnectionsThrottleThenAreServed) {
   for (auto& c : clients) answered += c->receiveBytes(8, 20000).substr(0, 4) == "9900";
   EXPECT_EQ(answered, 1448) << "every connection served";
   clients.resize(1300);
-  ASSERT_TRUE(waitUntil([&] { return reachable(server.port()); }, 20000)) << "listening again";
+  ASSERT_TRUE(waitUntil([&] { return reachable("127.0.0.1", server.port()); }, 20000)) << "listening again";
   RawClient late(server.port());
   EXPECT_TRUE(late.askKey().has_value());
   EXPECT_EQ(server.countInLog("--- Server max sockets reached ---"), 1);

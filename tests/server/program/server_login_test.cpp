@@ -138,6 +138,8 @@ TEST_F(ServerLogin, WithoutADefaultPasswordEveryLoginGetsTheDefaultMenu) {
             {"registered user", "127.0.0.1", "ANNE", "SECRET", "0000",
              {"PAYROLL", "ARCHIVE", "ORDERS", "PAYROLL", "CALC"}}},
            login);
+  EXPECT_EQ(server->countInLog("No default password: the default menu is open to every login"), 1)
+      << "a public default menu is a choice the log names";
 }
 
 TEST_F(ServerLogin, TheReplyOfARegisteredUserByteForByte) {

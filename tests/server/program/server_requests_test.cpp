@@ -4,6 +4,7 @@
 // names another login's sequence, a token of another connection, a token used twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -149,6 +150,11 @@ TEST_F(ServerRequests, TokensServeOnlyTheirOwnLoginAndOnce) {
   ASSERT_TRUE(a.send(launch(token)));
   EXPECT_TRUE(a.closedByServer()) << "a token used once is unknown";
   EXPECT_TRUE(server->waitForLog("Unknown Launch key from127.0.0.1 ", 10000, 2));
+  // The tokens' binary bytes reach the log as "?": every line holds printable text only.
+  const std::string log = server->logFile();
+  EXPECT_TRUE(std::all_of(log.begin(), log.end(), [](char c) {
+    return c == '\r' || c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E);
+  }));
 }
 
 }  // namespace

@@ -21,18 +21,6 @@ bool answersKeyRequest(std::uint16_t port) {
   return c.connected() && c.askKey().has_value();
 }
 
-// A connection to the address and port, made once.
-bool reachable(const char* address, std::uint16_t port) {
-  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = inet_addr(address);
-  a.sin_port = htons(port);
-  const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  closesocket(s);
-  return ok;
-}
-
 void restartWithPort(TestServer& server, const char* field) {
   ASSERT_EQ(server.stop(), 0);
   std::memcpy(server.settings().r1.CFG_LISTEN_PORT, field, 4);
