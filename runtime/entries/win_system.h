@@ -43,6 +43,17 @@ inline HANDLE createFile(const DebugBlock& b, const char* fileName, Item access,
       result<&QX_CREATEFILE>(b, fileName, access, shareMode, security, disposition, flags, templateFile));
 }
 
+// Starts a program without waiting for it; true when it started, with its handles in the process
+// information.
+inline bool createProcess(const DebugBlock& b, const char* applicationName, const char* commandLine,
+                          void* processSecurity, void* threadSecurity, Item inheritHandles, Item creationFlags,
+                          void* environment, const char* currentDirectory, STARTUPINFOA* startupInfo,
+                          PROCESS_INFORMATION* processInformation) {
+  return result<&QX_CREATEPROCESS>(b, applicationName, commandLine, processSecurity, threadSecurity, inheritHandles,
+                                   creationFlags, environment, currentDirectory, startupInfo,
+                                   processInformation) != 0;
+}
+
 inline void exitProcess(const DebugBlock& b, std::int32_t* exitCode) {
   perform<&QX_EXITPROCESS>(b, exitCode);
 }
@@ -81,6 +92,11 @@ inline void getSystemTime(const DebugBlock& b, void* systemTime) {
 
 inline bool getVersionEx(const DebugBlock& b, void* versionInfo) {
   return result<&QX_GETVERSIONEX>(b, versionInfo) != 0;
+}
+
+// The Windows folder's length, its path in `path` (of `size` bytes); 0 when it cannot be read.
+inline std::int32_t getWindowsDirectory(const DebugBlock& b, char* path, Item size) {
+  return result<&QX_GETWINDOWSDIRECTORY>(b, path, size);
 }
 
 inline auto globalAddAtom(const DebugBlock& b, const char* name) {

@@ -10,10 +10,9 @@ namespace qv::test {
 
 class ScratchDirectory {
  public:
-  explicit ScratchDirectory(const std::string& name) {
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof temp, temp);
-    path_ = std::string(temp) + name;
+  explicit ScratchDirectory(const std::string& name) : ScratchDirectory(temporaryFolder(), name) {}
+  // A directory in another folder (ending in "\\"), such as one the machine's own programs reach.
+  ScratchDirectory(const std::string& folder, const std::string& name) : path_(folder + name) {
     removeAll(path_);
     CreateDirectoryA(path_.c_str(), nullptr);
   }
@@ -50,6 +49,12 @@ class ScratchDirectory {
   }
 
  private:
+  static std::string temporaryFolder() {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    return temp;
+  }
+
   static void removeAll(const std::string& dir) {
     WIN32_FIND_DATAA d;
     HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &d);

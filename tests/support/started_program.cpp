@@ -6,7 +6,8 @@
 namespace qv::test {
 
 StartedProgram::StartedProgram(const std::string& program, std::string arguments) {
-  std::string command = "\"" + besideTest(program) + "\" " + arguments;
+  const bool located = program.find_first_of("\\:") != std::string::npos;
+  std::string command = "\"" + (located ? program : besideTest(program)) + "\" " + arguments;
   STARTUPINFOA si{};
   si.cb = sizeof si;
   ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;
@@ -37,6 +38,16 @@ long StartedProgram::exitCode(DWORD timeoutMs) {
   return static_cast<long>(code);
 }
 
+HeldProgram::HeldProgram(const StartedProgram& program)
+    : thread_(OpenThread(THREAD_SUSPEND_RESUME, FALSE, program.threadId())) {
+  held_ = thread_ != nullptr && SuspendThread(thread_) != static_cast<DWORD>(-1);
+}
+
+HeldProgram::~HeldProgram() {
+  if (held_) ResumeThread(thread_);
+  if (thread_ != nullptr) CloseHandle(thread_);
+}
+
 std::string besideTest(const std::string& program) {
   char self[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, self, sizeof self);
@@ -59,7 +70,35 @@ BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
   return s.found == nullptr;
 }
 
+struct ChildSearch {
+  std::string cls, text;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK visitChild(HWND w, LPARAM param) {
+  auto& s = *reinterpret_cast<ChildSearch*>(param);
+  char name[64] = {};
+  GetClassNameA(w, name, sizeof name);
+  if (_stricmp(name, s.cls.c_str()) != 0) return TRUE;
+  if (!s.text.empty()) {
+    // A control of another process tells its text only when asked.
+    char shown[256] = {};
+    SendMessageA(w, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+    std::string t(shown);
+    t.erase(t.find_last_not_of(' ') + 1);
+    if (t != s.text) return TRUE;
+  }
+  s.found.push_back(w);
+  return TRUE;
+}
+
 }  // namespace
+
+std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::string& text) {
+  ChildSearch s{cls, text, {}};
+  EnumChildWindows(window, visitChild, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
 
 HWND windowTitled(const std::string& title) {
   TitleSearch search{title};

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qv::test {
 
@@ -19,6 +20,7 @@ struct ProgramStart {
 
 class StartedProgram {
  public:
+  // `program` in the test's folder, or a program given with its path.
   explicit StartedProgram(const std::string& program, std::string arguments = {});
   explicit StartedProgram(const ProgramStart& start);
   ~StartedProgram();  // a program still running is ended
@@ -37,11 +39,31 @@ class StartedProgram {
   bool ok_ = false;
 };
 
+// Holds the program's main thread still while it lives, so that a window the program shows only
+// for a moment, while it works, can be looked at and answered; the program runs on afterwards.
+class HeldProgram {
+ public:
+  explicit HeldProgram(const StartedProgram& program);
+  ~HeldProgram();
+  HeldProgram(const HeldProgram&) = delete;
+  HeldProgram& operator=(const HeldProgram&) = delete;
+
+  bool ok() const { return held_; }
+
+ private:
+  HANDLE thread_ = nullptr;
+  bool held_ = false;
+};
+
 // The path of a program in the test's own folder.
 std::string besideTest(const std::string& program);
 
 // The visible top-level window whose title begins with `title`, or null.
 HWND windowTitled(const std::string& title);
+
+// The controls of a class anywhere inside the window, in the order they were made; with `text`,
+// only those that show it (without the blanks a field shows after it).
+std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::string& text = {});
 
 // Presses the button with the caption inside `window` as a click would report it.
 bool pressButton(HWND window, const char* caption);

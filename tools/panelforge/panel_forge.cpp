@@ -253,12 +253,12 @@ int PanelForge::radioButton(int number, Place at, std::string_view name, std::st
   return n;
 }
 
-int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width) {
+int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width, std::int32_t kind) {
   ListDefinitionHead d{};
   d.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
   d.LIST_ITEM_SIZE = static_cast<std::int16_t>(width);
-  return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {},
-              style::kVerticalScroll | style::kDropDown | style::kComboAutoScroll, bytesOf(d));
+  return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {}, style::kVerticalScroll | kind,
+              bytesOf(d));
 }
 
 int PanelForge::listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType) {
@@ -272,7 +272,7 @@ int PanelForge::listBox(int number, Place at, std::string_view name, int items, 
 }
 
 int PanelForge::listView(int number, Place at, std::string_view name, int rows, int keyLength,
-                         std::initializer_list<Column> columns, ViewEvents events) {
+                         std::initializer_list<Column> columns, ViewEvents events, bool oneRow) {
   ListViewDefinition v{};
   v.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(rows);
   v.LVEW_KEY_LNGTH = static_cast<std::int16_t>(keyLength);
@@ -292,10 +292,13 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
     column.LVEW_COL_TYPE = c.dataType;
     column.LVEW_COL_WIDTH = static_cast<std::int16_t>(c.width);
     column.LVEW_COL_FLAGS = c.alignment;
+    column.LVEW_COL_EVENT = c.event;
     column.LVEW_COL_STRNG = static_cast<std::int16_t>(extraString(c.title));
     v.COLUMN_FIELDS[k].FIELD.DATA_TYPE = c.dataType;
   }
-  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {}, style::kBorder | style::kReport,
+  if (oneRow) v.LVEW_STYLEEX = style::kFullRowSelect;
+  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {},
+              style::kBorder | style::kReport | (oneRow ? style::kSingleSelection | style::kShowSelection : 0),
               bytesOf(v));
 }
 
@@ -330,11 +333,11 @@ int PanelForge::selector(int number, Place at, std::string_view name, int width,
   return data(number, ControlType::kSelector, at, name, width, picture(width), value, {}, 0);
 }
 
-int PanelForge::progressBar(int number, Place at, std::string_view name, int percent) {
+int PanelForge::progressBar(int number, Place at, std::string_view name, int percent, std::int32_t barStyle) {
   if (percent < 0 || percent > 100)
     fail("progress bar " + std::string(name) + " starts outside 0 to 100 per cent");
   return data(number, ControlType::kProgress, at, name, 3, "9(3)",
-              percent == 0 ? "ZERO" : std::to_string(percent), {}, style::kBorder);
+              percent == 0 ? "ZERO" : std::to_string(percent), {}, style::kBorder | barStyle);
 }
 
 int PanelForge::staticImage(int number, Place at, std::string_view name, int width) {
