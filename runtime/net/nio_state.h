@@ -26,7 +26,7 @@ struct NioState {
   ProgramTrace trace;               // "QV_NIO", tracing from state '1'
   bool started = false;             // the first call of the process has been made
   char startupMode = '0';           // 'A' started automatically, 'E' by code 90 or 91
-  std::int16_t openSockets = 0;     // listening and connected sockets made and not yet closed
+  std::int16_t openSockets = 0;     // sockets listening, connected, accepted or taken over, not yet closed
   SocketErrorRecord lastError;      // reset at the start of every call
   char connectMode = 'B';           // 'B' blocking, 'N' non-blocking (codes 710 and 711)
   std::int32_t switchValue = 0;     // the blocking switch of the call: 1 non-blocking
