@@ -306,7 +306,7 @@ void ProfileDialog::browse(int k) {
   if (!folder.empty() && folder.back() == '\\') folder.pop_back();
   const wapi::ChosenFolder chosen = wapi::browseFolder({.owner = static_cast<std::int32_t>(d_.fixed().HWND),
                                                         .title = kBrowseTitles[k],
-                                                        .folder = folder,
+                                                        .root = folder,
                                                         .editBox = true,
                                                         .fileSystemOnly = true,
                                                         .newDialogStyle = true});

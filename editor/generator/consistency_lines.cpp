@@ -8,7 +8,7 @@ namespace {
 
 // "*" at F+1, the texts right after it, "*" at 72 when asked.
 void marked(LineWriter& out, std::string_view head, std::string_view text, bool star = false) {
-  out.at(out.f() + 1, "*");
+  out.comment();
   out.next(head);
   out.next(text);
   if (star) out.at(kRightMargin, "*");
@@ -16,7 +16,7 @@ void marked(LineWriter& out, std::string_view head, std::string_view text, bool 
 }
 
 void at33(LineWriter& out, std::string_view text, bool comment = true, bool star = false) {
-  if (comment) out.at(out.f() + 1, "*");
+  if (comment) out.comment();
   out.at(kCommentColumn, text);
   if (star) out.at(kRightMargin, "*");
   out.write();
@@ -49,7 +49,7 @@ void checkPanel1Offset(CopybookContext& ctx, std::int32_t model::Panel1Offsets::
   LineWriter& out = ctx.out;
   out.blankLinesBefore(1);
   marked(out, ">>>>>>>>>>>>ERROR PGN-03", "  : RUNNING OFFSET IN COPYBOOK DOES NOT");
-  out.at(out.f() + 1, "*");
+  out.comment();
   out.at(kCommentColumn, " :  MATCH CALCULATED OFFSET. ");
   out.at(62, digitsOrNone(held) + "!=" + digitsOrNone(counted));
   out.write();
@@ -81,7 +81,7 @@ void writeInvalidPageError(CopybookContext& ctx) {
 }
 
 void writeClosingLine(CopybookContext& ctx) {
-  ctx.out.at(ctx.out.f() + 1, "*");
+  ctx.out.comment();
   ctx.out.write();
 }
 

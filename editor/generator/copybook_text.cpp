@@ -10,13 +10,11 @@ namespace qv::generator {
 namespace {
 
 void historyLine(LineWriter& out, std::string text) {
-  constexpr std::size_t kHistoryText = 62;
-  text.resize(std::min(text.size(), kHistoryText));
+  text.resize(std::min(text.size(), static_cast<std::size_t>(copybook::kHistoryTextWidth)));
   // Lines from the companion file are outside text: control bytes become blanks.
   std::replace_if(
       text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
-  out.at(out.f() + 1, "*:+ ");
-  out.at(out.f() + 5, text);
+  out.comment(copybook::LineKind::History, text);
   out.write();
 }
 

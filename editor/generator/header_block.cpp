@@ -35,7 +35,7 @@ void starRow(LineWriter& out) {
 
 // "*" at F+1, the texts at their columns, "*" at 72.
 void boxLine(LineWriter& out, std::initializer_list<std::pair<int, std::string_view>> texts = {}) {
-  out.at(out.f() + 1, "*");
+  out.comment();
   for (const auto& [column, text] : texts) out.at(column, text);
   out.at(kRightMargin, "*");
   out.write();
@@ -43,7 +43,7 @@ void boxLine(LineWriter& out, std::initializer_list<std::pair<int, std::string_v
 
 void headerLine(LineWriter& out, std::string_view label, std::string_view value,
                 std::string_view secondLabel = {}, std::string_view secondValue = {}) {
-  out.at(out.f() + 1, "*:-");
+  out.comment(copybook::LineKind::Header);
   out.at(kLabelColumn, label);
   out.at(kValueColumn, trimmed(commentText(value)));
   if (!secondLabel.empty()) {
@@ -105,8 +105,7 @@ void writeHeaderLines(CopybookContext& ctx) {
   if (s.noAttributeLabels) headerLine(out, "Gen Option:", "NoAttribLabels");
   boxLine(out);
   if (!trimmed(h.PHR_DESCRIPTION).empty()) {
-    out.at(out.f() + 1, "*:>");
-    out.at(out.f() + 5, commentText(textOf(h.PHR_DESCRIPTION)));
+    out.comment(copybook::LineKind::Description, commentText(textOf(h.PHR_DESCRIPTION)));
     out.at(kRightMargin, "*");
     out.write();
   }

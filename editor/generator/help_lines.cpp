@@ -20,7 +20,9 @@ namespace {
 
 using namespace qv::model;
 
-constexpr std::size_t kHelpText = 61;
+using copybook::LineKind;
+
+constexpr auto kHelpText = static_cast<std::size_t>(copybook::kHelpTextWidth);
 constexpr char kDeleted = 'D';
 
 bool helpFileExists() {
@@ -127,7 +129,7 @@ class HelpLines {
     line += translated(std::string_view(record->APPEND, sizeof record->APPEND));
     line.resize(21, ' ');
     line += name;
-    helpLine('H', line);
+    helpLine(LineKind::HelpControl, line);
     body(*record);
   }
 
@@ -142,23 +144,21 @@ class HelpLines {
       out_.write();
       titled_ = true;
     }
-    helpLine('H', line);
+    helpLine(LineKind::HelpControl, line);
     languageShown_ = true;
   }
 
-  void helpLine(char kind, std::string_view text) {
+  void helpLine(LineKind kind, std::string_view text) {
     std::string s(text.substr(0, std::min(text.size(), kHelpText)));
     for (char& c : s)
       if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    out_.at(out_.f() + 1, "*:");
-    out_.at(out_.f() + 3, std::string(1, kind));
-    out_.at(out_.f() + 5, s);
+    out_.comment(kind, s);
     out_.at(kRightMargin, "*");
     out_.write();
   }
 
   // The text filled into lines of 61 characters; a last partial line only when it is not blank.
-  void filled(char kind, std::string_view text) {
+  void filled(LineKind kind, std::string_view text) {
     for (std::size_t at = 0; at < text.size(); at += kHelpText) {
       const std::string_view part = text.substr(at, kHelpText);
       if (part.size() == kHelpText || !isBlank(part)) helpLine(kind, part);
@@ -195,9 +195,9 @@ class HelpLines {
     if (auto before = linked(std::string_view(r.PREPEND, sizeof r.PREPEND)))
       text = helpText(*before) + "<BR>" + text;
     if (auto after = linked(std::string_view(r.APPEND, sizeof r.APPEND))) text += "<BR>" + helpText(*after);
-    filled('h', text);
-    filled('u', trimmed(r.HELP_ADDRESS));
-    filled('w', trimmed(r.KEY_WORDS));
+    filled(LineKind::HelpText, text);
+    filled(LineKind::HelpFirstExtra, trimmed(r.HELP_ADDRESS));
+    filled(LineKind::HelpSecondExtra, trimmed(r.KEY_WORDS));
   }
 
   CopybookContext& ctx_;

@@ -26,7 +26,7 @@ void hexLine(LineWriter& out, std::span<const std::uint8_t> bytes, Continuation 
   }
   // One literal over the lines: an open line ends its digits in column 72, so that no blank of
   // the margin joins the literal; the closing line starts where its "'." still fits.
-  if (!first) out.at(7, "-");
+  if (!first) out.continuation();
   int opening = kRightMargin - static_cast<int>(digits.size()) - (first ? 1 : 0);
   if (last) {
     const bool full = bytes.size() == layout.bytesPerLine;
@@ -60,7 +60,7 @@ void hexGroup(LineWriter& out, Continuation style, std::span<const std::uint8_t>
 void writeHexValue(LineWriter& out, Continuation style, std::span<const std::uint8_t> bytes,
                    const HexLines& layout) {
   if (out.column() > 0) out.write();
-  if (out.format() != SourceFormat::Fixed) style = Continuation::Concatenation;
+  if (out.format() != SourceFormat::Sequenced) style = Continuation::Concatenation;
   for (std::size_t at = 0; at < bytes.size(); at += layout.bytesPerLine) {
     const std::size_t n = std::min(layout.bytesPerLine, bytes.size() - at);
     hexLine(out, bytes.subspan(at, n), style, layout, at == 0, at + n == bytes.size());

@@ -8,7 +8,6 @@
 
 #include "editor/generator/line_writer.h"
 #include "editor/generator/running_offsets.h"
-#include "editor/generator/source_layout.h"
 
 namespace qv::generator {
 

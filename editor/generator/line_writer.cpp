@@ -54,8 +54,17 @@ void LineWriter::wrapNext(std::string_view text, int gap, int continuation) {
 }
 
 void LineWriter::comment(std::string_view text, int column) {
-  place(f() + 1, "*");
+  place(f() + 1, std::string_view(&copybook::kCommentIndicator, 1));
   if (!text.empty()) place(column, text);
+}
+
+void LineWriter::comment(copybook::LineKind kind, std::string_view text) {
+  place(f() + 1, copybook::commentMarkOf(kind));
+  place(f() + 1 + copybook::kMarkedTextOffset, text);
+}
+
+void LineWriter::continuation() {
+  place(f() + 1, std::string_view(&copybook::kContinuationIndicator, 1));
 }
 
 void LineWriter::offset(int value) {

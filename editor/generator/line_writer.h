@@ -7,16 +7,24 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/generator/source_layout.h"
+#include "editor/copybook/source_format.h"
 
 namespace qv::generator {
+
+// The generator writes in the terms of the copybook format.
+using copybook::Continuation;
+using copybook::kRightMargin;
+using copybook::SourceFormat;
+
+constexpr int kLineImageWidth = 202;
+constexpr int kCommentColumn = 33;  // where the text of most comment lines begins
 
 class LineWriter {
  public:
   LineWriter(SourceFormat format, bool runningOffsets);
 
   SourceFormat format() const { return format_; }
-  int f() const { return formatBase(format_); }
+  int f() const { return copybook::formatBase(format_); }
   bool runningOffsets() const { return runningOffsets_; }
 
   // A literal at a column (1-based); an item that would pass the image is cut and marked faulty.
@@ -29,6 +37,10 @@ class LineWriter {
   void wrapNext(std::string_view text, int gap, int continuation);
   // "*" at F+1 and a text at the column.
   void comment(std::string_view text = {}, int column = kCommentColumn);
+  // The mark of a kind of comment line at F+1 ("*:- ") and the text where its texts begin.
+  void comment(copybook::LineKind kind, std::string_view text = {});
+  // The continuation indicator "-" at F+1.
+  void continuation();
   // The item's offset in its area, in columns 1 to 5 without leading zeros.
   void offset(int value);
   // The line ends inside an open literal: its blanks up to column 72 belong to the literal and

@@ -11,7 +11,6 @@ namespace qv::generator {
 namespace {
 
 constexpr int kHyphenQuoteColumn = 18;
-constexpr int kHyphenIndicatorColumn = 7;
 
 int sourceWidth(char c, char delimiter) {
   return c == delimiter ? 2 : 1;
@@ -60,7 +59,7 @@ void hyphenated(LineWriter& out, std::string_view text, char d, const LiteralLin
   const int lastRoom = kRightMargin - kHyphenQuoteColumn - 1 - static_cast<int>(layout.ending.size());
   bool first = true;
   while (true) {
-    if (!first) out.at(kHyphenIndicatorColumn, "-");
+    if (!first) out.continuation();
     if (sourceWidth(text, d) <= lastRoom) {
       out.at(kHyphenQuoteColumn, closedLiteral(text, d));
       out.next(layout.ending);
@@ -130,7 +129,7 @@ void writeLiteralLines(LineWriter& out, std::string_view text, Continuation styl
     return;
   }
   const char d = literalDelimiter(text);
-  if (style == Continuation::Hyphen && out.format() == SourceFormat::Fixed)
+  if (style == Continuation::Hyphen && out.format() == SourceFormat::Sequenced)
     hyphenated(out, text, d, layout);
   else
     concatenated(out, text, d, layout);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "editor/generator/line_writer.h"
-#include "editor/generator/source_layout.h"
 
 namespace qv::generator {
 

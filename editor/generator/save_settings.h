@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/generator/source_layout.h"
+#include "editor/copybook/source_format.h"
 
 namespace qv::generator {
 
@@ -28,8 +28,8 @@ constexpr int kRuntimeRevision = 9;
 
 struct SaveSettings {
   std::int16_t mode = kModeSave;
-  SourceFormat format = SourceFormat::Fixed;
-  Continuation style = Continuation::Concatenation;
+  copybook::SourceFormat format = copybook::SourceFormat::Sequenced;
+  copybook::Continuation style = copybook::Continuation::Concatenation;
   bool namedItems = false;      // panel-2 as named items (modes 220 and 230)
   bool runningOffsets = false;  // offsets in columns 1 to 5 (modes 210 and 230)
   bool noPack = false;

@@ -88,7 +88,7 @@ void UpdateCheck::accepted() {
   remember(kLastFound, offered_->date);
   const UpdateSettings settings = updateSettings();
   const wapi::Answer opened =
-      wapi::launch({.show = 1, .applicationType = "http", .verb = "open", .document = settings.newsAddress});
+      wapi::launch({.document = settings.newsAddress, .verb = "open", .applicationType = "http", .show = 1});
   editorMainTrace().line("News page opened          (Done)  ", TraceValue::number(opened.done ? 1 : 0));
   offered_.reset();
 }

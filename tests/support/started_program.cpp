@@ -1,44 +1,29 @@
 // Started programs and their windows, for the tests that drive a sample as its user does.
 #include "tests/support/started_program.h"
 
-#include <cstring>
-
 #include "tests/support/bounded_wait.h"
+#include "tests/support/child_process.h"
 
 namespace qv::test {
 
-namespace {
-
-// The test's environment with the options' variables set or removed, as CreateProcess takes it.
-std::string environmentBlock(const std::vector<std::pair<std::string, std::string>>& changes) {
-  std::vector<std::string> vars;
-  char* own = GetEnvironmentStringsA();
-  for (const char* v = own; *v != '\0'; v += std::strlen(v) + 1) vars.emplace_back(v);
-  FreeEnvironmentStringsA(own);
-  for (const auto& [name, value] : changes) {
-    const std::string prefix = name + "=";
-    std::erase_if(vars, [&](const std::string& v) { return _strnicmp(v.c_str(), prefix.c_str(), prefix.size()) == 0; });
-    if (!value.empty()) vars.push_back(prefix + value);
-  }
-  std::string block;
-  for (const std::string& v : vars) block += v + '\0';
-  return block + '\0';
-}
-
-}  // namespace
-
-StartedProgram::StartedProgram(const std::string& program, std::string arguments)
-    : StartedProgram(program, StartOptions{std::move(arguments), {}, {}}) {}
-
-StartedProgram::StartedProgram(const std::string& program, const StartOptions& options) {
-  std::string command = "\"" + besideTest(program) + "\" " + options.arguments;
+StartedProgram::StartedProgram(const std::string& program, std::string arguments) {
+  const bool located = program.find_first_of("\\:") != std::string::npos;
+  std::string command = "\"" + (located ? program : besideTest(program)) + "\" " + arguments;
   STARTUPINFOA si{};
   si.cb = sizeof si;
-  std::string environment = options.environment.empty() ? std::string() : environmentBlock(options.environment);
-  ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0,
-                       environment.empty() ? nullptr : environment.data(),
-                       options.folder.empty() ? nullptr : options.folder.c_str(), &si, &pi_) != 0;
+  ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;
 }
+
+StartedProgram::StartedProgram(const ProgramStart& start) {
+  std::string command = "\"" + start.path + "\" " + start.arguments;
+  std::string environment = environmentBlock(start.environment);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, environment.data(), nullptr, &si,
+                       &pi_) != 0;
+}
+
+bool StartedProgram::running() const { return ok_ && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
 
 StartedProgram::~StartedProgram() {
   if (!ok_) return;
@@ -52,6 +37,16 @@ long StartedProgram::exitCode(DWORD timeoutMs) {
   DWORD code = 0;
   GetExitCodeProcess(pi_.hProcess, &code);
   return static_cast<long>(code);
+}
+
+HeldProgram::HeldProgram(const StartedProgram& program)
+    : thread_(OpenThread(THREAD_SUSPEND_RESUME, FALSE, program.threadId())) {
+  held_ = thread_ != nullptr && SuspendThread(thread_) != static_cast<DWORD>(-1);
+}
+
+HeldProgram::~HeldProgram() {
+  if (held_) ResumeThread(thread_);
+  if (thread_ != nullptr) CloseHandle(thread_);
 }
 
 std::string besideTest(const std::string& program) {
@@ -80,7 +75,35 @@ BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
   return s.found == nullptr;
 }
 
+struct ChildSearch {
+  std::string cls, text;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK visitChild(HWND w, LPARAM param) {
+  auto& s = *reinterpret_cast<ChildSearch*>(param);
+  char name[64] = {};
+  GetClassNameA(w, name, sizeof name);
+  if (_stricmp(name, s.cls.c_str()) != 0) return TRUE;
+  if (!s.text.empty()) {
+    // A control of another process tells its text only when asked.
+    char shown[256] = {};
+    SendMessageA(w, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+    std::string t(shown);
+    t.erase(t.find_last_not_of(' ') + 1);
+    if (t != s.text) return TRUE;
+  }
+  s.found.push_back(w);
+  return TRUE;
+}
+
 }  // namespace
+
+std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::string& text) {
+  ChildSearch s{cls, text, {}};
+  EnumChildWindows(window, visitChild, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
 
 HWND windowTitled(const std::string& title, DWORD processId) {
   TitleSearch search{title, processId};

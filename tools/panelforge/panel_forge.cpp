@@ -226,6 +226,13 @@ int PanelForge::edit(int number, Place at, std::string_view name, int width, std
               style::kBorder | style::kAutoScroll | style);
 }
 
+int PanelForge::display(int number, Place at, std::string_view name, int width, bool digits,
+                        std::int32_t style) {
+  constexpr std::int32_t kReadOnly = 0x800;  // ES_READONLY
+  return data(number, kTypeEdit, at, name, width, digits ? "9(" + std::to_string(width) + ")" : picture(width),
+              digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | kReadOnly | style);
+}
+
 int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style) {
   return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
               style::kBorder | style::kMultiLine | style::kVerticalScroll | style::kAutoVerticalScroll |
@@ -247,12 +254,12 @@ int PanelForge::radioButton(int number, Place at, std::string_view name, std::st
   return n;
 }
 
-int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width) {
+int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width, std::int32_t kind) {
   ListDefinitionHead d{};
   d.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
   d.LIST_ITEM_SIZE = static_cast<std::int16_t>(width);
-  return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {},
-              style::kVerticalScroll | style::kDropDown | style::kComboAutoScroll, bytesOf(d));
+  return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {}, style::kVerticalScroll | kind,
+              bytesOf(d));
 }
 
 int PanelForge::listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType) {
@@ -266,7 +273,7 @@ int PanelForge::listBox(int number, Place at, std::string_view name, int items, 
 }
 
 int PanelForge::listView(int number, Place at, std::string_view name, int rows, int keyLength,
-                         std::initializer_list<Column> columns, ViewEvents events) {
+                         std::initializer_list<Column> columns, ViewEvents events, bool oneRow) {
   ListViewDefinition v{};
   v.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(rows);
   v.LVEW_KEY_LNGTH = static_cast<std::int16_t>(keyLength);
@@ -286,11 +293,15 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
     column.LVEW_COL_TYPE = c.dataType;
     column.LVEW_COL_WIDTH = static_cast<std::int16_t>(c.width);
     column.LVEW_COL_FLAGS = c.alignment;
+    column.LVEW_COL_EVENT = c.event;
     column.LVEW_COL_STRNG = static_cast<std::int16_t>(extraString(c.title));
     v.COLUMN_FIELDS[k].FIELD.DATA_TYPE = c.dataType;
   }
-  const std::int32_t editable = events.firstColumnEdited != 0 ? style::kEditLabels : 0;
-  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {}, style::kBorder | style::kReport | editable,
+  const std::int32_t editable = events.editInPlace ? style::kEditLabels : 0;
+  if (oneRow) v.LVEW_STYLEEX = style::kFullRowSelect;
+  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {},
+              style::kBorder | style::kReport | editable |
+                  (oneRow ? style::kSingleSelection | style::kShowSelection : 0),
               bytesOf(v));
 }
 
@@ -325,11 +336,11 @@ int PanelForge::selector(int number, Place at, std::string_view name, int width,
   return data(number, ControlType::kSelector, at, name, width, picture(width), value, {}, 0);
 }
 
-int PanelForge::progressBar(int number, Place at, std::string_view name, int percent) {
+int PanelForge::progressBar(int number, Place at, std::string_view name, int percent, std::int32_t barStyle) {
   if (percent < 0 || percent > 100)
     fail("progress bar " + std::string(name) + " starts outside 0 to 100 per cent");
   return data(number, ControlType::kProgress, at, name, 3, "9(3)",
-              percent == 0 ? "ZERO" : std::to_string(percent), {}, style::kBorder);
+              percent == 0 ? "ZERO" : std::to_string(percent), {}, style::kBorder | barStyle);
 }
 
 int PanelForge::staticImage(int number, Place at, std::string_view name, int width) {
@@ -411,6 +422,19 @@ void PanelForge::hidden(int n) {
         r.P2_C_STYLE = (r.P2_C_STYLE & ~style::kVisible) | style::kDisabled;
       },
       0);
+}
+
+void PanelForge::font(int n, std::string_view face, int height, int weight, std::uint8_t charset) {
+  if (!isControl(m_.header, n)) return fail("a font for control " + std::to_string(n) + ", which is none");
+  if (face.empty() || face.size() >= sizeof(model::FontEntry::FNT_FACENAME))
+    return fail("a font face of 1 to 31 characters for control " + std::to_string(n));
+  ControlRecord& r = model::control(m_.controls, n);
+  model::FontEntry f{};
+  f.FNT_HEIGHT = static_cast<std::int16_t>(-height);  // negative: the height of the characters
+  f.FNT_WEIGHT = static_cast<std::int16_t>(weight);
+  f.FNT_CHARSET = charset;
+  std::memcpy(f.FNT_FACENAME, face.data(), face.size());
+  r.FONT_ENTRY = f;
 }
 
 void PanelForge::colors(int n, int text, int background) {

@@ -39,39 +39,22 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A program's first panel call is on its main panel, which its other panels are shown over: a
-// folder's first panel is its main panel, or the folder has none and is shown over the main panel
-// of a folder of its program listed before it (editor/dialogs over editor/shell).
-class MainPanels {
- public:
-  // Empty when the panel may stand where the list has it, else the reason.
-  std::string admit(const std::string& folder, bool main) {
-    const std::string program = folder.substr(0, folder.find('/'));
-    if (seen_.insert(folder).second) {
-      if (main) {
-        programs_.insert(program);
-        return {};
-      }
-      if (programs_.count(program) != 0) {
-        shownOver_.insert(folder);
-        return {};
-      }
-      return "the first panel of " + folder + " in the list must be its main panel (type 6 or 7)";
-    }
-    if (main && shownOver_.count(folder) != 0) return "the main panel of " + folder + " must be the first of its folder";
-    return {};
-  }
-
- private:
-  std::set<std::string> seen_, programs_, shownOver_;
-};
+// The program a folder belongs to: its top folder (editor/tools/program_shells is the editor's).
+std::string topFolder(const std::string& folder) {
+  return folder.substr(0, folder.find('/'));
+}
 
 bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& work, bool check,
-              MainPanels& mains) {
+              bool first, std::set<std::string>& programsWithMain) {
   PanelForge f = s.describe();
-  const std::string misplaced = mains.admit(s.folder, isMainPanelType(f.model().header.P2_TYPE));
-  if (!misplaced.empty()) {
-    std::printf("%s: %s\n", s.name, misplaced.c_str());
+  // A program's first panel call is on its main panel, which its other panels are shown over; a
+  // folder of the program's parts shows its panels over the main panel listed before it.
+  const bool main = isMainPanelType(f.model().header.P2_TYPE);
+  if (first && main) programsWithMain.insert(topFolder(s.folder));
+  if (first && !main && programsWithMain.count(topFolder(s.folder)) == 0) {
+    std::printf("%s: the first panel of %s in the list must be its main panel (type 6 or 7), or a main "
+                "panel of %s be listed before it\n",
+                s.name, s.folder, topFolder(s.folder).c_str());
     return false;
   }
   if (!f.finish()) {
@@ -100,9 +83,9 @@ bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& 
                 s.name, committed.c_str(), work.c_str(), s.name);
     return false;
   }
-  // A new program folder gets its panels folder with its first copybook.
-  std::error_code folderMade;
-  std::filesystem::create_directories(windowsPath(tree + "/" + s.folder + "/panels"), folderMade);
+  // A new program folder gets its panels folder with its first panel.
+  std::error_code folder;
+  std::filesystem::create_directories(std::filesystem::path(committed).parent_path(), folder);
   std::ofstream out(committed, std::ios::binary);
   out << made;
   out.close();
@@ -132,15 +115,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   int failures = 0, forged = 0;
-  MainPanels mains;
+  std::set<std::string> folders, programsWithMain;
   for (const PanelSource& s : panelSources()) {
-    if (s.describe == nullptr) {
-      // Kept in the editor: its copybook is its source, and its place stands as the list gives it.
-      mains.admit(s.folder, true);
-      continue;
-    }
+    const bool first = folders.insert(s.folder).second;
+    if (s.describe == nullptr) continue;  // kept in the editor: its copybook is its source
     ++forged;
-    failures += forgeOne(s, tree, work, check, mains) ? 0 : 1;
+    failures += forgeOne(s, tree, work, check, first, programsWithMain) ? 0 : 1;
   }
   std::printf("panelforge: %d panels, %d %s\n", forged, failures, check ? "differ or failed" : "failed");
   return failures == 0 ? 0 : 1;

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <optional>
 
-#include "editor/model/reader/copybook_tokens.h"
+#include "editor/copybook/copybook_tokens.h"
 #include "tools/qvcopyc/area_values.h"
 #include "tools/qvcopyc/copybook_items.h"
 

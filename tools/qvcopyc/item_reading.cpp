@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "editor/model/reader/copybook_lines.h"
-#include "editor/model/reader/copybook_tokens.h"
+#include "editor/copybook/copybook_lines.h"
+#include "editor/copybook/copybook_tokens.h"
 #include "tools/qvcopyc/copybook_items.h"
 #include "tools/qvcopyc/image_check.h"
 

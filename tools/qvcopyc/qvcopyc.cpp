@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/reader/copybook_lines.h"
+#include "editor/copybook/copybook_lines.h"
 #include "tools/qvcopyc/compiled_output.h"
 
 namespace {
@@ -37,7 +37,8 @@ char formatOf(const std::string& text) {
   qv::copybook::CopybookLine line;
   while (lines.format() == qv::copybook::SourceFormat::Unknown && lines.next(line)) {
   }
-  return lines.format() == qv::copybook::SourceFormat::Unknown ? '1' : static_cast<char>(lines.format());
+  const qv::copybook::SourceFormat format = lines.format();
+  return static_cast<char>(format == qv::copybook::SourceFormat::Unknown ? qv::copybook::SourceFormat::Sequenced : format);
 }
 
 int compileOne(const fs::path& source, const fs::path& folder, bool proof) {

@@ -12,9 +12,6 @@ namespace {
 using namespace qv::model;
 using copybook::LineKind;
 
-constexpr int kTextColumn = 4;  // the text of a comment line begins 4 columns after the '*'
-constexpr int kHistoryWidth = 62;
-constexpr int kDescriptionWidth = 60;
 constexpr std::size_t kTypeNameWidth = 20;
 constexpr std::size_t kFoundNameWidth = 10;
 
@@ -30,17 +27,17 @@ std::optional<std::int16_t> headerNumber(std::string_view token) {
 }  // namespace
 
 void LoadRun::commentLine(const copybook::CopybookLine& line) {
-  const int text = line.indicator + kTextColumn;
+  const int text = line.indicator + copybook::kMarkedTextOffset;
   switch (line.kind) {
     case LineKind::Header:
       copybook::tokensOf(line, tokens_);
       headerLine();
       break;
     case LineKind::History:
-      companionLine(line.columns(text, text + kHistoryWidth - 1));
+      companionLine(line.columns(text, text + copybook::kHistoryTextWidth - 1));
       break;
     case LineKind::Description:
-      setText(r.header.PHR_DESCRIPTION, line.columns(text, text + kDescriptionWidth - 1));
+      setText(r.header.PHR_DESCRIPTION, line.columns(text, text + copybook::kDescriptionWidth - 1));
       break;
     case LineKind::HelpControl:
       helpControl(line);

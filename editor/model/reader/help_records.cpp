@@ -17,9 +17,6 @@ namespace {
 
 using namespace qv::model;
 
-constexpr int kTextColumn = 4;
-constexpr int kHelpLineWidth = 61;  // the text a help line holds
-
 struct PanelTypeName {
   std::string_view name;
   char digit;
@@ -57,7 +54,7 @@ void clearRecord(HelpTextRecord& h) {
 void LoadRun::helpControl(const copybook::CopybookLine& line) {
   helpSeen_ = true;
   if (helpKind_ != 0) writeHelpRecord();
-  const int at = line.indicator + kTextColumn;
+  const int at = line.indicator + copybook::kMarkedTextOffset;
   const char kind = line.at(at);
   if (kind != 'L' && kind != 'E' && kind != 'F' && kind != 'X') return;
   clearRecord(help_);
@@ -84,8 +81,8 @@ void LoadRun::helpControl(const copybook::CopybookLine& line) {
 
 void LoadRun::helpText(const copybook::CopybookLine& line) {
   if (helpKind_ == 0) return;
-  const int from = line.indicator + kTextColumn;
-  const std::string_view text = line.columns(from, std::min(line.last - 1, from + kHelpLineWidth - 1));
+  const int from = line.indicator + copybook::kMarkedTextOffset;
+  const std::string_view text = line.columns(from, std::min(line.last - 1, from + copybook::kHelpTextWidth - 1));
   const auto append = [&text](char* field, std::size_t width, int& at) {
     const std::size_t room = width - static_cast<std::size_t>(at - 1);
     const std::size_t n = std::min(room, text.size());

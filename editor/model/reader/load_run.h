@@ -14,9 +14,9 @@
 
 #include "editor/model/help_text_file.h"
 #include "editor/model/panel_model.h"
-#include "editor/model/reader/copybook_lines.h"
-#include "editor/model/reader/copybook_tokens.h"
-#include "editor/model/reader/copybook_values.h"
+#include "editor/copybook/copybook_lines.h"
+#include "editor/copybook/copybook_tokens.h"
+#include "editor/copybook/copybook_values.h"
 
 namespace qv::reader {
 
@@ -191,6 +191,7 @@ class LoadRun {
 
   // The companion file.
   std::FILE* companion_ = nullptr;
+  bool companionKept_ = false;  // a tool's load of a panel another session has open: left alone
 
   // The lines.
   copybook::CopybookLine line_;

@@ -77,7 +77,7 @@ void LoadRun::startPanel() {
   std::memset(f.PFB_OUTPUT_EXTENSION, 0, sizeof f.PFB_OUTPUT_EXTENSION);
   std::memset(f.PFB_PANEL_NAME, 0, sizeof f.PFB_PANEL_NAME);
   normalisePanelDirectory(f);
-  f.PFB_SOURCE_FORMAT = ' ';
+  f.PFB_SOURCE_FORMAT = static_cast<char>(copybook::SourceFormat::Unknown);
   f.PFB_LOAD_STATUS = kLoadNewPanel;
   f.PFB_SAVE_STATUS = 0;
   f.PFB_CURRENT_PAGE = 0;
@@ -130,7 +130,8 @@ bool LoadRun::openCopybook() {
 void LoadRun::readLines() {
   copybook::LineReader lines(copybook_);
   while (!ended_ && lines.next(line_)) {
-    if (r.file.PFB_SOURCE_FORMAT == ' ' && lines.format() != copybook::SourceFormat::Unknown)
+    if (r.file.PFB_SOURCE_FORMAT == static_cast<char>(copybook::SourceFormat::Unknown) &&
+        lines.format() != copybook::SourceFormat::Unknown)
       r.file.PFB_SOURCE_FORMAT = static_cast<char>(lines.format());
     if (line_.literalLost) repair({"Close quote lost in line above.", "Arbitrarily terminating literal"});
     if (line_.comment())

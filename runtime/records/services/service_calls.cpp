@@ -25,6 +25,7 @@ namespace {
 using namespace qv::services;
 
 constexpr std::size_t kDialogBuffer = 1024;
+constexpr std::int32_t kAllowMultiSelect = 0x200;  // OFN_ALLOWMULTISELECT
 constexpr std::size_t kSpareBuffer = 1024;
 
 // One services call on a cleared control record.
@@ -76,6 +77,22 @@ void putFilter(char (&area)[kDialogBuffer], const std::vector<std::string_view>&
   }
 }
 
+// The names after the folder of a multiple selection, each ended by X'00', the list by an empty
+// text; a list without that end ran past the area.
+void severalNames(const char (&area)[kDialogBuffer], ChosenFile& chosen) {
+  std::size_t at = chosen.path.size() + 1;
+  while (at < kDialogBuffer && area[at] != '\0') {
+    const std::string_view name = untilNul(area + at, kDialogBuffer - at);
+    if (at + name.size() >= kDialogBuffer) {
+      chosen.cut = true;
+      return;
+    }
+    chosen.names.emplace_back(name);
+    at += name.size() + 1;
+  }
+  chosen.cut = at >= kDialogBuffer;
+}
+
 ChosenFile fileDialog(std::int16_t code, const FileDialogRequest& request) {
   FileDialogRecord record = cleared<FileDialogRecord>();
   copyTerminated(record.TITLE, request.title);
@@ -106,6 +123,7 @@ ChosenFile fileDialog(std::int16_t code, const FileDialogRequest& request) {
   chosen.filterIndex = record.FILTER_INDEX;
   chosen.fileOffset = record.FILE_OFFSET;
   chosen.extensionOffset = record.EXTENSION_OFFSET;
+  if ((request.flags & kAllowMultiSelect) != 0 && chosen.title.empty()) severalNames(areas.path, chosen);
   return chosen;
 }
 
@@ -189,6 +207,50 @@ ChosenFile openFileDialog(const FileDialogRequest& request) { return fileDialog(
 
 ChosenFile saveFileDialog(const FileDialogRequest& request) { return fileDialog(kFunctionSaveFileDialog, request); }
 
+ChosenFolder browseFolder(const FolderBrowseRequest& request) {
+  FolderBrowseRecord r = cleared<FolderBrowseRecord>();
+  r.OWNER = request.owner;
+  const auto yes = [](bool on) { return on ? 'Y' : '\0'; };
+  r.BROWSE_COMPUTERS = yes(request.browseComputers);
+  r.BROWSE_PRINTERS = yes(request.browsePrinters);
+  r.EDIT_BOX = yes(request.editBox);
+  r.INCLUDE_FILES = yes(request.includeFiles);
+  r.SHAREABLE = yes(request.shareable);
+  r.FILE_SYSTEM_ONLY = yes(request.fileSystemOnly);
+  r.NO_NEW_FOLDER_BUTTON = yes(request.noNewFolderButton);
+  r.NEW_DIALOG_STYLE = yes(request.newDialogStyle);
+  // The title blank-padded as callers give it, its last byte X'00', which ends it for the dialog.
+  char title[kBrowseTitleWidth];
+  fillText(title, ' ');
+  std::memcpy(title, request.title.data(), std::min(request.title.size(), sizeof title - 1));
+  title[sizeof title - 1] = '\0';
+  char folder[kFolderWidth] = {};
+  copyTerminated(folder, request.root);
+  Spare spare;
+  ChosenFolder chosen = answered<ChosenFolder>(
+      serve(kFunctionBrowseFolder, &r, title, folder, spare.bytes, spare.bytes, spare.bytes));
+  if (chosen.done) chosen.folder = std::string(untilNul(folder, sizeof folder));
+  return chosen;
+}
+
+Answer launch(const LaunchRequest& request) {
+  if (request.document.size() >= kDocumentWidth) {
+    Answer refused;
+    refused.message = "The document is longer than the document item.";
+    return refused;
+  }
+  std::int32_t show = request.show;
+  char type[kApplicationTypeWidth] = {};
+  copyTerminated(type, request.applicationType);
+  char verb[kVerbWidth];
+  setText(verb, request.verb);
+  std::vector<char> document(kDocumentWidth, 0);
+  std::memcpy(document.data(), request.document.data(), request.document.size());
+  LaunchParameters parameters = cleared<LaunchParameters>();
+  Spare spare;
+  return serve(kFunctionLaunch, &show, type, verb, document.data(), &parameters, spare.bytes);
+}
+
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data) {
   ClipboardRecord r = clipboardRecord(format, owner, data.size());
   return serve(kFunctionClipboardPut, &r, const_cast<std::uint8_t*>(data.data()), &r, &r, &r, &r);
@@ -269,38 +331,6 @@ EnvironmentValue environmentValue(std::string_view name) {
       serve(kFunctionGetEnvironmentVariable, &room, variable.bytes, value.bytes, spare.bytes, spare.bytes, spare.bytes));
   if (read.done) read.value = std::string(untilNul(value.bytes, sizeof value.bytes));
   return read;
-}
-
-Answer launch(const LaunchRequest& request) {
-  std::int32_t show = request.show;
-  TextItem<kApplicationTypeWidth> type(request.applicationType);
-  TextItem<kVerbWidth> verb(request.verb);
-  TextItem<kDocumentWidth> document(request.document);
-  if (request.document.size() >= kDocumentWidth || request.applicationType.size() > kApplicationTypeWidth ||
-      request.verb.size() > kVerbWidth) {
-    Answer refused;
-    refused.message = "A text of the launch is longer than its item.";
-    return refused;
-  }
-  LaunchParameters parameters = cleared<LaunchParameters>();
-  Spare spare;
-  return serve(kFunctionLaunch, &show, type.bytes, verb.bytes, document.bytes, &parameters, spare.bytes);
-}
-
-ChosenFolder browseFolder(const FolderRequest& request) {
-  FolderBrowseRecord r = cleared<FolderBrowseRecord>();
-  r.OWNER = request.owner;
-  const auto yes = [](bool on) { return on ? 'Y' : '\0'; };
-  r.EDIT_BOX = yes(request.editBox);
-  r.FILE_SYSTEM_ONLY = yes(request.fileSystemOnly);
-  r.NEW_DIALOG_STYLE = yes(request.newDialogStyle);
-  TextItem<kBrowseTitleWidth> title(request.title);
-  TextItem<kFolderWidth> folder(request.folder);
-  Spare spare;
-  ChosenFolder chosen = answered<ChosenFolder>(
-      serve(kFunctionBrowseFolder, &r, title.bytes, folder.bytes, spare.bytes, spare.bytes, spare.bytes));
-  if (chosen.done) chosen.folder = std::string(untilNul(folder.bytes, sizeof folder.bytes));
-  return chosen;
 }
 
 HttpReply httpGet(const HttpRequest& request) {

@@ -42,14 +42,14 @@ MessageBoxAnswer messageBox(const MessageBoxRequest& box);
 
 // 53 and 57: the common open and save dialogs; every buffer is 1024 bytes.
 struct FileDialogRequest {
-  std::string_view title;
-  std::string_view defaultExtension;  // without the dot
-  std::int32_t flags = 0;             // the Windows OFN bits
-  std::int32_t owner = 0;             // used only before the runtime has started
-  std::int32_t filterIndex = 1;       // 1-based: the pair shown first
+  std::string_view title = {};
+  std::string_view defaultExtension = {};  // without the dot
+  std::int32_t flags = 0;                  // the Windows OFN bits
+  std::int32_t owner = 0;                  // used only before the runtime has started
+  std::int32_t filterIndex = 1;            // 1-based: the pair shown first
   std::string_view initialFolder = {};
   std::vector<std::string_view> filter = {};  // pairs of a description and a pattern
-  std::string_view fileName = {};        // the name shown first
+  std::string_view fileName = {};          // the name shown first
 };
 struct ChosenFile : Answer {
   std::string path;   // the chosen path, up to its X'00'
@@ -57,9 +57,37 @@ struct ChosenFile : Answer {
   std::int32_t filterIndex = 0;
   std::int16_t fileOffset = 0;
   std::int16_t extensionOffset = 0;
+  // Several files chosen (the flags allow it and no name alone came back): `path` is their folder
+  // and these are their names, as the dialog gave them; `cut` when the list ran to the end of the
+  // 1024 bytes, so that names are missing.
+  std::vector<std::string> names;
+  bool cut = false;
 };
 ChosenFile openFileDialog(const FileDialogRequest& request);
 ChosenFile saveFileDialog(const FileDialogRequest& request);
+
+// 1010: the folder dialog over the owner, its title above the tree, the tree rooted at the folder
+// given (at the desktop when it names none). Each switch is one "Y" option of the service's record.
+struct FolderBrowseRequest {
+  std::int32_t owner = 0;
+  std::string_view title;  // up to 299 characters
+  std::string_view root;
+  bool browseComputers = false, browsePrinters = false, editBox = false, includeFiles = false;
+  bool shareable = false, fileSystemOnly = false, noNewFolderButton = false, newDialogStyle = false;
+};
+struct ChosenFolder : Answer {
+  std::string folder;  // the folder chosen; empty when the user cancelled
+};
+ChosenFolder browseFolder(const FolderBrowseRequest& request);
+
+// 1008: a document or an address opened with the program registered for its type and the verb.
+struct LaunchRequest {
+  std::string_view document = {};
+  std::string_view verb = "open";
+  std::string_view applicationType = {};  // empty: the service finds it from the document's type
+  std::int32_t show = 1;                  // the show mode; a negative one waits for the program
+};
+Answer launch(const LaunchRequest& request);
 
 // 1001 to 1003: a block under a private clipboard format (up to 8 characters).
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data);
@@ -108,30 +136,6 @@ struct EnvironmentValue : Answer {
   std::string value;
 };
 EnvironmentValue environmentValue(std::string_view name);
-
-// 1008: a document or an address opened by the program that Windows registers for its type and
-// the verb; an empty type is found from the document's own.
-struct LaunchRequest {
-  std::int32_t show = 1;  // as for ShowWindow; negative starts the program and waits for it
-  std::string_view applicationType = {};
-  std::string_view verb = "open";
-  std::string_view document = {};
-};
-Answer launch(const LaunchRequest& request);
-
-// 1010: the folder dialog, its tree rooted at `folder` when that names one.
-struct FolderRequest {
-  std::int32_t owner = 0;
-  std::string_view title = {};
-  std::string_view folder = {};
-  bool editBox = false;         // the user may type the folder's path
-  bool fileSystemOnly = false;  // only folders of the file system can be chosen
-  bool newDialogStyle = false;
-};
-struct ChosenFolder : Answer {
-  std::string folder;  // empty when the user chose none
-};
-ChosenFolder browseFolder(const FolderRequest& request);
 
 // 1011: one HTTP GET; the reply's bytes as they came, at most `room` of them.
 struct HttpRequest {

@@ -102,7 +102,10 @@ Outcome httpGetService(ServiceCall& call) {
   call.record.ERROR_CODE = 1;
   auto& record = call.buffer<HttpRecord>(0);
   const std::int32_t room = record.ROOM;
-  if (lengthRefused(call, room, kServiceBufferSize)) return Outcome::OwnResult;
+  if (lengthRefused(call, room, kServiceBufferSize)) {
+    call.record.ERROR_CODE = 1;  // as every other failure of the request
+    return Outcome::OwnResult;
+  }
   const std::string host(usedText(record.HOST, sizeof record.HOST, 1));
   const std::string_view agent = usedText(record.AGENT_VERSION, sizeof record.AGENT_VERSION, 2);
   const std::string_view path = usedText(record.PATH, sizeof record.PATH, 4);
@@ -121,7 +124,10 @@ Outcome httpGetService(ServiceCall& call) {
   if (address.empty()) return failed(call, "The name " + host + " could not be resolved in time");
   ScopedLink client;
   if (!client.connect(address, portOf(record.PORT))) return failed(call, client.message());
-  if (!client.send(request)) return failed(call, "");
+  if (!client.send(request)) {
+    record.ROOM = 0;  // nothing was received
+    return failed(call, "");
+  }
   char* reply = &call.buffer<char>(1);
   std::int32_t received = 0;
   bool timedOut = false;

@@ -77,7 +77,7 @@ TEST_F(CheckLines, AnOffsetTheWriterDoesNotReachIsMarkedAndTheHeaderTakesTheCoun
   s.date = "20260105";
   s.time = "10:11:12";
   const std::vector<std::string> history;
-  LineWriter out(SourceFormat::Fixed, false);
+  LineWriter out(SourceFormat::Sequenced, false);
   SaveCounters counters;
   // The header claims the time-outs three bytes further on than the strings end.
   std::int32_t& timeouts = r.header.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS;

@@ -27,7 +27,7 @@ std::vector<std::uint8_t> bytes(std::size_t n, std::uint8_t seed = 7) {
 }
 
 std::vector<std::string> items(Continuation style, std::size_t n, bool offsets = false) {
-  LineWriter w(SourceFormat::Fixed, offsets);
+  LineWriter w(SourceFormat::Sequenced, offsets);
   RunningOffset counter;
   writeHexItems(w, style, bytes(n), offsets ? &counter : nullptr);
   EXPECT_TRUE(w.faults().empty());
@@ -83,9 +83,9 @@ TEST(HexItems, CompileWithTheirBytes) {
     SourceFormat format;
     Continuation style;
   };
-  for (const StyleCase& k : {StyleCase{"HEXO.cpy", SourceFormat::Fixed, Continuation::Concatenation},
-                             StyleCase{"HEXO2.cpy", SourceFormat::Terminal, Continuation::Concatenation},
-                             StyleCase{"HEXA.cpy", SourceFormat::Fixed, Continuation::Hyphen}}) {
+  for (const StyleCase& k : {StyleCase{"HEXO.cpy", SourceFormat::Sequenced, Continuation::Concatenation},
+                             StyleCase{"HEXO2.cpy", SourceFormat::Short, Continuation::Concatenation},
+                             StyleCase{"HEXA.cpy", SourceFormat::Sequenced, Continuation::Hyphen}}) {
     LineWriter w(k.format, false);
     int n = 0;
     for (std::size_t size : {1, 26, 27, 28, 53, 54, 55, 80, 81, 107, 108, 161, 400}) {

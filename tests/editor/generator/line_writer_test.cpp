@@ -1,10 +1,11 @@
 // The line writer: columns relative to the format base in both source formats, whole items
 // wrapped to their continuation column, running offsets and empty lines, and the margin that no
-// text ever passes.
+// text ever passes. What it writes by the copybook format's description reads back by it.
 #include "editor/generator/line_writer.h"
 
 #include <gtest/gtest.h>
 
+#include "editor/copybook/copybook_lines.h"
 #include "tests/editor/generator/copybook_lines.h"
 
 namespace qv::generator {
@@ -14,7 +15,7 @@ using test::columns;
 using test::copybookLines;
 
 TEST(LineWriter, PlacesItemsRelativeToTheFormatBase) {
-  for (const SourceFormat format : {SourceFormat::Fixed, SourceFormat::Terminal}) {
+  for (const SourceFormat format : {SourceFormat::Sequenced, SourceFormat::Short}) {
     LineWriter w(format, false);
     const int f = w.f();
     w.comment(": NOTE");
@@ -34,7 +35,7 @@ TEST(LineWriter, PlacesItemsRelativeToTheFormatBase) {
 }
 
 TEST(LineWriter, WrapsAWholeItemToItsContinuationColumn) {
-  LineWriter w(SourceFormat::Fixed, false);
+  LineWriter w(SourceFormat::Sequenced, false);
   w.at(12, "05");
   w.next(std::string(30, 'N'), 2);
   w.wrapNext("PIC X(20)", 1, 47);
@@ -50,7 +51,7 @@ TEST(LineWriter, WrapsAWholeItemToItsContinuationColumn) {
 }
 
 TEST(LineWriter, NeverWritesPastColumn72) {
-  LineWriter w(SourceFormat::Fixed, false);
+  LineWriter w(SourceFormat::Sequenced, false);
   w.at(60, "ABCDEFGHIJKLMNOPQRS");
   w.write();
   w.at(12, std::string(40, 'X'));
@@ -62,7 +63,7 @@ TEST(LineWriter, NeverWritesPastColumn72) {
 }
 
 TEST(LineWriter, WritesOffsetsInColumnsOneToFiveAndEmptyLinesBefore) {
-  LineWriter w(SourceFormat::Fixed, true);
+  LineWriter w(SourceFormat::Sequenced, true);
   w.offset(1);
   w.at(12, "05");
   w.blankLinesBefore(2);
@@ -75,7 +76,7 @@ TEST(LineWriter, WritesOffsetsInColumnsOneToFiveAndEmptyLinesBefore) {
 }
 
 TEST(LineWriter, KeepsTheBlanksOfAnOpenLiteralToTheMargin) {
-  LineWriter w(SourceFormat::Fixed, false);
+  LineWriter w(SourceFormat::Sequenced, false);
   w.at(18, "'AB  ");
   w.keepToMargin();
   w.write();
@@ -84,6 +85,35 @@ TEST(LineWriter, KeepsTheBlanksOfAnOpenLiteralToTheMargin) {
   const auto lines = copybookLines(w.text());
   EXPECT_EQ(lines[0].size(), 72u);
   EXPECT_EQ(lines[1].size(), 20u);
+}
+
+TEST(LineWriter, WhatItMarksReadsBackAsItsKindInEitherFormat) {
+  for (const SourceFormat format : {SourceFormat::Sequenced, SourceFormat::Short}) {
+    LineWriter w(format, false);
+    w.comment(": FIRST");
+    w.write();
+    for (const copybook::CommentMark& m : copybook::kCommentMarks) {
+      w.comment(m.line, "TEXT");
+      w.write();
+    }
+    w.continuation();
+    w.at(w.f() + 12, "'X'.");
+    w.write();
+    copybook::LineReader reader(w.text());
+    copybook::CopybookLine line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(reader.format(), format);
+    EXPECT_EQ(line.kind, copybook::LineKind::Comment);
+    for (const copybook::CommentMark& m : copybook::kCommentMarks) {
+      ASSERT_TRUE(reader.next(line));
+      EXPECT_EQ(line.kind, m.line) << line.text;
+      const int text = line.indicator + copybook::kMarkedTextOffset;
+      EXPECT_EQ(line.columns(text, text + 3), "TEXT") << line.text;
+    }
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_TRUE(line.continuation);
+    EXPECT_FALSE(line.comment());
+  }
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ struct StyleCase {
 TEST(LiteralLines, TheQuotingTableCompilesWithTheSameBytes) {
   test::CopybookProof proof("literals");
   const std::vector<std::string> table = quotingTable();
-  for (const StyleCase& k : {StyleCase{"STYLEO.cpy", SourceFormat::Fixed, Continuation::Concatenation},
-                             StyleCase{"STYLEO2.cpy", SourceFormat::Terminal, Continuation::Concatenation},
-                             StyleCase{"STYLEA.cpy", SourceFormat::Fixed, Continuation::Hyphen}}) {
+  for (const StyleCase& k : {StyleCase{"STYLEO.cpy", SourceFormat::Sequenced, Continuation::Concatenation},
+                             StyleCase{"STYLEO2.cpy", SourceFormat::Short, Continuation::Concatenation},
+                             StyleCase{"STYLEA.cpy", SourceFormat::Sequenced, Continuation::Hyphen}}) {
     LineWriter w(k.format, false);
     w.at(w.f() + 2, "01");
     w.next("T-AREA.", 2);
@@ -120,7 +120,7 @@ TEST(LiteralLines, TheQuotingTableCompilesWithTheSameBytes) {
 
 TEST(LiteralLines, StyleAClosesNoLineAfterColumn72) {
   // 53 characters: a closed line would put its period in column 73; it becomes two lines.
-  LineWriter w(SourceFormat::Fixed, false);
+  LineWriter w(SourceFormat::Sequenced, false);
   writeLiteralLines(w, std::string(53, 'A'), Continuation::Hyphen, {});
   const auto lines = test::copybookLines(w.text());
   ASSERT_EQ(lines.size(), 2u);
@@ -130,7 +130,7 @@ TEST(LiteralLines, StyleAClosesNoLineAfterColumn72) {
 }
 
 TEST(LiteralLines, StyleOPiecesAreClosedAndJoined) {
-  LineWriter w(SourceFormat::Fixed, false);
+  LineWriter w(SourceFormat::Sequenced, false);
   writeLiteralLines(w, std::string(55, 'A') + std::string(10, 'B'), Continuation::Concatenation,
                     {15, 160, "."});
   const auto lines = test::copybookLines(w.text());

@@ -30,8 +30,8 @@ BOOL CALLBACK findId(HWND w, LPARAM p) {
 
 }  // namespace
 
-EditorRun::EditorRun(const std::string& tail, std::vector<std::pair<std::string, std::string>> environment)
-    : program_("QVEDIT.exe", StartOptions{tail, std::move(environment), {}}) {}
+EditorRun::EditorRun(const std::string& tail, std::map<std::string, std::string> environment)
+    : program_(ProgramStart{besideTest("QVEDIT.exe"), tail, std::move(environment)}) {}
 
 EditorRun::~EditorRun() {
   if (program_.exitCode(0) != -1) return;

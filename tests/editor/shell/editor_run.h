@@ -26,7 +26,8 @@ inline constexpr const char* kSplashTitle = "Popup (Splash) panel";
 
 class EditorRun {
  public:
-  explicit EditorRun(const std::string& tail = {}, std::vector<std::pair<std::string, std::string>> environment = {});
+  // `environment`: variables set (a value) or removed (an empty value) over the test's own.
+  explicit EditorRun(const std::string& tail = {}, std::map<std::string, std::string> environment = {});
   ~EditorRun();  // an editor still running is left by its Exit, else ended
   EditorRun(const EditorRun&) = delete;
   EditorRun& operator=(const EditorRun&) = delete;

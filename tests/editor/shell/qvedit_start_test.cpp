@@ -23,7 +23,7 @@ namespace qv::test {
 namespace {
 
 // Every program's trace into EVENT.LOG; state 9 everywhere shows no box about the log.
-const std::vector<std::pair<std::string, std::string>> kTraced = {{"QV", "9F"}};
+const std::map<std::string, std::string> kTraced = {{"QV", "9F"}};
 
 std::string upper(std::string s) {
   CharUpperBuffA(s.data(), static_cast<DWORD>(s.size()));

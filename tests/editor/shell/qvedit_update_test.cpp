@@ -144,7 +144,7 @@ class UpdateCheck : public ::testing::Test {
     writeProfile(path, p);
     return path;
   }
-  std::vector<std::pair<std::string, std::string>> environment() const { return {{kRecordVariable, record}}; }
+  std::map<std::string, std::string> environment() const { return {{kRecordVariable, record}}; }
 
   static void serve(const std::string& bytes) { ASSERT_TRUE(writeWhole(server->folder() + "\\version.htm", bytes)); }
   // The requests for the version page the server has had since the suite began.

@@ -117,7 +117,7 @@ void statusBarPage(PanelForge& f) {
                                {{"Width", 3, 30},
                                 {"Cell", 2, 22},
                                 {"Status Bar Cell Use (right click to select content for this cell).", 30, 150}},
-                               {.getRows = 5001, .firstRows = 5002, .firstColumnEdited = 5003, .select = 5004});
+                               {.getRows = 5001, .firstRows = 5002, .firstColumnEdited = 5003, .select = 5004, .editInPlace = true});
   const char* usages[][2] = {{"Cell Not Used", "USE-NOT-USED"},
                              {"Empty Spacer", "USE-SPACER"},
                              {"Prior Content-Unchanged", "USE-PRIOR-CONTENT"},

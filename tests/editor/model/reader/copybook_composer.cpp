@@ -237,7 +237,7 @@ CopybookComposer::CopybookComposer(const CopybookOptions& options)
     : options_(options), out_(options.format, false) {}
 
 void CopybookComposer::header(std::string_view name, std::string_view typeName, int version) {
-  out_.at(f() + 1, std::string(static_cast<std::size_t>(generator::kRightMargin - f()), '*'));
+  out_.at(f() + 1, std::string(static_cast<std::size_t>(copybook::kRightMargin - f()), '*'));
   out_.write();
   const auto line = [this](std::string_view label, std::string_view value) {
     out_.at(f() + 1, "*:-");

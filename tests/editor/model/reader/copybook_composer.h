@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "editor/generator/line_writer.h"
-#include "editor/generator/source_layout.h"
+#include "editor/copybook/source_format.h"
 #include "editor/model/panel_model.h"
 
 namespace qv::test {
 
 struct CopybookOptions {
-  generator::SourceFormat format = generator::SourceFormat::Fixed;
-  generator::Continuation style = generator::Continuation::Concatenation;
+  copybook::SourceFormat format = copybook::SourceFormat::Sequenced;
+  copybook::Continuation style = copybook::Continuation::Concatenation;
   std::int16_t loader = 30, editor = 30, packer = 30;
   bool packed = true;
   std::vector<std::string> options;  // "NoPack", "DetailedStrings", "NoAttribLabels"

@@ -96,7 +96,7 @@ std::vector<std::string> seeds() {
       setText(p.m.header.PHR_PANEL_NAME, "PRFUZZ");
       CopybookOptions o;
       o.packed = packed;
-      o.format = packed ? generator::SourceFormat::Fixed : generator::SourceFormat::Terminal;
+      o.format = packed ? copybook::SourceFormat::Sequenced : copybook::SourceFormat::Short;
       texts.push_back(composeCopybook(p.m, o) + "      *:H L01ENGLISH\r\n      *:h text<BR>more\r\n");
     }
   }

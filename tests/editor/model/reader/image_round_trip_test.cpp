@@ -14,8 +14,8 @@
 namespace qv::test {
 namespace {
 
-using generator::Continuation;
-using generator::SourceFormat;
+using copybook::Continuation;
+using copybook::SourceFormat;
 
 struct Form {
   const char* name;
@@ -31,10 +31,10 @@ Form form(const char* name, bool packed, SourceFormat format, Continuation style
 }
 
 const Form kForms[] = {
-    form("packed", true, SourceFormat::Fixed, Continuation::Concatenation),
-    form("plain", false, SourceFormat::Fixed, Continuation::Concatenation),
-    form("terminal format", true, SourceFormat::Terminal, Continuation::Concatenation),
-    form("hyphen continuation", false, SourceFormat::Fixed, Continuation::Hyphen),
+    form("packed", true, SourceFormat::Sequenced, Continuation::Concatenation),
+    form("plain", false, SourceFormat::Sequenced, Continuation::Concatenation),
+    form("terminal format", true, SourceFormat::Short, Continuation::Concatenation),
+    form("hyphen continuation", false, SourceFormat::Sequenced, Continuation::Hyphen),
 };
 
 using ImageRoundTrip = LoadTest;

@@ -1,7 +1,7 @@
 // The web request (function 1011) against Python's http.server on loopback: the request's bytes
 // exactly, replies into rooms larger and smaller than they are, a reply in several pieces, a
-// close without data, nothing listening, a server that never answers, the two port forms, and the
-// refused requests.
+// close without data, a reset, nothing listening, a server that never answers, the two port forms,
+// and the refused requests.
 #include <gtest/gtest.h>
 #include <winsock2.h>
 
@@ -169,7 +169,22 @@ TEST(HttpServiceFaults, RequestsThatWouldInjectOrBeCutAreRefused) {
   }
   HttpCall tooLarge("/x", nowhere, 32005);
   tooLarge.run();
-  expectOwnFailure(tooLarge, "Length not allowed: 32005 (0 to 32004)", 0);
+  expectOwnFailure(tooLarge, "Length not allowed: 32005 (0 to 32004)", 1);
+}
+
+// A server that resets the connection as soon as it has taken it: whether the send or the
+// receive meets the reset, the request fails with a blank message and nothing received.
+TEST(HttpServiceFaults, AConnectionResetAtOnceLeavesNothingReceived) {
+  HostServer resetting("reset_server.py");
+  ASSERT_TRUE(resetting.ready()) << "the resetting server did not start";
+  for (int i = 0; i < 3; ++i) {
+    HttpCall c("/x", resetting.port());
+    c.run();
+    EXPECT_EQ(c.record.STATUS, 0);
+    EXPECT_EQ(c.record.ERROR_CODE, 1);
+    EXPECT_EQ(c.http().ROOM, 0);
+    EXPECT_EQ(c.rawMessage(), std::string(255, ' '));
+  }
 }
 
 }  // namespace

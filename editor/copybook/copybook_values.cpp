@@ -1,0 +1,148 @@
+// The VALUE collector: one state per place a token of the value may stand.
+#include "editor/copybook/copybook_values.h"
+
+namespace qv::copybook {
+namespace {
+
+bool isQuote(char c) {
+  return c == '\'' || c == '"';
+}
+
+int digitValue(char c, bool& strange) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  strange = true;
+  return 0;
+}
+
+}  // namespace
+
+void HexDigits::add(std::string_view digits, std::string& bytes) {
+  for (char c : digits) {
+    bool strange = false;
+    const int v = digitValue(c, strange);
+    if (strange) ++strange_;
+    if (half_ < 0) {
+      half_ = v;
+    } else {
+      bytes.push_back(static_cast<char>(half_ * 16 + v));
+      half_ = -1;
+    }
+  }
+}
+
+void ItemValue::reset() {
+  *this = ItemValue();
+}
+
+void ItemValue::expectWord() {
+  reset();
+  state_ = State::WantWord;
+}
+
+void ItemValue::expectValue() {
+  reset();
+  state_ = State::WantValue;
+}
+
+void ItemValue::finish() {
+  if (state_ == State::Open && hexPiece_) hex_.end();
+  if (state_ != State::Idle) state_ = State::Done;
+}
+
+std::size_t ItemValue::take(const CopybookLine& line, const std::vector<Token>& tokens, std::size_t i) {
+  while (i < tokens.size() && collecting()) {
+    const std::string& t = tokens[i].text;
+    switch (state_) {
+      case State::WantWord:
+        if (!isWord(t, "VALUE")) {
+          state_ = State::Done;
+          return i;
+        }
+        state_ = t.back() == '.' ? State::Done : State::WantValue;
+        ++i;
+        break;
+      case State::WantValue:
+        if (isQuote(t[0])) {
+          hexPiece_ = false;
+          i += piece(tokens[i], 0);
+        } else if (t.size() >= 2 && t[0] == 'X' && isQuote(t[1])) {
+          hexPiece_ = true;
+          i += piece(tokens[i], 1);
+        } else {
+          kind_ = figurativeOf(t) != Figurative::None ? Kind::Figurative : Kind::Number;
+          word_ = std::string(withoutPeriod(t));
+          state_ = State::Done;
+          ++i;
+        }
+        break;
+      case State::AfterPiece:
+        if (t != "&") {
+          state_ = State::Done;
+          return i;
+        }
+        state_ = State::WantValue;
+        ++i;
+        break;
+      case State::Open:
+        // A literal left open goes on only on a continuation line that reopens it.
+        if (i != 0 || !line.continuation || !isQuote(t[0])) {
+          finish();
+          return i;
+        }
+        i += piece(tokens[i], 0);
+        break;
+      default:
+        return i;
+    }
+  }
+  return i;
+}
+
+std::size_t ItemValue::piece(const Token& token, std::size_t quoteAt) {
+  const std::string& t = token.text;
+  const char quote = t[quoteAt];
+  std::string text;
+  std::size_t at = quoteAt + 1;
+  bool closed = false;
+  while (at < t.size()) {
+    if (t[at] != quote) {
+      text.push_back(t[at++]);
+    } else if (at + 1 < t.size() && t[at + 1] == quote) {
+      text.push_back(quote);
+      at += 2;
+    } else {
+      closed = true;
+      ++at;
+      break;
+    }
+  }
+  if (hexPiece_) {
+    std::string decoded;
+    hex_.add(text, decoded);
+    append(decoded);
+    if (kind_ == Kind::None) kind_ = Kind::Hex;
+  } else {
+    append(text);
+    kind_ = Kind::Text;
+  }
+  if (!closed) {
+    state_ = State::Open;
+    return 1;
+  }
+  if (hexPiece_) hex_.end();
+  state_ = t.find('.', at) != std::string::npos ? State::Done : State::AfterPiece;
+  return 1;
+}
+
+void ItemValue::append(std::string_view text) {
+  const std::size_t room = kLongestValue - bytes_.size();
+  if (text.size() > room) {
+    cut_ = true;
+    text = text.substr(0, room);
+  }
+  bytes_.append(text);
+}
+
+}  // namespace qv::copybook
