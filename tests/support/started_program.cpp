@@ -1,6 +1,8 @@
 // Started programs and their windows, for the tests that drive a sample as its user does.
 #include "tests/support/started_program.h"
 
+#include <functional>
+
 #include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 
@@ -58,20 +60,18 @@ std::string besideTest(const std::string& program) {
 
 namespace {
 
-struct TitleSearch {
-  std::string title;
+struct WindowSearch {
   DWORD processId;
+  const std::function<bool(HWND)>& wanted;
   HWND found = nullptr;
 };
 
 BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
-  auto& s = *reinterpret_cast<TitleSearch*>(p);
+  auto& s = *reinterpret_cast<WindowSearch*>(p);
   DWORD owner = 0;
   GetWindowThreadProcessId(w, &owner);
   if (s.processId != 0 && owner != s.processId) return TRUE;
-  char text[256] = {};
-  GetWindowTextA(w, text, sizeof text);
-  if (IsWindowVisible(w) && std::string(text).rfind(s.title, 0) == 0) s.found = w;
+  if (IsWindowVisible(w) && s.wanted(w)) s.found = w;
   return s.found == nullptr;
 }
 
@@ -105,10 +105,18 @@ std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::str
   return s.found;
 }
 
-HWND windowTitled(const std::string& title, DWORD processId) {
-  TitleSearch search{title, processId};
+HWND topWindow(DWORD processId, const std::function<bool(HWND)>& wanted) {
+  WindowSearch search{processId, wanted};
   EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+HWND windowTitled(const std::string& title, DWORD processId) {
+  return topWindow(processId, [&](HWND w) {
+    char text[256] = {};
+    GetWindowTextA(w, text, sizeof text);
+    return std::string(text).rfind(title, 0) == 0;
+  });
 }
 
 HWND StartedProgram::window(const std::string& title, DWORD timeoutMs) const {

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ class HeldProgram {
 // The path of a program in the test's own folder.
 std::string besideTest(const std::string& program);
 
+// The first visible top-level window that `wanted` takes, or null; of one process only when
+// `processId` is given.
+HWND topWindow(DWORD processId, const std::function<bool(HWND)>& wanted);
 // The visible top-level window whose title begins with `title`, or null; of one process only
 // when `processId` is given.
 HWND windowTitled(const std::string& title, DWORD processId = 0);

@@ -166,29 +166,12 @@ void press(HWND window, WPARAM key) {
   PostMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
 
-namespace {
-
-struct MenuSearch {
-  DWORD processId;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK findMenu(HWND w, LPARAM p) {
-  auto& s = *reinterpret_cast<MenuSearch*>(p);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(w, &owner);
-  char name[16] = {};
-  GetClassNameA(w, name, sizeof name);
-  if (owner == s.processId && IsWindowVisible(w) && std::string(name) == "#32768") s.found = w;
-  return s.found == nullptr;
-}
-
-}  // namespace
-
 HWND popupMenu(DWORD processId) {
-  MenuSearch search{processId};
-  EnumWindows(findMenu, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return topWindow(processId, [](HWND w) {
+    char name[16] = {};
+    GetClassNameA(w, name, sizeof name);
+    return std::string(name) == "#32768";
+  });
 }
 
 std::string today() {
