@@ -143,7 +143,7 @@ TEST(PanelForge, ABrokenPromiseIsRefusedWithItsReason) {
 TEST(PanelForge, AListViewAndMaskedFieldsCarryWhatTheDescriptionGives) {
   PanelForge f(PanelType::kPopup, "PLIST", "Lines");
   const int list = f.listView(1, {8, 8, 200, 100}, "TEST-LINES", 20, 6, {{"Item", 10}, {"Amount", 9, 60, 2, 2}},
-                              {101, 102, 103});
+                              {.getRows = 101, .firstRows = 102, .firstColumnEdited = 103, .editInPlace = true});
   const int amount = f.numberEdit(2, {8, 120, 60, 12}, "TEST-AMOUNT", 7, 2, {0x20});
   const int date = f.dateEdit(3, {8, 136, 60, 12}, "TEST-DATE", {0xA0});
   ASSERT_TRUE(f.finish()) << f.errors().front();
