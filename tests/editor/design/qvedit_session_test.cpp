@@ -1,0 +1,198 @@
+// The editing session on the real QVEDIT.exe, driven as its user drives it: a tail's copybook in
+// its design window, the Open dialog with three files, the working sets the trace shows, Save over
+// the copybook (proven by the host's COBOL compiler), the unsaved-changes question on Exit, and
+// the last Close ending the session. Until the design window has a menu bar of its own, the
+// commands go to the frame as menu commands.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "editor/generator/save_request.h"
+#include "editor/generator/save_settings.h"
+#include "tests/editor/generator/panel_maker.h"
+#include "tests/editor/shell/editor_run.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
+#include "tests/support/copybook_proof.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/event_log_reader.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/whole_file.h"
+
+namespace qv::test {
+namespace {
+
+const std::map<std::string, std::string> kTraced = {{"QV", "9F"}};
+constexpr int kFileNameBox = 0x47c;  // of the open dialog
+constexpr std::int16_t kOpen = 353, kSave = 354, kClose = 339, kExit = 356;
+
+const CopybookProof& proof() {
+  static const CopybookProof p("session_qvedit");
+  return p;
+}
+
+void writePanel(const std::string& folder, const std::string& name) {
+  PanelMaker p(PanelType::kPopup, name);
+  p.edit({10, 10, 80, 12}, "CUST-NAME", 20, "SMITH");
+  p.pushButton({10, 80, 50, 14}, "OK", 101, "PUSH-OK");
+  copyTerminated(p.m.file.PFB_SOURCE_DIRECTORY, folder);
+  setText(p.m.file.PFB_EXTENSION, "COB");
+  p.m.file.PFB_SOURCE_FORMAT = '1';
+  p.m.file.PFB_SAVE_MODE = generator::kModeSave;
+  ASSERT_EQ(generator::saveModel(p.m), 0) << name;
+  DeleteFileA((folder + name + ".TXT").c_str());
+}
+
+std::string upper(std::string s) {
+  CharUpperBuffA(s.data(), static_cast<DWORD>(s.size()));
+  return s;
+}
+
+std::string titleOf(HWND w) {
+  char text[256] = {};
+  GetWindowTextA(w, text, sizeof text);
+  return text;
+}
+
+BOOL CALLBACK collectDesignWindow(HWND w, LPARAM found) {
+  char name[16] = {};
+  GetClassNameA(w, name, sizeof name);
+  if (std::string(name) == "QV_11P") reinterpret_cast<std::vector<HWND>*>(found)->push_back(w);
+  return TRUE;
+}
+
+// The design windows inside the main window's client, by their class.
+std::vector<HWND> designWindows(HWND main) {
+  std::vector<HWND> found;
+  EnumChildWindows(main, collectDesignWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The working sets the controller's trace gave its opened entries since the cursor.
+std::vector<long> openedSets(const EventLogCursor& cursor) {
+  std::vector<long> sets;
+  for (const LogLine& l : withLabel(cursor.newLines(), "Open panel (Entry/Set)")) sets.push_back(std::stol(l.value(2)));
+  return sets;
+}
+
+std::vector<long> controllerReturns(const EventLogCursor& cursor) {
+  std::vector<long> operations;
+  for (const LogLine& l : withLabel(cursor.newLines(), "Return  QVE-EDIT (Op/Stat)"))
+    if (l.caller.rfind("QVEDIT", 0) == 0) operations.push_back(std::stol(l.value(1)));
+  return operations;
+}
+
+class EditingSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clearEditorKey();
+    folder = proof().folder();
+    profile = folder + "SESSION.INI";
+    writeWhole(profile, "[FILELOCATIONS]\r\nPanelSource=" + folder + "\r\n[FILES]\r\nExtension=COB\r\n");
+    setEditorValue("ProfileSettings", "ProfileName01", profile);
+    setEditorValue("ProfileSettings", "ProfileShow", "L" + today());
+  }
+  std::string folder, profile;
+};
+
+TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
+  for (const char* name : {"PTAIL", "PTWO", "PTHREE", "PFOUR"}) writePanel(folder, name);
+  const EventLogCursor cursor;
+  EditorRun editor(folder + "PTAIL.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  HWND main = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    main = editor.main(500);
+    return main != nullptr && designWindows(main).size() == 1;
+  }, kEditorWait)) << "no design window";
+  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(folder + "PTAIL.COB"));
+  EXPECT_EQ(openedSets(cursor), std::vector<long>{1});
+
+  // Three files of the Open dialog: three windows more, working sets 2, 3 and 4.
+  {
+    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "\"PTWO.COB\" \"PTHREE.COB\" \"PFOUR.COB\""); },
+                      IDOK, editor.processId());
+    ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); })) << "no open dialog";
+    EXPECT_EQ(open.title(), "Open QVEDIT Panel Copybook");
+  }
+  ASSERT_TRUE(waitUntil([&] { return designWindows(main).size() == 4; }, kEditorWait)) << designWindows(main).size();
+  EXPECT_EQ(openedSets(cursor), (std::vector<long>{1, 2, 3, 4}));
+
+  // Close one, open one: the new window's working set is 5, never one given before.
+  ASSERT_TRUE(editor.choose(kClose, [&] { return designWindows(main).size() == 3; }));
+  {
+    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "PTAIL.COB"); }, IDOK,
+                      editor.processId());
+    ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); }));
+  }
+  ASSERT_TRUE(waitUntil([&] { return designWindows(main).size() == 4; }, kEditorWait));
+  EXPECT_EQ(openedSets(cursor), (std::vector<long>{1, 2, 3, 4, 5}));
+
+  // Exit over unchanged panels asks nothing and ends the editor.
+  BoxWatcher boxes(editor.processId(), IDCANCEL);
+  ASSERT_TRUE(editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }));
+  EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
+  EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title;
+}
+
+// Save writes the copybook anew (the compiler proves it) beside its backup; the last Close ends
+// the session with operation 10 and the main window waits again.
+TEST_F(EditingSession, SaveWritesTheCopybookAndTheLastCloseEndsTheSession) {
+  writePanel(folder, "PSAVE");
+  const std::string before = ScratchDirectory::read(folder + "PSAVE.COB");
+  const EventLogCursor cursor;
+  EditorRun editor(folder + "PSAVE.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  HWND main = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    main = editor.main(500);
+    return main != nullptr && designWindows(main).size() == 1;
+  }, kEditorWait));
+  const HWND first = designWindows(main)[0];
+  ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PSAVE.BAK"); })) << "no save";
+  EXPECT_EQ(ScratchDirectory::read(folder + "PSAVE.BAK"), before);
+  ASSERT_TRUE(waitUntil([&] {
+    const std::vector<HWND> w = designWindows(main);
+    return w.size() == 1 && w[0] != first && editor.main(0) != nullptr;
+  }, kEditorWait)) << "the window was not made anew";
+  proof().compiles("PSAVE.COB");
+  ASSERT_TRUE(editor.choose(kClose, [&] { return designWindows(main).empty(); }));
+  ASSERT_TRUE(waitUntil([&] { return !controllerReturns(cursor).empty(); }, kEditorWait));
+  EXPECT_EQ(controllerReturns(cursor), std::vector<long>{10});
+  EXPECT_EQ(editor.exitByMenu(), 0);
+}
+
+// A panel whose window was moved has changed: Exit asks, and Cancel on it leaves the panel open.
+TEST_F(EditingSession, ExitAsksAboutAChangedPanelAndCancelKeepsItOpen) {
+  writePanel(folder, "PMOVED");
+  EditorRun editor(folder + "PMOVED.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  HWND main = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    main = editor.main(500);
+    return main != nullptr && designWindows(main).size() == 1;
+  }, kEditorWait));
+  const HWND window = designWindows(main)[0];
+  SetWindowPos(window, nullptr, 160, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  {
+    BoxWatcher boxes(editor.processId(), IDCANCEL);
+    ASSERT_TRUE(editor.choose(kExit, [&] { return !boxes.seen().empty(); })) << "no question";
+    EXPECT_EQ(boxes.seen()[0].title, "UNSAVED CHANGES !");
+    EXPECT_NE(boxes.seen()[0].text.find("Do you want to save panel PMOVED?"), std::string::npos) << boxes.seen()[0].text;
+  }
+  ASSERT_TRUE(waitUntil([&] { return editor.main(500) != nullptr; }, kEditorWait));
+  EXPECT_EQ(designWindows(main).size(), 1u) << "Cancel closed the panel";
+  {
+    BoxWatcher boxes(editor.processId(), IDNO);
+    ASSERT_TRUE(editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }));
+    EXPECT_EQ(boxes.seen().size(), 1u);
+  }
+  EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
+  EXPECT_EQ(ScratchDirectory::exists(folder + "PMOVED.BAK"), false) << "No saved the panel";
+}
+
+}  // namespace
+}  // namespace qv::test
