@@ -15,6 +15,7 @@
 #include "editor/base/compiled_panel.h"
 #include "editor/base/qv_stub.h"
 #include "editor/design/commands.h"
+#include "editor/design/in_use_warning.h"
 #include "editor/design/panel_files.h"
 #include "editor/design/panels/PQVEEDIT.h"
 #include "editor/design/panels/PQVEMDI1.h"
@@ -291,6 +292,14 @@ void Session::openDialog() {
 
 void Session::openFile(std::string_view path, bool showAtOnce) {
   const Opened o = files_.openPath(path);
+  // A panel another session may be editing opens only once the user has been warned; its in-use
+  // file is that session's and stays.
+  if (o.open && inUseWarned() && !warnedOfUse()) {
+    if (panels_.mainPanelIndex == panels_.current()) panels_.mainPanelIndex = 0;
+    panels_.closeCurrent();
+    if (panels_.current() > 0) settle();
+    return;
+  }
   if (!o.open) {
     if (panels_.current() > 0) settle();
     return;
@@ -549,6 +558,7 @@ void Session::reloadAfterSave() {
 bool Session::save() {
   keepPosition();
   if (untitled() || inUseWarned()) {
+    if (inUseWarned() && !warnedOfUse()) return false;
     if (!saveAs()) return false;
     reloadAfterSave();
     return true;
@@ -614,7 +624,8 @@ void Session::close(bool exiting) {
   state.DS_TOOL = 0;
   if (answer.button == services::kAnswerNo) return finishClose(exiting);
   if (answer.button == services::kAnswerYes) {
-    const bool written = untitled() || inUseWarned() ? saveAs() : files_.save(units_) == 0;
+    const bool written = untitled() || inUseWarned() ? (!inUseWarned() || warnedOfUse()) && saveAs()
+                                                     : files_.save(units_) == 0;
     if (written) return finishClose(exiting);
     event_ = kKeptOpen;
     return;

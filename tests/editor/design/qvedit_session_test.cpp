@@ -99,7 +99,7 @@ class EditingSession : public ::testing::Test {
 };
 
 TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
-  for (const char* name : {"PTAIL", "PTWO", "PTHREE", "PFOUR"}) writePanel(folder, name);
+  for (const char* name : {"PTAIL", "PTWO", "PTHREE", "PFOUR", "PFIVE"}) writePanel(folder, name);
   const EventLogCursor cursor;
   EditorRun editor(folder + "PTAIL.COB", kTraced);
   ASSERT_TRUE(editor.dismissSplash());
@@ -124,7 +124,7 @@ TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
   // Close one, open one: the new window's working set is 5, never one given before.
   ASSERT_TRUE(editor.choose(kClose, [&] { return designWindows(main).size() == 3; }));
   {
-    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "PTAIL.COB"); }, IDOK,
+    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "PFIVE.COB"); }, IDOK,
                       editor.processId());
     ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); }));
   }
@@ -192,6 +192,54 @@ TEST_F(EditingSession, ExitAsksAboutAChangedPanelAndCancelKeepsItOpen) {
   }
   EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
   EXPECT_EQ(ScratchDirectory::exists(folder + "PMOVED.BAK"), false) << "No saved the panel";
+}
+
+// A panel another session may be editing (its companion file holds that session's line): the
+// warning before it opens and again before a save, which goes to Save As; a name beginning with a
+// digit is refused and the dialog comes again; the other session's companion file stays.
+TEST_F(EditingSession, APanelInUseElsewhereIsWarnedOfAndSavedUnderANewName) {
+  writePanel(folder, "PINUSE");
+  const std::string companion = folder + "PINUSE.TXT";
+  const std::string other = "++++> Edit started on  20260101 at 10:00:00 by ELSEWHERE\r\n";
+  ASSERT_TRUE(writeWhole(companion, other));
+  DeleteFileA((folder + "PCOPY.COB").c_str());
+  EditorRun editor(folder + "PINUSE.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND warning = editor.waiting("  WARNING !!!!!");
+  ASSERT_NE(warning, nullptr) << "no in-use warning";
+  ASSERT_TRUE(pressButton(warning, "Ok, I've been warned"));
+  HWND main = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    main = editor.main(500);
+    return main != nullptr && designWindows(main).size() == 1;
+  }, kEditorWait));
+  {
+    BoxWatcher boxes(editor.processId(), IDOK);
+    DialogDriver first([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), folder + "1BAD.COB"); },
+                       IDOK, editor.processId());
+    HWND again = nullptr;
+    ASSERT_TRUE(editor.choose(kSave, [&] { return (again = editor.waiting("  WARNING !!!!!", 0)) != nullptr; }));
+    ASSERT_TRUE(pressButton(again, "Ok, I've been warned"));
+    ASSERT_TRUE(waitUntil([&] { return first.handled(); }, kEditorWait)) << "no Save As dialog";
+    EXPECT_EQ(first.title(), "Save QV Panel Copybook As");
+    ASSERT_TRUE(boxes.waitFor(1, kEditorWait)) << "the name was not refused";
+    EXPECT_NE(boxes.seen()[0].text.find("Panel Name must beging with alpha character."), std::string::npos)
+        << boxes.seen()[0].title << ": " << boxes.seen()[0].text;
+  }
+  {
+    DialogDriver second([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), folder + "PCOPY.COB"); },
+                        IDOK, editor.processId());
+    ASSERT_TRUE(waitUntil([&] { return second.handled(); }, kEditorWait)) << "the dialog did not come again";
+  }
+  ASSERT_TRUE(waitUntil([&] { return ScratchDirectory::exists(folder + "PCOPY.COB"); }, kEditorWait));
+  EXPECT_FALSE(ScratchDirectory::exists(folder + "1BAD.COB"));
+  proof().compiles("PCOPY.COB");
+  EXPECT_TRUE(waitUntil([&] {
+    const std::vector<HWND> w = designWindows(main);
+    return w.size() == 1 && titleOf(w[0]) == upper(folder + "PCOPY.COB");
+  }, kEditorWait)) << "the window was not made anew from the new copybook";
+  EXPECT_EQ(editor.exitByMenu(), 0);
+  EXPECT_EQ(ScratchDirectory::read(companion).rfind(other, 0), 0u) << "the other session's companion file went";
 }
 
 }  // namespace

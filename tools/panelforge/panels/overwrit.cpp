@@ -1,6 +1,6 @@
 // OVERWRIT, the editing session's warning that a panel may be in use in another editor session:
-// the warning, a check box that shows the explanation (hidden until it is checked, so the box is
-// hot), the explanation's field and the two buttons with their tooltips.
+// the warning, a check box that shows the explanation (the box is hot), the explanation's field
+// and the two buttons with their tooltips.
 #include "runtime/records/panel_definition.h"
 #include "tools/panelforge/panel_list.h"
 
@@ -15,9 +15,9 @@ PanelForge describeOVERWRIT() {
                "make changes, or save under a different name.");
   const int more = f.checkBox(1, {8, 58, 120, 10}, "TELL-ME-MORE", "Tell me more...");
   f.hot(more);
-  // The explanation's four paragraphs are the program's to put in.
-  const int text = f.multiLineEdit(2, {8, 72, 244, 96}, "EXPLANATION", 640, 0x0800);  // ES_READONLY
-  f.hidden(text);
+  // The explanation's four paragraphs are the program's to put in, and to show while the box is
+  // checked.
+  f.multiLineEdit(2, {8, 72, 244, 96}, "EXPLANATION", 640, 0x0800);  // ES_READONLY
   const int ok = f.pushButton({8, 174, 100, 14}, "Ok, I've been warned", 1, "WARNED", true);
   f.tooltip(ok, "Go ahead with the operation, ignoring any potential for over-write - I know what I'm doing.");
   const int cancel = f.pushButton({202, 174, 50, 14}, "Cancel", 2, "CANCEL");
