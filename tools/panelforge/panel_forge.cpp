@@ -232,8 +232,9 @@ int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int w
                   style::kWantReturn | style);
 }
 
-int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label) {
-  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck);
+int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label,
+                         std::int32_t boxStyle) {
+  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck | boxStyle);
 }
 
 int PanelForge::radioButton(int number, Place at, std::string_view name, std::string_view label, int group) {
@@ -405,6 +406,11 @@ void PanelForge::protect(int n) {
       n, [](ControlRecord& r, std::int32_t) { r.P2_C_STYLE |= style::kDisabled; }, 0);
 }
 
+void PanelForge::outputOnly(int n) {
+  change(
+      n, [](ControlRecord& r, std::int32_t flag) { setFlag(r, flag); }, FieldFlag::kOutputOnly);
+}
+
 void PanelForge::hidden(int n) {
   change(
       n,
@@ -434,6 +440,10 @@ void PanelForge::tooltip(int n, std::string_view text) {
 }
 
 void PanelForge::fieldHelp(int field, std::string_view text) {
+  // The store counts fields by their highest help text, so help ahead of its field would make the
+  // panel's field count disagree with its fields.
+  if (field > m_.header.P2_FIELD_COUNT)
+    return fail("the help of field " + std::to_string(field) + " comes before the field: give it after the fields");
   put(kClassFieldHelp, field, text);
 }
 

@@ -89,7 +89,8 @@ class PanelForge {
   int edit(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE",
            std::int32_t style = 0);
   int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0);
-  int checkBox(int number, Place at, std::string_view name, std::string_view label);
+  // `boxStyle` e.g. style::kPushLike: a button that stays pressed while checked.
+  int checkBox(int number, Place at, std::string_view name, std::string_view label, std::int32_t boxStyle = 0);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
   int radioButton(int number, Place at, std::string_view name, std::string_view label, int group);
   // A combo box of `items` entries; `kind` its CBS styles: a drop-down with an edit unless it says
@@ -131,7 +132,9 @@ class PanelForge {
   void protect(int control);
   // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);
-  void fieldHelp(int field, std::string_view text);
+  void fieldHelp(int field, std::string_view text);  // once the field exists
+  // A field that only shows its value, as text the user cannot enter.
+  void outputOnly(int control);
   // Makes a field invisible and disabled from the start.
   void hidden(int control);
   // The field starts at this offset of panel-4; finish() holds the laid-out panel to it.
