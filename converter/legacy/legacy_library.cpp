@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/display_number.h"
+#include "common/fixed_text.h"
 
 namespace qv::legacy {
 namespace {
@@ -99,7 +100,7 @@ bool LegacyLibrary::check() {
     const char kind = rec[8];
     if (kind != RecordKind::kField && kind != RecordKind::kValueList) continue;
     const std::string what = std::string(kind == RecordKind::kField ? "field" : "value list") + " record of panel " +
-                             shown(std::string_view(rec, kNameLength));
+                             shown(trimmed(std::string_view(rec, kNameLength)));
     const auto row = twoDigits(rec, 9);
     const auto column = twoDigits(rec, 11);
     const auto length = kind == RecordKind::kField ? twoDigits(rec, 13) : std::optional<std::int64_t>(1);

@@ -218,7 +218,9 @@ class PrescanRun {
   // The panel's field records in key order, numbered from 1; each hot one gives a line.
   void hotFieldLines(const std::string& panel, std::vector<std::string>& dnm) {
     LegacyLibrary::Record r;
-    library_.start(panel + "&");
+    std::string key = panel;
+    key.resize(legacy::kNameLength, ' ');
+    library_.start(key + legacy::RecordKind::kField);
     for (int position = 1; library_.readNext(r); ++position) {
       const auto* f = reinterpret_cast<const legacy::LegacyField*>(r.data());
       if (f->RECORD_KIND != legacy::RecordKind::kField || trimmed(f->PANEL_NAME) != panel) break;
