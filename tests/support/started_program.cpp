@@ -79,12 +79,37 @@ BOOL CALLBACK visitChild(HWND w, LPARAM param) {
   return TRUE;
 }
 
+struct ProcessSearch {
+  DWORD processId;
+  std::string title;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK visitProcessWindow(HWND w, LPARAM p) {
+  auto& s = *reinterpret_cast<ProcessSearch*>(p);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(w, &owner);
+  char text[256] = {}, name[64] = {};
+  GetWindowTextA(w, text, sizeof text);
+  GetClassNameA(w, name, sizeof name);
+  if (owner == s.processId && IsWindowVisible(w) && std::string(name) != "#32770" &&
+      std::string(text).rfind(s.title, 0) == 0)
+    s.found = w;
+  return s.found == nullptr;
+}
+
 }  // namespace
 
 std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::string& text) {
   ChildSearch s{cls, text, {}};
   EnumChildWindows(window, visitChild, reinterpret_cast<LPARAM>(&s));
   return s.found;
+}
+
+HWND windowOfProcess(DWORD processId, const std::string& title) {
+  ProcessSearch search{processId, title};
+  EnumWindows(visitProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 HWND windowTitled(const std::string& title) {

@@ -50,6 +50,9 @@ std::string besideTest(const std::string& program);
 
 // The visible top-level window whose title begins with `title`, or null.
 HWND windowTitled(const std::string& title);
+// The visible top-level window of the process whose title begins with `title` (any title when
+// empty) and that is no dialog or box, or null.
+HWND windowOfProcess(DWORD processId, const std::string& title = {});
 
 // The controls of a class anywhere inside the window, in the order they were made; with `text`,
 // only those that show it (without the blanks a field shows after it).

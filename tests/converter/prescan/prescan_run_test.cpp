@@ -1,7 +1,8 @@
 // The pre-scan run in the test's own process, over the real panel call (its progress panel over
-// the converter's main window) and real files: the order-entry application read, names that cannot
-// name a file kept out of every path, sources sharing their first 8 characters, and inputs that
-// must be refused, each with the box that says why and nothing written from it.
+// the converter's main window) and real files: names that cannot name a file kept out of every
+// path, sources sharing their first 8 characters, and inputs that must be refused, each with the
+// box that says why and nothing written from it. The order-entry application's run goes through
+// the wizard (tests/converter/wizard).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -18,10 +19,6 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/legacy_application.h"
 #include "tests/support/scratch_directory.h"
-
-#ifndef QV_LEGACY_APPLICATION
-#error "QV_LEGACY_APPLICATION names the folder of the order-entry application"
-#endif
 
 namespace qv::test {
 namespace {
@@ -83,20 +80,6 @@ std::string program(std::initializer_list<const char*> statements) {
   std::string text = "       IDENTIFICATION DIVISION.\r\n       PROCEDURE DIVISION.\r\n";
   for (const char* s : statements) text += std::string("           ") + s + "\r\n";
   return text + "           GOBACK.\r\n";
-}
-
-TEST_F(PrescanRunTest, TheOrderEntryApplicationGivesTheFilesWorkedOutByHand) {
-  writeLibrary(orderEntryLibrary());
-  ASSERT_TRUE(copyFiles(QV_LEGACY_APPLICATION "\\sources\\", "*.cob", sources));
-  BoxWatcher boxes;
-  EXPECT_EQ(scan(), prescan::ScanCode::kDone);
-  EXPECT_TRUE(boxes.seen().empty()) << joined(boxes.seen());
-  std::vector<std::string> expected;
-  for (const auto& [name, text] : orderEntryPandat()) {
-    expected.push_back(name);
-    EXPECT_EQ(pandat(name), text) << name;
-  }
-  EXPECT_EQ(pandatFiles(), expected) << "nothing else, no file left half written";
 }
 
 TEST_F(PrescanRunTest, NamesThatCannotNameAFileWriteNothingOutsidePandat) {
