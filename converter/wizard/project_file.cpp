@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "common/text_lines.h"
 #include "runtime/entries.h"
 
 namespace qv::wizard {
@@ -101,15 +102,7 @@ std::string projectText(const ProjectFileImage& image) {
 ProjectFileImage readProjectText(std::string_view text) {
   ProjectFileImage image;
   std::memset(&image, ' ', sizeof image);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    readLine(line, image);
-    at = end + 1;
-  }
+  for (const std::string_view line : textLines(text)) readLine(line, image);
   return image;
 }
 

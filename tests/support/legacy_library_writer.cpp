@@ -31,6 +31,16 @@ void twoDigits(char (&field)[2], int value) {
   field[1] = static_cast<char>('0' + value % 10);
 }
 
+// A screen row's key: the panel, '$', the sub-kind and the row in three digits.
+LegacyScreenRow screenRow(std::string_view panel, int row, char subKind) {
+  auto r = blank<LegacyScreenRow>();
+  setText(r.PANEL_NAME, panel);
+  r.RECORD_KIND = RecordKind::kScreenRow;
+  r.SUB_KIND = subKind;
+  setText(r.ROW_ORDER, std::to_string(1000 + row).substr(1));
+  return r;
+}
+
 }  // namespace
 
 std::string boxTop(int width) {
@@ -62,22 +72,14 @@ LegacyLibraryWriter& LegacyLibraryWriter::header(const LegacyHeaderSpec& h) {
 }
 
 LegacyLibraryWriter& LegacyLibraryWriter::textRow(std::string_view panel, int row, std::string_view text) {
-  auto r = blank<LegacyScreenRow>();
-  setText(r.PANEL_NAME, panel);
-  r.RECORD_KIND = RecordKind::kScreenRow;
-  r.SUB_KIND = 'T';
-  setText(r.ROW_ORDER, std::to_string(1000 + row).substr(1));
+  LegacyScreenRow r = screenRow(panel, row, 'T');
   setText(r.POSITIONS, text);
   records_.push_back(padded(r));
   return *this;
 }
 
 LegacyLibraryWriter& LegacyLibraryWriter::colourRow(std::string_view panel, int row, std::uint8_t attribute) {
-  auto r = blank<LegacyScreenRow>();
-  setText(r.PANEL_NAME, panel);
-  r.RECORD_KIND = RecordKind::kScreenRow;
-  r.SUB_KIND = 'C';
-  setText(r.ROW_ORDER, std::to_string(1000 + row).substr(1));
+  LegacyScreenRow r = screenRow(panel, row, 'C');
   std::memset(r.POSITIONS, attribute, sizeof r.POSITIONS);
   records_.push_back(padded(r));
   return *this;

@@ -81,6 +81,8 @@ class PanelForge {
   // Controls without data; each returns its control number.
   int staticText(Place at, std::string_view label, std::int32_t style = 0);
   int groupBox(Place at, std::string_view label);
+  // A horizontal line across the place (its height is the line's).
+  int horizontalLine(Place at);
   // A push button reporting `event`, with the switch of its menu element when `switched`.
   int pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
                  bool isDefault = false, bool switched = false);

@@ -2,9 +2,7 @@
 // eight paragraphs beside two headings, and Next..., which enters the other pages.
 #include <string_view>
 
-#include "runtime/records/control_entries.h"
 #include "runtime/records/panel_definition.h"
-#include "tools/panelforge/control_styles.h"
 #include "tools/panelforge/panel_list.h"
 
 namespace qv::forge {
@@ -37,14 +35,7 @@ PanelForge describeQXVERT1() {
   };
   PanelForge f(PanelType::kBase, "QXVERT1", "Basic Info");
   f.style(0x40000000);  // WS_CHILD: it lies inside the main window
-  model::ControlRecord line{};
-  line.P2_C_CONTROL_TYPE = ControlType::kHorizontalLine;
-  line.P2_C_X = 8;
-  line.P2_C_Y = 6;
-  line.P2_C_CXDLGUNITS = 472;
-  line.P2_C_CYDLGUNITS = 1;
-  line.P2_C_STYLE = style::kChild;
-  f.control(line);
+  f.horizontalLine({8, 6, 472, 1});
   f.staticText({8, 8, 90, 32}, "\r\n\r\nOVERVIEW:");
   f.staticText({8, 104, 90, 32}, "\r\n\r\nINSTRUCTIONS:");
   f.staticText({8, 140, 90, 72},
