@@ -4,8 +4,11 @@
 #include "converter/prescan/prescan.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +19,10 @@
 #include "converter/legacy/source_lines.h"
 #include "converter/prescan/exit_key_analysis.h"
 #include "converter/prescan/panel_usage.h"
+#include "converter/prescan/pandat_files.h"
 #include "converter/prescan/panels/QVEXPNL0.h"
 #include "converter/prescan/reference_files.h"
 #include "converter/prescan/source_search.h"
-#include "editor/base/file_replace.h"
 #include "editor/base/program_panel.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/message_boxes.h"
@@ -66,16 +69,20 @@ std::string withBackslash(std::string folder) {
 }
 
 // QVEXPNL0 while the sources are read: the program in hand, the share done and Abort, and the
-// boxes about a program, which the runtime shows over it.
+// boxes about a program, which the runtime shows over it. A display costs more than reading a
+// program, so that the panel is shown again only after a while: an eye sees no more, and Abort is
+// seen at the next display, before the program then in hand.
 class ProgressPanel {
  public:
-  // Shows the program; false when the user asked, at this display or before it, to stop.
+  // Shows the program; false when the user asked, at a display or before it, to stop.
   bool show(std::string_view program, int percent) {
     panel_.put(QVEXPNL0::PRESCAN_PROGRAM, program);
     setDigits(panel_.field(QVEXPNL0::PRESCAN_PERCENT), std::clamp(percent, 0, 100));
     if (stop_) return false;
-    shown_ = true;
-    if (panel_.call(DO::kDisplayAndReturn) == QVEXPNL0::QVEXPNL0_ABORT) stop_ = true;
+    const auto now = std::chrono::steady_clock::now();
+    if (shown_ && now - lastShown_ < kDisplayInterval) return true;
+    display();
+    lastShown_ = now;
     return !stop_;
   }
   // A box with OK and Cancel; Cancel stops the run before the next program.
@@ -83,9 +90,7 @@ class ProgressPanel {
     const auto destination = static_cast<std::int16_t>(static_cast<unsigned char>(icon) |
                                                        (static_cast<unsigned char>(kButtonsOkCancel) << 8));
     panel_.message(text, destination);
-    shown_ = true;
-    const std::int16_t answer = panel_.call(DO::kDisplayAndReturn);
-    if (answer == kCancelled || answer == QVEXPNL0::QVEXPNL0_ABORT) stop_ = true;
+    display();
   }
   bool stopped() const { return stop_; }
   void close() {
@@ -94,9 +99,19 @@ class ProgressPanel {
   }
 
  private:
+  static constexpr auto kDisplayInterval = std::chrono::milliseconds(25);
+
+  // The display's event (or a box's answer): Abort and Cancel stop the run before the next program.
+  void display() {
+    shown_ = true;
+    const std::int16_t event = panel_.call(DO::kDisplayAndReturn);
+    if (event == QVEXPNL0::QVEXPNL0_ABORT || event == kCancelled) stop_ = true;
+  }
+
   ProgramPanel panel_{QVEXPNL0::kAreas};
   bool shown_ = false;
   bool stop_ = false;
+  std::chrono::steady_clock::time_point lastShown_;
 };
 
 class PrescanRun {
@@ -113,6 +128,7 @@ class PrescanRun {
     if (!openLibrary()) return ScanCode::kNoLibrary;
     makeFolder(output_);
     makeFolder(pandat_);
+    files_ = std::make_unique<PandatFiles>(pandat_);
     const SourceSelection found = searchSources(selection_);
     if (found.names.empty()) {
       const auto code = static_cast<std::int16_t>(ScanCode::kNoSources + found.error);
@@ -162,7 +178,7 @@ class PrescanRun {
       e.libraryClass = (static_cast<std::uint8_t>(r[199]) & legacy::kSpecialPanel) != 0 ? LibraryClass::Special
                                                                                            : LibraryClass::Plain;
     }
-    loadPanelReference(pandat_ + e.name + ".DAT", e);
+    if (const std::optional<std::string>& earlier = files_->text(e.name + ".DAT")) loadPanelReference(*earlier, e);
   }
 
   void readProgram(const std::string& path, const std::string& program) {
@@ -208,7 +224,7 @@ class PrescanRun {
       for (std::string& line : genericNameLines(plain->name)) dnm.push_back(std::move(line));
     }
     for (const PanelUsageEntry& e : table_.entries()) {
-      replaceFile(pandat_ + e.name + ".DAT", panelReferenceText(e));
+      files_->keep(e.name + ".DAT", panelReferenceText(e));
       hotFieldLines(e.name, dnm);
     }
     table_.clear();
@@ -230,8 +246,8 @@ class PrescanRun {
   }
 
   void writeProgramFile(const std::string& program, const std::vector<std::string>& lines) {
-    const std::string path = pandat_ + program + ".DNM";
-    if (replaceFile(path, fileText(lines)) != ReplaceResult::Done)
+    const std::string path = files_->path(program + ".DNM");
+    if (!files_->keep(program + ".DNM", fileText(lines)))
       progress_.ask("UNABLE TO OPEN " + path + " RC=30", kIconStop);
   }
 
@@ -240,6 +256,7 @@ class PrescanRun {
   PanelUsageTable table_;
   ExitKeyAnalysis analysis_;
   ProgressPanel progress_;
+  std::unique_ptr<PandatFiles> files_;  // once the folder is there
   std::map<std::string, std::string> programs_;  // program name, the source that gave it first
 };
 

@@ -1,10 +1,9 @@
 // Composing the reference files' lines, and reading an earlier panel file's lines 1 to 6.
 #include "converter/prescan/reference_files.h"
 
-#include <fstream>
-
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "common/text_lines.h"
 
 namespace qv::prescan {
 namespace {
@@ -20,29 +19,19 @@ std::string padded(std::string_view text, std::size_t width) {
   return s;
 }
 
-bool nextLine(std::ifstream& in, std::string& line) {
-  if (!std::getline(in, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
-
 }  // namespace
 
-void loadPanelReference(const std::string& path, PanelUsageEntry& entry) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  std::string line;
+void loadPanelReference(std::string_view text, PanelUsageEntry& entry) {
   // Line 1 names the panel; the entry keeps the name it was referenced by, which names the file.
-  if (!nextLine(in, line) || !nextLine(in, line)) return;
-  const std::string slots = padded(line, kKeySlots * 4);
+  const std::vector<std::string_view> lines = textLines(text);
+  if (lines.size() < 2) return;
+  const std::string slots = padded(lines[1], kKeySlots * 4);
   for (int s = 0; s < kKeySlots; ++s) {
     const auto value = digitsValue(std::string_view(slots).substr(static_cast<std::size_t>(s) * 4, 4));
     entry.slots[static_cast<std::size_t>(s)] = value && *value < 1000 ? static_cast<int>(*value) : 0;
   }
-  for (std::string& keyLine : entry.keyLines) {
-    if (!nextLine(in, line)) return;
-    keyLine = padded(line, kKeyLineLength);
-  }
+  for (std::size_t k = 0; k < entry.keyLines.size() && k + 2 < lines.size(); ++k)
+    entry.keyLines[k] = padded(lines[k + 2], kKeyLineLength);
 }
 
 std::string panelReferenceText(const PanelUsageEntry& entry) {

@@ -18,9 +18,9 @@ constexpr std::size_t kPanelRecordLength = 400;
 constexpr std::size_t kProgramLineLength = 72;
 constexpr std::string_view kProgramHeading = "# Hot fields referenced in this program.";
 
-// What an earlier reference file gives a new entry: its key slots and key lines, each taken only
-// while the lines before it could be read. A missing file leaves the entry as it is.
-void loadPanelReference(const std::string& path, PanelUsageEntry& entry);
+// What an earlier reference file's text gives a new entry: its key slots and key lines, each taken
+// only while the file has the lines before it.
+void loadPanelReference(std::string_view text, PanelUsageEntry& entry);
 // The seven lines of the entry's reference file.
 std::string panelReferenceText(const PanelUsageEntry& entry);
 
