@@ -62,12 +62,24 @@ inline void getCommandLine(const DebugBlock& b, char* commandLine) {
   perform<&QX_GETCOMMANDLINE>(b, commandLine);
 }
 
+inline std::int32_t getEnvironmentVariable(const DebugBlock& b, const char* name, char* value, Item size) {
+  return result<&QX_GETENVIRONMENTVARIABLE>(b, name, value, size);
+}
+
 inline bool getFileTime(const DebugBlock& b, Item file, void* creation, void* lastAccess, void* lastWrite) {
   return result<&QX_GETFILETIME>(b, file, creation, lastAccess, lastWrite) != 0;
 }
 
+inline void getLocalTime(const DebugBlock& b, void* systemTime) {
+  perform<&QX_GETLOCALTIME>(b, systemTime);
+}
+
 inline auto getLastError(const DebugBlock& b) {
   return result<&QX_GETLASTERROR>(b);
+}
+
+inline std::int32_t getModuleFileName(const DebugBlock& b, Item module, char* fileName, Item size) {
+  return result<&QX_GETMODULEFILENAME>(b, module, fileName, size);
 }
 
 inline HMODULE getModuleHandle(const DebugBlock& b, const char* moduleName) {
@@ -137,6 +149,15 @@ inline void nonfatalMessageBox(const DebugBlock& b, Item owner, const WindowCell
 
 inline std::int32_t bitOr(const DebugBlock& b, Item pattern) {
   return result<&QX_OR>(b, pattern);
+}
+
+inline bool readFile(const DebugBlock& b, Item file, void* buffer, Item toRead, std::int32_t* bytesRead,
+                     void* overlapped) {
+  return result<&QX_READFILE>(b, file, buffer, toRead, bytesRead, overlapped) != 0;
+}
+
+inline bool systemTimeToFileTime(const DebugBlock& b, const void* systemTime, void* fileTime) {
+  return result<&QX_SYSTEMTIMETOFILETIME>(b, systemTime, fileTime) != 0;
 }
 
 }  // namespace qv::win

@@ -1,6 +1,8 @@
 // Started programs and their windows, for the tests that drive a sample as its user does.
 #include "tests/support/started_program.h"
 
+#include "tests/support/child_process.h"
+
 namespace qv::test {
 
 StartedProgram::StartedProgram(const std::string& program, std::string arguments) {
@@ -10,6 +12,17 @@ StartedProgram::StartedProgram(const std::string& program, std::string arguments
   si.cb = sizeof si;
   ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;
 }
+
+StartedProgram::StartedProgram(const ProgramStart& start) {
+  std::string command = "\"" + start.path + "\" " + start.arguments;
+  std::string environment = environmentBlock(start.environment);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, environment.data(), nullptr, &si,
+                       &pi_) != 0;
+}
+
+bool StartedProgram::running() const { return ok_ && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
 
 StartedProgram::~StartedProgram() {
   if (!ok_) return;

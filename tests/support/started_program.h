@@ -5,15 +5,24 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace qv::test {
 
+// A program started from a folder of its own, with changes to the environment it inherits.
+struct ProgramStart {
+  std::string path;       // the program's full path
+  std::string arguments;
+  std::map<std::string, std::string> environment;
+};
+
 class StartedProgram {
  public:
   // `program` in the test's folder, or a program given with its path.
   explicit StartedProgram(const std::string& program, std::string arguments = {});
+  explicit StartedProgram(const ProgramStart& start);
   ~StartedProgram();  // a program still running is ended
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
@@ -23,6 +32,7 @@ class StartedProgram {
   DWORD threadId() const { return pi_.dwThreadId; }
   // The exit code, or -1 when the program is still running after the time.
   long exitCode(DWORD timeoutMs);
+  bool running() const;
 
  private:
   PROCESS_INFORMATION pi_{};

@@ -230,6 +230,12 @@ int PanelForge::edit(int number, Place at, std::string_view name, int width, std
               style::kBorder | style::kAutoScroll | style);
 }
 
+int PanelForge::display(int number, Place at, std::string_view name, int width, bool digits,
+                        std::int32_t style) {
+  return data(number, kTypeEdit, at, name, width, digits ? "9(" + std::to_string(width) + ")" : picture(width),
+              digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | style::kReadOnly | style);
+}
+
 int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style) {
   return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
               style::kBorder | style::kMultiLine | style::kVerticalScroll | style::kAutoVerticalScroll |
@@ -422,6 +428,19 @@ void PanelForge::hidden(int n) {
         r.P2_C_STYLE = (r.P2_C_STYLE & ~style::kVisible) | style::kDisabled;
       },
       0);
+}
+
+void PanelForge::font(int n, std::string_view face, int height, int weight, std::uint8_t charset) {
+  if (!isControl(m_.header, n)) return fail("a font for control " + std::to_string(n) + ", which is none");
+  if (face.empty() || face.size() >= sizeof(model::FontEntry::FNT_FACENAME))
+    return fail("a font face of 1 to 31 characters for control " + std::to_string(n));
+  ControlRecord& r = model::control(m_.controls, n);
+  model::FontEntry f{};
+  f.FNT_HEIGHT = static_cast<std::int16_t>(-height);  // negative: the height of the characters
+  f.FNT_WEIGHT = static_cast<std::int16_t>(weight);
+  f.FNT_CHARSET = charset;
+  std::memcpy(f.FNT_FACENAME, face.data(), face.size());
+  r.FONT_ENTRY = f;
 }
 
 void PanelForge::colors(int n, int text, int background) {

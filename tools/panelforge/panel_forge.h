@@ -91,6 +91,9 @@ class PanelForge {
   int edit(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE",
            std::int32_t style = 0);
   int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0);
+  // A field the program shows and the user only reads: a read-only edit of `width` bytes, PIC 9(n)
+  // when it holds digits.
+  int display(int number, Place at, std::string_view name, int width, bool digits = false, std::int32_t style = 0);
   // `boxStyle` e.g. style::kPushLike: a button that stays pressed while checked.
   int checkBox(int number, Place at, std::string_view name, std::string_view label, std::int32_t boxStyle = 0);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
@@ -139,6 +142,9 @@ class PanelForge {
   void outputOnly(int control);
   // Makes a field invisible and disabled from the start.
   void hidden(int control);
+  // The control shows its text in a font of its own: a face, a height in pixels, a weight and the
+  // character set (2 for a symbol font such as Wingdings).
+  void font(int control, std::string_view face, int height, int weight = 400, std::uint8_t charset = 0);
   // The field starts at this offset of panel-4; finish() holds the laid-out panel to it.
   void panel4At(int field, int offset);
 

@@ -644,9 +644,7 @@
            05  OPT-PROTECT-SECOND             PIC 9 VALUE 0.
                88 OPT-PROTECT-SECOND-ON  VALUE 1.
                88 OPT-PROTECT-SECOND-OFF VALUE 0.
-
-           05  OPT-SAMPLE-FIRST               PIC X(35) VALUE
-                                      'Protected fields look like this'.
+           05  OPT-SAMPLE-FIRST               PIC X(35) VALUE SPACE.
 
            05  OPT-SAMPLE-SECOND              PIC X(35) VALUE
                                       'Protected fields look like this'.

@@ -45,10 +45,6 @@ inline std::int32_t getLocaleInfo(const DebugBlock& b, Item locale, Item type, c
   return internalResult<&QX_GETLOCALEINFO>(b, locale, type, buffer, size);
 }
 
-inline std::int32_t getModuleFileName(const DebugBlock& b, Item module, char* fileName, Item size) {
-  return internalResult<&QX_GETMODULEFILENAME>(b, module, fileName, size);
-}
-
 inline std::int32_t getProcessHeaps(const DebugBlock& b, Item room, void* heaps) {
   return internalResult<&QX_GETPROCESSHEAPS>(b, room, heaps);
 }
@@ -82,10 +78,6 @@ inline std::int32_t multiByteToWideChar(const DebugBlock& b, Item codePage, Item
 inline bool setFileTime(const DebugBlock& b, Item file, const void* creation, const void* lastAccess,
                         const void* lastWrite) {
   return internalResult<&QX_SETFILETIME>(b, file, creation, lastAccess, lastWrite) != 0;
-}
-
-inline bool systemTimeToFileTime(const DebugBlock& b, const void* systemTime, void* fileTime) {
-  return internalResult<&QX_SYSTEMTIMETOFILETIME>(b, systemTime, fileTime) != 0;
 }
 
 inline std::int32_t wideCharToMultiByte(const DebugBlock& b, Item codePage, Item flags, const void* wide,

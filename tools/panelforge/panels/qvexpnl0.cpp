@@ -15,7 +15,7 @@ PanelForge describeQVEXPNL0() {
   f.staticText({11, 22, 68, 13}, "Currently Working on", kRight);
   f.staticText({9, 45, 96, 8}, "Files Processed");
   f.progressBar(2, {9, 55, 172, 9}, "PRESCAN-PERCENT", 0, style::kSmooth);
-  f.edit(1, {83, 20, 98, 15}, "PRESCAN-PROGRAM", 20, "SPACE", style::kReadOnly | style::kUpperCase);
+  f.display(1, {83, 20, 98, 15}, "PRESCAN-PROGRAM", 20, false, style::kUpperCase);
   f.pushButton({143, 72, 39, 15}, "Abort", 1, "ABORT");
   f.messageBoxTitle(f.extraString("Possible Problem ...?"));
   f.panel4At(1, 0);

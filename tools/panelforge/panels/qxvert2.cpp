@@ -15,7 +15,7 @@ PanelForge describeQXVERT2() {
                "Locations of the files to be converted, location of the output files, and an (optional) script "
                "file.  Save your settings using \"SaveAs\" on the File menu. ");
   f.staticText({8, 32, 60, 8}, "PROJECT File:");
-  f.edit(1, {70, 30, 410, 12}, "PROJECT-FILE", 255, "SPACE", style::kReadOnly | style::kUpperCase);
+  f.display(1, {70, 30, 410, 12}, "PROJECT-FILE", 255, false, style::kUpperCase);
   f.fieldHelp(1, "The name of your project profile where settings are saved");
   f.staticText({8, 48, 472, 8}, "Directory containing the COBOL source code to be converted:");
   f.edit(2, {8, 58, 472, 12}, "SOURCE-DIRECTORY", 255, "SPACE", style::kUpperCase);

@@ -50,7 +50,7 @@ PanelForge describeQXVERT3() {
 
   f.groupBox({244, 162, 236, 46}, "Protected fields");
   f.radioButton(17, {252, 176, 12, 10}, "OPT-PROTECT-FIRST", " ", 2);
-  f.edit(19, {268, 175, 150, 12}, "OPT-SAMPLE-FIRST", 35, "Protected fields look like this", style::kReadOnly);
+  f.display(19, {268, 175, 150, 12}, "OPT-SAMPLE-FIRST", 35);
   f.radioButton(18, {252, 192, 12, 10}, "OPT-PROTECT-SECOND", " ", 2);
   f.outputOnly(f.edit(20, {268, 191, 150, 12}, "OPT-SAMPLE-SECOND", 35, "Protected fields look like this"));
 
