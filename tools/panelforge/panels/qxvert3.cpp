@@ -8,7 +8,7 @@
 namespace qv::forge {
 
 PanelForge describeQXVERT3() {
-  constexpr std::int32_t kWraps = style::kMultiLineLabel;
+  constexpr std::int32_t kWraps = style::kButtonLines;
   PanelForge f(PanelType::kBase, "QXVERT3", "Options");
   f.style(0x40000000);  // WS_CHILD: it lies inside the main window
 
