@@ -465,10 +465,6 @@ void PanelForge::tooltip(int n, std::string_view text) {
 }
 
 void PanelForge::fieldHelp(int field, std::string_view text) {
-  // The store counts fields by their highest help text, so help ahead of its field would make the
-  // panel's field count disagree with its fields.
-  if (field > m_.header.P2_FIELD_COUNT)
-    return fail("the help of field " + std::to_string(field) + " comes before the field: give it after the fields");
   put(kClassFieldHelp, field, text);
 }
 

@@ -139,7 +139,7 @@ class PanelForge {
   void protect(int control);
   // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);
-  // Once the field is made (a help ahead of it is refused): a field's help is a string of its number.
+  // Once all fields are made: a field's help is a string of its number.
   void fieldHelp(int field, std::string_view text);
   // A field that only shows its value, as text the user cannot enter.
   void outputOnly(int control);
