@@ -85,6 +85,17 @@ class Converter {
   bool enabled(const std::string& caption) const { return IsWindowEnabled(button(caption)) != FALSE; }
   void menu(int event) const { PostMessageA(main_, WM_COMMAND, kMenuCommandBase + event, 0); }
   std::vector<HWND> edits() const { return controlsOf(main_, "Edit"); }
+  // Whether a text or a button of the page shows `part` in its text.
+  bool showsText(const std::string& part) const {
+    for (const char* cls : {"Static", "Button"})
+      for (const HWND w : controlsOf(main_, cls))
+        if (textOf(w).find(part) != std::string::npos) return true;
+    return false;
+  }
+  // The texts that the page shows spelt right.
+  void spelt(const std::vector<std::string>& parts) const {
+    for (const std::string& part : parts) EXPECT_TRUE(showsText(part)) << "the page does not show \"" << part << "\"";
+  }
   HWND focus() const {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
@@ -180,6 +191,8 @@ TEST_F(WizardProgram, ANewProjectKeptThroughSaveAsAndThePrescanOfTheApplication)
   EXPECT_EQ(textOf(e[kProject]), "");
   EXPECT_EQ(GetWindowLongA(e[kProject], GWL_STYLE) & ES_READONLY, ES_READONLY) << "set by Open and Save As only";
   EXPECT_EQ(textOf(e[kPattern]), "*.COB") << "an upper-case field";
+  c.spelt({"library to convert.  Specify the complete path, file name, and extension.",
+           "script file.  Specify the complete path, file name, and extension, which must be .SCR."});
   c.type(e[kSources], in("SOURCES"));
   c.type(e[kLibrary], in("PANELS.SOR"));
   c.type(e[kOutput], in("OUT"));
@@ -192,6 +205,8 @@ TEST_F(WizardProgram, ANewProjectKeptThroughSaveAsAndThePrescanOfTheApplication)
   EXPECT_TRUE(c.checked("Convert to buttons")) << "the defaults";
   EXPECT_TRUE(c.checked("With Tooltip"));
   EXPECT_FALSE(c.enabled("Sunken")) << "no static text is accented yet";
+  c.spelt({"Global Colors and Appearance", "CODE CHANGES to accommodate the new pushbuttons",
+           "Most Windows software uses color sparingly."});
   c.click("Convert to buttons");
   EXPECT_TRUE(waitUntil([&] { return !c.enabled("With Tooltip"); }, 10000)) << "the rules protect it at once";
   c.page("Options");
@@ -205,6 +220,7 @@ TEST_F(WizardProgram, ANewProjectKeptThroughSaveAsAndThePrescanOfTheApplication)
   EXPECT_FALSE(c.enabled("Execute Selected Steps")) << "no step runs before the project has a file";
   EXPECT_EQ(textOf(c.edits()[kScanCode]), "0000");
   EXPECT_FALSE(IsWindowEnabled(c.edits()[kScanCode]));
+  c.spelt({"Selection pattern of panels to convert"});
   c.type(c.edits()[kPanelPattern], "CUST*");
   c.click("Analyze Application");
   EXPECT_TRUE(waitUntil([&] { return c.checked("Analyze Application"); })) << "it stays pressed";
