@@ -52,7 +52,9 @@ TEST(OpenPanels, AnOpenedEntryHasItsBlocksItsDesignPanelAndANewWorkingSet) {
     ASSERT_NE(block.OPE_ADDRESS, 0);
     const HGLOBAL h = reinterpret_cast<HGLOBAL>(static_cast<std::intptr_t>(block.OPE_HANDLE));
     EXPECT_GE(GlobalSize(h), static_cast<SIZE_T>(block.OPE_SIZE));
-    if (b < 9) EXPECT_EQ(block.OPE_SIZE, kPanelBlockSizes[static_cast<std::size_t>(b)]);
+    if (b < 9) {
+      EXPECT_EQ(block.OPE_SIZE, kPanelBlockSizes[static_cast<std::size_t>(b)]);
+    }
   }
   EXPECT_EQ(e.OPE_BLOCK[10].OPE_SIZE, 600);
   EXPECT_EQ(e.OPE_BLOCK[11].OPE_SIZE, 300);
