@@ -83,6 +83,25 @@ void setCheck(const CompiledPanel& p, const copybook::Item& item, bool checked, 
 }
 
 
+// The file dialogs' folder, default extension and filter, from the profile: its panel files first
+// (when it names an extension), then COBOL files and all files. Made in place, since the filter's
+// pairs point into it.
+struct PanelFilter {
+  explicit PanelFilter(const ApplicationProfile& p)
+      : extension(trimmed(untilNul(p.COPYBOOK_EXTENSION, sizeof p.COPYBOOK_EXTENSION))),
+        folder(untilNul(p.PANEL_SOURCE_DIRECTORY, sizeof p.PANEL_SOURCE_DIRECTORY)),
+        panelFiles("Panel Files (*." + extension + ")"),
+        pattern("*." + extension) {
+    if (!extension.empty()) pairs = {panelFiles, pattern};
+    for (std::string_view f : {"COBOL Files (*.cob,*.cbl,*.cpy)", "*.cob;*.cbl;*.cpy", "All Files (*.*)", "*.*"})
+      pairs.push_back(f);
+  }
+  PanelFilter(const PanelFilter&) = delete;
+  PanelFilter& operator=(const PanelFilter&) = delete;
+  const std::string extension, folder, panelFiles, pattern;
+  std::vector<std::string_view> pairs;
+};
+
 // Until the design window shows a menu bar of its own, the frame shows the main window's menu and
 // reports its items for the design window: each stands for the design panel's command of the same
 // name, and the main window's other items (whose ids the design panel uses otherwise) for none.
@@ -264,19 +283,13 @@ bool Session::untitled() const {
 
 // The open dialog: one file, or several, each shown at once as it opens.
 void Session::openDialog() {
-  const std::string extension(trimmed(untilNul(profile_.COPYBOOK_EXTENSION, sizeof profile_.COPYBOOK_EXTENSION)));
-  const std::string panelFiles = "Panel Files (*." + extension + ")", pattern = "*." + extension;
-  std::vector<std::string_view> filter;
-  if (!extension.empty()) filter = {panelFiles, pattern};
-  for (std::string_view f : {"COBOL Files (*.cob,*.cbl,*.cpy)", "*.cob;*.cbl;*.cpy", "All Files (*.*)", "*.*"})
-    filter.push_back(f);
-  const std::string folder(untilNul(profile_.PANEL_SOURCE_DIRECTORY, sizeof profile_.PANEL_SOURCE_DIRECTORY));
+  const PanelFilter filter(profile_);
   const wapi::ChosenFile chosen = wapi::openFileDialog({.title = "Open QVEDIT Panel Copybook",
-                                                        .defaultExtension = extension,
+                                                        .defaultExtension = filter.extension,
                                                         .flags = kOpenFlags,
                                                         .owner = s_->SESSION_WINDOW,
-                                                        .initialFolder = folder,
-                                                        .filter = filter});
+                                                        .initialFolder = filter.folder,
+                                                        .filter = filter.pairs});
   if (!chosen || (chosen.path.empty() && chosen.names.empty())) {
     trace().line("GetOpenFileName failed", TraceValue::text(" Rc:"), TraceValue::number(chosen.errorCode));
     return;
@@ -570,23 +583,17 @@ bool Session::save() {
 
 // The Save As dialog, again after a refused name, until a copybook is written or the user cancels.
 bool Session::saveAs() {
-  const std::string extension(trimmed(untilNul(profile_.COPYBOOK_EXTENSION, sizeof profile_.COPYBOOK_EXTENSION)));
-  const std::string folder(untilNul(profile_.PANEL_SOURCE_DIRECTORY, sizeof profile_.PANEL_SOURCE_DIRECTORY));
+  const PanelFilter filter(profile_);
   const std::string current = std::string(untilNul(model_.file->PFB_SOURCE_DIRECTORY, kPathWidth)) +
                               std::string(trimmed(model_.header->PHR_PANEL_NAME)) + "." +
                               std::string(trimmed(model_.file->PFB_EXTENSION));
-  const std::string panelFiles = "Panel Files (*." + extension + ")", pattern = "*." + extension;
-  std::vector<std::string_view> filter;
-  if (!extension.empty()) filter = {panelFiles, pattern};
-  for (std::string_view f : {"COBOL Files (*.cob,*.cbl,*.cpy)", "*.cob;*.cbl;*.cpy", "All Files (*.*)", "*.*"})
-    filter.push_back(f);
   for (;;) {
     const wapi::ChosenFile chosen = wapi::saveFileDialog({.title = "Save QV Panel Copybook As",
-                                                          .defaultExtension = extension,
+                                                          .defaultExtension = filter.extension,
                                                           .flags = kSaveFlags,
                                                           .owner = s_->SESSION_WINDOW,
-                                                          .initialFolder = folder,
-                                                          .filter = filter,
+                                                          .initialFolder = filter.folder,
+                                                          .filter = filter.pairs,
                                                           .fileName = current});
     if (!chosen || chosen.path.empty()) {
       trace().line("Windows error code:", TraceValue::number(chosen.errorCode));

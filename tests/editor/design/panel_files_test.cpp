@@ -9,10 +9,8 @@
 #include "common/fixed_text.h"
 #include "editor/design/panel_files.h"
 #include "editor/design/recent_list.h"
-#include "editor/generator/save_request.h"
-#include "editor/generator/save_settings.h"
 #include "editor/model/program_trace.h"
-#include "tests/editor/generator/panel_maker.h"
+#include "tests/editor/design/saved_panels.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/scratch_directory.h"
@@ -41,25 +39,7 @@ struct Design {
 };
 
 // Writes a panel's copybook into the folder: a field, a list and a button.
-void writePanel(const std::string& folder, const std::string& name, std::int16_t type = PT::kPopup) {
-  PanelMaker p(type, name);
-  if (type != PT::kMdiMain) {
-    p.edit({10, 10, 80, 12}, "CUST-NAME", 20, "SMITH");
-    p.listBox({10, 30, 80, 40}, "CUST-LIST", 4, 12, {"North", "South"});
-    p.pushButton({10, 80, 50, 14}, "OK", 101, "PUSH-OK");
-  }
-  copyTerminated(p.m.file.PFB_SOURCE_DIRECTORY, folder);
-  setText(p.m.file.PFB_EXTENSION, "COB");
-  p.m.file.PFB_SOURCE_FORMAT = '1';
-  p.m.file.PFB_SAVE_MODE = generator::kModeSave;
-  ASSERT_EQ(generator::saveModel(p.m), 0) << name;
-  DeleteFileA((folder + name + ".TXT").c_str());
-}
 
-std::string upper(std::string s) {
-  CharUpperBuffA(s.data(), static_cast<DWORD>(s.size()));
-  return s;
-}
 
 struct Session {
   Design design;

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/generator/save_request.h"
-#include "editor/generator/save_settings.h"
-#include "tests/editor/generator/panel_maker.h"
+#include "tests/editor/design/saved_panels.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -34,22 +32,7 @@ const CopybookProof& proof() {
   return p;
 }
 
-void writePanel(const std::string& folder, const std::string& name) {
-  PanelMaker p(PanelType::kPopup, name);
-  p.edit({10, 10, 80, 12}, "CUST-NAME", 20, "SMITH");
-  p.pushButton({10, 80, 50, 14}, "OK", 101, "PUSH-OK");
-  copyTerminated(p.m.file.PFB_SOURCE_DIRECTORY, folder);
-  setText(p.m.file.PFB_EXTENSION, "COB");
-  p.m.file.PFB_SOURCE_FORMAT = '1';
-  p.m.file.PFB_SAVE_MODE = generator::kModeSave;
-  ASSERT_EQ(generator::saveModel(p.m), 0) << name;
-  DeleteFileA((folder + name + ".TXT").c_str());
-}
 
-std::string upper(std::string s) {
-  CharUpperBuffA(s.data(), static_cast<DWORD>(s.size()));
-  return s;
-}
 
 std::string titleOf(HWND w) {
   char text[256] = {};
@@ -69,6 +52,16 @@ std::vector<HWND> designWindows(HWND main) {
   std::vector<HWND> found;
   EnumChildWindows(main, collectDesignWindow, reinterpret_cast<LPARAM>(&found));
   return found;
+}
+
+// The main window once it waits with one design window in it; null when that does not come.
+HWND withOneDesignWindow(EditorRun& editor) {
+  HWND main = nullptr;
+  const bool shown = waitUntil([&] {
+    main = editor.main(500);
+    return main != nullptr && designWindows(main).size() == 1;
+  }, kEditorWait);
+  return shown ? main : nullptr;
 }
 
 // The working sets the controller's trace gave its opened entries since the cursor.
@@ -103,11 +96,8 @@ TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
   const EventLogCursor cursor;
   EditorRun editor(folder + "PTAIL.COB", kTraced);
   ASSERT_TRUE(editor.dismissSplash());
-  HWND main = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    main = editor.main(500);
-    return main != nullptr && designWindows(main).size() == 1;
-  }, kEditorWait)) << "no design window";
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
   EXPECT_EQ(titleOf(designWindows(main)[0]), upper(folder + "PTAIL.COB"));
   EXPECT_EQ(openedSets(cursor), std::vector<long>{1});
 
@@ -146,11 +136,8 @@ TEST_F(EditingSession, SaveWritesTheCopybookAndTheLastCloseEndsTheSession) {
   const EventLogCursor cursor;
   EditorRun editor(folder + "PSAVE.COB", kTraced);
   ASSERT_TRUE(editor.dismissSplash());
-  HWND main = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    main = editor.main(500);
-    return main != nullptr && designWindows(main).size() == 1;
-  }, kEditorWait));
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
   const HWND first = designWindows(main)[0];
   ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PSAVE.BAK"); })) << "no save";
   EXPECT_EQ(ScratchDirectory::read(folder + "PSAVE.BAK"), before);
@@ -170,11 +157,8 @@ TEST_F(EditingSession, ExitAsksAboutAChangedPanelAndCancelKeepsItOpen) {
   writePanel(folder, "PMOVED");
   EditorRun editor(folder + "PMOVED.COB", kTraced);
   ASSERT_TRUE(editor.dismissSplash());
-  HWND main = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    main = editor.main(500);
-    return main != nullptr && designWindows(main).size() == 1;
-  }, kEditorWait));
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
   const HWND window = designWindows(main)[0];
   SetWindowPos(window, nullptr, 160, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   {
@@ -208,13 +192,9 @@ TEST_F(EditingSession, APanelInUseElsewhereIsWarnedOfAndSavedUnderANewName) {
   const HWND warning = editor.waiting("  WARNING !!!!!");
   ASSERT_NE(warning, nullptr) << "no in-use warning";
   ASSERT_TRUE(pressButton(warning, "Ok, I've been warned"));
-  HWND main = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    main = editor.main(500);
-    return main != nullptr && designWindows(main).size() == 1;
-  }, kEditorWait));
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
   {
-    BoxWatcher boxes(editor.processId(), IDOK);
     DialogDriver first([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), folder + "1BAD.COB"); },
                        IDOK, editor.processId());
     HWND again = nullptr;
@@ -222,9 +202,14 @@ TEST_F(EditingSession, APanelInUseElsewhereIsWarnedOfAndSavedUnderANewName) {
     ASSERT_TRUE(pressButton(again, "Ok, I've been warned"));
     ASSERT_TRUE(waitUntil([&] { return first.handled(); }, kEditorWait)) << "no Save As dialog";
     EXPECT_EQ(first.title(), "Save QV Panel Copybook As");
-    ASSERT_TRUE(boxes.waitFor(1, kEditorWait)) << "the name was not refused";
-    EXPECT_NE(boxes.seen()[0].text.find("Panel Name must beging with alpha character."), std::string::npos)
-        << boxes.seen()[0].title << ": " << boxes.seen()[0].text;
+  }
+  {
+    // The refusal's box, answered as the dialog driver answers a dialog, so that no watcher of
+    // boxes can take the Save As dialog that comes after it for a box.
+    std::string text;
+    DialogDriver refusal([&](HWND box) { text = controlText(GetDlgItem(box, 0xFFFF)); }, IDOK, editor.processId());
+    ASSERT_TRUE(waitUntil([&] { return refusal.handled(); }, kEditorWait)) << "the name was not refused";
+    EXPECT_NE(text.find("Panel Name must beging with alpha character."), std::string::npos) << text;
   }
   {
     DialogDriver second([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), folder + "PCOPY.COB"); },
