@@ -521,21 +521,19 @@ void Session::dispatch(std::int16_t event) {
                                       "You must close all panels before switching types."));
 }
 
-// The design window's place and size go back into the panel before it is saved or closed.
+// The design window's place goes back into the panel before it is saved or closed, as the
+// runtime took it when it made the window: its corner inside the main window's client.
 void Session::keepPosition() {
   if (isMainPanel(model_.header->P2_TYPE) || fixed().HWND == 0) return;
+  const DebugBlock& b = trace().block();
   RECT r{};
-  const HWND window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(fixed().HWND));
-  const HWND parent = GetParent(window);
-  if (!win::getWindowRect(trace().block(), fixed().HWND, &r)) return;
+  if (!win::getWindowRect(b, fixed().HWND, &r)) return;
   POINT corner{r.left, r.top};
-  if (parent != nullptr) ScreenToClient(parent, &corner);
-  // The window's pixels in the dialog units the panel keeps.
-  const LONG base = GetDialogBaseUnits();
-  const int bx = LOWORD(base), by = HIWORD(base);
+  const HWND parent = win::getParent(b, fixed().HWND);
+  if (parent != nullptr) win::screenToClient(b, parent, &corner);
   model::PanelHeaderRecord& h = *model_.header;
-  if (corner.x >= 0) h.PHR_X_POSITION = MulDiv(corner.x, 4, bx);
-  if (corner.y >= 0) h.PHR_Y_POSITION = MulDiv(corner.y, 8, by);
+  if (corner.x >= 0) h.PHR_X_POSITION = corner.x;
+  if (corner.y >= 0) h.PHR_Y_POSITION = corner.y;
 }
 
 void Session::closeDesignWindow() {
@@ -562,7 +560,7 @@ void Session::reloadAfterSave() {
   o.path = std::string(untilNul(model_.file->PFB_SOURCE_DIRECTORY, kPathWidth)) +
            std::string(trimmed(model_.header->PHR_PANEL_NAME)) + "." +
            std::string(trimmed(model_.file->PFB_EXTENSION));
-  CharUpperBuffA(o.path.data(), static_cast<DWORD>(o.path.size()));
+  win::charUpperBuff(trace().block(), o.path.data(), static_cast<std::int32_t>(o.path.size()));
   afterLoad(o);
 }
 

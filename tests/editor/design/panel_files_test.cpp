@@ -53,7 +53,7 @@ TEST(PanelFiles, ALoadedPanelIsUnchangedUntilItsCopybookWouldChangeAndASaveKeeps
   writePanel(folder, "PSAVED");
   BoxReporter noBoxes;
   Session s;
-  const design::Opened o = s.files.openPath(folder + "psaved.cob");
+  const design::Opened o = s.files.openPath(folder + "psaved.COB");
   ASSERT_TRUE(o.open);
   EXPECT_EQ(o.path, upper(folder + "PSAVED.COB"));
   EXPECT_EQ(untilNul(s.profile.RECENT_FILES[0], kPathWidth), o.path);
