@@ -178,6 +178,41 @@ TEST_F(EditingSession, ExitAsksAboutAChangedPanelAndCancelKeepsItOpen) {
   EXPECT_EQ(ScratchDirectory::exists(folder + "PMOVED.BAK"), false) << "No saved the panel";
 }
 
+// Exit over three changed panels asks for each in turn: No closes the first without saving, Cancel
+// on the second ends the Exit and leaves it and the third open.
+TEST_F(EditingSession, ExitOverThreeChangedPanelsStopsAtACancel) {
+  for (const char* name : {"PEXIT1", "PEXIT2", "PEXIT3"}) writePanel(folder, name);
+  EditorRun editor(folder + "PEXIT1.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  {
+    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "\"PEXIT2.COB\" \"PEXIT3.COB\""); },
+                      IDOK, editor.processId());
+    ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); }));
+  }
+  ASSERT_TRUE(waitUntil([&] { return designWindows(main).size() == 3 && editor.main(0) != nullptr; }, kEditorWait));
+  int x = 40;
+  for (HWND w : designWindows(main)) SetWindowPos(w, nullptr, x += 30, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  {
+    DialogDriver no({}, IDNO, editor.processId());
+    ASSERT_TRUE(editor.choose(kExit, [&] { return no.handled(); })) << "no question";
+    EXPECT_EQ(no.title(), "UNSAVED CHANGES !");
+  }
+  {
+    DialogDriver cancel({}, IDCANCEL, editor.processId());
+    ASSERT_TRUE(waitUntil([&] { return cancel.handled(); }, kEditorWait)) << "no second question";
+  }
+  ASSERT_TRUE(waitUntil([&] { return editor.main(500) != nullptr && designWindows(main).size() == 2; }, kEditorWait))
+      << designWindows(main).size();
+  EXPECT_TRUE(editor.program().running()) << "the editor ended";
+  for (const char* name : {"PEXIT1", "PEXIT2", "PEXIT3"})
+    EXPECT_FALSE(ScratchDirectory::exists(folder + name + ".BAK")) << name << " was saved";
+  BoxWatcher boxes(editor.processId(), IDNO);
+  ASSERT_TRUE(editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }));
+  EXPECT_EQ(boxes.seen().size(), 2u);
+}
+
 // A panel another session may be editing (its companion file holds that session's line): the
 // warning before it opens and again before a save, which goes to Save As; a name beginning with a
 // digit is refused and the dialog comes again; the other session's companion file stays.
