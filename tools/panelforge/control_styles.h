@@ -23,6 +23,7 @@ constexpr std::int32_t kAutoScroll = 0x80;          // ES_AUTOHSCROLL
 constexpr std::int32_t kWantReturn = 0x1000;        // ES_WANTRETURN
 constexpr std::int32_t kRightAligned = 0x2;         // ES_RIGHT
 constexpr std::int32_t kUpperCase = 0x8;            // ES_UPPERCASE
+constexpr std::int32_t kReadOnly = 0x800;           // ES_READONLY: shown, never changed
 // Buttons.
 constexpr std::int32_t kDefaultButton = 0x1;  // BS_DEFPUSHBUTTON
 constexpr std::int32_t kAutoCheck = 0x3;      // BS_AUTOCHECKBOX
@@ -31,6 +32,7 @@ constexpr std::int32_t kAutoRadio = 0x9;      // BS_AUTORADIOBUTTON
 constexpr std::int32_t kButtonLines = 0x2000; // BS_MULTILINE: the label wraps within the button
 // Lists.
 constexpr std::int32_t kListNotify = 0x1;        // LBS_NOTIFY
+constexpr std::int32_t kMultipleSelection = 0x8; // LBS_MULTIPLESEL: each click marks or unmarks an entry
 constexpr std::int32_t kDropDown = 0x2;          // CBS_DROPDOWN: a list and an edit
 constexpr std::int32_t kDropDownList = 0x3;      // CBS_DROPDOWNLIST: a list without an edit
 constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL

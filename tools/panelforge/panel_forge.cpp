@@ -228,15 +228,19 @@ int PanelForge::edit(int number, Place at, std::string_view name, int width, std
 
 int PanelForge::display(int number, Place at, std::string_view name, int width, bool digits,
                         std::int32_t style) {
-  constexpr std::int32_t kReadOnly = 0x800;  // ES_READONLY
   return data(number, kTypeEdit, at, name, width, digits ? "9(" + std::to_string(width) + ")" : picture(width),
-              digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | kReadOnly | style);
+              digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | style::kReadOnly | style);
 }
 
 int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style) {
   return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
               style::kBorder | style::kMultiLine | style::kVerticalScroll | style::kAutoVerticalScroll |
                   style::kWantReturn | style);
+}
+
+int PanelForge::readOnlyText(int number, Place at, std::string_view name, int width) {
+  return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
+              style::kMultiLine | style::kAutoVerticalScroll | style::kReadOnly);
 }
 
 int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label,
@@ -263,13 +267,22 @@ int PanelForge::comboBox(int number, Place at, std::string_view name, int items,
 }
 
 int PanelForge::listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType) {
+  return list(number, at, name, items, itemSize, dataType, 0);
+}
+
+int PanelForge::multiSelectionListBox(int number, Place at, std::string_view name, int items, int itemSize) {
+  return list(number, at, name, items, itemSize, 'A', style::kMultipleSelection);
+}
+
+int PanelForge::list(int number, Place at, std::string_view name, int items, int itemSize, char dataType,
+                     std::int32_t kind) {
   ListBoxDefinition d{};
   d.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
   d.HEAD.LIST_ITEM_SIZE = static_cast<std::int16_t>(itemSize);
   d.LIST_DATA_TYPE = dataType;
   d.ENTRY_FIELD.DATA_TYPE = dataType;
   return data(number, kTypeListBox, at, name, 4, "9(4)", "ZERO", {},
-              style::kBorder | style::kVerticalScroll | style::kListNotify, bytesOf(d));
+              style::kBorder | style::kVerticalScroll | style::kListNotify | kind, bytesOf(d));
 }
 
 int PanelForge::listView(int number, Place at, std::string_view name, int rows, int keyLength,
