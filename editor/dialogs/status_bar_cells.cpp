@@ -116,7 +116,7 @@ void PanelSheet::setUsage(std::int16_t item) {
   dialogTrace().line("Status bar cell usage (Cell/Usage) ", TraceValue::number(cell), TraceValue::number(usage));
   if (cell == 0) return;
   staged_.cells[static_cast<std::size_t>(cell - 1)].CELL_USAGE = usage;
-  showCells(cell);
+  showCells();
 }
 
 // The first three characters typed, when they are digits, become the width; anything else is
@@ -131,7 +131,7 @@ void PanelSheet::setWidth() {
   });
   dialogTrace().line("Status bar cell width (Cell/Width) ", TraceValue::number(cell), TraceValue::text(typed));
   if (cell != 0 && number) staged_.cells[static_cast<std::size_t>(cell - 1)].CELL_SIZE = static_cast<std::int16_t>(std::stoi(digits));
-  showCells(cell);
+  showCells();
 }
 
 void PanelSheet::editCell() {
@@ -157,7 +157,7 @@ void PanelSheet::editCell() {
       }
   }
   dialog.show(DisplayOption::kClose);
-  showCells(cell);
+  showCells();
 }
 
 // The entries of the right list first, then those left on the left, refill the cells from the
