@@ -157,6 +157,17 @@ void markRows(HWND list, std::initializer_list<int> rows) {
   untilWaiting(list);
 }
 
+bool moveMarked(HWND list, std::initializer_list<int> rows, HWND button, const std::function<bool()>& done) {
+  const DWORD start = GetTickCount();
+  do {
+    untilWaiting(list);
+    markRows(list, rows);
+    PostMessageA(button, BM_CLICK, 0, 0);
+    if (waitUntil(done, 1000)) return true;
+  } while (GetTickCount() - start < kDialogWait);
+  return false;
+}
+
 int listBoxCount(HWND list) { return static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)); }
 
 }  // namespace qv::test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +65,9 @@ bool chooseFromRowMenu(DWORD processId, HWND list, int row, int k, const std::fu
 void editFirstColumn(HWND list, int row, const std::string& text);
 // Marks the list box's rows (from 0) as clicks on them do.
 void markRows(HWND list, std::initializer_list<int> rows);
+// The rows marked and the button pressed, again until what they bring about is there: a list the
+// panel fills anew after the marks loses them.
+bool moveMarked(HWND list, std::initializer_list<int> rows, HWND button, const std::function<bool()>& done);
 int listBoxCount(HWND list);
 
 }  // namespace qv::test

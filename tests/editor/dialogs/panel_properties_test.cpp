@@ -263,8 +263,7 @@ TEST_F(PanelProperties, TheCellsReorderedKeepTheirWidthsAndUsages) {
   ASSERT_NE(order, nullptr);
   const HWND left = listBoxOf(order, 0), right = listBoxOf(order, 1);
   ASSERT_TRUE(waitUntil([&] { return listBoxCount(left) == 20; }, kDialogWait));
-  markRows(left, {4, 1});
-  ASSERT_TRUE(clickUntil(buttonOf(order, "<-->"), [&] { return listBoxCount(right) == 2; }));
+  ASSERT_TRUE(moveMarked(left, {4, 1}, buttonOf(order, "<-->"), [&] { return listBoxCount(right) == 2; }));
   EXPECT_EQ(listBoxCount(left), 18);
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVESSEQ"));
   // The close box shows it again; only Ok or Cancel end it.
