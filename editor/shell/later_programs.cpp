@@ -33,7 +33,8 @@ void helpGeneratorStandIn(EditorSessionBlock*, ApplicationProfile*) {}
 
 const LaterPrograms& laterPrograms() {
   static const LaterPrograms kPrograms{editingControllerStandIn, designProcedureStandIn, massChangeStandIn,
-                                       helpGeneratorStandIn};
+                                       helpGeneratorStandIn,
+                                       QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN};
   return kPrograms;
 }
 
