@@ -9,6 +9,8 @@
 //   DIALOGCALL <result file> <folder\> <name> pseq | ordr     the page order, the field order
 //   DIALOGCALL <result file> <folder\> <name> tips FIELD      the tooltip of field FIELD
 //   DIALOGCALL <result file> <folder\> <name> tipsreturn FIELD   the same, the text handed back
+//   DIALOGCALL <result file> <folder\> <name> tipsfull FIELD     the tooltip over a string store with no
+//                                                               room for 100 more characters; nothing saved
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +54,15 @@ struct Run {
     const std::int16_t status = reader::loadModel(m);
     note("load " + std::to_string(status));
     return status == model::kLoadRead || status == model::kLoadRepaired;
+  }
+
+  // Extra strings until the store has no room for another 100 characters.
+  void fillStrings() {
+    const std::string filler(100, 'F');
+    for (int n = m.header.P2_EXTRA_STRING_COUNT + 1; n < 1000; ++n) {
+      model::StringKey key = model::stringKey(model::kClassExtra, n);
+      if (model::QVE_STRING_PUT(m.header, m.strings, m.pool, key, filler) != 0) break;
+    }
   }
 
   void save() {
@@ -115,7 +126,8 @@ int main(int argc, char** argv) {
     } else if (dialog == "ordr") {
       QVE_ORDR(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
       run.save();
-    } else if (dialog == "tips" || dialog == "tipsreturn") {
+    } else if (dialog == "tips" || dialog == "tipsreturn" || dialog == "tipsfull") {
+      if (dialog == "tipsfull") run.fillStrings();
       QVE_TIPS_POINT(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages,
                      &m.menus);
       std::int16_t field = static_cast<std::int16_t>(value);
@@ -127,7 +139,8 @@ int main(int argc, char** argv) {
         QVE_TIPS_RETURN(&field, text);
         run.note("returned " + std::string(text, strnlen(text, sizeof text)));
       }
-      run.save();
+      if (dialog != "tipsfull") run.save();
+      run.note("tip " + model::stringText(m.header, m.strings, m.pool, model::kClassFieldHelp, value));
     } else {
       run.note("unknown dialog");
     }

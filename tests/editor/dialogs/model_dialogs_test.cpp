@@ -15,6 +15,7 @@
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -197,6 +198,33 @@ TEST_F(ModelDialogs, ATooltipIsStoredUpToItsGapAndCancelHandsBackTheOneStored) {
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Cancel"), [&] { return !IsWindow(dialog); }));
   ASSERT_EQ(run.finished(), 0);
   EXPECT_TRUE(run.said("returned Keep  these   six      gap")) << "a negative number names the same field";
+}
+
+TEST_F(ModelDialogs, ATooltipTheStoreHasNoRoomForIsReportedAndTheDialogStaysWithTheText) {
+  forge::PanelForge f(PanelType::kPopup, "FULL", "Full store");
+  f.edit(1, {8, 8, 60, 12}, "FULL-ONE", 10);
+  f.fieldHelp(1, "short");
+  f.size(120, 60);
+  saveFixture(path(), f);
+  DialogRun run(folder, "FULL", "tipsfull", "1");
+  const HWND dialog = run.waiting("ToolTip Help");
+  ASSERT_NE(dialog, nullptr);
+  const HWND edit = controlsOf(dialog, "Edit").front();
+  const std::string longTip(200, 'L');
+  typeInto(dialog, edit, longTip);
+  {
+    BoxWatcher boxes(run.processId(), IDOK);
+    click(buttonOf(dialog, "OK"));
+    ASSERT_TRUE(boxes.waitFor(1, kDialogWait)) << "no message";
+    EXPECT_NE(boxes.seen().front().text.find("no room left for this tooltip"), std::string::npos)
+        << boxes.seen().front().text;
+  }
+  ASSERT_TRUE(untilWaiting(dialog));
+  EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays";
+  EXPECT_EQ(textOf(edit), longTip) << "with the user's text";
+  ASSERT_TRUE(clickUntil(buttonOf(dialog, "Cancel"), [&] { return !IsWindow(dialog); }));
+  ASSERT_EQ(run.finished(), 0);
+  EXPECT_TRUE(run.said("tip short")) << "the stored tooltip unchanged";
 }
 
 }  // namespace

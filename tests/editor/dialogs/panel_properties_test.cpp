@@ -283,5 +283,88 @@ TEST_F(PanelProperties, TheCellsReorderedKeepTheirWidthsAndUsages) {
   proveCompiles(run, "CELLS");
 }
 
+TEST_F(PanelProperties, TheCellDialogOfADoubleClickAndTheMessageBoxTitleDeletedWhenUnchecked) {
+  forge::PanelForge f(PanelType::kPopup, "BOXES", "Message boxes");
+  f.edit(1, {8, 8, 60, 12}, "BOX-FIELD", 10);
+  f.statusCell(30, 3);
+  f.statusCell(12, 13);
+  f.messageBoxTitle(f.extraString("Orders"));
+  f.size(120, 60);
+  saveFixture(folder.path() + "\\", f);
+  DialogRun run(folder, "BOXES", "panl");
+  const HWND sheet = run.waiting(kSheet);
+  ASSERT_NE(sheet, nullptr);
+  HWND page = showPage(sheet, kCellsPage);
+  const HWND cells = listViewOf(page);
+  ASSERT_TRUE(waitUntil([&] { return itemCount(cells) == 20; }, kDialogWait));
+  HWND cell = nullptr;
+  for (int attempt = 0; attempt < 5 && cell == nullptr; ++attempt) {
+    const RECT r = itemRect(cells, 1);
+    const LPARAM at = MAKELPARAM(r.left + 20, (r.top + r.bottom) / 2);
+    PostMessageA(cells, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(cells, WM_LBUTTONUP, 0, at);
+    PostMessageA(cells, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageA(cells, WM_LBUTTONUP, 0, at);
+    waitUntil([&] { return (cell = windowTitled("Select Status Bar Cell Sizes.", run.processId())) != nullptr; }, 2000);
+  }
+  ASSERT_NE(cell, nullptr) << "no cell dialog";
+  ASSERT_TRUE(untilWaiting(cell));
+  EXPECT_TRUE(isChecked(buttonOf(cell, "Time from System Clock")));
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVEPAN2"));
+  typeInto(cell, controlsOf(cell, "Edit").front(), "7");
+  click(buttonOf(cell, "Keyboard Shift States"));
+  ASSERT_TRUE(waitUntil([&] { return isChecked(buttonOf(cell, "Keyboard Shift States")); }, kDialogWait));
+  ASSERT_TRUE(clickUntil(buttonOf(cell, "OK"), [&] { return !IsWindow(cell); }));
+  EXPECT_TRUE(waitUntil([&] { return cellText(cells, 1, 2) == "Keyboard Shift States"; }, kDialogWait))
+      << cellText(cells, 1, 2);
+  page = showPage(sheet, kBehaviourPage);
+  const HWND messageBox = buttonOf(page, "Enable customized message boxes");
+  EXPECT_TRUE(isChecked(messageBox));
+  EXPECT_EQ(textOf(editBeside(page, "Title")), "Orders");
+  ASSERT_TRUE(clickUntil(messageBox, [&] { return !IsWindowEnabled(editBeside(page, "Title")); }));
+  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(endSheet(sheet, IDOK));
+  ASSERT_EQ(run.finished(), 0);
+  const auto m = run.saved();
+  EXPECT_EQ(m->header.STATUS_BAR_CELLS[1].CELL_SIZE, 7);
+  EXPECT_EQ(m->header.STATUS_BAR_CELLS[1].CELL_USAGE, 11);
+  EXPECT_EQ(m->header.P2_MSGBOX_EXTRA_STRNG, 0);
+  EXPECT_EQ(m->header.P2_EXTRA_STRING_COUNT, 0) << "the title deleted";
+  proveCompiles(run, "BOXES");
+}
+
+TEST_F(PanelProperties, AWizardsOptionsAndThePagesReorderedFromTheSheet) {
+  pagedSheet(folder);
+  DialogRun run(folder, "PAGES", "panl");
+  const HWND sheet = run.waiting(kSheet);
+  ASSERT_NE(sheet, nullptr);
+  const HWND page = showPage(sheet, kSheetPage);
+  const HWND finish = buttonOf(page, "Finish on every page");
+  EXPECT_FALSE(IsWindowEnabled(finish)) << "a sheet that is no wizard finishes on its last page";
+  ASSERT_TRUE(clickUntil(buttonOf(page, "Acts as Wizard"), [&] { return IsWindowEnabled(finish); }));
+  click(finish);
+  ASSERT_TRUE(waitUntil([&] { return isChecked(finish); }, kDialogWait));
+  ASSERT_TRUE(clickUntil(buttonOf(page, "Reorder pages"), [&] {
+    return windowTitled("Property Sheet / Wizard Page Resequence", run.processId()) != nullptr;
+  }));
+  const HWND order = run.waiting("Property Sheet / Wizard Page Resequence");
+  ASSERT_NE(order, nullptr);
+  const HWND current = listBoxOf(order, 0), placed = listBoxOf(order, 1);
+  ASSERT_TRUE(waitUntil([&] { return listBoxCount(current) == 5; }, kDialogWait));
+  ASSERT_TRUE(moveMarked(current, {4}, buttonOf(order, "<-->"), [&] { return listBoxCount(placed) == 1; }));
+  ASSERT_TRUE(clickUntil(buttonOf(order, "OK"), [&] { return !IsWindow(order); }));
+  const HWND pages = listViewOf(page);
+  EXPECT_TRUE(waitUntil([&] { return cellText(pages, 0, 0) == "Fifth"; }, kDialogWait)) << cellText(pages, 0, 0);
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVEPAN1-6-reordered"));
+  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(endSheet(sheet, IDOK));
+  ASSERT_EQ(run.finished(), 0);
+  const auto m = run.saved();
+  EXPECT_EQ(static_cast<std::uint32_t>(m->header.P2_STYLE) & 0x30u, 0x30u) << "a wizard that finishes on every page";
+  EXPECT_EQ(model::stringText(m->header, m->strings, m->pool, model::kClassPageTitle, 1), "Fifth");
+  EXPECT_EQ(model::stringText(m->header, m->strings, m->pool, model::kClassPageTitle, 2), "First");
+  proveCompiles(run, "PAGES");
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -89,9 +89,9 @@ void sizePage(PanelForge& f) {
 void behaviourPage(PanelForge& f) {
   f.onPage(f.page("Runtime Behavior"));
   f.groupBox({4, 0, 230, 46}, "Runtime behavior");
-  f.groupBox({4, 48, 230, 42}, "Enter Behaves as a Tab Key:");
-  f.groupBox({4, 92, 230, 42}, "Panel timeout events");
-  f.groupBox({4, 136, 230, 40}, "Customized message box");
+  f.groupBox({4, 48, 230, 48}, "Enter Behaves as a Tab Key:");
+  f.groupBox({4, 98, 230, 50}, "Panel timeout events");
+  f.groupBox({4, 150, 230, 32}, "Customized message box");
   f.checkBox(32, {8, 10, 222, 10}, "PAN1-SAVED-STATE", "Save/restore panel state using registry (see Main tab)");
   f.hot(f.checkBox(33, {8, 21, 108, 10}, "PAN1-RESIZABLE", "May be resized by user"));
   f.checkBox(34, {120, 21, 110, 10}, "PAN1-DROPPED-FILES", "Accepts dropped files");
@@ -101,16 +101,16 @@ void behaviourPage(PanelForge& f) {
   f.radioButton(38, {60, 58, 90, 10}, "PAN1-ENTER-IN-EDITS", "Only In Edit Contols", 4);
   f.radioButton(39, {152, 58, 78, 10}, "PAN1-ENTER-ALWAYS", "Always", 4);
   f.checkBox(40, {8, 69, 222, 10}, "PAN1-ARROW-KEYS", "Arrow keys behave as tab/backtab");
-  f.staticText({8, 80, 222, 8}, "Enter will not act as tab in Multiline Edit controls with line-break option.");
-  f.radioButton(41, {8, 102, 70, 10}, "PAN1-NO-TIMEOUTS", "No timeouts", 5);
-  f.radioButton(43, {80, 102, 150, 10}, "PAN1-TIMEOUT-KEYSTROKE", "Reset timer each keystroke", 5);
-  f.radioButton(44, {8, 112, 150, 10}, "PAN1-TIMEOUT-DISPLAY", "Reset timer each time panel is displayed", 5);
-  f.radioButton(45, {8, 122, 150, 10}, "PAN1-TIMEOUT-INITIAL", "Timeout enabled only on initial display", 5);
-  f.staticText({160, 112, 70, 8}, "Timeout interval (seconds)");
-  f.numberEdit(42, {160, 121, 36, 12}, "PAN1-TIMEOUT-SECONDS", 5, 0, kDigits);
-  f.hot(f.checkBox(46, {8, 146, 222, 10}, "PAN1-MESSAGE-BOX", "Enable customized message boxes"));
-  f.staticText({8, 160, 20, 8}, "Title");
-  f.edit(47, {30, 158, 200, 12}, "PAN1-MESSAGE-BOX-TITLE", 120);
+  f.staticText({8, 80, 222, 16}, "Enter will not act as tab in Multiline Edit controls with line-break option.");
+  f.radioButton(41, {8, 107, 150, 10}, "PAN1-NO-TIMEOUTS", "No timeouts", 5);
+  f.radioButton(43, {8, 117, 150, 10}, "PAN1-TIMEOUT-KEYSTROKE", "Reset timer each keystroke", 5);
+  f.radioButton(44, {8, 127, 150, 10}, "PAN1-TIMEOUT-DISPLAY", "Reset timer each time panel is displayed", 5);
+  f.radioButton(45, {8, 137, 150, 10}, "PAN1-TIMEOUT-INITIAL", "Timeout enabled only on initial display", 5);
+  f.staticText({160, 108, 70, 16}, "Timeout interval (seconds)");
+  f.numberEdit(42, {160, 126, 36, 12}, "PAN1-TIMEOUT-SECONDS", 5, 0, kDigits);
+  f.hot(f.checkBox(46, {8, 159, 222, 10}, "PAN1-MESSAGE-BOX", "Enable customized message boxes"));
+  f.staticText({8, 170, 20, 8}, "Title");
+  f.edit(47, {30, 168, 200, 12}, "PAN1-MESSAGE-BOX-TITLE", 120);
 }
 
 void statusBarPage(PanelForge& f) {
