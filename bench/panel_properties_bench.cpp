@@ -144,7 +144,7 @@ void showBaseline(const std::vector<PageTemplate>& templates) {
   for (const PageTemplate& t : templates) {
     PROPSHEETPAGEA p{};
     p.dwSize = sizeof p;
-    p.dwFlags = PSP_DLGINDIRECT;
+    p.dwFlags = PSP_DLGINDIRECT | PSP_PREMATURE;  // every page made with the sheet, as the runtime makes them
     p.pResource = t.get();
     p.pfnDlgProc = pageProcedure;
     pages.push_back(p);
