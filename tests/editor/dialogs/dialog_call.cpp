@@ -9,6 +9,8 @@
 //   DIALOGCALL <result file> <folder\> <name> pseq | ordr     the page order, the field order
 //   DIALOGCALL <result file> <folder\> <name> tips FIELD      the tooltip of field FIELD
 //   DIALOGCALL <result file> <folder\> <name> tipsreturn FIELD   the same, the text handed back
+//   DIALOGCALL <result file> <folder\> <name> ordrmany      the field order of the panel with copies of
+//                                                               its first control up to 517 data fields
 //   DIALOGCALL <result file> <folder\> <name> tipsfull FIELD     the tooltip over a string store with no
 //                                                               room for 100 more characters; nothing saved
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "editor/base/application_profile.h"
@@ -25,6 +28,7 @@
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
 #include "editor/model/reader/copybook_load.h"
+#include "editor/model/control_table.h"
 #include "editor/model/string_store.h"
 #include "editor/shell/panels/QVEMAIN.h"
 #include "tests/support/whole_file.h"
@@ -63,6 +67,21 @@ struct Run {
       model::StringKey key = model::stringKey(model::kClassExtra, n);
       if (model::QVE_STRING_PUT(m.header, m.strings, m.pool, key, filler) != 0) break;
     }
+  }
+
+  // Copies of the first control, each a data field of its own, until the panel has `fields`.
+  void growFields(int fields) {
+    std::vector<std::uint8_t> block(model::kDefinitionBufferSize, 0);
+    for (int n = m.header.P2_FIELD_COUNT + 1; n <= fields; ++n) {
+      model::ControlRecord r = m.controls.CONTROLS[0];
+      setText(r.CTL_DATA_NAME, "COPY-" + std::to_string(n));
+      r.P2_C_ATTRIB_NUMB = static_cast<std::uint16_t>(n);
+      std::int16_t number = 0;
+      if (model::QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, number,
+                                 block) != 0)
+        break;
+    }
+    note("controls " + std::to_string(m.header.P2_CONTROL_COUNT));
   }
 
   void save() {
@@ -123,6 +142,9 @@ int main(int argc, char** argv) {
     } else if (dialog == "pseq") {
       QVE_PSEQ(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
       run.save();
+    } else if (dialog == "ordrmany") {
+      run.growFields(517);
+      QVE_ORDR(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
     } else if (dialog == "ordr") {
       QVE_ORDR(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
       run.save();

@@ -200,6 +200,20 @@ TEST_F(ModelDialogs, ATooltipIsStoredUpToItsGapAndCancelHandsBackTheOneStored) {
   EXPECT_TRUE(run.said("returned Keep  these   six      gap")) << "a negative number names the same field";
 }
 
+TEST_F(ModelDialogs, APanelOfMoreDataFieldsThanAListHoldsOpensNoFieldOrder) {
+  // More data fields than a saved panel can hold: the editor's model takes them before a save.
+  forge::PanelForge f(PanelType::kPopup, "MANY", "517 fields");
+  f.edit(1, {8, 8, 8, 8}, "MANY-1", 1);
+  f.size(120, 60);
+  saveFixture(path(), f);
+  DialogRun run(folder, "MANY", "ordrmany");
+  BoxWatcher answered(run.processId(), IDOK);
+  ASSERT_TRUE(answered.waitFor(1, kDialogWait)) << "no message";
+  EXPECT_NE(answered.seen().front().text.find("at most 516 fields"), std::string::npos) << answered.seen().front().text;
+  ASSERT_EQ(run.finished(), 0);
+  EXPECT_TRUE(run.said("controls 517"));
+}
+
 TEST_F(ModelDialogs, ATooltipTheStoreHasNoRoomForIsReportedAndTheDialogStaysWithTheText) {
   forge::PanelForge f(PanelType::kPopup, "FULL", "Full store");
   f.edit(1, {8, 8, 60, 12}, "FULL-ONE", 10);

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/generator/save_request.h"
+#include "editor/generator/save_status.h"
 #include "editor/model/string_store.h"
 #include "runtime/records/panel_definition.h"
 #include "tests/editor/dialogs/dialog_run.h"
@@ -19,6 +21,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
+#include "tests/support/display_panels.h"
 #include "tests/support/remote_controls.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -364,6 +367,62 @@ TEST_F(PanelProperties, AWizardsOptionsAndThePagesReorderedFromTheSheet) {
   EXPECT_EQ(model::stringText(m->header, m->strings, m->pool, model::kClassPageTitle, 1), "Fifth");
   EXPECT_EQ(model::stringText(m->header, m->strings, m->pool, model::kClassPageTitle, 2), "First");
   proveCompiles(run, "PAGES");
+}
+
+// The saved panel shown through the runtime in this process, over a main window of its own.
+struct ShownPanel {
+  std::vector<char> p1, p3, p4;
+  std::vector<std::uint8_t> p2;
+
+  explicit ShownPanel(model::PanelModel& m) {
+    const generator::TestBuild t = generator::buildTest(m);
+    EXPECT_EQ(t.status, generator::kSaveDone);
+    p1 = t.areas.panel1;
+    p2 = t.image;
+    p3 = t.areas.panel3;
+    p4 = t.areas.panel4;
+  }
+  Panel1Fixed& fixed() { return *reinterpret_cast<Panel1Fixed*>(p1.data()); }
+  HWND window() { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(fixed().HWND)); }
+  void call(std::int16_t option) {
+    fixed().DISPLAY_OPTION = option;
+    QV32(p1.data(), p2.data(), p3.data(), p4.data());
+  }
+};
+
+TEST_F(PanelProperties, TheWordsTheOptionsGiveAreTheWordsTheSavedPanelShowsWith) {
+  orderForm(folder);
+  DialogRun run(folder, "ORDERS", "panl");
+  const HWND sheet = run.waiting(kSheet);
+  ASSERT_NE(sheet, nullptr);
+  const HWND page = showPage(sheet, kAppearancePage);
+  for (const char* option : {"System menu and X button", "Always on top", "Static edge look"}) {
+    const HWND box = buttonOf(page, option);
+    const bool was = isChecked(box);
+    click(box);
+    ASSERT_TRUE(waitUntil([&] { return isChecked(box) != was; }, kDialogWait)) << option;
+  }
+  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(endSheet(sheet, IDOK));
+  ASSERT_EQ(run.finished(), 0);
+  auto m = run.saved();
+  EXPECT_EQ(static_cast<std::uint32_t>(m->header.P2_STYLE), 0x10C00800u) << "no system menu";
+  EXPECT_EQ(m->header.P2_STYLE_EX, 0x20109) << "on top and a static edge";
+  proveCompiles(run, "ORDERS");
+
+  BoxReporter boxes;
+  TestPanel main = mainPanel("PMAIN");
+  main.call(DisplayOption::kDisplayAndReturn);
+  ShownPanel shown(*m);
+  shown.call(DisplayOption::kDisplayAndReturn);
+  ASSERT_NE(shown.window(), nullptr);
+  const LONG style = GetWindowLongA(shown.window(), GWL_STYLE), extended = GetWindowLongA(shown.window(), GWL_EXSTYLE);
+  EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+  EXPECT_EQ(style & WS_SYSMENU, 0);
+  EXPECT_NE(extended & WS_EX_STATICEDGE, 0);
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "ORDERS-as-saved"));
+  shown.call(DisplayOption::kClose);
+  main.call(DisplayOption::kClose);
 }
 
 }  // namespace
