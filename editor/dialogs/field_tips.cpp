@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/base/compiled_panel.h"
+#include "editor/dialogs/field_text.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panels/PQVETIPS.h"
 #include "editor/model/message_boxes.h"
@@ -27,12 +28,6 @@ ProgramTrace& tipsTrace() {
   return registered(trace);
 }
 
-// The text up to its first run of `blanks` spaces, the whole text when it has none.
-std::string beforeGap(const std::string& text, std::size_t blanks) {
-  const std::size_t gap = text.find(std::string(blanks, ' '));
-  return gap == std::string::npos ? text : text.substr(0, gap);
-}
-
 // The dialog over the remembered model; the tooltip as it stands afterwards in `working`.
 void editTip(std::int16_t field, char (&working)[kTipTextLength]) {
   std::memset(working, 0, sizeof working);
@@ -48,8 +43,7 @@ void editTip(std::int16_t field, char (&working)[kTipTextLength]) {
     const std::int16_t event = d.show(DisplayOption::kDisplay);
     if (event == P::PQVETIPS_CANCEL) break;
     if (event != P::PQVETIPS_OK) continue;
-    std::string tip = beforeGap(d.bytes(P::TIPS_TEXT), 7);
-    while (!tip.empty() && tip.back() == ' ') tip.pop_back();
+    const std::string tip = withoutTrailing(beforeGap(d.bytes(P::TIPS_TEXT), 7));
     key = model::stringKey(model::kClassFieldHelp, number);
     if (model::QVE_STRING_PUT(h, *remembered.strings, *remembered.pool, key, tip) != model::kDone) {
       model::QVE_XMSG(model::messageLines("The panel has no room left for this tooltip.",

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/base/compiled_panel.h"
+#include "editor/dialogs/field_text.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panels/PQVEPSEQ.h"
 #include "editor/dialogs/two_lists.h"
@@ -29,11 +30,6 @@ ProgramTrace& pseqTrace() {
 }
 
 std::string twoDigits(int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
-
-std::string beforeGap(const std::string& text, std::size_t blanks) {
-  const std::size_t gap = text.find(std::string(blanks, ' '));
-  return gap == std::string::npos ? text : text.substr(0, gap);
-}
 
 class PageSequence {
  public:

@@ -10,6 +10,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "editor/dialogs/field_text.h"
 #include "editor/dialogs/panel_sheet.h"
 #include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
@@ -53,16 +54,6 @@ const char* const kExplanations[8] = {
 };
 
 bool isMain(int type) { return type == 6 || type == 7; }
-
-std::string beforeGap(const std::string& text, std::size_t blanks) {
-  const std::size_t gap = text.find(std::string(blanks, ' '));
-  return gap == std::string::npos ? text : text.substr(0, gap);
-}
-
-std::string withoutTrailing(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
-  return s;
-}
 
 // A number field's digits; 0 for a blank field, what the digits give otherwise.
 std::int32_t digitsOf(std::string_view text) {
