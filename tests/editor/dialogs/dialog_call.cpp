@@ -16,7 +16,8 @@
 //   DIALOGCALL <result file> <folder\> <name> keys KEY      the key chooser QXCHGKEY from key number KEY
 //   DIALOGCALL <result file> <folder\> <name> fetch KEY     the model's free-key chooser over the panel
 //   DIALOGCALL <result file> <folder\> <name> duplicate ID  the model's duplicate id question for menu id ID
-// The last three change no model and save nothing; the model's dialogs are shown on their panels
+//   DIALOGCALL <result file> <folder\> <name> tran          the translations of the copybook NAME
+// The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
 // through the call the editor installs.
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/panel_properties.h"
+#include "editor/dialogs/translations.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
 #include "editor/model/reader/copybook_load.h"
@@ -173,6 +175,12 @@ int main(int argc, char** argv) {
       }
       if (dialog != "tipsfull") run.save();
       run.note("tip " + model::stringText(m.header, m.strings, m.pool, model::kClassFieldHelp, value));
+    } else if (dialog == "tran") {
+      char result = ' ';
+      QVE_TRAN(&result, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions);
+      run.note(std::string("result ") + result);
+      run.note("languages " + std::to_string(m.header.P2_LANGUAGE_COUNT));
+      run.save();
     } else if (dialog == "keys" || dialog == "fetch") {
       std::int16_t number = static_cast<std::int16_t>(value);
       char key[model::kKeyNameWidth];
