@@ -17,6 +17,8 @@
 //   DIALOGCALL <result file> <folder\> <name> fetch KEY     the model's free-key chooser over the panel
 //   DIALOGCALL <result file> <folder\> <name> duplicate ID  the model's duplicate id question for menu id ID
 //   DIALOGCALL <result file> <folder\> <name> tran          the translations of the copybook NAME
+//   DIALOGCALL <result file> <folder\> <name> tranfull      the same over a string store with no room for
+//                                                               100 more characters; nothing saved
 // The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
 // through the call the editor installs.
 #include <cstdio>
@@ -175,12 +177,13 @@ int main(int argc, char** argv) {
       }
       if (dialog != "tipsfull") run.save();
       run.note("tip " + model::stringText(m.header, m.strings, m.pool, model::kClassFieldHelp, value));
-    } else if (dialog == "tran") {
+    } else if (dialog == "tran" || dialog == "tranfull") {
+      if (dialog == "tranfull") run.fillStrings();
       char result = ' ';
       QVE_TRAN(&result, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions);
       run.note(std::string("result ") + result);
       run.note("languages " + std::to_string(m.header.P2_LANGUAGE_COUNT));
-      run.save();
+      if (dialog == "tran") run.save();
     } else if (dialog == "keys" || dialog == "fetch") {
       std::int16_t number = static_cast<std::int16_t>(value);
       char key[model::kKeyNameWidth];

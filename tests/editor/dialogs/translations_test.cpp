@@ -162,6 +162,28 @@ TEST_F(Translations, AnAddedLanguageGetsItsTitleAndADuplicateOrTooLongNameIsRefu
   proveCompiles(run, "TRANS3");
 }
 
+TEST_F(Translations, ATranslationTheStoreHasNoRoomForIsReportedAndApplyDoesNotStepOn) {
+  twoLanguages();
+  DialogRun run(folder, "TRANS", "tranfull");
+  const HWND dialog = run.waiting(kTitle);
+  ASSERT_NE(dialog, nullptr);
+  BoxWatcher boxes(run.processId());
+  TranslationWindow w(dialog);
+  ASSERT_TRUE(w.shows("1", "Orders", "Bestellungen"));
+  const std::string longer(150, 'b');
+  typeInto(dialog, w.translation, longer);
+  ASSERT_TRUE(waitUntil([&] { return textOf(w.translation) == longer; }));
+  click(buttonOf(dialog, "Apply"));
+  ASSERT_TRUE(boxes.waitFor(1));
+  EXPECT_NE(boxes.seen()[0].text.find("no room left for this text"), std::string::npos) << boxes.seen()[0].text;
+  untilWaiting(dialog);
+  EXPECT_EQ(textOf(w.slot), "1");
+  EXPECT_EQ(textOf(w.translation), longer);
+  ASSERT_TRUE(clickUntil(buttonOf(dialog, "Done"), [&] { return !IsWindow(dialog); }));
+  ASSERT_EQ(run.finished(), 0);
+  EXPECT_TRUE(run.said("result O"));
+}
+
 TEST_F(Translations, AnEleventhLanguageIsRefusedAndADeletedLanguageEndsTheTask) {
   forge::PanelForge f(PanelType::kPopup, "TEN", "Ten");
   f.languages({"L-ONE", "L-TWO", "L-THREE", "L-FOUR", "L-FIVE", "L-SIX", "L-SEVEN", "L-EIGHT", "L-NINE", "L-TEN"});
