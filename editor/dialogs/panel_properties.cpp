@@ -445,10 +445,8 @@ void PanelSheet::run() {
   }
   stageFromModel();
   loadPageTitles();
-  if (openMode_ == kOpenNew) {
-    typeChanged(staged_.type, true);
-    std::memcpy(title_, "", 0);
-  }
+  // A new panel takes its type's defaults from the profile before the fields show them.
+  if (openMode_ == kOpenNew) typeChanged(staged_.type, true);
   loadFields();
   showCells();
   *result_ = kResultRunning;

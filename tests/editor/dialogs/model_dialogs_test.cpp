@@ -92,7 +92,7 @@ void orderedFields(const std::string& folder) {
   forge::PanelForge f(PanelType::kPopup, "FIELDS", "Field order");
   f.edit(1, {8, 8, 60, 12}, "OR-NAME", 10);
   f.edit(2, {8, 40, 60, 12}, "OR-CITY", 10);
-  f.beginArray("LINE", 2, 1, 2);
+  f.beginArray("ORDER-LINE", 2, 1, 2);
   for (int k = 1; k <= 2; ++k) {
     const std::string suffix = k == 1 ? "" : "-0" + std::to_string(k) + "-01";
     const std::int32_t y = 10 + 10 * k;
