@@ -128,10 +128,8 @@ TEST_F(Translations, AnAddedLanguageGetsItsTitleAndADuplicateOrTooLongNameIsRefu
   click(buttonOf(dialog, "Add New Language"));
   const HWND add = run.waiting(kAddition);
   ASSERT_NE(add, nullptr);
-  const HWND name = editBeside(add, "Name of new Lanugage (Legal COBOL word)") != nullptr
-                        ? editBeside(add, "Name of new Lanugage (Legal COBOL word)")
-                        : GetWindow(FindWindowExA(add, nullptr, "Static", "Name of new Lanugage (Legal COBOL word)"),
-                                    GW_HWNDNEXT);
+  const HWND name =
+      GetWindow(FindWindowExA(add, nullptr, "Static", "Name of new Lanugage (Legal COBOL word)"), GW_HWNDNEXT);
   ASSERT_NE(name, nullptr);
   // TRANS-LANGUAGE- leaves 15 characters of the 30.
   const char* refused[] = {"GERMAN", "ABCDEFGHIJKLMNOP"};
