@@ -157,5 +157,27 @@ TEST_F(ServerRequests, TokensServeOnlyTheirOwnLoginAndOnce) {
   }));
 }
 
+// An application whose executable is not on the server is refused with R9: the message program
+// takes its place, and when that cannot start either the client gets "LF" on its own connection,
+// which stays open.
+TEST_F(ServerRequests, AMissingExecutableGivesTheMessageProgramAndLfWhenThatCannotStart) {
+  RawClient a(server->port());
+  ASSERT_TRUE(a.secure());
+  const std::optional<LoginReply> menu = a.login("", "          ");
+  ASSERT_TRUE(menu.has_value());
+  ASSERT_EQ(statusOf(*menu), "0000");
+  const int started = server->countInLog("START OF JOB#");
+  ASSERT_TRUE(a.send(launch(tokenOf(*menu, 0))));
+  EXPECT_TRUE(server->waitForLog("NOT FOUND ON SERVER, CAN'T LAUNCH!"));
+  EXPECT_TRUE(server->waitForLog("CMD line: C:\\APPS\\ORDERS.EXE"));
+  EXPECT_TRUE(server->waitForLog("JOB LAUNCH FAILED: Cmd Line = "));
+  EXPECT_TRUE(server->waitForLog(" QVSRVMSG.EXE  For "));
+  EXPECT_EQ(server->countInLog("START OF JOB#"), started + 1);
+  const std::string framed = a.receiveBytes(200);
+  EXPECT_NE(framed.find("LF"), std::string::npos) << "the failed creation is told to the client";
+  EXPECT_FALSE(a.closedByServer(500)) << "the connection stays for the client to end";
+  EXPECT_EQ(server->countInLog("QV_SOCK"), 0) << "no log line shows the ticket";
+}
+
 }  // namespace
 }  // namespace qv::test
