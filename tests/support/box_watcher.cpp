@@ -56,6 +56,12 @@ std::vector<HWND> findBoxes(DWORD processId) {
   return search.boxes;
 }
 
+SeenBox boxContents(HWND box) {
+  Children children;
+  EnumChildWindows(box, collectChild, reinterpret_cast<LPARAM>(&children));
+  return {windowText(box), children.text};
+}
+
 BoxWatcher::BoxWatcher(DWORD processId, int button, bool report)
     : processId_(processId ? processId : GetCurrentProcessId()),
       button_(button),
@@ -84,15 +90,15 @@ bool BoxWatcher::waitFor(std::size_t count, DWORD timeoutMs) const {
 void BoxWatcher::answer(HWND box) {
   Children children;
   EnumChildWindows(box, collectChild, reinterpret_cast<LPARAM>(&children));
-  const std::string title = windowText(box);
+  const SeenBox contents{windowText(box), children.text};
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    seen_.push_back({title, children.text});
+    seen_.push_back(contents);
     answered_.push_back(box);
   }
   // The cases' own panels are named "Panel ...".
-  if (report_ && title.rfind("Panel ", 0) != 0) {
-    std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), children.text.c_str());
+  if (report_ && contents.title.rfind("Panel ", 0) != 0) {
+    std::fprintf(stderr, "unexpected box \"%s\": %s\n", contents.title.c_str(), contents.text.c_str());
     std::fflush(stderr);
   }
   HWND target = GetDlgItem(box, button_);

@@ -20,6 +20,8 @@ struct SeenBox {
 
 // The visible message boxes and dialogs of a process, its panel dialogs left out.
 std::vector<HWND> findBoxes(DWORD processId);
+// A box's title and the texts it shows, read where it stands (of any process).
+SeenBox boxContents(HWND box);
 
 class BoxWatcher {
  public:

@@ -45,8 +45,11 @@ LRESULT sendBounded(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-DialogDriver::DialogDriver(Fill fill, int button)
-    : fill_(std::move(fill)), button_(button), thread_([this] { run(); }) {}
+DialogDriver::DialogDriver(Fill fill, int button, DWORD processId)
+    : fill_(std::move(fill)),
+      button_(button),
+      processId_(processId != 0 ? processId : GetCurrentProcessId()),
+      thread_([this] { run(); }) {}
 
 DialogDriver::~DialogDriver() {
   stop_ = true;
@@ -82,7 +85,7 @@ void DialogDriver::run() {
   std::chrono::steady_clock::time_point pressed;
   HWND dialog = nullptr;
   while (!stop_) {
-    for (HWND box : findBoxes(GetCurrentProcessId())) {
+    for (HWND box : findBoxes(processId_)) {
       if (!dialog) {
         dialog = box;
         // The dialog is filled once its thread takes messages again, after its own set-up.
@@ -96,7 +99,8 @@ void DialogDriver::run() {
         }
         pressed = std::chrono::steady_clock::now();
         PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
-      } else if (box != dialog) {
+      } else if (box != dialog && IsWindow(dialog)) {
+        // A box while the dialog is open speaks of its input; one after it is the program's own.
         std::lock_guard<std::mutex> lock(mutex_);
         if (std::find(cancelled_.begin(), cancelled_.end(), box) != cancelled_.end()) continue;
         cancelled_.push_back(box);
@@ -148,15 +152,19 @@ int comboSelection(HWND dialog, int id) {
   return static_cast<int>(sendBounded(GetDlgItem(dialog, id), CB_GETCURSEL, 0, 0));
 }
 
+// Asked in its wide form, which reaches a combo box of another process whole.
 std::vector<std::string> comboItems(HWND dialog, int id) {
   HWND combo = GetDlgItem(dialog, id);
   const int count = static_cast<int>(sendBounded(combo, CB_GETCOUNT, 0, 0));
   std::vector<std::string> items;
   for (int i = 0; i < count; ++i) {
-    char text[512] = {};
-    if (sendBounded(combo, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text)) {
-      sendBounded(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-    }
+    wchar_t wide[512] = {};
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_NORMAL, kSendTimeoutMs, &length) &&
+        length < std::size(wide))
+      SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide), SMTO_NORMAL, kSendTimeoutMs, &length);
+    char text[1024] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
     items.emplace_back(text);
   }
   return items;

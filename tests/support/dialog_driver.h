@@ -1,7 +1,8 @@
-// A driver for the common dialogs of the process under test: it finds the dialog (a #32770 window
-// that is no panel dialog), lets the test fill it from the driver's thread, and presses OK or
-// Cancel. Boxes that the dialog shows about the input are cancelled, and so is the dialog itself
-// when it is still open a while after the press, so that no test can hang on it.
+// A driver for the common dialogs of a process under test (the test's own, or a program it
+// started): it finds the dialog (a #32770 window that is no panel dialog), lets the test fill it
+// from the driver's thread, and presses OK or Cancel. Boxes that the dialog shows about the input
+// are cancelled, and so is the dialog itself when it is still open a while after the press, so
+// that no test can hang on it.
 #pragma once
 
 #include <windows.h>
@@ -21,8 +22,8 @@ namespace qv::test {
 class DialogDriver {
  public:
   using Fill = std::function<void(HWND dialog)>;
-  // Drives the first dialog of this process that appears after the start.
-  explicit DialogDriver(Fill fill = {}, int button = IDOK);
+  // Drives the first dialog of the process (this one when 0) that appears after the start.
+  explicit DialogDriver(Fill fill = {}, int button = IDOK, DWORD processId = 0);
   ~DialogDriver();
   DialogDriver(const DialogDriver&) = delete;
   DialogDriver& operator=(const DialogDriver&) = delete;
@@ -41,6 +42,7 @@ class DialogDriver {
 
   Fill fill_;
   int button_;
+  DWORD processId_;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   HWND dialog_ = nullptr;

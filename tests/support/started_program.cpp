@@ -1,6 +1,9 @@
 // Started programs and their windows, for the tests that drive a sample as its user does.
 #include "tests/support/started_program.h"
 
+#include <functional>
+
+#include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 
 namespace qv::test {
@@ -57,16 +60,18 @@ std::string besideTest(const std::string& program) {
 
 namespace {
 
-struct TitleSearch {
-  std::string title;
+struct WindowSearch {
+  DWORD processId;
+  const std::function<bool(HWND)>& wanted;
   HWND found = nullptr;
 };
 
 BOOL CALLBACK visitWindow(HWND w, LPARAM p) {
-  auto& s = *reinterpret_cast<TitleSearch*>(p);
-  char text[256] = {};
-  GetWindowTextA(w, text, sizeof text);
-  if (IsWindowVisible(w) && std::string(text).rfind(s.title, 0) == 0) s.found = w;
+  auto& s = *reinterpret_cast<WindowSearch*>(p);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(w, &owner);
+  if (s.processId != 0 && owner != s.processId) return TRUE;
+  if (IsWindowVisible(w) && s.wanted(w)) s.found = w;
   return s.found == nullptr;
 }
 
@@ -100,10 +105,28 @@ std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::str
   return s.found;
 }
 
-HWND windowTitled(const std::string& title) {
-  TitleSearch search{title};
+HWND topWindow(DWORD processId, const std::function<bool(HWND)>& wanted) {
+  WindowSearch search{processId, wanted};
   EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+HWND windowTitled(const std::string& title, DWORD processId) {
+  return topWindow(processId, [&](HWND w) {
+    char text[256] = {};
+    GetWindowTextA(w, text, sizeof text);
+    return std::string(text).rfind(title, 0) == 0;
+  });
+}
+
+HWND StartedProgram::window(const std::string& title, DWORD timeoutMs) const {
+  HWND found = nullptr;
+  waitUntil([&] { return (found = windowTitled(title, pi_.dwProcessId)) != nullptr; }, timeoutMs);
+  return found;
+}
+
+bool StartedProgram::shows(const std::string& title) const {
+  return windowTitled(title, pi_.dwProcessId) != nullptr;
 }
 
 bool pressButton(HWND window, const char* caption) {

@@ -1,10 +1,12 @@
 // A program of the build started as its user starts it, from a test beside it in the build's bin
-// folder, and what the test does with the program's windows: finds one by its title, presses its
-// buttons as a click reports them, keeps a screenshot of the screen.
+// folder (with its command tail and variables of its environment), and what the
+// test does with the program's windows: finds one by its title, among all or among the program's
+// own, presses its buttons as a click reports them, keeps a screenshot of the screen.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +34,11 @@ class StartedProgram {
   DWORD threadId() const { return pi_.dwThreadId; }
   // The exit code, or -1 when the program is still running after the time.
   long exitCode(DWORD timeoutMs);
+  // The program's visible top-level window whose title begins with `title`, waited for within the
+  // time; null when none came.
+  HWND window(const std::string& title, DWORD timeoutMs = 20000) const;
+  // Whether the program shows such a window now.
+  bool shows(const std::string& title) const;
   bool running() const;
 
  private:
@@ -58,8 +65,12 @@ class HeldProgram {
 // The path of a program in the test's own folder.
 std::string besideTest(const std::string& program);
 
-// The visible top-level window whose title begins with `title`, or null.
-HWND windowTitled(const std::string& title);
+// The first visible top-level window that `wanted` takes, or null; of one process only when
+// `processId` is given.
+HWND topWindow(DWORD processId, const std::function<bool(HWND)>& wanted);
+// The visible top-level window whose title begins with `title`, or null; of one process only
+// when `processId` is given.
+HWND windowTitled(const std::string& title, DWORD processId = 0);
 
 // The controls of a class anywhere inside the window, in the order they were made; with `text`,
 // only those that show it (without the blanks a field shows after it).

@@ -28,6 +28,7 @@ constexpr std::int32_t kDefaultButton = 0x1;  // BS_DEFPUSHBUTTON
 constexpr std::int32_t kAutoCheck = 0x3;      // BS_AUTOCHECKBOX
 constexpr std::int32_t kGroupBox = 0x7;       // BS_GROUPBOX
 constexpr std::int32_t kAutoRadio = 0x9;      // BS_AUTORADIOBUTTON
+constexpr std::int32_t kButtonLines = 0x2000; // BS_MULTILINE: the label wraps within the button
 // Lists.
 constexpr std::int32_t kListNotify = 0x1;        // LBS_NOTIFY
 constexpr std::int32_t kDropDown = 0x2;          // CBS_DROPDOWN: a list and an edit
@@ -36,6 +37,7 @@ constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL
 constexpr std::int32_t kSorted = 0x100;          // CBS_SORT
 constexpr std::int32_t kUpperCaseList = 0x2000;  // CBS_UPPERCASE
 constexpr std::int32_t kReport = 0x1;            // LVS_REPORT
+constexpr std::int32_t kEditLabels = 0x200;      // LVS_EDITLABELS: the first column is edited in place
 constexpr std::int32_t kSingleSelection = 0x4;   // LVS_SINGLESEL
 constexpr std::int32_t kShowSelection = 0x8;     // LVS_SHOWSELALWAYS
 constexpr std::int32_t kFullRowSelect = 0x20;    // LVS_EX_FULLROWSELECT, of the extended style

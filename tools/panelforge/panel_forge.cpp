@@ -239,8 +239,9 @@ int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int w
                   style::kWantReturn | style);
 }
 
-int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label) {
-  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck);
+int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label,
+                         std::int32_t style) {
+  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck | style);
 }
 
 int PanelForge::radioButton(int number, Place at, std::string_view name, std::string_view label, int group) {
@@ -280,7 +281,7 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
   v.KEY_FIELD.DATA_TYPE = 'A';
   v.LVEW_EVNT_GET = events.getRows;
   v.LVEW_EVNT_STRT = events.firstRows;
-  v.LVEW_EVNT_COL1 = events.columnClick;
+  v.LVEW_EVNT_COL1 = events.firstColumnEdited;
   v.LVEW_EVNT_SELL = events.select;
   if (columns.size() > static_cast<std::size_t>(kListViewColumnLimit))
     fail("list view " + std::string(name) + " has more than 15 columns");
@@ -296,9 +297,11 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
     column.LVEW_COL_STRNG = static_cast<std::int16_t>(extraString(c.title));
     v.COLUMN_FIELDS[k].FIELD.DATA_TYPE = c.dataType;
   }
+  const std::int32_t editable = events.editInPlace ? style::kEditLabels : 0;
   if (oneRow) v.LVEW_STYLEEX = style::kFullRowSelect;
   return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {},
-              style::kBorder | style::kReport | (oneRow ? style::kSingleSelection | style::kShowSelection : 0),
+              style::kBorder | style::kReport | editable |
+                  (oneRow ? style::kSingleSelection | style::kShowSelection : 0),
               bytesOf(v));
 }
 
@@ -622,7 +625,9 @@ int PanelForge::contextItem(int n, std::int16_t event, std::string_view text, st
   const int e =
       addElement(n == 0 ? kMenuPanelContext : kMenuControlContext, '1', event, text, name88, false, 0);
   if (e == 0 || n == 0) return e;
+  // The runtime finds a control's items by the control's number in the element's toolbar word.
   model::element(m_.menus, e).OWNER_CONTROL = static_cast<std::int16_t>(n);
+  model::element(m_.menus, e).P2_ME_TOOLBAR = static_cast<std::int16_t>(n);
   // The control names the first element of its menu.
   if (model::control(m_.controls, n).P2_C_MENU_ELEMENT == 0) linkElement(n, e);
   return e;

@@ -48,10 +48,12 @@ struct ValueForm {
   std::vector<std::uint8_t> mask;
 };
 
-// The event ids a list view reports: the rows before its cache, its first rows, a click on a column
-// title, a double click on a row; 0 for none.
+// The event ids a list view reports: the rows before its cache, its first rows, a first column the
+// user edited, a selection (its negative the double click on a row); 0 for none. With
+// `editInPlace` the user edits the first column in place (the view takes label edits).
 struct ViewEvents {
-  std::int16_t getRows = 0, firstRows = 0, columnClick = 0, select = 0;
+  std::int16_t getRows = 0, firstRows = 0, firstColumnEdited = 0, select = 0;
+  bool editInPlace = false;
 };
 
 class PanelForge {
@@ -92,7 +94,7 @@ class PanelForge {
   // A field the program shows and the user only reads: a read-only edit of `width` bytes, PIC 9(n)
   // when it holds digits.
   int display(int number, Place at, std::string_view name, int width, bool digits = false, std::int32_t style = 0);
-  int checkBox(int number, Place at, std::string_view name, std::string_view label);
+  int checkBox(int number, Place at, std::string_view name, std::string_view label, std::int32_t style = 0);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
   int radioButton(int number, Place at, std::string_view name, std::string_view label, int group);
   // A combo box of `items` entries; `kind` its CBS styles: a drop-down with an edit unless it says
@@ -134,6 +136,7 @@ class PanelForge {
   void protect(int control);
   // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);
+  // Once all fields are made: a field's help is a string of its number.
   void fieldHelp(int field, std::string_view text);
   // Makes a field invisible and disabled from the start.
   void hidden(int control);

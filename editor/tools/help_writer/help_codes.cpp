@@ -20,7 +20,7 @@ constexpr PanelType kPanelTypes[] = {
 struct ControlType {
   std::string_view code;
   std::string_view name;
-  bool screenName;  // shown by its screen name rather than its data specification
+  bool screenName;  // its page heading names the screen name, not the item's picture
   bool indexed;     // its caption is an index keyword
 };
 

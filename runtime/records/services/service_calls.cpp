@@ -11,10 +11,12 @@
 #include "runtime/records/services/clipboard_record.h"
 #include "runtime/records/services/dialog_records.h"
 #include "runtime/records/services/ini_file_record.h"
+#include "runtime/records/services/internet_records.h"
 #include "runtime/records/services/launch_records.h"
 #include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/registry_record.h"
 #include "runtime/records/services/service_list.h"
+#include "runtime/records/services/system_items.h"
 #include "runtime/records/winapi_record.h"
 
 namespace qv::wapi {
@@ -156,6 +158,13 @@ Answer registry(std::int16_t applicationCode, std::int16_t chosenCode, RegistryR
   return serve(chosenCode, &r, major.bytes, spare.bytes, spare.bytes, spare.bytes, spare.bytes);
 }
 
+// A text item of a fixed width: the text, then X'00' to its end.
+template <std::size_t N>
+struct TextItem {
+  char bytes[N] = {};
+  explicit TextItem(std::string_view text) { std::memcpy(bytes, text.data(), std::min(text.size(), N)); }
+};
+
 IniFileRecord iniRecord(std::string_view section, std::string_view key, std::string_view value) {
   IniFileRecord r = cleared<IniFileRecord>();
   setText(r.INI_FILE_SECTION, section);
@@ -295,6 +304,11 @@ RegistryRead registryGet(RegistryRoot root, std::string_view subkey, std::string
   return read;
 }
 
+Answer registryDelete(RegistryRoot root, std::string_view subkey, std::string_view valueName) {
+  RegistryRecord r = registryRecord(subkey, valueName);
+  return registry(kFunctionRegistryDeleteValue, kFunctionExRegistryDeleteValue, root, r);
+}
+
 IniRead iniGet(std::string_view file, std::string_view section, std::string_view key, std::string_view defaultValue) {
   IniFileRecord r = iniRecord(section, key, defaultValue);
   IniRead read = answered<IniRead>(ini(kFunctionIniGet, file, r));
@@ -307,6 +321,39 @@ IniRead iniGet(std::string_view file, std::string_view section, std::string_view
 Answer iniPut(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
   IniFileRecord r = iniRecord(section, key, value);
   return ini(kFunctionIniPut, file, r);
+}
+
+EnvironmentValue environmentValue(std::string_view name) {
+  std::int32_t room = static_cast<std::int32_t>(kSpareBuffer);
+  TextItem<kVariableNameWidth> variable(name);
+  Spare value, spare;
+  EnvironmentValue read = answered<EnvironmentValue>(
+      serve(kFunctionGetEnvironmentVariable, &room, variable.bytes, value.bytes, spare.bytes, spare.bytes, spare.bytes));
+  if (read.done) read.value = std::string(untilNul(value.bytes, sizeof value.bytes));
+  return read;
+}
+
+HttpReply httpGet(const HttpRequest& request) {
+  HttpRecord r = cleared<HttpRecord>();
+  if (request.host.size() > sizeof r.HOST || request.path.size() > sizeof r.PATH ||
+      request.agent.size() > sizeof r.AGENT_VERSION) {
+    HttpReply refused;
+    refused.message = "A part of the request is longer than its item.";
+    return refused;
+  }
+  setText(r.HOST, request.host);
+  setText(r.AGENT_VERSION, request.agent);
+  setText(r.PATH, request.path);
+  r.ROOM = std::clamp<std::int32_t>(request.room, 0, kServiceBufferSize);
+  // A binary port: the service reads the field as digits only when all four bytes are digits.
+  const std::int32_t port = request.port;
+  std::memcpy(r.PORT, &port, sizeof r.PORT);
+  std::vector<char> reply(static_cast<std::size_t>(kServiceBufferSize), '\0');
+  Spare spare;
+  HttpReply answer = answered<HttpReply>(
+      serve(kFunctionHttpGet, &r, reply.data(), spare.bytes, spare.bytes, spare.bytes, spare.bytes));
+  if (answer.done) answer.bytes.assign(reply.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(r.ROOM, 0, request.room)));
+  return answer;
 }
 
 }  // namespace qv::wapi

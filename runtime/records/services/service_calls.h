@@ -121,6 +121,8 @@ struct RegistryRead : Answer {
   RegistryValue value;
 };
 RegistryRead registryGet(RegistryRoot root, std::string_view subkey, std::string_view valueName);
+// 1006 and 1106: one value deleted.
+Answer registryDelete(RegistryRoot root, std::string_view subkey, std::string_view valueName);
 
 // 5 and 6: one value of a private profile file.
 struct IniRead : Answer {
@@ -128,5 +130,24 @@ struct IniRead : Answer {
 };
 IniRead iniGet(std::string_view file, std::string_view section, std::string_view key, std::string_view defaultValue);
 Answer iniPut(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+
+// 137: a variable of the process's environment; not done when it is not set.
+struct EnvironmentValue : Answer {
+  std::string value;
+};
+EnvironmentValue environmentValue(std::string_view name);
+
+// 1011: one HTTP GET; the reply's bytes as they came, at most `room` of them.
+struct HttpRequest {
+  std::string_view host = {};
+  std::uint16_t port = 80;
+  std::string_view path = {};
+  std::int32_t room = 4096;
+  std::string_view agent = {};  // appended to the runtime's own agent text
+};
+struct HttpReply : Answer {
+  std::string bytes;
+};
+HttpReply httpGet(const HttpRequest& request);
 
 }  // namespace qv::wapi

@@ -11,9 +11,11 @@
 
 #include "common/fixed_text.h"
 #include "runtime/records/services/dialog_records.h"
+#include "runtime/records/services/internet_records.h"
 #include "runtime/records/services/launch_records.h"
 #include "runtime/records/services/service_calls.h"
 #include "runtime/records/services/service_list.h"
+#include "runtime/records/services/system_items.h"
 #include "tests/support/recording/recording_runtime.h"
 
 namespace {
@@ -335,6 +337,57 @@ TEST(ServiceCalls, TheIniCallsCarryFileSectionKeyAndValue) {
   EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionIniPut);
   EXPECT_EQ(qv::trimmed(a.in<IniFileRecord>(0).INI_FILE_KEY), "Top");
   EXPECT_EQ(qv::trimmed(a.in<IniFileRecord>(0).INI_FILE_VALUE), "20");
+}
+
+TEST(ServiceCalls, ARegistryDeleteNamesTheValueBelowTheKeyAsked) {
+  Arrived a = serve([&] { wapi::registryDelete(wapi::RegistryRoot::Application, "ProfileSettings", "ProfileName07"); });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionRegistryDeleteValue);
+  EXPECT_EQ(qv::trimmed(a.in<RegistryRecord>(0).REGISTRY_SUBKEY), "ProfileSettings");
+  EXPECT_EQ(qv::trimmed(a.in<RegistryRecord>(0).REGISTRY_VALUENAME), "ProfileName07");
+  a = serve([&] { wapi::registryDelete(wapi::RegistryRoot::CurrentUser, "Software\\Vendor", "Left"); });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionExRegistryDeleteValue);
+  EXPECT_EQ(a.buffers[1][0], '1');
+}
+
+TEST(ServiceCalls, AnEnvironmentReadNamesTheVariableAndGivesBackItsValue) {
+  wapi::EnvironmentValue read;
+  Arrived a = serve([&] { read = wapi::environmentValue("TALVEN"); },
+                    [](WinapiRecord& r, void* const* b) {
+                      std::strcpy(static_cast<char*>(b[2]), "1");
+                      r.STATUS = 1;
+                    });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionGetEnvironmentVariable);
+  EXPECT_EQ(a.in<std::int32_t>(0), 1024) << "the room of the value";
+  EXPECT_EQ(a.text(1, kVariableNameWidth), "TALVEN");
+  EXPECT_TRUE(read);
+  EXPECT_EQ(read.value, "1");
+  a = serve([&] { read = wapi::environmentValue("UNSET"); }, [](WinapiRecord& r, void* const*) { r.STATUS = 0; });
+  EXPECT_FALSE(read) << "a variable that is not set";
+}
+
+TEST(ServiceCalls, AWebRequestCarriesHostBinaryPortRoomAndPathAndGivesBackTheBytesReceived) {
+  wapi::HttpReply reply;
+  const Arrived a = serve(
+      [&] { reply = wapi::httpGet({.host = "updates.example", .port = 8123, .path = "/v.htm", .room = 4096}); },
+      [](WinapiRecord&, void* const* b) {
+        auto& r = *static_cast<HttpRecord*>(b[0]);
+        std::memcpy(b[1], "HTTP/1.0 200 OK\r\n\r\nbody", 23);
+        r.ROOM = 23;
+      });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionHttpGet);
+  const auto& r = a.in<HttpRecord>(0);
+  EXPECT_EQ(qv::trimmed(r.HOST), "updates.example");
+  EXPECT_EQ(qv::trimmed(r.PATH), "/v.htm");
+  EXPECT_EQ(r.ROOM, 4096);
+  std::int32_t port = 0;
+  std::memcpy(&port, r.PORT, sizeof port);
+  EXPECT_EQ(port, 8123);
+  EXPECT_TRUE(reply);
+  EXPECT_EQ(reply.bytes, "HTTP/1.0 200 OK\r\n\r\nbody");
+
+  qv::test::clearRecordedCalls();
+  EXPECT_FALSE(wapi::httpGet({.host = std::string(51, 'h'), .path = "/"})) << "a host longer than its item";
+  EXPECT_TRUE(qv::test::recordedCalls().empty());
 }
 
 }  // namespace

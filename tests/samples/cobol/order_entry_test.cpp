@@ -15,6 +15,7 @@
 #include "samples/cobol/panels/ORDFORM.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/remote_controls.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 
@@ -57,36 +58,6 @@ HWND inside(HWND parent, const char* cls, const char* caption = nullptr) {
   ChildSearch search{cls, caption};
   EnumChildWindows(parent, visitChild, reinterpret_cast<LPARAM>(&search));
   return search.found;
-}
-
-// The text of a list-view cell of another process: the item record and its buffer lie in that process.
-std::string cellText(HWND list, int item, int column) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(list, &pid);
-  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-  if (process == nullptr) return "(no process)";
-  constexpr SIZE_T kText = 260;
-  auto* remote = static_cast<char*>(
-      VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + kText, MEM_COMMIT, PAGE_READWRITE));
-  LVITEMA lv{};
-  lv.iSubItem = column;
-  lv.pszText = remote + sizeof lv;
-  lv.cchTextMax = kText;
-  char text[kText] = {};
-  WriteProcessMemory(process, remote, &lv, sizeof lv, nullptr);
-  DWORD_PTR length = 0;
-  if (SendMessageTimeoutA(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000,
-                          &length))
-    ReadProcessMemory(process, remote + sizeof lv, text, kText - 1, nullptr);
-  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
-  std::string s(text);
-  s.erase(0, s.find_first_not_of(' '));
-  return s;
-}
-
-int itemCount(HWND list) {
-  return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
 }
 
 // A key pressed on the list view.

@@ -17,7 +17,7 @@ PanelForge describeQVEINDEX() {
               {"WorkStation", 15, 56, 'A', 0, 5022},
               {"User Name", 30, 60, 'A', 0, 5027},
               {"Fields", 4, 28, 'A', 2, 5032}},
-             {.getRows = 5001, .firstRows = 5007, .columnClick = 5003, .select = 5005}, true);
+             {.getRows = 5001, .firstRows = 5007, .firstColumnEdited = 5003, .select = 5005}, true);
   f.staticText({8, 184, 200, 8}, "Double Click a panel to open in the editor.");
   f.staticText({8, 200, 52, 8}, "Panels Found ");
   f.protect(f.edit(2, {62, 198, 44, 12}, "IX-PANEL-COUNT", 9));
