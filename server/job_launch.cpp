@@ -90,6 +90,22 @@ std::string programName(const std::string& executable) {
   return executable.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 20);
 }
 
+// A client connection has no frame buffers of its own: the one framed record it gets is built in
+// two of the server's, and the transport record keeps its own afterwards.
+bool sendFramedOnce(Server& s, std::uint32_t socket, const void* bytes, std::int32_t length) {
+  static std::array<std::uint8_t, 1024> receive, send;
+  NioConnectionRecord& r = s.transport.record();
+  const NioConnectionRecord kept = r;
+  const auto address = [](std::uint8_t* p) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p)); };
+  r.NIO_SOCKET = socket;
+  r.NIO_RECEIVE_BUFFER = address(receive.data());
+  r.NIO_SEND_BUFFER = address(send.data());
+  const bool sent = s.transport.sendRecord(bytes, length);
+  r.NIO_RECEIVE_BUFFER = kept.NIO_RECEIVE_BUFFER;
+  r.NIO_SEND_BUFFER = kept.NIO_SEND_BUFFER;
+  return sent;
+}
+
 void launchFailed(Server& s, std::uint32_t socket, const std::string& commandLine, const std::string& directory) {
   RcInfoRecord rc{};
   QK_GET_RC_INFO(&rc);
@@ -105,8 +121,7 @@ void launchFailed(Server& s, std::uint32_t socket, const std::string& commandLin
   std::memset(lf, ' ', sizeof lf);
   std::memcpy(lf, "LF", 2);
   std::memcpy(lf + 2, line.data(), line.size());
-  s.transport.record().NIO_SOCKET = socket;
-  if (!s.transport.sendRecord(lf, sizeof lf)) closeClient(s, socket);
+  if (!sendFramedOnce(s, socket, lf, sizeof lf)) closeClient(s, socket);
 }
 
 void startJob(Server& s, std::uint32_t socket, const files::ApplicationRecord& app, const Start& start) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -166,15 +167,16 @@ TEST_F(ServerRequests, AMissingExecutableGivesTheMessageProgramAndLfWhenThatCann
   const std::optional<LoginReply> menu = a.login("", "          ");
   ASSERT_TRUE(menu.has_value());
   ASSERT_EQ(statusOf(*menu), "0000");
-  const int started = server->countInLog("START OF JOB#");
+  // The cases before this one launched the same application: each line is counted from here.
+  const char* const lines[] = {"NOT FOUND ON SERVER, CAN'T LAUNCH!", "CMD line: C:\\APPS\\ORDERS.EXE",
+                               "JOB LAUNCH FAILED: Cmd Line =", " QVSRVMSG.EXE  For", "START OF JOB#"};
+  std::map<std::string, int> before;
+  for (const char* line : lines) before[line] = server->countInLog(line);
   ASSERT_TRUE(a.send(launch(tokenOf(*menu, 0))));
-  EXPECT_TRUE(server->waitForLog("NOT FOUND ON SERVER, CAN'T LAUNCH!"));
-  EXPECT_TRUE(server->waitForLog("CMD line: C:\\APPS\\ORDERS.EXE"));
-  EXPECT_TRUE(server->waitForLog("JOB LAUNCH FAILED: Cmd Line = "));
-  EXPECT_TRUE(server->waitForLog(" QVSRVMSG.EXE  For "));
-  EXPECT_EQ(server->countInLog("START OF JOB#"), started + 1);
+  for (const char* line : lines) EXPECT_TRUE(server->waitForLog(line, 10000, before[line] + 1)) << line;
   const std::string framed = a.receiveBytes(200);
-  EXPECT_NE(framed.find("LF"), std::string::npos) << "the failed creation is told to the client";
+  EXPECT_NE(framed.find("LF000000002 File not found."), std::string::npos)
+      << "the failed creation and its error are told to the client";
   EXPECT_FALSE(a.closedByServer(500)) << "the connection stays for the client to end";
   EXPECT_EQ(server->countInLog("QV_SOCK"), 0) << "no log line shows the ticket";
 }
