@@ -29,10 +29,9 @@ constexpr std::int32_t kKilledExit = 222;
 
 NioConnectionRecord& record(Server& s) { return s.transport.record(); }
 
-// A zero wait on the process handle: a process that exits with 259 has still ended. The system
-// family has no wrapper of the wait; it is the one Windows call made here directly.
+// A zero wait on the process handle: a process that exits with 259 has still ended.
 bool running(std::int32_t handle) {
-  return handle != 0 && WaitForSingleObject(win::handle<HANDLE>(handle), 0) == WAIT_TIMEOUT;
+  return handle != 0 && win::waitForSingleObject(serverBlock(), handle, 0) == static_cast<std::int32_t>(WAIT_TIMEOUT);
 }
 
 void terminate(std::int32_t handle) {
