@@ -73,6 +73,29 @@ std::string tailFor(Server& s, int k, const files::ApplicationRecord& app) {
   return own;
 }
 
+// A real start uses up one of the user's launches of the item: a limit of 001 to 998 goes down
+// by one, 000 and 999 (unlimited) stay. Refused launches and failed starts cost nothing.
+void countDownRunLimit(Server& s, const LoginUser& login, const files::ApplicationRecord& app) {
+  if (s.config.CFG_FARM_MODE == '1' || login.LOGIN_REGISTERED != 'Y' || isBlank(textOf(login.LOGIN_USER))) return;
+  files::UserRecord u{};
+  std::memcpy(u.USR_ID, login.LOGIN_USER, sizeof login.LOGIN_USER);
+  std::memcpy(s.files.CIO_OPERATION, "09", 2);
+  files::USR_IO(s.files, u);
+  if (std::string_view(s.files.CIO_FILE_STATUS, 2) != "00") return;
+  for (files::UserMenuItem& item : u.USR_MENU_ITEM) {
+    if (std::memcmp(item.USR_ITEM, app.APP_ITEM, 4) != 0) continue;
+    const auto left = digitsValue(std::string_view(item.USR_ITEM_RUN_LIMIT, 3));
+    if (left && *left > 0 && *left < 999) {
+      std::memcpy(item.USR_ITEM_RUN_LIMIT, zeroPadded(static_cast<int>(*left - 1), 3).data(), 3);
+      std::memcpy(s.files.CIO_OPERATION, "11", 2);
+      files::USR_IO(s.files, u);
+    }
+    break;
+  }
+  std::memcpy(s.files.CIO_OPERATION, "05", 2);
+  files::USR_IO(s.files, u);
+}
+
 // A ticket of nine random digits, the first not 0, that no live launch holds.
 std::int32_t freshTicket(Server& s) {
   for (;;) {
@@ -175,6 +198,7 @@ void startJob(Server& s, std::uint32_t socket, const files::ApplicationRecord& a
   std::memcpy(e.LNC_TERMINATION, app.APP_TERMINATION, 5);
   e.LNC_LAUNCH_MINUTE = s.clock.minuteOfDay();
   s.launches[ticket] = {job, s.clock.minutes(), false};
+  if (!start.message) countDownRunLimit(s, login, app);
   // The client's socket belongs to the job from now on: no pass of the server reads or shuts it.
   s.tables.side(k).launched = true;
 }
