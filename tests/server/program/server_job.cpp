@@ -1,0 +1,60 @@
+// The job program of the server's tests: an application as any, that QVSERVER starts for a menu
+// token. It leaves its command line, as it reads it, in a file of its own below the folder that
+// QV_TEST_JOB_LINES names (written whole under a temporary name, then renamed), shows its main
+// panel, waits for the user's event and closes the main panel, which ends the job.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/entries.h"
+#include "runtime/records/panel_areas.h"
+#include "tools/panelforge/panel_builder.h"
+
+namespace {
+
+std::string variable(const char* name) {
+  char value[MAX_PATH];
+  const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+  return n > 0 && n < sizeof value ? std::string(value, n) : std::string();
+}
+
+void leaveCommandLine() {
+  const std::string folder = variable("QV_TEST_JOB_LINES");
+  if (folder.empty()) return;
+  const std::string name = folder + "\\" + std::to_string(GetCurrentProcessId());
+  const std::string line = GetCommandLineA();
+  const HANDLE h = CreateFileA((name + ".tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(h, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  CloseHandle(h);
+  MoveFileExA((name + ".tmp").c_str(), (name + ".txt").c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+struct Areas {
+  std::vector<char> panel1, panel3, panel4;
+  std::vector<std::uint8_t> panel2;
+
+  std::int16_t call(std::int16_t option) {
+    auto& p1 = *reinterpret_cast<qv::Panel1Fixed*>(panel1.data());
+    p1.DISPLAY_OPTION = option;
+    QV32(panel1.data(), panel2.data(), panel3.data(), panel4.data());
+    return p1.EVENT_ID;
+  }
+};
+
+}  // namespace
+
+int main() {
+  leaveCommandLine();
+  qv::builder::PanelBuilder b(qv::PanelType::kMain, "SRVJOB");
+  b.title({"Server job"}).size(300, 200).style(WS_OVERLAPPEDWINDOW);
+  const qv::builder::BuiltPanel built = b.build();
+  Areas main{built.panel1, built.panel3(), built.panel4(), built.packed()};
+  if (main.panel1.size() < 400) main.panel1.resize(400, '\0');
+  main.call(qv::DisplayOption::kDisplayAndReturn);
+  main.call(qv::DisplayOption::kDisplay);
+  main.call(qv::DisplayOption::kClose);
+  return 0;
+}

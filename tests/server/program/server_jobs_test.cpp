@@ -1,0 +1,317 @@
+// Jobs of the running QVSERVER.exe, with real job programs in the same prefix and a raw client as
+// the user: a menu token starts the job, which takes the login's socket over, speaks its session
+// on it and ends when its main panel closes; the command line as the job reads it; refusals
+// shown by the message program QVSRVMSG as a panel on the client; the user's run limit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/byte_order.h"
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "runtime/records/panel_areas.h"
+#include "tests/server/server_fixture.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/raw_client.h"
+#include "tests/support/session_peer.h"
+
+namespace qv::test {
+namespace {
+
+using server::LoginReply;
+
+constexpr char kJobProgram[] = "qv_server_job.exe";
+constexpr char kLongName[] = "server_job_with_a_long_name.exe";  // 31 characters
+
+// One panel call of the job as the client receives it.
+struct Call {
+  std::string p1, p2, p3, p4;
+  const Panel1Fixed& fixed() const { return *reinterpret_cast<const Panel1Fixed*>(p1.data()); }
+  std::string name() const { return std::string(trimmed(std::string_view(p1.data(), 8))); }
+  std::int16_t option() const { return fixed().DISPLAY_OPTION; }
+};
+
+// The user's side of a job's session on the login's own socket: the job's key answered, its
+// panel calls taken and answered, the close of its main panel answered by "CS".
+class UserSession {
+ public:
+  explicit UserSession(const RawClient& c) : end_(c.socket()) {}
+  bool keyed() { return end_.answerKey(); }
+  std::optional<Call> next() {
+    const auto p0 = end_.receive(20000);
+    if (!p0 || p0->type != "P0") {
+      ADD_FAILURE() << "no panel call, got " << (p0 ? p0->type : std::string("nothing"));
+      return std::nullopt;
+    }
+    Call c;
+    for (std::string* area : {&c.p2, &c.p1, &c.p3, &c.p4}) {
+      const auto r = end_.receive();
+      if (!r) return std::nullopt;
+      *area = r->payload;
+    }
+    if (c.p1.size() < sizeof(Panel1Fixed)) return std::nullopt;
+    return c;
+  }
+  void reply(const Call& c, std::int16_t event) {
+    std::string p1 = c.p1;
+    reinterpret_cast<Panel1Fixed*>(p1.data())->EVENT_ID = event;
+    reinterpret_cast<Panel1Fixed*>(p1.data())->HWND = 0x5151;
+    end_.send("P1", p1);
+    end_.send("P3", c.p3);
+    end_.send("P4", c.p4);
+  }
+  void mainClosed() { end_.send("CS", std::string(512, ' ')); }
+  bool closedByJob() { return end_.closedByJob(20000); }
+
+ private:
+  ClientEnd end_;
+};
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string tokenFor(const LoginReply& r, std::string_view name) {
+  for (int i = 0; i < server::kMenuEntries; ++i)
+    if (trimmed(std::string_view(r.REPLY_NAMES[i], 40)) == name)
+      return std::string(reinterpret_cast<const char*>(&r.REPLY_ENTRIES[i].ENTRY_TOKEN), 8);
+  return {};
+}
+
+server::ClientRequest launch(const std::string& token) {
+  server::ClientRequest r = clientRequest("", "SOMEONE");
+  std::memcpy(r.REQ_CODE, token.data(), 8);
+  return r;
+}
+
+ApplicationArea app(std::string_view item, std::string_view name, const std::string& executable,
+                    std::string_view tail, char availability = 'D') {
+  ApplicationArea a = application(item, name);
+  setText(a.APP_RECORD.APP_EXECUTABLE, executable);
+  setText(a.APP_RECORD.APP_COMMAND_TAIL, tail);
+  setText(a.APP_RECORD.APP_LAUNCH_LIMIT, "999");
+  a.APP_RECORD.APP_AVAILABILITY = availability;
+  return a;
+}
+
+UserRecord anne() {
+  UserRecord u = user("ANNE", "SMITH", "SECRET");
+  u.USR_DEFAULT_MENU = '1';
+  u.USR_BLOCKED = '0';
+  std::memset(u.USR_MENU_ITEM, ' ', sizeof u.USR_MENU_ITEM);
+  const char* items[][3] = {{"0001", "/ANNE", "002"}, {"0004", "", "005"}};
+  for (std::size_t i = 0; i < std::size(items); ++i) {
+    setText(u.USR_MENU_ITEM[i].USR_ITEM, items[i][0]);
+    setText(u.USR_MENU_ITEM[i].USR_ITEM_TAIL, items[i][1]);
+    setText(u.USR_MENU_ITEM[i].USR_ITEM_RUN_LIMIT, items[i][2]);
+  }
+  return u;
+}
+
+std::string runLimit(TestServer& s, std::string_view item) {
+  const UserRecord u = s.storedUser("ANNE");
+  for (const auto& i : u.USR_MENU_ITEM)
+    if (std::string_view(i.USR_ITEM, 4) == item) return std::string(i.USR_ITEM_RUN_LIMIT, 3);
+  return {};
+}
+
+class ServerJobs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server = std::make_unique<TestServer>("qv_server_jobs");
+    server->writeIni("[Server]\r\nMaximumClients=20\r\n");
+    setText(server->settings().r1.CFG_DEFAULT_PASSWORD, "          ");
+    server->settings().r1.CFG_SEVERAL_PER_IP = '1';
+    server->createFiles();
+    server->installProgram("QVSRVMSG.exe");
+    const std::string job = server->installProgram(kJobProgram);
+    const std::string longName = server->installProgram(kJobProgram, kLongName);
+    server->addApplication(app("0001", "ORDERS", job, "/APP"));
+    server->addApplication(app("0002", "PLAIN", job, ""));
+    server->addApplication(app("0003", "LONGNAME", longName, "/L"));
+    server->addApplication(app("0004", "CLOSED", job, "/C"));
+    server->addApplication(app("0005", "MISSING", server->folder() + "\\bin\\NOSUCH.EXE", ""));
+    server->addUser(anne());
+    lines = std::make_unique<ScratchDirectory>("qv_server_jobs_lines");
+    ASSERT_TRUE(server->start({{"QV_TEST_JOB_LINES", lines->path()}}));
+    server->click(ConsoleControl::kLogDetailed);
+  }
+  static void TearDownTestSuite() {
+    server.reset();
+    lines.reset();
+  }
+
+  // The command line of the job that wrote its file since the last call.
+  static std::string newCommandLine() {
+    std::string line;
+    waitUntil(
+        [&] {
+          WIN32_FIND_DATAA f;
+          const HANDLE h = FindFirstFileA((lines->path() + "\\*.txt").c_str(), &f);
+          if (h == INVALID_HANDLE_VALUE) return false;
+          do {
+            if (seen.insert(f.cFileName).second) line = contentsOf(lines->path() + "\\" + f.cFileName);
+          } while (line.empty() && FindNextFileA(h, &f));
+          FindClose(h);
+          return !line.empty();
+        },
+        20000);
+    return line;
+  }
+
+  // The job's own session to its end: its main panel shown, an event, the main panel closed.
+  static void runJob(UserSession& u) {
+    ASSERT_TRUE(u.keyed()) << "the job's KP is its first record";
+    const auto shown = u.next();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name(), "SRVJOB");
+    u.reply(*shown, 0);
+    const auto waiting = u.next();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->option(), DisplayOption::kDisplay);
+    u.reply(*waiting, 5);
+    const auto closing = u.next();
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->option(), DisplayOption::kClose);
+    u.mainClosed();
+  }
+
+  static std::unique_ptr<TestServer> server;
+  static std::unique_ptr<ScratchDirectory> lines;
+  static std::set<std::string> seen;
+};
+
+std::unique_ptr<TestServer> ServerJobs::server;
+std::unique_ptr<ScratchDirectory> ServerJobs::lines;
+std::set<std::string> ServerJobs::seen;
+
+TEST_F(ServerJobs, ATokenStartsTheJobWhichTakesTheSocketOverAndEndsWhenItsMainPanelCloses) {
+  RawClient c(server->port());
+  ASSERT_TRUE(c.secure());
+  const std::optional<LoginReply> menu = c.login("ANNE", "SECRET");
+  ASSERT_TRUE(menu.has_value());
+  ASSERT_EQ(statusOf(*menu), "0000");
+  const int ends = server->countInLog("GOOD EoJ JOB#");
+  ASSERT_TRUE(c.send(launch(tokenFor(*menu, "ORDERS"))));
+  UserSession u(c);
+  runJob(u);
+  EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1));
+  EXPECT_TRUE(u.closedByJob()) << "the job's end closes the user's connection";
+
+  // The registered user's own tail, the ticket and the status port; the ticket is in no log line.
+  const std::string line = newCommandLine();
+  const std::string program = "\"" + server->folder() + "\\bin\\" + kJobProgram + "\"";
+  const std::regex form(std::regex_replace(program, std::regex(R"([\\.^$|()\[\]{}*+?])"), R"(\$&)") +
+                        "  /ANNE QV_SOCK:([1-9][0-9]{8})" + zeroPadded(server->port() + 1, 5));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(line, m, form)) << line;
+  EXPECT_EQ(server->countInLog(m[1].str()), 0) << "no log line shows the ticket";
+  EXPECT_GE(server->countInLog(std::string(kJobProgram) + "  For ANNE"), 2) << "START OF JOB# and GOOD EoJ";
+  EXPECT_EQ(server->countInLog("Socket Handoff Failed"), 0);
+  EXPECT_EQ(runLimit(*server, "0001"), "001") << "a real start uses one launch up";
+  EXPECT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 10000))
+      << "the job list is empty again: " << server->controlText(ConsoleControl::kRunningJobs);
+}
+
+TEST_F(ServerJobs, TheCommandLineCarriesTheApplicationsTailOrThreeBlanksAndALongNameIsCutInTheLog) {
+  struct Case {
+    const char* name;
+    std::string program;
+    const char* tail;
+    const char* logged;  // the program as "START OF JOB#" names it
+  } cases[] = {
+      {"ORDERS", kJobProgram, "  /APP", kJobProgram},
+      {"PLAIN", kJobProgram, "  ", kJobProgram},
+      {"LONGNAME", kLongName, "  /L", "server_job_with_a_lo"},
+  };
+  for (const Case& k : cases) {
+    RawClient c(server->port());
+    ASSERT_TRUE(c.secure());
+    // An open default menu: the login is not registered, so the job gets the application's tail.
+    const std::optional<LoginReply> menu = c.login("", "          ");
+    ASSERT_TRUE(menu.has_value());
+    const int ends = server->countInLog("GOOD EoJ JOB#");
+    ASSERT_TRUE(c.send(launch(tokenFor(*menu, k.name)))) << k.name;
+    UserSession u(c);
+    runJob(u);
+    EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << k.name;
+    const std::string line = newCommandLine();
+    const std::string start = "\"" + server->folder() + "\\bin\\" + k.program + "\"" + k.tail + " QV_SOCK:";
+    EXPECT_EQ(line.substr(0, start.size()), start) << k.name;
+    EXPECT_EQ(line.size(), start.size() + 14) << k.name << ": nine digits of the ticket and five of the port";
+    EXPECT_GE(server->countInLog(" " + std::string(k.logged) + "  For"), 1) << k.name;
+  }
+}
+
+// A refused launch starts QVSRVMSG, whose message reaches the user as a panel of the session; it
+// leaves the user's run limit as it was.
+TEST_F(ServerJobs, ARefusedLaunchShowsTheMessageProgramsReasonOnTheClient) {
+  struct Case {
+    const char* name;
+    const char* reason;
+    const char* text;
+    bool denyMode;
+  } cases[] = {
+      {"CLOSED", "R3", "This application is not available at present.", false},
+      {"MISSING", "R9", "This application cannot be found on the server.", false},
+      {"ORDERS", "R1", "The server is not starting applications at present.", true},
+  };
+  for (const Case& k : cases) {
+    RawClient c(server->port());
+    ASSERT_TRUE(c.secure());
+    const std::optional<LoginReply> menu = c.login("ANNE", "SECRET");
+    ASSERT_TRUE(menu.has_value());
+    // The run mode changes between the menu and the launch (it refuses new logins as well).
+    if (k.denyMode) {
+      server->click(ConsoleControl::kModeDeny);
+      ASSERT_TRUE(waitUntil([] { return server->checked(ConsoleControl::kModeDeny); }, 10000));
+    }
+    // The application closes between the menu and the launch.
+    if (std::string_view(k.reason) == "R3") 
+      server->replaceApplication(app("0004", "CLOSED", server->folder() + "\\bin\\" + kJobProgram, "/C", 'N'));
+    const std::string limits = runLimit(*server, "0001") + runLimit(*server, "0004");
+    const int ends = server->countInLog("GOOD EoJ JOB#");
+    ASSERT_TRUE(c.send(launch(tokenFor(*menu, k.name)))) << k.name;
+    UserSession u(c);
+    ASSERT_TRUE(u.keyed()) << k.name;
+    const auto main = u.next();
+    ASSERT_TRUE(main) << k.name;
+    EXPECT_EQ(main->name(), "QVSMMAIN");
+    u.reply(*main, 0);
+    const auto message = u.next();
+    ASSERT_TRUE(message) << k.name;
+    EXPECT_EQ(message->name(), "QVSMPOP");
+    EXPECT_NE(message->p4.find(k.text), std::string::npos) << k.name << ": " << message->p4;
+    EXPECT_EQ(message->p4.substr(120, 2), k.reason) << k.name;
+    u.reply(*message, 1);
+    const auto closed = u.next();
+    ASSERT_TRUE(closed) << k.name;
+    EXPECT_EQ(closed->name(), "QVSMPOP");
+    EXPECT_EQ(closed->option(), DisplayOption::kClose);
+    u.reply(*closed, 0);
+    const auto end = u.next();
+    ASSERT_TRUE(end) << k.name;
+    EXPECT_EQ(end->name(), "QVSMMAIN");
+    EXPECT_EQ(end->option(), DisplayOption::kClose);
+    u.mainClosed();
+    EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << k.name;
+    EXPECT_EQ(runLimit(*server, "0001") + runLimit(*server, "0004"), limits) << k.name;
+    if (k.denyMode) {
+      server->click(ConsoleControl::kModeNormal);
+      EXPECT_TRUE(waitUntil([] { return server->checked(ConsoleControl::kModeNormal); }, 10000));
+    }
+  }
+  EXPECT_GE(server->countInLog("QVSRVMSG.EXE  For ANNE"), 6);
+}
+
+}  // namespace
+}  // namespace qv::test
