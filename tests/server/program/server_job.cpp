@@ -1,7 +1,9 @@
 // The job program of the server's tests: an application as any, that QVSERVER starts for a menu
 // token. It leaves its command line, as it reads it, in a file of its own below the folder that
 // QV_TEST_JOB_LINES names (written whole under a temporary name, then renamed), shows its main
-// panel, waits for the user's event and closes the main panel, which ends the job.
+// panel, waits for the user's event and closes the main panel, which ends the job. With the tail
+// "/HOLD" it waits, before its first panel call, until the test has made "<pid>.go" beside that
+// file, so that the test can act on the launch while the job has not yet asked for its socket.
 #include <windows.h>
 
 #include <string>
@@ -19,9 +21,18 @@ std::string variable(const char* name) {
   return n > 0 && n < sizeof value ? std::string(value, n) : std::string();
 }
 
+constexpr DWORD kHoldMs = 20000;
+
+void holdUntilTold(const std::string& folder) {
+  const std::string go = folder + "\\" + std::to_string(GetCurrentProcessId()) + ".go";
+  for (DWORD waited = 0; waited < kHoldMs && GetFileAttributesA(go.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 50)
+    Sleep(50);
+}
+
 void leaveCommandLine() {
   const std::string folder = variable("QV_TEST_JOB_LINES");
   if (folder.empty()) return;
+  const bool hold = std::string(GetCommandLineA()).find(" /HOLD ") != std::string::npos;
   const std::string name = folder + "\\" + std::to_string(GetCurrentProcessId());
   const std::string line = GetCommandLineA();
   const HANDLE h = CreateFileA((name + ".tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -30,6 +41,7 @@ void leaveCommandLine() {
   WriteFile(h, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
   CloseHandle(h);
   MoveFileExA((name + ".tmp").c_str(), (name + ".txt").c_str(), MOVEFILE_REPLACE_EXISTING);
+  if (hold) holdUntilTold(folder);
 }
 
 struct Areas {

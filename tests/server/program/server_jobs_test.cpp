@@ -140,6 +140,7 @@ class ServerJobs : public ::testing::Test {
     server->addApplication(app("0003", "LONGNAME", longName, "/L"));
     server->addApplication(app("0004", "CLOSED", job, "/C"));
     server->addApplication(app("0005", "MISSING", server->folder() + "\\bin\\NOSUCH.EXE", ""));
+    server->addApplication(app("0006", "HELD", job, "/HOLD"));
     server->addUser(anne());
     lines = std::make_unique<ScratchDirectory>("qv_server_jobs_lines");
     ASSERT_TRUE(server->start({{"QV_TEST_JOB_LINES", lines->path()}}));
@@ -150,8 +151,8 @@ class ServerJobs : public ::testing::Test {
     lines.reset();
   }
 
-  // The command line of the job that wrote its file since the last call.
-  static std::string newCommandLine() {
+  // The command line of the job that wrote its file since the last call; `pid` its process id.
+  static std::string newCommandLine(std::string* pid = nullptr) {
     std::string line;
     waitUntil(
         [&] {
@@ -159,7 +160,9 @@ class ServerJobs : public ::testing::Test {
           const HANDLE h = FindFirstFileA((lines->path() + "\\*.txt").c_str(), &f);
           if (h == INVALID_HANDLE_VALUE) return false;
           do {
-            if (seen.insert(f.cFileName).second) line = contentsOf(lines->path() + "\\" + f.cFileName);
+            if (!seen.insert(f.cFileName).second) continue;
+            line = contentsOf(lines->path() + "\\" + f.cFileName);
+            if (pid != nullptr) *pid = std::string(f.cFileName).substr(0, std::string(f.cFileName).find('.'));
           } while (line.empty() && FindNextFileA(h, &f));
           FindClose(h);
           return !line.empty();
@@ -250,6 +253,59 @@ TEST_F(ServerJobs, TheCommandLineCarriesTheApplicationsTailOrThreeBlanksAndALong
     EXPECT_EQ(line.size(), start.size() + 14) << k.name << ": nine digits of the ticket and five of the port";
     EXPECT_GE(server->countInLog(" " + std::string(k.logged) + "  For"), 1) << k.name;
   }
+}
+
+// A "D" of the status link with the ticket a local process read and its own process id.
+std::string handOffAsked(const std::string& ticket, DWORD pid) {
+  StatusRecord r;
+  std::memset(&r, 0, sizeof r);
+  r.SR_CLASS = '0';
+  r.SR_LETTER = 'D';
+  std::memcpy(r.SR_DETAIL, &pid, 4);
+  std::memcpy(r.SR_TICKET, ticket.data(), 9);
+  return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+// Another local process that read the job's command line cannot take the user's session: its
+// "D" with its own process id is refused, and so is any "D" after the job's own.
+TEST_F(ServerJobs, TheSocketGoesOnlyToTheStartedProcessAndOnlyOnce) {
+  RawClient c(server->port());
+  ASSERT_TRUE(c.secure());
+  const std::optional<LoginReply> menu = c.login("", "          ");
+  ASSERT_TRUE(menu.has_value());
+  const int ends = server->countInLog("GOOD EoJ JOB#");
+  ASSERT_TRUE(c.send(launch(tokenFor(*menu, "HELD"))));
+  std::string pid;
+  const std::string line = newCommandLine(&pid);
+  const std::size_t at = line.find("QV_SOCK:");
+  ASSERT_NE(at, std::string::npos) << line;
+  const std::string ticket = line.substr(at + 8, 9);
+
+  RawClient hijacker(static_cast<std::uint16_t>(server->port() + 1));
+  ASSERT_TRUE(hijacker.sendBytes(handOffAsked(ticket, GetCurrentProcessId())));
+  EXPECT_TRUE(hijacker.closedByServer()) << "a process the server did not start";
+  EXPECT_TRUE(server->waitForLog("Hand-off refused: Job#"));
+  EXPECT_EQ(server->countInLog(ticket), 0) << "the refusal names the job number, not the ticket";
+
+  const std::string go = lines->path() + "\\" + pid + ".go";
+  CloseHandle(CreateFileA(go.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  UserSession u(c);
+  ASSERT_TRUE(u.keyed()) << "the job's own hand-off still works";
+  const auto shown = u.next();
+  ASSERT_TRUE(shown);
+  const int stale = server->countInLog("Stale Launch Ticket!");
+  RawClient again(static_cast<std::uint16_t>(server->port() + 1));
+  ASSERT_TRUE(again.sendBytes(handOffAsked(ticket, static_cast<DWORD>(std::stoul(pid)))));
+  EXPECT_TRUE(again.closedByServer()) << "one hand-off a launch, even for the job's own process id";
+  EXPECT_TRUE(server->waitForLog("Stale Launch Ticket!", 10000, stale + 1));
+  u.reply(*shown, 0);
+  const auto waiting = u.next();
+  ASSERT_TRUE(waiting);
+  u.reply(*waiting, 5);
+  const auto closing = u.next();
+  ASSERT_TRUE(closing);
+  u.mainClosed();
+  EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << "the session went on unharmed";
 }
 
 // A refused launch starts QVSRVMSG, whose message reaches the user as a panel of the session; it
