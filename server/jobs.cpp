@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
@@ -26,6 +28,7 @@ constexpr std::int32_t kStatusRecordSize = 182;
 constexpr std::int64_t kSilentLinkMs = 30000;
 constexpr std::int32_t kStillActive = 259;
 constexpr std::int32_t kKilledExit = 222;
+constexpr std::int64_t kEndGraceMs = 3000;
 
 NioConnectionRecord& record(Server& s) { return s.transport.record(); }
 
@@ -359,6 +362,50 @@ void stopAllJobs(Server& s) {
     j.JOB_STOP_ORDERS = j.JOB_STOP_ORDERS >= '9' ? '0' : static_cast<char>(j.JOB_STOP_ORDERS + 1);
     sendOrder(s, static_cast<std::uint32_t>(j.JOB_STATUS_SOCKET), 'S');
   }
+}
+
+void endAllJobs(Server& s) {
+  if (!s.tables.allocated()) return;
+  struct Process {
+    std::int32_t process, thread, job, pid;
+  };
+  std::vector<Process> all;
+  ServerTables& t = s.tables;
+  for (int k = 1; k <= t.jobCount(); ++k) {
+    const JobEntry& j = t.job(k);
+    const std::uint32_t socket = static_cast<std::uint32_t>(j.JOB_STATUS_SOCKET);
+    if (socket != 0) sendOrder(s, socket, 'S');
+    all.push_back({j.JOB_PROCESS_HANDLE, j.JOB_THREAD_HANDLE, jobNumber(s, socket), j.JOB_PROCESS_ID});
+  }
+  for (int k = 1; k <= t.launchCount(); ++k) {
+    const LaunchEntry& e = t.launch(k);
+    const auto side = s.launches.find(e.LNC_TICKET);
+    all.push_back({e.LNC_PROCESS_HANDLE, e.LNC_THREAD_HANDLE, side == s.launches.end() ? 0 : side->second.job,
+                   e.LNC_PROCESS_ID});
+  }
+  for (int k = 1; k <= t.zombieCount(); ++k) {
+    JobEntry z{};
+    std::memcpy(&z, t.zombie(k), kZombieEntrySize);
+    all.push_back({z.JOB_PROCESS_HANDLE, z.JOB_THREAD_HANDLE, z.JOB_TICKET, z.JOB_PROCESS_ID});
+  }
+  // One grace for all: a job told to stop closes its files and ends by itself.
+  const std::int64_t until = nowMs() + kEndGraceMs;
+  for (const Process& p : all) {
+    if (p.process == 0) continue;
+    const std::int64_t left = std::max<std::int64_t>(0, until - nowMs());
+    if (win::waitForSingleObject(serverBlock(), p.process, static_cast<std::int32_t>(left)) !=
+        static_cast<std::int32_t>(WAIT_OBJECT_0)) {
+      logText(s, "Term Process:  JOB#" + number9(p.job) + " PID" + number9(p.pid));
+      terminate(p.process);
+    }
+    closeHandles(p.process, p.thread);
+  }
+  while (t.jobCount() > 0) t.removeJob(t.jobCount());
+  while (t.launchCount() > 0) t.removeLaunch(t.launchCount());
+  while (t.zombieCount() > 0) t.removeZombie(t.zombieCount());
+  s.jobs.clear();
+  s.launches.clear();
+  s.zombieSince.clear();
 }
 
 }  // namespace qv::server

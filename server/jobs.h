@@ -20,5 +20,8 @@ void superviseJobs(Server& s);
 // An order ('S', 'K', 'L', 'l') on a job's status link.
 void sendOrder(Server& s, std::uint32_t statusSocket, char letter);
 void stopAllJobs(Server& s);
+// At the server's end: every job is told to stop and given a few seconds, then whatever still runs
+// of jobs, launches and zombies is terminated, and every handle is closed.
+void endAllJobs(Server& s);
 
 }  // namespace qv::server

@@ -20,6 +20,7 @@
 #include "runtime/records/panel_areas.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/raw_client.h"
 #include "tests/support/session_peer.h"
 
@@ -124,6 +125,54 @@ std::string runLimit(TestServer& s, std::string_view item) {
   return {};
 }
 
+// The command lines the job programs leave, each in a file named by its process id.
+class JobLines {
+ public:
+  explicit JobLines(const std::string& name) : dir_(name) {}
+  const std::string& path() const { return dir_.path(); }
+
+  // The command line of the job that wrote its file since the last call; `pid` its process id.
+  std::string next(std::string* pid = nullptr) {
+    std::string line;
+    waitUntil(
+        [&] {
+          WIN32_FIND_DATAA f;
+          const HANDLE h = FindFirstFileA((path() + "\\*.txt").c_str(), &f);
+          if (h == INVALID_HANDLE_VALUE) return false;
+          do {
+            if (!seen_.insert(f.cFileName).second) continue;
+            line = contentsOf(path() + "\\" + f.cFileName);
+            if (pid != nullptr) *pid = std::string(f.cFileName).substr(0, std::string(f.cFileName).find('.'));
+          } while (line.empty() && FindNextFileA(h, &f));
+          FindClose(h);
+          return !line.empty();
+        },
+        20000);
+    return line;
+  }
+
+ private:
+  ScratchDirectory dir_;
+  std::set<std::string> seen_;
+};
+
+// The job's own session to its end: its main panel shown, an event, the main panel closed.
+void runJob(UserSession& u) {
+  ASSERT_TRUE(u.keyed()) << "the job's KP is its first record";
+  const auto shown = u.next();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->name(), "SRVJOB");
+  u.reply(*shown, 0);
+  const auto waiting = u.next();
+  ASSERT_TRUE(waiting);
+  EXPECT_EQ(waiting->option(), DisplayOption::kDisplay);
+  u.reply(*waiting, 5);
+  const auto closing = u.next();
+  ASSERT_TRUE(closing);
+  EXPECT_EQ(closing->option(), DisplayOption::kClose);
+  u.mainClosed();
+}
+
 class ServerJobs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -142,7 +191,7 @@ class ServerJobs : public ::testing::Test {
     server->addApplication(app("0005", "MISSING", server->folder() + "\\bin\\NOSUCH.EXE", ""));
     server->addApplication(app("0006", "HELD", job, "/HOLD"));
     server->addUser(anne());
-    lines = std::make_unique<ScratchDirectory>("qv_server_jobs_lines");
+    lines = std::make_unique<JobLines>("qv_server_jobs_lines");
     ASSERT_TRUE(server->start({{"QV_TEST_JOB_LINES", lines->path()}}));
     server->click(ConsoleControl::kLogDetailed);
   }
@@ -151,51 +200,12 @@ class ServerJobs : public ::testing::Test {
     lines.reset();
   }
 
-  // The command line of the job that wrote its file since the last call; `pid` its process id.
-  static std::string newCommandLine(std::string* pid = nullptr) {
-    std::string line;
-    waitUntil(
-        [&] {
-          WIN32_FIND_DATAA f;
-          const HANDLE h = FindFirstFileA((lines->path() + "\\*.txt").c_str(), &f);
-          if (h == INVALID_HANDLE_VALUE) return false;
-          do {
-            if (!seen.insert(f.cFileName).second) continue;
-            line = contentsOf(lines->path() + "\\" + f.cFileName);
-            if (pid != nullptr) *pid = std::string(f.cFileName).substr(0, std::string(f.cFileName).find('.'));
-          } while (line.empty() && FindNextFileA(h, &f));
-          FindClose(h);
-          return !line.empty();
-        },
-        20000);
-    return line;
-  }
-
-  // The job's own session to its end: its main panel shown, an event, the main panel closed.
-  static void runJob(UserSession& u) {
-    ASSERT_TRUE(u.keyed()) << "the job's KP is its first record";
-    const auto shown = u.next();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->name(), "SRVJOB");
-    u.reply(*shown, 0);
-    const auto waiting = u.next();
-    ASSERT_TRUE(waiting);
-    EXPECT_EQ(waiting->option(), DisplayOption::kDisplay);
-    u.reply(*waiting, 5);
-    const auto closing = u.next();
-    ASSERT_TRUE(closing);
-    EXPECT_EQ(closing->option(), DisplayOption::kClose);
-    u.mainClosed();
-  }
-
   static std::unique_ptr<TestServer> server;
-  static std::unique_ptr<ScratchDirectory> lines;
-  static std::set<std::string> seen;
+  static std::unique_ptr<JobLines> lines;
 };
 
 std::unique_ptr<TestServer> ServerJobs::server;
-std::unique_ptr<ScratchDirectory> ServerJobs::lines;
-std::set<std::string> ServerJobs::seen;
+std::unique_ptr<JobLines> ServerJobs::lines;
 
 TEST_F(ServerJobs, ATokenStartsTheJobWhichTakesTheSocketOverAndEndsWhenItsMainPanelCloses) {
   RawClient c(server->port());
@@ -211,7 +221,7 @@ TEST_F(ServerJobs, ATokenStartsTheJobWhichTakesTheSocketOverAndEndsWhenItsMainPa
   EXPECT_TRUE(u.closedByJob()) << "the job's end closes the user's connection";
 
   // The registered user's own tail, the ticket and the status port; the ticket is in no log line.
-  const std::string line = newCommandLine();
+  const std::string line = lines->next();
   const std::string program = "\"" + server->folder() + "\\bin\\" + kJobProgram + "\"";
   const std::regex form(std::regex_replace(program, std::regex(R"([\\.^$|()\[\]{}*+?])"), R"(\$&)") +
                         "  /ANNE QV_SOCK:([1-9][0-9]{8})" + zeroPadded(server->port() + 1, 5));
@@ -247,7 +257,7 @@ TEST_F(ServerJobs, TheCommandLineCarriesTheApplicationsTailOrThreeBlanksAndALong
     UserSession u(c);
     runJob(u);
     EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << k.name;
-    const std::string line = newCommandLine();
+    const std::string line = lines->next();
     const std::string start = "\"" + server->folder() + "\\bin\\" + k.program + "\"" + k.tail + " QV_SOCK:";
     EXPECT_EQ(line.substr(0, start.size()), start) << k.name;
     EXPECT_EQ(line.size(), start.size() + 14) << k.name << ": nine digits of the ticket and five of the port";
@@ -276,7 +286,7 @@ TEST_F(ServerJobs, TheSocketGoesOnlyToTheStartedProcessAndOnlyOnce) {
   const int ends = server->countInLog("GOOD EoJ JOB#");
   ASSERT_TRUE(c.send(launch(tokenFor(*menu, "HELD"))));
   std::string pid;
-  const std::string line = newCommandLine(&pid);
+  const std::string line = lines->next(&pid);
   const std::size_t at = line.find("QV_SOCK:");
   ASSERT_NE(at, std::string::npos) << line;
   const std::string ticket = line.substr(at + 8, 9);
@@ -367,6 +377,92 @@ TEST_F(ServerJobs, ARefusedLaunchShowsTheMessageProgramsReasonOnTheClient) {
     }
   }
   EXPECT_GE(server->countInLog("QVSRVMSG.EXE  For ANNE"), 6);
+}
+
+// A server of its own for each case, since each ends its jobs.
+class ServerJobEnds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server = std::make_unique<TestServer>("qv_server_job_ends");
+    setText(server->settings().r1.CFG_DEFAULT_PASSWORD, "          ");
+    server->createFiles();
+    server->addApplication(app("0001", "ORDERS", server->installProgram(kJobProgram), "/APP"));
+    lines = std::make_unique<JobLines>("qv_server_job_ends_lines");
+    ASSERT_TRUE(server->start({{"QV_TEST_JOB_LINES", lines->path()}}));
+  }
+  void TearDown() override {
+    server.reset();
+    lines.reset();
+  }
+
+  // A job started for `c` and left waiting for the user's event on its main panel; its process,
+  // opened to wait for its end.
+  HANDLE waitingJob(RawClient& c, UserSession& u) {
+    EXPECT_TRUE(c.secure());
+    const std::optional<LoginReply> menu = c.login("", "          ");
+    if (!menu) return nullptr;
+    EXPECT_TRUE(c.send(launch(tokenFor(*menu, "ORDERS"))));
+    std::string pid;
+    lines->next(&pid);
+    if (pid.empty() || !u.keyed()) return nullptr;
+    const auto shown = u.next();
+    if (!shown) return nullptr;
+    u.reply(*shown, 0);
+    if (!u.next()) return nullptr;
+    EXPECT_TRUE(waitUntil([&] { return server->controlText(ConsoleControl::kRunningJobs) == "0001"; }, 10000));
+    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(std::stoul(pid)));
+  }
+
+  std::unique_ptr<TestServer> server;
+  std::unique_ptr<JobLines> lines;
+};
+
+// Run mode '4' in the file tells every job to stop at each load; the job ends its session itself.
+TEST_F(ServerJobEnds, RunModeFourInTheFileStopsTheRunningJobs) {
+  RawClient c(server->port());
+  UserSession u(c);
+  const HANDLE job = waitingJob(c, u);
+  ASSERT_NE(job, nullptr);
+  server->settings().r1.CFG_RUN_MODE = '4';
+  server->saveSettings();
+  server->setClock("202603021001");
+  RawClient tick(server->port());
+  ASSERT_TRUE(tick.askKey().has_value());
+  EXPECT_TRUE(u.closedByJob()) << "the stop order ends the job's session";
+  EXPECT_EQ(WaitForSingleObject(job, 20000), WAIT_OBJECT_0) << "the job ended by itself";
+  CloseHandle(job);
+  EXPECT_TRUE(waitUntil([&] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 10000));
+  EXPECT_TRUE(server->checked(ConsoleControl::kModeTerminate));
+}
+
+// With a job running the operator is asked first: Cancel keeps the server and the job, OK ends
+// both.
+TEST_F(ServerJobEnds, ShutdownAsksWhileAJobRunsAndCancelKeepsServerAndJob) {
+  RawClient c(server->port());
+  UserSession u(c);
+  const HANDLE job = waitingJob(c, u);
+  ASSERT_NE(job, nullptr);
+  BoxWatcher boxes(server->processId(), IDCANCEL);
+  server->stop(0);
+  ASSERT_TRUE(boxes.waitFor(1));
+  EXPECT_EQ(boxes.seen()[0].title, "SHUTDOWN - ARE YOU SURE?");
+  RawClient after(server->port());
+  EXPECT_TRUE(after.askKey().has_value()) << "Cancel keeps the server";
+  EXPECT_EQ(WaitForSingleObject(job, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the job runs on";
+  CloseHandle(job);
+}
+
+TEST_F(ServerJobEnds, ShutdownWithOkEndsTheJobWithTheServer) {
+  RawClient c(server->port());
+  UserSession u(c);
+  const HANDLE job = waitingJob(c, u);
+  ASSERT_NE(job, nullptr);
+  BoxWatcher boxes(server->processId(), IDOK);
+  EXPECT_EQ(server->stop(), 0);
+  EXPECT_EQ(boxes.seen().size(), 1u);
+  EXPECT_EQ(WaitForSingleObject(job, 10000), WAIT_OBJECT_0) << "the server's end ended its job";
+  CloseHandle(job);
+  EXPECT_TRUE(u.closedByJob());
 }
 
 }  // namespace
