@@ -298,7 +298,8 @@ void superviseJobs(Server& s) {
     addZombie(s, z);
     if (t.find(client) >= 3) closeClient(s, client);
   }
-  // Zombies: a process still running after a whole minute as one is killed.
+  // Zombies: a process still running after a whole minute as one is killed. A zombie of minute M
+  // is passed over at M + 1, whenever in M it came, and killed from M + 2 on.
   int zombies = 0;
   for (int k = 1; k <= t.zombieCount();) {
     JobEntry z{};
@@ -306,7 +307,7 @@ void superviseJobs(Server& s) {
     if (running(z.JOB_PROCESS_HANDLE)) {
       ++k;
       ++zombies;
-      if (now - s.zombieSince[z.JOB_PROCESS_HANDLE] < 1) continue;
+      if (now - s.zombieSince[z.JOB_PROCESS_HANDLE] <= 1) continue;
       logText(s, "KILLING DEAD JOB#" + number9(z.JOB_TICKET) + " PID" + number9(z.JOB_PROCESS_ID));
       terminate(z.JOB_PROCESS_HANDLE);
       continue;

@@ -1,7 +1,9 @@
 // The job program of the server's tests: an application as any, that QVSERVER starts for a menu
 // token. It leaves its command line, as it reads it, in a file of its own below the folder that
 // QV_TEST_JOB_LINES names (written whole under a temporary name, then renamed), shows its main
-// panel, waits for the user's event and closes the main panel, which ends the job. With the tail
+// panel, waits for the user's event and closes the main panel, which ends the job. With " /LINGER"
+// in its tail it stays a minute after its last call, as a job that still closes its files; with
+// " /EXIT259" it ends with exit code 259, which must not read as still running. With the tail
 // "/HOLD" it waits, before its first panel call, until the test has made "<pid>.go" beside that
 // file, so that the test can act on the launch while the job has not yet asked for its socket.
 #include <windows.h>
@@ -22,6 +24,7 @@ std::string variable(const char* name) {
 }
 
 constexpr DWORD kHoldMs = 20000;
+constexpr DWORD kLingerMs = 60000;
 
 void holdUntilTold(const std::string& folder) {
   const std::string go = folder + "\\" + std::to_string(GetCurrentProcessId()) + ".go";
@@ -68,5 +71,7 @@ int main() {
   main.call(qv::DisplayOption::kDisplayAndReturn);
   main.call(qv::DisplayOption::kDisplay);
   main.call(qv::DisplayOption::kClose);
-  return 0;
+  const std::string line = GetCommandLineA();
+  if (line.find(" /LINGER ") != std::string::npos) Sleep(kLingerMs);
+  return line.find(" /EXIT259 ") != std::string::npos ? 259 : 0;
 }

@@ -386,7 +386,13 @@ class ServerJobEnds : public ::testing::Test {
     server = std::make_unique<TestServer>("qv_server_job_ends");
     setText(server->settings().r1.CFG_DEFAULT_PASSWORD, "          ");
     server->createFiles();
-    server->addApplication(app("0001", "ORDERS", server->installProgram(kJobProgram), "/APP"));
+    const std::string job = server->installProgram(kJobProgram);
+    server->addApplication(app("0001", "ORDERS", job, "/APP"));
+    ApplicationArea idle = app("0002", "IDLE", job, "/LINGER");
+    setText(idle.APP_RECORD.APP_IDLE_MINUTES, "0001");
+    server->addApplication(idle);
+    server->addApplication(app("0003", "DONE", job, "/LINGER"));
+    server->addApplication(app("0004", "EXIT", job, "/EXIT259"));
     lines = std::make_unique<JobLines>("qv_server_job_ends_lines");
     ASSERT_TRUE(server->start({{"QV_TEST_JOB_LINES", lines->path()}}));
   }
@@ -397,20 +403,42 @@ class ServerJobEnds : public ::testing::Test {
 
   // A job started for `c` and left waiting for the user's event on its main panel; its process,
   // opened to wait for its end.
-  HANDLE waitingJob(RawClient& c, UserSession& u) {
-    EXPECT_TRUE(c.secure());
-    const std::optional<LoginReply> menu = c.login("", "          ");
-    if (!menu) return nullptr;
-    EXPECT_TRUE(c.send(launch(tokenFor(*menu, "ORDERS"))));
-    std::string pid;
-    lines->next(&pid);
-    if (pid.empty() || !u.keyed()) return nullptr;
+  HANDLE waitingJob(RawClient& c, UserSession& u, const char* name = "ORDERS") {
+    const HANDLE job = startedJob(c, name);
+    if (job == nullptr || !u.keyed()) return nullptr;
     const auto shown = u.next();
     if (!shown) return nullptr;
     u.reply(*shown, 0);
     if (!u.next()) return nullptr;
     EXPECT_TRUE(waitUntil([&] { return server->controlText(ConsoleControl::kRunningJobs) == "0001"; }, 10000));
-    return OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(std::stoul(pid)));
+    return job;
+  }
+
+  // The job of a launch for `c`, opened to wait for its end and read its exit code.
+  HANDLE startedJob(RawClient& c, const char* name) {
+    EXPECT_TRUE(c.secure());
+    const std::optional<LoginReply> menu = c.login("", "          ");
+    if (!menu) return nullptr;
+    EXPECT_TRUE(c.send(launch(tokenFor(*menu, name))));
+    std::string pid;
+    lines->next(&pid);
+    if (pid.empty()) return nullptr;
+    return OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, static_cast<DWORD>(std::stoul(pid)));
+  }
+
+  // The server's clock at a minute of 10:00 to 10:59, taken at the server's next turns; with a
+  // run mode, the file's, which the console shows once that minute's work has run.
+  void minute(int m, char mode = 0) {
+    if (mode != 0) {
+      server->settings().r1.CFG_RUN_MODE = mode;
+      server->saveSettings();
+    }
+    server->setClock("2026030210" + zeroPadded(m, 2));
+    RawClient tick(server->port());
+    EXPECT_TRUE(tick.askKey().has_value());
+    if (mode == 0) return;
+    const int button = mode == '2' ? ConsoleControl::kModeDeny : ConsoleControl::kModeNormal;
+    EXPECT_TRUE(waitUntil([&] { return server->checked(button); }, 20000)) << "minute " << m;
   }
 
   std::unique_ptr<TestServer> server;
@@ -433,6 +461,54 @@ TEST_F(ServerJobEnds, RunModeFourInTheFileStopsTheRunningJobs) {
   CloseHandle(job);
   EXPECT_TRUE(waitUntil([&] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 10000));
   EXPECT_TRUE(server->checked(ConsoleControl::kModeTerminate));
+}
+
+// Supervision on the moved clock: a job idle past its limit gets a stop order, a second one a
+// minute later, and is terminated at the check after that.
+TEST_F(ServerJobEnds, AnIdleJobGetsTwoStopOrdersAndIsThenTerminated) {
+  RawClient c(server->port());
+  UserSession u(c);
+  const HANDLE job = waitingJob(c, u, "IDLE");
+  ASSERT_NE(job, nullptr);
+  minute(2);
+  EXPECT_TRUE(server->waitForLog("Timeout Stop Sent to: SRVJOB  Job#", 20000));
+  EXPECT_TRUE(u.closedByJob()) << "the stop order ends the job's session; the job itself lingers";
+  minute(3);
+  EXPECT_TRUE(server->waitForLog("Timeout Stop Sent to: SRVJOB  Job#", 20000, 2));
+  EXPECT_EQ(WaitForSingleObject(job, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+  minute(4);
+  EXPECT_TRUE(server->waitForLog("TERMINATING1 JOB#", 20000));
+  EXPECT_EQ(WaitForSingleObject(job, 10000), WAIT_OBJECT_0);
+  CloseHandle(job);
+}
+
+// A job that reported its end but still runs is killed only after a whole minute as a zombie;
+// one that ended with exit code 259 has ended and is never killed.
+TEST_F(ServerJobEnds, AZombieIsKilledOnlyAfterAWholeMinuteAndExitCode259EndsCleanly) {
+  HANDLE jobs[2] = {};
+  const char* names[] = {"DONE", "EXIT"};
+  for (int i = 0; i < 2; ++i) {
+    RawClient c(server->port());
+    UserSession u(c);
+    const int ends = server->countInLog("GOOD EoJ JOB#");
+    jobs[i] = startedJob(c, names[i]);
+    ASSERT_NE(jobs[i], nullptr) << names[i];
+    runJob(u);
+    ASSERT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << names[i];
+  }
+  ASSERT_EQ(WaitForSingleObject(jobs[1], 20000), WAIT_OBJECT_0);
+  DWORD code = 0;
+  GetExitCodeProcess(jobs[1], &code);
+  EXPECT_EQ(code, 259u);
+  minute(1, '2');
+  EXPECT_EQ(WaitForSingleObject(jobs[0], 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "not killed at its first check";
+  EXPECT_EQ(server->countInLog("KILLING DEAD JOB#"), 0);
+  minute(2, '3');
+  EXPECT_TRUE(server->waitForLog("KILLING DEAD JOB#", 20000));
+  EXPECT_EQ(WaitForSingleObject(jobs[0], 10000), WAIT_OBJECT_0);
+  minute(3, '2');
+  EXPECT_EQ(server->countInLog("KILLING DEAD JOB#"), 1) << "the ended one was never killed, nor the killed one again";
+  for (HANDLE h : jobs) CloseHandle(h);
 }
 
 // With a job running the operator is asked first: Cancel keeps the server and the job, OK ends
