@@ -108,10 +108,9 @@ void handOff(Server& s, std::uint32_t socket, const StatusRecord& r) {
   }
   h.HO_ENCRYPT = e.LNC_ENCRYPT;
   std::memcpy(h.HO_USER_ID, e.LNC_USER_ID, sizeof h.HO_USER_ID);
-  auto* rest = reinterpret_cast<std::uint8_t*>(h.HO_RESERVED);
   const int k2 = s.tables.find(static_cast<std::uint32_t>(e.LNC_CLIENT_SOCKET));
-  rest[0] = k2 >= 3 && s.tables.side(k2).login.LOGIN_REGISTERED == 'Y' ? 'Y' : ' ';
-  std::memcpy(rest + 14, e.LNC_TERMINATION, 5);
+  h.HO_REGISTERED = k2 >= 3 && s.tables.side(k2).login.LOGIN_REGISTERED == 'Y' ? 'Y' : ' ';
+  std::memcpy(h.HO_TERMINATION, e.LNC_TERMINATION, 5);
   record(s).NIO_SOCKET = socket;
   s.transport.send(&h, sizeof h);
 }

@@ -4,6 +4,7 @@
 // shown by the message program QVSRVMSG as a panel on the client; the user's run limit.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -157,11 +158,16 @@ class JobLines {
 };
 
 // The job's own session to its end: its main panel shown, an event, the main panel closed.
-void runJob(UserSession& u) {
+// `registered`, when given, is what the job's main panel must show at CLIENT-REGISTERED.
+void runJob(UserSession& u, char registered = 0) {
   ASSERT_TRUE(u.keyed()) << "the job's KP is its first record";
   const auto shown = u.next();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->name(), "SRVJOB");
+  if (registered != 0) {
+    ASSERT_GE(shown->p4.size(), sizeof(MainPanelGlobals));
+    EXPECT_EQ(shown->p4[offsetof(MainPanelGlobals, CLIENT_REGISTERED)], registered);
+  }
   u.reply(*shown, 0);
   const auto waiting = u.next();
   ASSERT_TRUE(waiting);
@@ -216,7 +222,7 @@ TEST_F(ServerJobs, ATokenStartsTheJobWhichTakesTheSocketOverAndEndsWhenItsMainPa
   const int ends = server->countInLog("GOOD EoJ JOB#");
   ASSERT_TRUE(c.send(launch(tokenFor(*menu, "ORDERS"))));
   UserSession u(c);
-  runJob(u);
+  runJob(u, 'Y');
   EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1));
   EXPECT_TRUE(u.closedByJob()) << "the job's end closes the user's connection";
 
@@ -255,7 +261,7 @@ TEST_F(ServerJobs, TheCommandLineCarriesTheApplicationsTailOrThreeBlanksAndALong
     const int ends = server->countInLog("GOOD EoJ JOB#");
     ASSERT_TRUE(c.send(launch(tokenFor(*menu, k.name)))) << k.name;
     UserSession u(c);
-    runJob(u);
+    runJob(u, ' ');
     EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << k.name;
     const std::string line = lines->next();
     const std::string start = "\"" + server->folder() + "\\bin\\" + k.program + "\"" + k.tail + " QV_SOCK:";
