@@ -204,6 +204,10 @@ int PanelForge::groupBox(Place at, std::string_view label) {
   return store(blank(ControlType::kGroupBox, at, style::kGroupBox), label);
 }
 
+int PanelForge::horizontalLine(Place at) {
+  return store(blank(ControlType::kHorizontalLine, at, 0), {});
+}
+
 int PanelForge::pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
                            bool isDefault, bool switched) {
   const int e = addElement(kMenuPushButton, '1', event, label, name88, switched, 0);
@@ -228,9 +232,8 @@ int PanelForge::edit(int number, Place at, std::string_view name, int width, std
 
 int PanelForge::display(int number, Place at, std::string_view name, int width, bool digits,
                         std::int32_t style) {
-  constexpr std::int32_t kReadOnly = 0x800;  // ES_READONLY
   return data(number, kTypeEdit, at, name, width, digits ? "9(" + std::to_string(width) + ")" : picture(width),
-              digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | kReadOnly | style);
+              digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | style::kReadOnly | style);
 }
 
 int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style) {
@@ -413,6 +416,11 @@ void PanelForge::reportsSelection(int n) {
 void PanelForge::protect(int n) {
   change(
       n, [](ControlRecord& r, std::int32_t) { r.P2_C_STYLE |= style::kDisabled; }, 0);
+}
+
+void PanelForge::outputOnly(int n) {
+  change(
+      n, [](ControlRecord& r, std::int32_t flag) { setFlag(r, flag); }, FieldFlag::kOutputOnly);
 }
 
 void PanelForge::hidden(int n) {
