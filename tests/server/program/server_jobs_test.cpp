@@ -324,6 +324,15 @@ TEST_F(ServerJobs, TheSocketGoesOnlyToTheStartedProcessAndOnlyOnce) {
   EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << "the session went on unharmed";
 }
 
+// A status link that names no live launch within 30 s is closed.
+TEST_F(ServerJobs, AStatusLinkSilentFor30SecondsIsClosed) {
+  const DWORD start = GetTickCount();
+  RawClient silent(static_cast<std::uint16_t>(server->port() + 1));
+  ASSERT_TRUE(silent.connected());
+  EXPECT_TRUE(silent.closedByServer(45000));
+  EXPECT_GE(GetTickCount() - start, 29000u) << "kept until its 30 s were up";
+}
+
 // A refused launch starts QVSRVMSG, whose message reaches the user as a panel of the session; it
 // leaves the user's run limit as it was.
 TEST_F(ServerJobs, ARefusedLaunchShowsTheMessageProgramsReasonOnTheClient) {
