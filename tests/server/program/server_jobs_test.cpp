@@ -324,6 +324,51 @@ TEST_F(ServerJobs, TheSocketGoesOnlyToTheStartedProcessAndOnlyOnce) {
   EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << "the session went on unharmed";
 }
 
+// Load, bounded: with MaximumClients 20, twenty users start jobs at once and all end. A job holds
+// its user's place, so a 21st login meanwhile is refused as full; the launch's own R2 test (as
+// many jobs as MaximumClients) cannot be reached past that through logins.
+TEST_F(ServerJobs, TwentyJobsAtOnceEndAndA21stLoginMeanwhileIsRefusedAsFull) {
+  constexpr int kJobs = 20;
+  const int ends = server->countInLog("GOOD EoJ JOB#");
+  std::vector<std::unique_ptr<RawClient>> clients;
+  std::vector<std::string> tokens;
+  for (int i = 0; i < kJobs; ++i) {
+    clients.push_back(std::make_unique<RawClient>(server->port()));
+    ASSERT_TRUE(clients.back()->secure()) << i;
+    const std::optional<LoginReply> menu = clients.back()->login("", "          ");
+    ASSERT_TRUE(menu.has_value()) << i;
+    ASSERT_EQ(statusOf(*menu), "0000") << i;
+    tokens.push_back(tokenFor(*menu, "ORDERS"));
+  }
+  for (int i = 0; i < kJobs; ++i) ASSERT_TRUE(clients[i]->send(launch(tokens[i])));
+  std::vector<std::unique_ptr<UserSession>> users;
+  std::vector<Call> waiting;
+  for (int i = 0; i < kJobs; ++i) {
+    users.push_back(std::make_unique<UserSession>(*clients[i]));
+    ASSERT_TRUE(users[i]->keyed()) << i;
+    const auto shown = users[i]->next();
+    ASSERT_TRUE(shown) << i;
+    users[i]->reply(*shown, 0);
+    const auto wait = users[i]->next();
+    ASSERT_TRUE(wait) << i;
+    waiting.push_back(*wait);
+  }
+  for (int i = 0; i < kJobs; ++i) lines->next();
+  EXPECT_EQ(server->controlText(ConsoleControl::kRunningJobs), "0020");
+  RawClient late(server->port());
+  ASSERT_TRUE(late.secure());
+  const std::optional<LoginReply> refused = late.login("", "          ");
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(statusOf(*refused), "0100");
+  for (int i = 0; i < kJobs; ++i) {
+    users[i]->reply(waiting[i], 5);
+    ASSERT_TRUE(users[i]->next()) << i << ": the close of its main panel";
+    users[i]->mainClosed();
+  }
+  EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 30000, ends + kJobs));
+  EXPECT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 20000));
+}
+
 // A status link that names no live launch within 30 s is closed.
 TEST_F(ServerJobs, AStatusLinkSilentFor30SecondsIsClosed) {
   const DWORD start = GetTickCount();
