@@ -205,9 +205,9 @@ int PanelForge::groupBox(Place at, std::string_view label) {
 }
 
 int PanelForge::pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
-                           bool isDefault, bool switched) {
+                           bool isDefault, bool switched, std::int32_t buttonStyle) {
   const int e = addElement(kMenuPushButton, '1', event, label, name88, switched, 0);
-  const int n = store(blank(kTypePushButton, at, isDefault ? style::kDefaultButton : 0), label);
+  const int n = store(blank(kTypePushButton, at, (isDefault ? style::kDefaultButton : 0) | buttonStyle), label);
   if (n != 0 && e != 0) linkElement(n, e);
   return n;
 }
@@ -226,22 +226,25 @@ int PanelForge::edit(int number, Place at, std::string_view name, int width, std
               style::kBorder | style::kAutoScroll | style);
 }
 
-int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style) {
-  return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
+int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style,
+                              std::string_view value) {
+  return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), value, {},
               style::kBorder | style::kMultiLine | style::kVerticalScroll | style::kAutoVerticalScroll |
                   style::kWantReturn | style);
 }
 
-int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label) {
-  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck);
+int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label, bool threeState) {
+  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label,
+              threeState ? style::kAutoThreeState : style::kAutoCheck);
 }
 
-int PanelForge::radioButton(int number, Place at, std::string_view name, std::string_view label, int group) {
+int PanelForge::radioButton(int number, Place at, std::string_view name, std::string_view label, int group,
+                            std::int32_t buttonStyle) {
   if (group <= 0) fail("radio button " + std::string(name) + " needs a group above 0");
   const std::int32_t start = group != lastRadioGroup_ ? style::kGroup : 0;
   lastRadioGroup_ = group;
   const int n =
-      data(number, ControlType::kRadioButton, at, name, 1, "9", "0", label, style::kAutoRadio | start);
+      data(number, ControlType::kRadioButton, at, name, 1, "9", "0", label, style::kAutoRadio | start | buttonStyle);
   if (n != 0) model::control(m_.controls, n).CTL_GROUP_NUMBER = static_cast<std::int16_t>(group);
   return n;
 }

@@ -81,15 +81,18 @@ class PanelForge {
   int groupBox(Place at, std::string_view label);
   // A push button reporting `event`, with the switch of its menu element when `switched`.
   int pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
-                 bool isDefault = false, bool switched = false);
+                 bool isDefault = false, bool switched = false, std::int32_t style = 0);
 
   // Fields: `number` is the field number the program and its events know the field by.
   int edit(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE",
            std::int32_t style = 0);
-  int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0);
-  int checkBox(int number, Place at, std::string_view name, std::string_view label);
+  int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0,
+                    std::string_view value = "SPACE");
+  // A check box holds '1' set and '0' clear; a three-state one also '2' grey.
+  int checkBox(int number, Place at, std::string_view name, std::string_view label, bool threeState = false);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
-  int radioButton(int number, Place at, std::string_view name, std::string_view label, int group);
+  int radioButton(int number, Place at, std::string_view name, std::string_view label, int group,
+                  std::int32_t style = 0);
   int comboBox(int number, Place at, std::string_view name, int items, int width);
   // A list of `items` entries of `itemSize` bytes, each of the data type ('A' text, '9' digits).
   int listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType = 'A');
