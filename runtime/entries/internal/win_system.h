@@ -45,10 +45,6 @@ inline std::int32_t getLocaleInfo(const DebugBlock& b, Item locale, Item type, c
   return internalResult<&QX_GETLOCALEINFO>(b, locale, type, buffer, size);
 }
 
-inline std::int32_t getModuleFileName(const DebugBlock& b, Item module, char* fileName, Item size) {
-  return internalResult<&QX_GETMODULEFILENAME>(b, module, fileName, size);
-}
-
 inline std::int32_t getProcessHeaps(const DebugBlock& b, Item room, void* heaps) {
   return internalResult<&QX_GETPROCESSHEAPS>(b, room, heaps);
 }

@@ -106,6 +106,8 @@ ChosenFile fileDialog(std::int16_t code, const FileDialogRequest& request) {
   return chosen;
 }
 
+constexpr std::size_t kFolderTitleBuffer = 300;
+
 ClipboardRecord clipboardRecord(std::string_view format, std::int32_t owner, std::size_t size) {
   ClipboardRecord r = cleared<ClipboardRecord>();
   r.CLIPBOARD_OWNER = owner;
@@ -178,6 +180,40 @@ MessageBoxAnswer messageBox(const MessageBoxRequest& box) {
 ChosenFile openFileDialog(const FileDialogRequest& request) { return fileDialog(kFunctionOpenFileDialog, request); }
 
 ChosenFile saveFileDialog(const FileDialogRequest& request) { return fileDialog(kFunctionSaveFileDialog, request); }
+
+ChosenFolder browseFolder(const FolderRequest& request) {
+  FolderBrowseRecord record = cleared<FolderBrowseRecord>();
+  record.OWNER = request.owner;
+  const auto option = [](bool on) { return on ? 'Y' : 'N'; };
+  record.BROWSE_COMPUTERS = record.BROWSE_PRINTERS = record.INCLUDE_FILES = record.NO_NEW_FOLDER_BUTTON = 'N';
+  record.EDIT_BOX = option(request.editBox);
+  record.SHAREABLE = option(request.shareable);
+  record.FILE_SYSTEM_ONLY = option(request.fileSystemOnly);
+  record.NEW_DIALOG_STYLE = option(request.newDialogStyle);
+  char title[kFolderTitleBuffer] = {};
+  char folder[kFolderWidth] = {};
+  copyTerminated(title, request.title);
+  copyTerminated(folder, request.initialFolder);
+  Spare spare;
+  ChosenFolder chosen =
+      answered<ChosenFolder>(serve(kFunctionBrowseFolder, &record, title, folder, spare.bytes, spare.bytes, spare.bytes));
+  if (chosen.done) chosen.folder = std::string(untilNul(folder, sizeof folder));
+  return chosen;
+}
+
+PathEntry pathEntry(std::string_view path) {
+  DirectoryListRecord record = cleared<DirectoryListRecord>();
+  PathEntry entry;
+  if (path.empty() || path.size() >= sizeof record.PATH || path.find_first_of("*?") != std::string_view::npos) {
+    entry.message = "A path of one entry, without a wildcard, is asked for.";
+    return entry;
+  }
+  std::memcpy(record.PATH, path.data(), path.size());
+  entry = answered<PathEntry>(serveOnRecord(kFunctionDirectoryList, &record));
+  // A path without a wildcard ends its search at once: nothing is left open.
+  if (entry.done) entry.attributes = record.ATTRIBUTES;
+  return entry;
+}
 
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data) {
   ClipboardRecord r = clipboardRecord(format, owner, data.size());

@@ -61,6 +61,27 @@ struct ChosenFile : Answer {
 ChosenFile openFileDialog(const FileDialogRequest& request);
 ChosenFile saveFileDialog(const FileDialogRequest& request);
 
+// 1010: the folder dialog, starting at a folder; its options as FolderBrowseRecord names them.
+struct FolderRequest {
+  std::int32_t owner = 0;
+  std::string_view title;
+  std::string_view initialFolder;
+  bool editBox = false;
+  bool shareable = false;
+  bool fileSystemOnly = false;
+  bool newDialogStyle = false;
+};
+struct ChosenFolder : Answer {
+  std::string folder;  // empty when the user chose none
+};
+ChosenFolder browseFolder(const FolderRequest& request);
+
+// 1018 over a path without a wildcard: whether it names a file or folder, and its attributes.
+struct PathEntry : Answer {
+  std::int32_t attributes = 0;  // FILE_ATTRIBUTE_ bits
+};
+PathEntry pathEntry(std::string_view path);
+
 // 1001 to 1003: a block under a private clipboard format (up to 8 characters).
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data);
 struct ClipboardAnswer : Answer {
