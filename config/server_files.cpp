@@ -15,7 +15,7 @@ namespace {
 FileStatus answered(const files::CioControlBlock& block, std::string_view entry) {
   const Operation done = files::operationOf(block);
   if (done == Operation::kClose || done == Operation::kRelease) return FileStatus::kOk;
-  const FileStatus status = files::statusOf(block);
+  const FileStatus status = files::fileStatusOf(block);
   if (!files::isSuccess(status))
     toolTrace().line("File operation failed (Entry/Op/St)", TraceValue::text(entry),
                      TraceValue::text(std::string_view(block.CIO_OPERATION, 2)),
@@ -45,10 +45,8 @@ std::string ServerFiles::folder() const {
 
 FileStatus ServerFiles::settings(Operation operation, int recordNumber) {
   files::setOperation(block, operation);
-  if (recordNumber > 0) {
-    block.CIO_RECORD_NUMBER[0] = static_cast<char>('0' + recordNumber / 10);
-    block.CIO_RECORD_NUMBER[1] = static_cast<char>('0' + recordNumber % 10);
-  }
+  block.CIO_RECORD_NUMBER[0] = static_cast<char>('0' + recordNumber / 10);
+  block.CIO_RECORD_NUMBER[1] = static_cast<char>('0' + recordNumber % 10);
   files::CFG_IO(block, record1, record2, record3);
   return answered(block, "CFG-IO");
 }

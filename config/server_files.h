@@ -26,7 +26,8 @@ class ServerFiles {
   bool setFolder(std::string_view folder);
   std::string folder() const;
 
-  FileStatus settings(Operation operation, int recordNumber = 0);
+  // The settings file takes a record number 1 to 3 with every operation, an open or a close too.
+  FileStatus settings(Operation operation, int recordNumber = 1);
   FileStatus applications(Operation operation, files::ApplicationArea& application);
   FileStatus users(Operation operation, files::UserRecord& user);
   FileStatus addresses(Operation operation, files::SubnetRecord& address);

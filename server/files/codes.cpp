@@ -75,7 +75,7 @@ void setOperation(CioControlBlock& block, Operation operation) {
   block.CIO_OPERATION[0] = block.CIO_OPERATION[1] = ' ';
 }
 
-FileStatus statusOf(const CioControlBlock& block) {
+FileStatus fileStatusOf(const CioControlBlock& block) {
   const std::string_view code(block.CIO_FILE_STATUS, 2);
   for (const StatusRow& row : kStatuses)
     if (row.code == code) return row.status;

@@ -45,8 +45,11 @@ LRESULT sendBounded(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-DialogDriver::DialogDriver(Fill fill, int button)
-    : fill_(std::move(fill)), button_(button), thread_([this] { run(); }) {}
+DialogDriver::DialogDriver(Fill fill, int button, DWORD processId)
+    : fill_(std::move(fill)),
+      button_(button),
+      processId_(processId ? processId : GetCurrentProcessId()),
+      thread_([this] { run(); }) {}
 
 DialogDriver::~DialogDriver() {
   stop_ = true;
@@ -82,7 +85,7 @@ void DialogDriver::run() {
   std::chrono::steady_clock::time_point pressed;
   HWND dialog = nullptr;
   while (!stop_) {
-    for (HWND box : findBoxes(GetCurrentProcessId())) {
+    for (HWND box : findBoxes(processId_)) {
       if (!dialog) {
         dialog = box;
         // The dialog is filled once its thread takes messages again, after its own set-up.

@@ -21,8 +21,8 @@ namespace qv::test {
 class DialogDriver {
  public:
   using Fill = std::function<void(HWND dialog)>;
-  // Drives the first dialog of this process that appears after the start.
-  explicit DialogDriver(Fill fill = {}, int button = IDOK);
+  // Drives the first dialog of the process (this one when 0) that appears after the start.
+  explicit DialogDriver(Fill fill = {}, int button = IDOK, DWORD processId = 0);
   ~DialogDriver();
   DialogDriver(const DialogDriver&) = delete;
   DialogDriver& operator=(const DialogDriver&) = delete;
@@ -41,6 +41,7 @@ class DialogDriver {
 
   Fill fill_;
   int button_;
+  DWORD processId_;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   HWND dialog_ = nullptr;

@@ -1,0 +1,149 @@
+// Finding a process's windows and controls, and acting on them with posted input or messages that
+// Windows carries between processes; a list view's cell text goes through the program's memory.
+#include "tests/support/program_windows.h"
+
+// After windows.h, whose types it uses.
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "tests/support/bounded_wait.h"
+#include "tests/support/window_names.h"
+
+namespace qv::test {
+namespace {
+
+constexpr UINT kAnswerMs = 5000;
+
+struct TopSearch {
+  DWORD processId;
+  std::string title;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK visitTop(HWND w, LPARAM p) {
+  auto& s = *reinterpret_cast<TopSearch*>(p);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  if (pid == s.processId && IsWindowVisible(w) && windowText(w).rfind(s.title, 0) == 0) s.found.push_back(w);
+  return TRUE;
+}
+
+struct ChildSearch {
+  int identifier;
+  const char* className;
+  const char* caption;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK visitChild(HWND w, LPARAM p) {
+  auto& s = *reinterpret_cast<ChildSearch*>(p);
+  const bool match = s.className == nullptr
+                         ? GetDlgCtrlID(w) == s.identifier
+                         : lstrcmpiA(className(w).c_str(), s.className) == 0 &&
+                               (s.caption == nullptr || shownText(w) == s.caption);
+  if (match) s.found = w;
+  return s.found == nullptr;
+}
+
+LRESULT sendTo(HWND w, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(w, message, wparam, lparam, SMTO_NORMAL, kAnswerMs, &result);
+  return static_cast<LRESULT>(result);
+}
+
+}  // namespace
+
+std::vector<HWND> windowsOf(DWORD processId, const std::string& title) {
+  TopSearch search{processId, title, {}};
+  EnumWindows(visitTop, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND waitForWindow(DWORD processId, const std::string& title, DWORD timeoutMs) {
+  HWND found = nullptr;
+  if (!waitUntil(
+          [&] {
+            const std::vector<HWND> all = windowsOf(processId, title);
+            found = all.empty() ? nullptr : all.front();
+            return found != nullptr;
+          },
+          timeoutMs))
+    return nullptr;
+  return untilWaiting(found, timeoutMs) ? found : nullptr;
+}
+
+HWND descendant(HWND parent, int identifier) {
+  ChildSearch search{identifier, nullptr, nullptr};
+  EnumChildWindows(parent, visitChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND descendantOfClass(HWND parent, const char* cls, const char* caption) {
+  ChildSearch search{0, cls, caption};
+  EnumChildWindows(parent, visitChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string shownText(HWND control) {
+  char text[2048] = {};
+  sendTo(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+int checkState(HWND button) {
+  return static_cast<int>(sendTo(button, BM_GETCHECK));
+}
+
+void focusOn(HWND control) {
+  PostMessageA(GetParent(control), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+  untilWaiting(control, kAnswerMs);
+}
+
+void typeInto(HWND edit, const std::string& text) {
+  focusOn(edit);
+  PostMessageA(edit, EM_SETSEL, 0, -1);
+  if (text.empty()) PostMessageA(edit, WM_CHAR, VK_BACK, 1);
+  for (char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+  untilWaiting(edit, kAnswerMs);
+}
+
+void click(HWND button) {
+  PostMessageA(button, BM_CLICK, 0, 0);
+  untilWaiting(button, kAnswerMs);
+}
+
+int listViewCount(HWND list) {
+  return static_cast<int>(sendTo(list, LVM_GETITEMCOUNT));
+}
+
+std::string listViewText(HWND list, int item, int column) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(list, &pid);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return "(no process)";
+  constexpr SIZE_T kText = 260;
+  auto* remote =
+      static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + kText, MEM_COMMIT, PAGE_READWRITE));
+  LVITEMA lv{};
+  lv.iSubItem = column;
+  lv.pszText = remote + sizeof lv;
+  lv.cchTextMax = kText;
+  char text[kText] = {};
+  WriteProcessMemory(process, remote, &lv, sizeof lv, nullptr);
+  if (sendTo(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(remote)) >= 0)
+    ReadProcessMemory(process, remote + sizeof lv, text, kText - 1, nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  std::string s(text);
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+void pressKey(HWND window, WPARAM key) {
+  PostMessageA(window, WM_KEYDOWN, key, 1);
+  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+  untilWaiting(window, kAnswerMs);
+}
+
+}  // namespace qv::test
