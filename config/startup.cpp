@@ -5,7 +5,9 @@
 #include "config/startup.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +64,34 @@ constexpr KeyedFile kKeyedFiles[] = {
     {"Serial/Subnet File Missing!", 10, callAddresses},
 };
 
+// Settings record 1 as the tool makes a new file: X'00' but for these places.
+files::ServerConfigRecord newToolSettings() {
+  struct Default {
+    std::size_t at;
+    std::string_view text;
+    std::size_t width;
+  };
+  constexpr Default kDefaults[] = {
+      {offsetof(files::ServerConfigRecord, CFG_MIN_CLIENT_VERSION), "00233", 5},
+      {offsetof(files::ServerConfigRecord, CFG_TITLE), "UNKNOWN", 50},
+      {offsetof(files::ServerConfigRecord, CFG_DESCRIPTION), "UNKNOWN", 50},
+      {offsetof(files::ServerConfigRecord, CFG_CONTACT), "UNKNOWN", 120},
+      {offsetof(files::ServerConfigRecord, CFG_LISTEN_IP), "0.0.0.0", 15},
+      {offsetof(files::ServerConfigRecord, CFG_LISTEN_PORT), "1875", 4},
+      {offsetof(files::ServerConfigRecord, CFG_RUN_MODE), "3", 1},
+      {offsetof(files::ServerConfigRecord, CFG_RESERVED) + 1, "00", 2},
+      {offsetof(files::ServerConfigRecord, CFG_REQUIRE_REGISTERED_IP), "0", 1},
+      {offsetof(files::ServerConfigRecord, CFG_SEVERAL_PER_IP), "0", 1},
+      {offsetof(files::ServerConfigRecord, CFG_LOG_TO_FILE), "0", 1},
+      {offsetof(files::ServerConfigRecord, CFG_FARM_MODE), "0", 1},
+  };
+  files::ServerConfigRecord r;
+  std::memset(&r, 0, sizeof r);
+  auto* bytes = reinterpret_cast<char*>(&r);
+  for (const Default& d : kDefaults) setText(std::span<char>(bytes + d.at, d.width), d.text);
+  return r;
+}
+
 std::string diagnostic(int number, const ServerFiles& files) {
   return "DIAGNOSTIC " + std::to_string(number) + ": " + files.statusCode();
 }
@@ -90,7 +120,7 @@ void createSettings(ToolRun& run) {
   std::memset(&f.record1, 0, sizeof f.record1);
   std::memset(&f.record2, 0, sizeof f.record2);
   std::memset(&f.record3, 0, sizeof f.record3);
-  f.record1 = files::newSettingsRecord();
+  f.record1 = newToolSettings();
   for (int record = 1; record <= 3; ++record)
     if (f.settings(Operation::kWrite, record) != FileStatus::kOk) {
       cannotCreate("", directoryShown(run.directory), diagnostic(40, f));

@@ -63,10 +63,10 @@ void makeServerFiles(CioFolder& f, const Settings& settings) {
   f.io("04", n);
 }
 
-Settings storedSettings(CioFolder& f) {
+Settings storedSettings(const std::string& database) {
   Settings s;
   std::memset(&s, 0, sizeof s);
-  RawDatabase db(f.database());
+  RawDatabase db(database);
   const std::vector<std::string> rows = db.column("SELECT record FROM SCONFIG ORDER BY record_number");
   if (rows.size() > 0 && rows[0].size() == sizeof s.r1) std::memcpy(&s.r1, rows[0].data(), sizeof s.r1);
   if (rows.size() > 1 && rows[1].size() == sizeof s.r2) std::memcpy(&s.r2, rows[1].data(), sizeof s.r2);

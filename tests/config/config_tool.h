@@ -23,8 +23,9 @@ std::optional<std::string> location();
 // A folder of server files as the tool finds one that exists: the four tables, the settings given.
 void makeServerFiles(CioFolder& folder, const Settings& settings);
 Settings defaultSettings();
-// The three settings records as they stand in the file, read past any lock of the tool's.
-Settings storedSettings(CioFolder& folder);
+// The three settings records as they stand in the database, read past any lock of the tool's.
+Settings storedSettings(const std::string& database);
+inline Settings storedSettings(CioFolder& folder) { return storedSettings(folder.database()); }
 
 // The dialog identifier of a field of a compiled panel, as the runtime numbers the panel's
 // controls from its image (panel-2 as the copybook compiles it, packed or not); 0 for none.

@@ -4,7 +4,8 @@
 namespace qv::test {
 
 StartedProgram::StartedProgram(const std::string& program, std::string arguments) {
-  std::string command = "\"" + besideTest(program) + "\" " + arguments;
+  const bool whole = program.find(":\\") != std::string::npos;
+  std::string command = "\"" + (whole ? program : besideTest(program)) + "\" " + arguments;
   STARTUPINFOA si{};
   si.cb = sizeof si;
   ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;

@@ -11,6 +11,7 @@ namespace qv::test {
 
 class StartedProgram {
  public:
+  // A program of the test's own folder, or of a folder of its own when given by its whole path.
   explicit StartedProgram(const std::string& program, std::string arguments = {});
   ~StartedProgram();  // a program still running is ended
   StartedProgram(const StartedProgram&) = delete;
