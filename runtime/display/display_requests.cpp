@@ -115,7 +115,11 @@ void display(DisplayState& s) {
                  TraceValue::number(s.active.workingSet), TraceValue::number(s.active.cell),
                  TraceValue::hex(s.active.window));
     if (sheet) send(s, s.active.window, PrivateMessage::kDisableHot);
-    send(s, s.active.window, PrivateMessage::kPanelUpdate);
+    // Every page of a sheet shows its fields from the areas again, not only the page in front.
+    if (sheet)
+      QV_PSUP(reinterpret_cast<HWND>(static_cast<std::intptr_t>(s.active.window)));
+    else
+      send(s, s.active.window, PrivateMessage::kPanelUpdate);
   }
   clearQueue(s);
   s.trace.line(sheet ? "ENable Hot events via PSSM" : "ENable Hot events");

@@ -113,8 +113,12 @@ HWND RunningTool::sheet() {
   return sheet_;
 }
 
+// The page is shown once the sheet's tab is on it and the sheet has painted it.
 void RunningTool::showPage(int index) {
   PostMessageA(sheet(), PSM_SETCURSEL, index, 0);
+  const HWND tabs = descendantOfClass(sheet(), WC_TABCONTROLA);
+  waitUntil([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == index; }, kToolWait);
+  RedrawWindow(sheet(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   untilWaiting(sheet(), kToolWait);
 }
 

@@ -122,7 +122,7 @@ void usersPage(PanelForge& f) {
   f.listView(24, {6, 6, 368, 146}, "USER-LIST", 50, 20,
              {{"Last name", 30, 90},
               {"First name", 15, 60},
-              {"Last connected", 8, 50},
+              {"Last connected", 8, 60},
               {"Last IP", 15, 60},
               {"Menu", 4, 30},
               {"#Items", 2, 30, 'A', kRight}},
@@ -176,8 +176,8 @@ void farmPage(PanelForge& f) {
                       style::kMultiLineLabel));
   f.fieldHelp(31, "Every member takes its share of the clients.");
   // The column captions over the ten rows.
-  f.staticText({6, 68, 96, 8}, "Clients Access Servers via these IP/ports");
-  f.staticText({106, 68, 100, 8}, "Servers talk to each other via these IP/Ports");
+  f.staticText({6, 62, 96, 16}, "Clients Access Servers via these IP/ports");
+  f.staticText({106, 62, 100, 16}, "Servers talk to each other via these IP/Ports");
   struct Column {
     std::int32_t x, width;
     const char* caption;
@@ -187,11 +187,11 @@ void farmPage(PanelForge& f) {
                             {238, 28, "Server number"},   {270, 24, "Seats to Reserve"},
                             {298, 40, ""}};
   for (const Column& c : columns)
-    if (*c.caption) f.staticText({c.x, 80, c.width, 16}, c.caption);
+    if (*c.caption) f.staticText({c.x, 80, c.width + 2, 24}, c.caption);
   f.beginArray("FARM", 10, 1, 8);
   for (int k = 0; k < 10; ++k) {
     const std::string suffix = k == 0 ? "" : "-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1) + "-01";
-    const std::int32_t y = 98 + 14 * k;
+    const std::int32_t y = 106 + 14 * k;
     const int first = 32 + 8 * k;
     f.edit(first, {columns[0].x, y, columns[0].width, 12}, "FARM-PUBLIC-IP" + suffix, 15);
     f.edit(first + 1, {columns[1].x, y, columns[1].width, 12}, "FARM-PUBLIC-PORT" + suffix, 4, "SPACE", kDigitsOnly);
@@ -214,7 +214,7 @@ void farmPage(PanelForge& f) {
     }
   }
   f.endArray();
-  f.staticText({6, 240, 368, 24},
+  f.staticText({6, 248, 368, 24},
                "NOTE All Servers must use  identical copies of the configuration files, or the same file via a "
                "network share. If using multiple configuration files, Configure the primary server and copy these "
                "files to each farm server.");
