@@ -183,5 +183,55 @@ TEST_F(Sheet, TheFarmIsCheckedBeforeASaveAndItsErrorsKeepTheSheetOpen) {
   EXPECT_EQ(std::string(saved.r2.FARM_MEMBER[0].FARM_RESERVE, 4), "0000");
 }
 
+// The default password as the server checks it at a login, through the file program.
+PasswordCheck defaultPasswordCheck(CioFolder& folder, std::string_view password) {
+  Settings s{};
+  if (folder.cfg("01", 1, s) != "00") return PasswordCheck::kFailed;
+  char offered[10];
+  std::memset(offered, ' ', sizeof offered);
+  std::memcpy(offered, password.data(), std::min(password.size(), sizeof offered));
+  const PasswordCheck check = checkPassword(folder.block, PasswordKind::kDefault, "", offered);
+  folder.cfg("04", 1, s);
+  return check;
+}
+
+TEST_F(Sheet, ADefaultPasswordIsKeptAsItsVerifierAndApplyTakesTheLockAgain) {
+  makeServerFiles(folder, defaultSettings());
+  {
+    RunningTool tool;
+    ASSERT_TRUE(tool.ok());
+    BoxWatcher boxes(tool.processId(), IDCANCEL, true);
+    ASSERT_NE(tool.sheet(), nullptr);
+    EXPECT_EQ(shownText(tool.sheetField(kPasswordWarning)), "SET DEFAULT PASSWORD!") << "a password never set";
+    typeInto(tool.sheetField(kDefaultPassword), "s3cret");
+    tool.pressSheet(0x3021);  // Apply
+    Settings probe{};
+    ASSERT_EQ(folder.cfg("03", 1, probe), "00");
+    EXPECT_TRUE(waitUntil([&] { return std::string(storedSettings(folder).r1.CFG_DEFAULT_PASSWORD, 10) ==
+                                       std::string(10, '\xFF'); },
+                          kToolWait))
+        << "Apply saved the marker of the password's verifier";
+    EXPECT_EQ(folder.cfg("09", 1, probe), "9L") << "and took the edit lock again";
+    folder.cfg("04", 1, probe);
+    EXPECT_EQ(defaultPasswordCheck(folder, "s3cret"), PasswordCheck::kAccepted);
+    EXPECT_EQ(defaultPasswordCheck(folder, "S3CRET"), PasswordCheck::kRefused);
+    tool.pressSheet(IDOK);
+    ASSERT_EQ(tool.exitCode(), 0);
+  }
+  // Shown again, the kept password is the masked marker; OK without typing keeps its verifier.
+  RunningTool again;
+  ASSERT_TRUE(again.ok());
+  ASSERT_NE(again.sheet(), nullptr);
+  EXPECT_EQ(shownText(again.sheetField(kPasswordWarning)), "") << "a password is set";
+  EXPECT_EQ(shownText(again.sheetField(kDefaultPassword)).size(), 10u);
+  focusOn(again.sheetField(kDefaultPassword));
+  focusOn(again.sheetField(kTitle));
+  again.pressSheet(IDOK);
+  ASSERT_EQ(again.exitCode(), 0);
+  EXPECT_EQ(defaultPasswordCheck(folder, "s3cret"), PasswordCheck::kAccepted);
+  for (const std::string& file : {folder.database(), folder.database() + "-journal", folder.dir.file("SERVER.LCK")})
+    EXPECT_EQ(ScratchDirectory::read(file).find("s3cret"), std::string::npos) << file;
+}
+
 }  // namespace
 }  // namespace qv::test
