@@ -117,27 +117,63 @@ int listViewCount(HWND list) {
   return static_cast<int>(sendTo(list, LVM_GETITEMCOUNT));
 }
 
+// A block of memory in the list view's process, for the messages that answer through one.
+class RemoteBlock {
+ public:
+  RemoteBlock(HWND window, SIZE_T size) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (process_ != nullptr)
+      at_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
+  }
+  ~RemoteBlock() {
+    if (at_ != nullptr) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+    if (process_ != nullptr) CloseHandle(process_);
+  }
+  RemoteBlock(const RemoteBlock&) = delete;
+  RemoteBlock& operator=(const RemoteBlock&) = delete;
+
+  char* at() const { return at_; }
+  void put(const void* data, SIZE_T size, SIZE_T offset = 0) { WriteProcessMemory(process_, at_ + offset, data, size, nullptr); }
+  void get(void* data, SIZE_T size, SIZE_T offset = 0) { ReadProcessMemory(process_, at_ + offset, data, size, nullptr); }
+
+ private:
+  HANDLE process_ = nullptr;
+  char* at_ = nullptr;
+};
+
 std::string listViewText(HWND list, int item, int column) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(list, &pid);
-  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-  if (process == nullptr) return "(no process)";
   constexpr SIZE_T kText = 260;
-  auto* remote =
-      static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + kText, MEM_COMMIT, PAGE_READWRITE));
+  RemoteBlock remote(list, sizeof(LVITEMA) + kText);
+  if (remote.at() == nullptr) return "(no process)";
   LVITEMA lv{};
   lv.iSubItem = column;
-  lv.pszText = remote + sizeof lv;
+  lv.pszText = remote.at() + sizeof lv;
   lv.cchTextMax = kText;
   char text[kText] = {};
-  WriteProcessMemory(process, remote, &lv, sizeof lv, nullptr);
-  if (sendTo(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(remote)) >= 0)
-    ReadProcessMemory(process, remote + sizeof lv, text, kText - 1, nullptr);
-  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
+  remote.put(&lv, sizeof lv);
+  if (sendTo(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(remote.at())) >= 0)
+    remote.get(text, kText - 1, sizeof lv);
   std::string s(text);
   s.erase(0, s.find_first_not_of(' '));
   return s;
+}
+
+void doubleClickRow(HWND list, int item) {
+  RemoteBlock remote(list, sizeof(RECT));
+  RECT r{};
+  r.left = LVIR_LABEL;
+  remote.put(&r, sizeof r);
+  sendTo(list, LVM_ENSUREVISIBLE, item, FALSE);
+  sendTo(list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(remote.at()));
+  remote.get(&r, sizeof r);
+  const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(list, WM_LBUTTONUP, 0, at);
+  PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  PostMessageA(list, WM_LBUTTONUP, 0, at);
+  untilWaiting(list, kAnswerMs);
 }
 
 void pressKey(HWND window, WPARAM key) {

@@ -37,6 +37,8 @@ void click(HWND button);
 int listViewCount(HWND list);
 // The text of a list-view cell, without leading blanks.
 std::string listViewText(HWND list, int item, int column);
+// A double click on a row of a list view, as the mouse gives it (the row is selected first).
+void doubleClickRow(HWND list, int item);
 // A key pressed on a window (VK_END, VK_HOME, VK_PRIOR).
 void pressKey(HWND window, WPARAM key);
 
