@@ -25,9 +25,12 @@ void store(unsigned char* p, T v) {
 
 }  // namespace
 
+// A message is shown at the one display after it was set: the call returns for events of the
+// window's activation too, and a display after those shows no message again.
 std::int16_t Panel::call(std::int16_t displayOption) {
   store(areas_[0] + offsetof(Panel1Fixed, DISPLAY_OPTION), displayOption);
   QV(areas_[0], areas_[1], areas_[2], areas_[3]);
+  store<std::int16_t>(areas_[0] + offsetof(Panel1Fixed, MESSAGE_DESTINATION), 0);
   return event();
 }
 

@@ -167,9 +167,10 @@ void UserDialog::addMenuItem() {
 
 bool UserDialog::complete() {
   for (const copybook::Item& f : {PSUADDUP::USER_ID, PSUADDUP::USER_LAST_NAME, PSUADDUP::USER_FIRST_NAME,
-                                  PSUADDUP::USER_PASSWORD})
-    if (isBlank(d_.text(f)) || std::all_of(d_.text(f).begin(), d_.text(f).end(), [](char c) { return c == '\0'; }))
-      return false;
+                                  PSUADDUP::USER_PASSWORD}) {
+    // Blanks or low-values are missing; a kept password's marker (X'FF') is there.
+    if (!holdsText(d_.text(f))) return false;
+  }
   return true;
 }
 

@@ -91,6 +91,11 @@ int fieldIdentifier(const unsigned char* panel2, int field) {
   return 0;
 }
 
+HWND dialogField(HWND dialog, const unsigned char* panel2, int field) {
+  const int id = fieldIdentifier(panel2, field);
+  return id == 0 ? nullptr : descendant(dialog, id);
+}
+
 RunningTool::RunningTool(const std::string& tail, const std::string& program)
     : program_(program.empty() ? "QVCONFIG.exe" : program, tail) {}
 
@@ -123,8 +128,7 @@ void RunningTool::showPage(int index) {
 }
 
 HWND RunningTool::sheetField(int field) {
-  const int id = fieldIdentifier(PSRCONF_P2, field);
-  return id == 0 ? nullptr : descendant(sheet(), id);
+  return dialogField(sheet(), PSRCONF_P2, field);
 }
 
 HWND RunningTool::sheetButton(const char* caption) {

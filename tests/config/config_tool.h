@@ -31,6 +31,9 @@ inline Settings storedSettings(CioFolder& folder) { return storedSettings(folder
 // controls from its image (panel-2 as the copybook compiles it, packed or not); 0 for none.
 int fieldIdentifier(const unsigned char* panel2, int field);
 
+// A field of a dialog of the tool, found by its number in the dialog's compiled image.
+HWND dialogField(HWND dialog, const unsigned char* panel2, int field);
+
 // QVCONFIG.exe started with a command tail, and its windows.
 class RunningTool {
  public:

@@ -70,7 +70,9 @@ HWND waitForWindow(DWORD processId, const std::string& title, DWORD timeoutMs) {
           },
           timeoutMs))
     return nullptr;
-  return untilWaiting(found, timeoutMs) ? found : nullptr;
+  // A panel call puts the focus into its window once the window waits for the user; input that
+  // comes before that may be cleared away with the queue of the window's set-up.
+  return untilFocusWithin(found, timeoutMs) && untilWaiting(found, timeoutMs) ? found : nullptr;
 }
 
 HWND descendant(HWND parent, int identifier) {
@@ -108,8 +110,15 @@ void typeInto(HWND edit, const std::string& text) {
   untilWaiting(edit, kAnswerMs);
 }
 
+// A push button reports its click to its dialog, as a click ends; a check box or radio button
+// takes the click itself, which changes its state before it reports.
 void click(HWND button) {
-  PostMessageA(button, BM_CLICK, 0, 0);
+  const LONG type = GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK;
+  if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
+    PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+  else
+    PostMessageA(button, BM_CLICK, 0, 0);
   untilWaiting(button, kAnswerMs);
 }
 
@@ -161,16 +170,20 @@ std::string listViewText(HWND list, int item, int column) {
 }
 
 void doubleClickRow(HWND list, int item) {
+  // The row is selected first as the keyboard selects it, which the list view reports as a change of
+  // its selection: Down and Home for the first row (Home alone on the row that has the focus
+  // selects nothing), Home and Down to any other.
+  PostMessageA(GetParent(list), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
+  if (item == 0) pressKey(list, VK_DOWN);
+  pressKey(list, VK_HOME);
+  for (int k = 0; k < item; ++k) pressKey(list, VK_DOWN);
   RemoteBlock remote(list, sizeof(RECT));
   RECT r{};
   r.left = LVIR_LABEL;
   remote.put(&r, sizeof r);
-  sendTo(list, LVM_ENSUREVISIBLE, item, FALSE);
   sendTo(list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(remote.at()));
   remote.get(&r, sizeof r);
   const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageA(list, WM_LBUTTONUP, 0, at);
   PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
   PostMessageA(list, WM_LBUTTONUP, 0, at);
   untilWaiting(list, kAnswerMs);
