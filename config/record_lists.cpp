@@ -76,16 +76,36 @@ void RecordList::startAt(ServerFiles& files) {
   const std::int32_t position = block_.requestPosition();
   files.setPosition(std::clamp(position, 0, kLastPosition));
   if (source_.call(files, Operation::kStartAtPosition) != FileStatus::kOk) return;
-  fill(files, position < kLastPosition);
+  if (position >= kLastPosition && !startAtLastRecord(files)) return;
+  fill(files, position < kLastPosition, position <= 0 || position >= kLastPosition);
+}
+
+// Positions are measured on the first eight bytes of a key, so every key that shares them with the
+// last one stands at 100000000 and a start there lands on the first of them: the records after it
+// are read forward, and the list starts again at the last one.
+bool RecordList::startAtLastRecord(ServerFiles& files) {
+  std::string last;
+  for (;;) {
+    const FileStatus status = source_.call(files, Operation::kReadNext);
+    if (status == FileStatus::kOk)
+      last = source_.key();
+    else if (status != FileStatus::kLocked)
+      break;
+  }
+  if (last.empty()) return false;
+  source_.setKey(last);
+  return source_.call(files, Operation::kStartEqual) == FileStatus::kOk;
 }
 
 void RecordList::fromKey(ServerFiles& files, bool downwards) {
   source_.setKey(block_.startKey());
   if (source_.call(files, Operation::kStartEqual) != FileStatus::kOk) return;
-  fill(files, downwards);
+  fill(files, downwards, false);
 }
 
-void RecordList::fill(ServerFiles& files, bool downwards) {
+// Only the file's first and last records carry 0 and 100000000: the list view takes those for its
+// ends, while other keys that share a first or last key's first eight bytes read the same position.
+void RecordList::fill(ServerFiles& files, bool downwards, bool fromFileEnd) {
   const int last = block_.rows();
   const Operation read = downwards ? Operation::kReadNext : Operation::kReadPrevious;
   for (int n = downwards ? 1 : last;; n += downwards ? 1 : -1) {
@@ -98,7 +118,8 @@ void RecordList::fill(ServerFiles& files, bool downwards) {
       return;
     }
     if (status != FileStatus::kOk) return;
-    store(n, files.position());
+    const bool fileEnd = fromFileEnd && n == (downwards ? 1 : last);
+    store(n, fileEnd ? (downwards ? 0 : kLastPosition) : std::clamp(files.position(), 1, kLastPosition - 1));
     if (n == (downwards ? last : 1)) return;
   }
 }

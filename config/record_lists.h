@@ -109,7 +109,8 @@ class RecordList {
   ListBlock& block() { return block_; }
 
  private:
-  void fill(ServerFiles& files, bool downwards);
+  bool startAtLastRecord(ServerFiles& files);
+  void fill(ServerFiles& files, bool downwards, bool fromFileEnd);
   void fromKey(ServerFiles& files, bool downwards);
   void store(int n, std::int32_t position);
 

@@ -1,7 +1,8 @@
 // The tool's answers to a list's requests over real files, row by row in the list's panel-3 block:
 // START-AT at 0 and at 100000000 (filled upwards, the last record in the last row), GET-NEXT to the
 // end and GET-PRIOR to the start with the first and last records' positions, files of 0, 3 and 100
-// records, the users' derived columns and a row refreshed after a rewrite.
+// records, the users' derived columns and a row refreshed after a rewrite; only the first and the
+// last record carry 0 and 100000000 when other keys share their first eight bytes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -152,6 +153,50 @@ TEST_F(RecordLists, AHundredAreFilledABlockAtATimeBothWays) {
   apps.refreshRow(49494949);
   EXPECT_EQ(rows.key(3), "0050");
   EXPECT_EQ(rows.position(3), 49494949);
+}
+
+TEST_F(RecordLists, KeysSharingTheEndsFirstEightBytesKeepTheirRows) {
+  // MEMBER001 to MEMBER009 share "MEMBER00" with the first key, MEMBER050 to MEMBER058 "MEMBER05"
+  // with the last, so the file program gives them the ends' positions.
+  const auto id = [](int n) { return "MEMBER" + number4(n).substr(1); };
+  for (int n = 1; n <= 59; ++n) {
+    UserRecord u = user(id(n), "NAME");
+    ASSERT_EQ(files.users(files::Operation::kWrite, u), config::FileStatus::kOk);
+  }
+  Rows rows{users.block()};
+  const auto fromKey = [](const std::string& key) {
+    setText(std::span<char>(reinterpret_cast<char*>(PSRCONF::at(PSRCONF::USER_LIST_GET_FROM_KEY)), 20), key);
+  };
+  const int last = users.block().rows();
+  // START-AT at the end: the last record in the last row, not the first of those at 100000000.
+  rows.clear();
+  users.block().setRequestPosition(kLast);
+  users.startAt(files);
+  EXPECT_EQ(rows.key(last).substr(0, 9), id(59));
+  EXPECT_EQ(rows.position(last), kLast);
+  EXPECT_EQ(rows.key(last - 1).substr(0, 9), id(58));
+  EXPECT_LT(rows.position(last - 1), kLast) << "not the end of the file";
+  // GET-NEXT to the end.
+  rows.clear();
+  fromKey(id(40));
+  users.answer(files, 5014);
+  EXPECT_EQ(rows.key(20).substr(0, 9), id(59));
+  EXPECT_EQ(rows.position(20), kLast);
+  EXPECT_LT(rows.position(19), kLast);
+  // GET-PRIOR to the start.
+  rows.clear();
+  fromKey(id(20));
+  users.answer(files, -5014);
+  EXPECT_EQ(rows.key(last - 19).substr(0, 9), id(1));
+  EXPECT_EQ(rows.position(last - 19), 0);
+  EXPECT_GT(rows.position(last - 18), 0) << "not the start of the file";
+  // START-AT at 0.
+  rows.clear();
+  users.reset(files);
+  EXPECT_EQ(rows.key(1).substr(0, 9), id(1));
+  EXPECT_EQ(rows.position(1), 0);
+  EXPECT_GT(rows.position(2), 0);
+  EXPECT_LT(rows.position(last), kLast);
 }
 
 }  // namespace
