@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/bench_folder.h"
 #include "bench/large_panel.h"
 #include "editor/generator/save_request.h"
 #include "editor/model/reader/copybook_load.h"
@@ -60,10 +61,7 @@ void measure(const char* what, const std::string& folder) {
 }  // namespace
 
 int main() {
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  const std::string folder = std::string(temp) + "qv-load-bench\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string folder = qv::bench::benchFolder("qv-load-bench");
   const int controls = qv::bench::largestControls(folder);
   auto model = qv::bench::largePanel(controls, qv::bench::kLanguages, folder);
   std::printf("largest panel the runtime takes: %d controls, %d languages\n", controls, qv::bench::kLanguages);

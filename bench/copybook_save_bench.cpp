@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/bench_folder.h"
 #include "bench/large_panel.h"
 #include "editor/generator/save_request.h"
 
@@ -18,10 +19,7 @@ using qv::bench::largePanel;
 using qv::bench::medianMs;
 
 int main() {
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  const std::string folder = std::string(temp) + "qv-save-bench\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string folder = qv::bench::benchFolder("qv-save-bench");
 
   {
     // The string store holds 5000 cells, so three languages of 2000 labels do not fit the model:

@@ -1,11 +1,14 @@
 // Packing and unpacking the largest definition image (32306 bytes) through QK_PACK and QK_UNPACK,
-// against a memcpy of the same bytes in the same run: median of repeated runs, MB/s and the ratio.
+// against a memcpy of the same bytes in the same run: rounds that time each in turn, the median
+// time, MB/s and the median of the rounds' ratios. A walk over the packed codes alone shows the
+// floor of any unpacker that reads them in turn.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "bench/bench_timing.h"
@@ -16,7 +19,7 @@
 
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 31;
 constexpr int kRepeats = 200;
 
 // An image shaped like a generated one: the header, string pointers, control entries with small
@@ -73,18 +76,30 @@ void touched(const void* p) {
   asm volatile("" : : "r"(p) : "memory");
 }
 
-// The median time of one call, over kRuns runs of kRepeats calls each.
+// kRepeats calls of one piece of work, as one round's measurement of it.
 template <class F>
-double medianSeconds(F&& call) {
-  return qv::bench::medianSeconds(kRuns, [&] {
-           for (int i = 0; i < kRepeats; ++i) call();
-         }) /
-         kRepeats;
+std::function<void()> repeated(F call) {
+  return [call] {
+    for (int i = 0; i < kRepeats; ++i) call();
+  };
 }
 
-void report(const char* what, double t, double baseline, std::size_t bytes) {
-  std::printf("%-22s median %8.2f us  %8.1f MB/s  %6.2f x memcpy\n", what, t * 1e6, double(bytes) / t / 1e6,
-              t / baseline);
+// Each item's code byte read in turn, writing nothing: what no unpacker can go below.
+std::size_t walkCodes(const std::uint8_t* body, std::size_t length) {
+  std::size_t at = 0, out = 0;
+  while (at < length) {
+    const std::uint8_t code = body[at];
+    const bool literal = code > 128;
+    at += literal ? 1 + (code - 128) : 1;
+    out += literal ? code - 128 : code;
+  }
+  return out;
+}
+
+void report(const char* what, const qv::bench::Timing& t, std::size_t bytes) {
+  const double call = t.seconds / kRepeats;
+  std::printf("%-22s median %8.2f us  %8.1f MB/s  %6.2f x memcpy\n", what, call * 1e6,
+              double(bytes) / call / 1e6, t.ratio);
 }
 
 }  // namespace
@@ -104,34 +119,41 @@ int main() {
     return 1;
   }
 
-  const double base = medianSeconds([&] {
-    std::memcpy(copy.data(), image.data(), image.size());
-    touched(copy.data());
-    sink = sink + copy[image.size() / 2];
-  });
-  const double pack = medianSeconds([&] {
-    QK_PACK(packed.data(), image.data());
-    sink = sink + packed[100];
-  });
-  // The target already holds the image, and unpacking writes only its literals, so every call
-  // does the whole work and leaves the same bytes.
-  const double unpack = medianSeconds([&] {
-    QK_UNPACK(packed.data(), unpacked.data());
-    sink = sink + unpacked[100];
-  });
-  // As the display manager does it: a zero-filled area, then the unpack.
-  const double clearAndUnpack = medianSeconds([&] {
-    std::memset(unpacked.data(), 0, unpacked.size());
-    touched(unpacked.data());
-    QK_UNPACK(packed.data(), unpacked.data());
-    sink = sink + unpacked[100];
-  });
+  std::size_t walked = 0;
+  const auto t = qv::bench::interleavedMedians(
+      kRuns, {repeated([&] {
+                std::memcpy(copy.data(), image.data(), image.size());
+                touched(copy.data());
+                sink = sink + copy[image.size() / 2];
+              }),
+              repeated([&] {
+                QK_PACK(packed.data(), image.data());
+                sink = sink + packed[100];
+              }),
+              // The target already holds the image, and unpacking writes only its literals, so
+              // every call does the whole work and leaves the same bytes.
+              repeated([&] {
+                QK_UNPACK(packed.data(), unpacked.data());
+                sink = sink + unpacked[100];
+              }),
+              // As the display manager does it: a zero-filled area, then the unpack.
+              repeated([&] {
+                std::memset(unpacked.data(), 0, unpacked.size());
+                touched(unpacked.data());
+                QK_UNPACK(packed.data(), unpacked.data());
+                sink = sink + unpacked[100];
+              }),
+              repeated([&] {
+                walked += walkCodes(packed.data() + 24, packedLength - 24);
+                touched(&walked);
+              })});
 
-  std::printf("image %zu bytes, packed %u bytes (%.1f %%), %d runs of %d calls\n", image.size(), packedLength,
-              100.0 * packedLength / image.size(), kRuns, kRepeats);
-  report("memcpy (baseline)", base, base, image.size());
-  report("QK_PACK", pack, base, image.size());
-  report("QK_UNPACK", unpack, base, image.size());
-  report("clear + QK_UNPACK", clearAndUnpack, base, image.size());
+  std::printf("image %zu bytes, packed %u bytes (%.1f %%), %d rounds of %d calls each\n", image.size(),
+              packedLength, 100.0 * packedLength / image.size(), kRuns, kRepeats);
+  report("memcpy (baseline)", t[0], image.size());
+  report("QK_PACK", t[1], image.size());
+  report("QK_UNPACK", t[2], image.size());
+  report("clear + QK_UNPACK", t[3], image.size());
+  report("codes read alone", t[4], image.size());
   return watchdog.report();
 }

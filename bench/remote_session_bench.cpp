@@ -1,14 +1,18 @@
 // Round trips of a remote session over loopback: a display-and-return panel call of a window the
 // client already shows, and a forwarded services call of a service's usual lengths, each against a
-// plain request and response of the same byte counts on a raw socket in the same run. The job is
-// this program started again as a direct listener ("QV_PORT:"), on a plain link. Medians of five
-// runs, in round trips per second, with the ratio to the raw socket.
+// plain request and response of the same byte counts on a raw socket in the same run, and the floor
+// the records set: the same frames as the session sends them (the job's of one call in one send,
+// the client's one send each), read as the stream brings them. The job is this
+// program started again as a direct listener ("QV_PORT:"), on a plain link. The three are timed in
+// turn over seven rounds; medians in round trips per second, with the ratio to the raw socket.
 #include "bench/nio_bench_support.h"
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/bench_watchdog.h"
 #include "common/byte_order.h"
@@ -21,9 +25,7 @@
 
 namespace {
 
-using qv::bench::medianSeconds;
-
-constexpr int kRoundTrips = 200;
+constexpr int kRoundTrips = 200, kRounds = 7;
 constexpr std::int16_t kNextPanel = 1, kNextForwarded = 2, kStop = 9999;
 constexpr std::uint32_t kLengths[7] = {265, 1, 1, 1, 1, 1, 1};
 
@@ -53,9 +55,16 @@ int runJob() {
   }
 }
 
+// The sizes of the frames of one round trip each way.
 struct Counts {
-  std::size_t request = 0, response = 0;  // bytes of the frames each way
+  std::vector<std::size_t> request, response;
 };
+
+std::size_t total(const std::vector<std::size_t>& frames) {
+  std::size_t n = 0;
+  for (const std::size_t f : frames) n += f;
+  return n;
+}
 
 // The client: takes the job's records of one round trip and answers them.
 class Client {
@@ -67,11 +76,11 @@ class Client {
       std::printf("the job stopped answering\n");
       ExitProcess(1);
     }
-    c.request += 8 + 2 + r->payload.size();
+    c.request.push_back(8 + 2 + r->payload.size());
     return *r;
   }
   void send(Counts& c, std::string_view type, const std::string& payload) {
-    c.response += 8 + 2 + payload.size();
+    c.response.push_back(8 + 2 + payload.size());
     end_.send(type, payload);
   }
   // One panel call: "P0" to "P4" in, "P1", "P3", "P4" out with the next event.
@@ -105,24 +114,59 @@ class Client {
   qv::test::ClientEnd end_;
 };
 
-// The baseline: the same bytes each way as one request and one response on a raw socket pair.
-double rawRoundTrips(const Counts& c) {
-  qv::test::SocketPair pair;
-  std::string request(c.request, 'q'), response(c.response, 'a');
-  std::thread answering([&] {
-    for (int run = 0; run < qv::bench::kRuns * kRoundTrips; ++run) {
-      if (qv::test::takeBytes(pair.theirs, c.request).size() != c.request) return;
-      qv::test::sendBytes(pair.theirs, response);
-    }
-  });
-  const double took = medianSeconds([&] {
+void noDelay(SOCKET s) {
+  const BOOL on = TRUE;
+  setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
+}
+
+// A socket pair whose far end plays the job for `trips` round trips: the request's sends go one
+// after another, then the response's bytes are taken as the stream brings them; the near end takes
+// the request and sends the response's frames one send each. Run times one round.
+class Baseline {
+ public:
+  Baseline(std::vector<std::size_t> request, std::vector<std::size_t> response, int trips)
+      : request_(std::move(request)), response_(std::move(response)) {
+    // Small frames go at once, as on the session's link.
+    noDelay(pair_.ours);
+    noDelay(pair_.theirs);
+    job_ = std::thread([this, trips] {
+      for (int trip = 0; trip < trips; ++trip) {
+        for (const std::size_t f : request_) qv::test::sendBytes(pair_.theirs, std::string(f, 'q'));
+        if (qv::test::takeBytes(pair_.theirs, total(response_)).size() != total(response_)) return;
+      }
+    });
+  }
+  ~Baseline() { job_.join(); }
+  void run() {
     for (int i = 0; i < kRoundTrips; ++i) {
-      qv::test::sendBytes(pair.ours, request);
-      qv::test::takeBytes(pair.ours, c.response);
+      qv::test::takeBytes(pair_.ours, total(request_));
+      for (const std::size_t f : response_) qv::test::sendBytes(pair_.ours, std::string(f, 'a'));
     }
-  });
-  answering.join();
-  return took;
+  }
+
+ private:
+  qv::test::SocketPair pair_;
+  std::vector<std::size_t> request_, response_;
+  std::thread job_;
+};
+
+// The raw socket (the bytes each way as one request and one response), the floor of the records
+// (the job's frames in one send, the client's one send each) and the session, in turn: their median
+// times and ratios.
+std::vector<qv::bench::Timing> timeAgainstBaselines(const Counts& c, const std::function<void()>& session) {
+  Baseline raw({total(c.request)}, {total(c.response)}, kRounds * kRoundTrips);
+  Baseline records({total(c.request)}, c.response, kRounds * kRoundTrips);
+  return qv::bench::interleavedMedians(kRounds, {[&] { raw.run(); }, [&] { records.run(); }, session});
+}
+
+void report(const char* what, const Counts& c, const std::vector<qv::bench::Timing>& t) {
+  std::printf("%s (%zu frames, %zu bytes out; %zu frames, %zu back):\n", what, c.request.size(),
+              total(c.request), c.response.size(), total(c.response));
+  std::printf(
+      "  raw socket %8.0f/s; records alone %8.0f/s (%.2f x raw); session %8.0f/s (%.2f x raw, %.2f x the "
+      "records alone)\n",
+      kRoundTrips / t[0].seconds, kRoundTrips / t[1].seconds, 1 / t[1].ratio, kRoundTrips / t[2].seconds,
+      1 / t[2].ratio, t[1].ratio / t[2].ratio);
 }
 
 std::uint16_t freePort() {
@@ -169,29 +213,27 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The client's records of one answer go out at once, as the network client's do.
-  const BOOL noDelay = TRUE;
-  setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
+  noDelay(s);
   Client client(s);
   client.panelCall(kNextPanel);  // the definition goes once; the calls timed send none
-  Counts panel, forward;
-  const double panelTime = medianSeconds([&] {
-    for (int i = 0; i < kRoundTrips; ++i) panel = client.panelCall(kNextPanel);
+  const Counts panel = client.panelCall(kNextPanel);
+  const auto panelTimes = timeAgainstBaselines(panel, [&] {
+    for (int i = 0; i < kRoundTrips; ++i) client.panelCall(kNextPanel);
   });
-  const double forwardTime = medianSeconds([&] {
+  client.panelCall(kNextForwarded);
+  const Counts forward = client.forwarded();
+  for (int i = 1; i < kRoundTrips; ++i) client.forwarded();
+  const auto forwardTimes = timeAgainstBaselines(forward, [&] {
     client.panelCall(kNextForwarded);
-    for (int i = 0; i < kRoundTrips; ++i) forward = client.forwarded();
+    for (int i = 0; i < kRoundTrips; ++i) client.forwarded();
   });
   client.panelCall(kStop);
   WaitForSingleObject(pi.hProcess, 30000);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
 
-  const double rawPanel = rawRoundTrips(panel), rawForward = rawRoundTrips(forward);
-  std::printf("panel call (%zu bytes out, %zu back): raw socket %8.0f/s; session %8.0f/s (%.2f x raw)\n",
-              panel.request, panel.response, kRoundTrips / rawPanel, kRoundTrips / panelTime, rawPanel / panelTime);
-  std::printf("forwarded service (%zu bytes out, %zu back): raw socket %8.0f/s; session %8.0f/s (%.2f x raw)\n",
-              forward.request, forward.response, kRoundTrips / rawForward, kRoundTrips / forwardTime,
-              rawForward / forwardTime);
+  report("panel call", panel, panelTimes);
+  report("forwarded service", forward, forwardTimes);
   closesocket(s);
   return watchdog.report();
 }

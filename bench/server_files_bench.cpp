@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "bench/users_file.h"
@@ -54,10 +55,7 @@ void report(const char* what, double seconds, double baseline) {
 
 int main() {
   qv::bench::Watchdog watchdog;
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  const std::string folder = std::string(temp) + "qv_server_files_bench\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string folder = qv::bench::benchFolder("qv_server_files_bench");
   for (const char* name : {"SERVER.DB", "SERVER.DB-journal", "SERVER.LCK"}) DeleteFileA((folder + name).c_str());
 
   CioControlBlock b;

@@ -37,7 +37,7 @@ endforeach()
 
 # Every committed copybook of a program is in the list, so that no check skips it unseen.
 file(GLOB qv_found_copybooks RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/panels/*.cob
-  ${CMAKE_SOURCE_DIR}/*/*/panels/*.cob)
+  ${CMAKE_SOURCE_DIR}/*/*/panels/*.cob ${CMAKE_SOURCE_DIR}/*/*/*/panels/*.cob)
 foreach(found ${qv_found_copybooks})
   if(found MATCHES "^(build|tests)/")
     continue()

@@ -28,8 +28,10 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::string_view firstWord(std::string_view text) {
-  const std::size_t end = text.find_first_of(std::string_view(" \0", 2));
-  return end == std::string_view::npos ? text : text.substr(0, end);
+  // A plain loop: the library's search for a set of characters calls into the C library per step.
+  std::size_t n = 0;
+  while (n < text.size() && text[n] != ' ' && text[n] != '\0') ++n;
+  return text.substr(0, n);
 }
 
 bool isBlank(std::string_view text) {
@@ -46,6 +48,13 @@ void copyTerminated(std::span<char> buffer, std::string_view text) {
   const std::size_t n = std::min(buffer.size() - 1, text.size());
   std::memcpy(buffer.data(), text.data(), n);
   buffer[n] = '\0';
+}
+
+std::string upperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
 }
 
 }  // namespace qv

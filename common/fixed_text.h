@@ -55,4 +55,7 @@ bool holdsText(const char (&field)[N]) {
 // Copies text into a buffer as a NUL-terminated string, cut so that the NUL fits.
 void copyTerminated(std::span<char> buffer, std::string_view text);
 
+// The text with its letters a to z in upper case, as names, extensions and paths are compared.
+std::string upperCase(std::string_view text);
+
 }  // namespace qv

@@ -109,7 +109,7 @@ bool chooseDirectory(std::string& field, bool focusBrowse) {
         dialog.setText(PSCCDIR::CONFIG_DIRECTORY, typed);
         const wapi::ChosenFolder chosen = wapi::browseFolder({.owner = dialog.window(),
                                                               .title = "Select Server Configuration directory",
-                                                              .initialFolder = untilNul(typed.data(), typed.size()),
+                                                              .root = untilNul(typed.data(), typed.size()),
                                                               .editBox = true,
                                                               .shareable = true,
                                                               .fileSystemOnly = true,

@@ -5,7 +5,11 @@
 #   reject <file> <format>                     cobc refuses it (the harness's own proof that it can fail)
 #   bytes <file> <item> <binfile>              a program that COPYs it displays exactly these bytes for the item
 #   layout <file> <item> <area> <offset> <n>   the item lies <offset> bytes into the area and is <n> long
-# and every line of a copybook ends by column 72. In an item "/" stands for " OF " and "," for a
+#   program <file> <format> [<copybook> ...]   cobc -c accepts the program, its COPY statements served
+#                                              from the folder; with copybooks named the file is a
+#                                              SECTION, compiled inside a driver that COPYs them
+#   reject-program <file> <format> [<copybook> ...]   the program is refused, by cobc or the margin
+# and every line of a copybook or program ends by column 72. In an item "/" stands for " OF " and "," for a
 # blank between subscripts. Format 2 copybooks are compiled with six blanks in front of each line.
 # The copybooks are proved in parallel, one compiler run each; fails when any is refused or reads
 # other bytes or places than the generator meant, and when there is nothing to check.
@@ -17,9 +21,52 @@ work=$(mktemp -d)
 [ -n "${COBOL_CHECK_KEEP:-}" ] && echo "cobol-check: work in $work" || trap 'rm -rf "$work"' EXIT
 export work
 
+# A line that passes column 72 with text: the compiler would drop that text without a word.
+margin_ok() {  # file log
+  awk '{ sub(/\r$/, ""); if (length($0) > 72 && substr($0, 73) !~ /^ *$/) { print FILENAME ":" NR ": text after column 72"; bad = 1 } } END { exit bad }' "$1" >"$2"
+}
+
+# One program of one manifest: compiled to an object, or as a SECTION inside a driver program.
+check_program() {  # expect dir file format copybook...
+  [ "$1" = reject-program ] && { shift; ! check_program program "$@" >/dev/null && return 0; echo "FAILED: $1/$2: a program that must be refused passed"; return 1; }
+  local dir=$2 file=$3 format=$4 me
+  shift 4
+  me=$(mktemp -d "$work/job.XXXXXX")
+  # The 1-74 form has its indicator in column 1: six blanks in front make it the standard form.
+  if [ "$format" = 2 ]; then sed 's/^/      /' "$dir/$file" >"$me/SHELL.CBL"; else cp "$dir/$file" "$me/SHELL.CBL"; fi
+  if ! margin_ok "$me/SHELL.CBL" "$me/margin.log"; then
+    echo "FAILED: $dir/$file: a line passes column 72"
+    sed 's/^/  /' "$me/margin.log" | head -5
+    return 1
+  fi
+  local source="$me/SHELL.CBL" copybook
+  if [ $# -gt 0 ]; then
+    source="$me/driver.cob"
+    {
+      printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. SECTDRV.\n'
+      printf '       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n'
+      for copybook in "$@"; do printf '       COPY %s.\n' "$copybook"; done
+      printf '       PROCEDURE DIVISION.\n       COPY SHELL.\n'
+    } >"$source"
+  fi
+  if ! cobc -c -I "$me" -I "$dir" -o "$me/shell.o" "$source" >"$me/cobc.log" 2>&1; then
+    echo "FAILED: $dir/$file: cobc refused the program"
+    sed 's/^/  /' "$me/cobc.log" | head -20
+    return 1
+  fi
+  rm -rf "$me"
+}
+export -f margin_ok check_program
+
 # One copybook of one manifest: all its checks with one compiler run.
 check_copybook() {  # dir file
   local dir=$1 file=$2 path="$1/$2" me
+  local -a program
+  read -r -a program < <(awk -v f="$file" '($1 == "program" || $1 == "reject-program") && $2 == f { $2 = ""; print; exit }' "$dir/copybooks.txt")
+  if [ ${#program[@]} -gt 0 ]; then
+    check_program "${program[0]}" "$dir" "$file" "${program[@]:1}"
+    return
+  fi
   me=$(mktemp -d "$work/job.XXXXXX")
   local format=1 expect=compile
   local -a displays=()
@@ -52,7 +99,7 @@ check_copybook() {  # dir file
   {
     printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. CHECKCPY.\n'
     printf '       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n'
-    printf '       COPY "%s".\n' "$form"
+    printf '       COPY "%s".\n' "$(basename "$form")"
     if [ ${#displays[@]} -gt 0 ]; then
       printf '       01  QV-CHECK.\n'
       printf '           05  QV-AREA-PTR USAGE POINTER.\n'
@@ -73,7 +120,8 @@ check_copybook() {  # dir file
     done
     printf '           STOP RUN.\n'
   } >"$me/driver.cob"
-  local -a options=(-Wall)
+  # The driver COPYs the copybook by its name alone, from its folder: a long path would pass column 72.
+  local -a options=(-Wall -I "$(dirname "$form")")
   [ "$format" = 2 ] && options+=(-ftext-column=255)
   if [ "$expect" = reject ]; then
     if cobc -fsyntax-only "${options[@]}" "$me/driver.cob" >"$me/cobc.log" 2>&1; then
@@ -82,7 +130,7 @@ check_copybook() {  # dir file
     fi
     return 0
   fi
-  if awk '{ sub(/\r$/, ""); if (length($0) > 72 && substr($0, 73) !~ /^ *$/) { print FILENAME ":" NR ": text after column 72"; bad = 1 } } END { exit bad }' "$path" >"$me/margin.log"; then :; else
+  if margin_ok "$path" "$me/margin.log"; then :; else
     echo "FAILED: $path: a line passes column 72"
     cat "$me/margin.log"
     return 1
@@ -131,5 +179,5 @@ tr '\t' '\n' <"$work/jobs" | tr '\n' '\0' |
   xargs -0 -n 2 -P "$jobs" bash -c 'check_copybook "$0" "$1" || echo "$1" >>"$work/failed"'
 failures=0
 [ -f "$work/failed" ] && failures=$(wc -l <"$work/failed")
-echo "cobol-check: $checked copybooks, $failures failures"
+echo "cobol-check: $checked copybooks and programs, $failures failures"
 [ "$failures" -eq 0 ]

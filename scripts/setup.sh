@@ -3,7 +3,8 @@
 # and the host compiler that builds the copybook compiler, dpkg-dev that unpacks Debian source packages
 # and m4 that the cross build of GMP runs,
 # Wine with its 32-bit part and its fonts, an X server for windows, CMake, GoogleTest sources and
-# GnuCOBOL, the HTML Help compiler chmcmd (fp-utils) that the help tests use, and a print server
+# GnuCOBOL, the HTML Help compiler chmcmd (fp-utils), tidy that checks the help pages and a headless
+# chromium that renders one, which the help tests use, and a print server
 # with a PDF queue (CUPS, cups-pdf, the 32-bit client library Wine prints through, poppler's tools
 # that read the PDFs back), and the mail server that the mail tests start on loopback (aiosmtpd).
 # Quiet and quick when everything is already there.
@@ -12,7 +13,7 @@ set -euo pipefail
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-for pkg in g++-mingw-w64-i686 g++ dpkg-dev wine wine32:i386 fonts-wine xvfb xauth cmake googletest gnucobol3 make m4 fp-utils \
+for pkg in g++-mingw-w64-i686 g++ dpkg-dev wine wine32:i386 fonts-wine xvfb xauth cmake googletest gnucobol3 make m4 fp-utils tidy chromium \
   cups printer-driver-cups-pdf libcups2:i386 poppler-utils python3 python3-aiosmtpd; do
   have "$pkg" || need+=("$pkg")
 done

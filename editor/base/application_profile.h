@@ -10,10 +10,11 @@ namespace qv {
 
 #pragma pack(push, 1)
 
-// STATUS-BAR-CELL: width in characters and usage code (0 unused, 1 spacer, 2 prior content, 3 errors,
+// STATUS-BAR-CELL of the profile (a panel image's own cells are qv::StatusBarCell): width in
+// characters and usage code (0 unused, 1 spacer, 2 prior content, 3 errors,
 // 4 field help, 5 errors or help, 6 data field definitions, 7 program messages, 8 errors or program
 // messages, 10 language, 11 shift states, 13 time, 14 date, 15 a special field of panel-1).
-struct StatusBarCell {
+struct ProfileStatusBarCell {
   std::int16_t WIDTH;
   std::int16_t USAGE;
 };
@@ -27,7 +28,7 @@ struct PanelTypeDefaults {
   std::int32_t HEIGHT;
   char MODE_CHARACTER;  // 'A' or X'00'
   char TEXT[20];
-  StatusBarCell STATUS_BAR[20];
+  ProfileStatusBarCell STATUS_BAR[20];
 };
 
 // CONTROL-TYPE-DEFAULTS: what a new control of one type starts with.
@@ -72,7 +73,7 @@ struct ApplicationProfile {
   char OLD_CONTINUATION;
   std::int32_t DEFAULT_CLIENT_WIDTH;
   std::int32_t DEFAULT_CLIENT_HEIGHT;
-  StatusBarCell DEFAULT_STATUS_BAR[kStatusBarCells];
+  ProfileStatusBarCell DEFAULT_STATUS_BAR[kStatusBarCells];
   PanelTypeDefaults PANEL_TYPE_DEFAULTS[kPanelTypeCount];
   char LANGUAGE_NAMES[kLanguageNames][20];
   ControlTypeDefaults CONTROL_TYPE_DEFAULTS[kControlTypeSlots];
@@ -91,7 +92,7 @@ struct ApplicationProfile {
 
 #pragma pack(pop)
 
-QV_RECORD_SIZE(StatusBarCell, 4);
+QV_RECORD_SIZE(ProfileStatusBarCell, 4);
 QV_RECORD_SIZE(PanelTypeDefaults, 121);
 QV_RECORD_SIZE(ControlTypeDefaults, 28);
 QV_RECORD_SIZE(DefaultMenuItem, 47);

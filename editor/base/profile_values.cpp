@@ -65,9 +65,9 @@ std::string flagText(char flag) {
 }
 
 // Each cell as width "," usage ",".
-std::string cellsText(const StatusBarCell (&cells)[kStatusBarCells]) {
+std::string cellsText(const ProfileStatusBarCell (&cells)[kStatusBarCells]) {
   std::string text;
-  for (const StatusBarCell& cell : cells)
+  for (const ProfileStatusBarCell& cell : cells)
     text += zeroPadded(cell.WIDTH, 3) + "," + zeroPadded(cell.USAGE, 2) + ",";
   return text;
 }
@@ -187,7 +187,7 @@ std::int16_t cellPart(std::string_view piece, std::size_t digits, std::int64_t l
 }
 
 // Width and usage of cells 1 to 20 from the pieces from `first` on; missing pieces change nothing.
-void storeCells(StatusBarCell (&cells)[kStatusBarCells], const std::vector<Piece>& pieces,
+void storeCells(ProfileStatusBarCell (&cells)[kStatusBarCells], const std::vector<Piece>& pieces,
                 std::size_t first) {
   for (std::size_t c = 0; c < kStatusBarCells; ++c) {
     const std::size_t width = first + 2 * c;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/generator/condition_names.h"
 #include "editor/generator/copybook_parts.h"
 #include "editor/model/control_types.h"
 #include "editor/model/list_data.h"
@@ -79,8 +80,12 @@ class FixedPart {
   // 88 at F+10 and P with the name padded, "VALUE" and the value one blank apart.
   void condition(const std::string& name, std::size_t width, std::string_view value,
                  std::string_view verb = "VALUE") {
-    word(ctx_, p_ + name);
-    levelName(out_, f_ + 10, "88", padded(p_ + name, p_.size() + width));
+    prefixedCondition(p_ + name, width, value, verb);
+  }
+  void prefixedCondition(const std::string& name, std::size_t width, std::string_view value,
+                         std::string_view verb = "VALUE") {
+    word(ctx_, name);
+    levelName(out_, f_ + 10, "88", padded(name, p_.size() + width));
     out_.wrapNext(verb, 1, kContinuation);
     out_.wrapNext(std::string(value) + ".", 1, kContinuation);
     out_.write();
@@ -88,6 +93,11 @@ class FixedPart {
   void eventCondition(const std::string& name, std::int64_t value) {
     if (value < -9999 || value > 9999) out_.fault("condition value out of range");
     condition(name, 28, number(value));
+  }
+  // A menu element's event, named as the program shells name it.
+  void eventCondition(const model::MenuElement& m, std::int64_t value) {
+    if (value < -9999 || value > 9999) out_.fault("condition value out of range");
+    prefixedCondition(menuEventName(p_, m), 28, number(value));
   }
   // "name VALUE n." as one text, the name padded to `width`.
   void option(const std::string& name, std::int64_t value, std::size_t width = 29, int column = 14) {
@@ -162,8 +172,7 @@ class FixedPart {
     // A menu element without a name has no condition to name it by.
     for (int e = 1; e <= r_.menuCount(); ++e) {
       const model::MenuElement& m = element(r_.menus, e);
-      if (m.P2_ME_ID != 0 && !trimmed(m.ME_88_NAME).empty())
-        eventCondition(std::string(trimmed(m.ME_88_NAME)), m.P2_ME_ID);
+      if (m.P2_ME_ID != 0 && !trimmed(m.ME_88_NAME).empty()) eventCondition(m, m.P2_ME_ID);
     }
     fieldEvents();
     listEvents();
@@ -172,7 +181,7 @@ class FixedPart {
   // 88 at F+10, the control's own name and suffix padded to 30 from F+13, VALUE and the value.
   void fieldCondition(std::string_view name, std::string_view suffix, std::int64_t value) {
     if (value < -9999 || value > 9999) out_.fault("condition value out of range");
-    const std::string n = word(ctx_, std::string(name) + std::string(suffix));
+    const std::string n = word(ctx_, fieldEventName(name, suffix));
     out_.at(f_ + 10, "88");
     out_.at(f_ + 13, padded(n, 30));
     out_.wrapNext("VALUE", 1, kContinuation);

@@ -8,6 +8,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "editor/generator/array_plan.h"
+#include "editor/generator/condition_names.h"
 #include "editor/generator/copybook_parts.h"
 #include "editor/generator/literal_text.h"
 #include "runtime/records/panel_definition.h"
@@ -278,10 +279,7 @@ class VariablePortion {
 
   void switchPair(const SwitchPlan& s) {
     const model::MenuElement& m = element(r_.menus, s.element);
-    std::string n(trimmed(m.ME_88_NAME));
-    // An element without a name is named by its number, short enough that even the longest
-    // condition name after the longest prefix stays a word of 30 characters.
-    if (n.empty()) n = "MENU-ITM-" + zeroPadded(s.element, 3);
+    const std::string n = switchName(m, s.element);
     const auto condition = [&](const std::string& suffix, const char* value) {
       levelName(out_, f_ + 12, "88", word(ctx_, p_ + n + suffix));
       picture(kAttributePicture, value);

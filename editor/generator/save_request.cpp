@@ -15,6 +15,8 @@
 #include "editor/base/file_replace.h"
 #include "editor/generator/cobol_words.h"
 #include "editor/generator/companion_file.h"
+#include "editor/generator/condition_names.h"
+#include "editor/generator/editor_names.h"
 #include "editor/generator/copybook_parts.h"
 #include "editor/generator/generator_trace.h"
 #include "editor/generator/image_build.h"
@@ -75,9 +77,9 @@ void takeClock(SaveSettings& s) {
   s.time = time;
   const char* machine = std::getenv("COMPUTERNAME");
   s.machine = machine != nullptr ? machine : "";
-  // The editor keeps no names of its own yet: the user is the one signed on, the company blank.
-  const char* user = std::getenv("USERNAME");
-  s.user = user != nullptr ? user : "";
+  const EditorNames names = editorNames();
+  s.user = names.user;
+  s.company = names.company;
 }
 
 SaveSettings settle(SaveRecords& r) {
@@ -153,7 +155,7 @@ class SaveRun {
       setText(r_.file.PFB_PANEL_NAME, s_.loadedName);
     }
     s_.panelName = nameText(r_.file.PFB_PANEL_NAME);
-    s_.prefix = std::string(firstWord(s_.panelName)) + "-";
+    s_.prefix = panelPrefix(s_.panelName);
     if (save) {
       // The name begins every data name and names the files.
       if (!validPanelName(s_.panelName)) return kSaveBadName;

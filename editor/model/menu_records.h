@@ -19,7 +19,7 @@ struct MenuElement {
   std::int32_t P2_ME_FLAGS;  // Windows menu-item flags
   std::int16_t P2_ME_BMP;
   std::int16_t P2_ME_BMP_CHKED;
-  std::int16_t P2_ME_TOOLBAR;  // toolbar button position, 0 none
+  std::int16_t P2_ME_TOOLBAR;  // toolbar button position, 0 none; kind '2': the control owning the menu
   char SWITCH_FLAG;            // 'Y': the application may switch the element at run time
   char ME_88_NAME[21];         // name of the element's event condition in the copybook
   char RESERVED_1[4];

@@ -121,12 +121,17 @@ void display(DisplayState& s) {
     else
       send(s, s.active.window, PrivateMessage::kPanelUpdate);
   }
+  const std::int16_t option = s.p1->DISPLAY_OPTION;
+  // The update is done. A call that returns at once has no wait in which the user's input could
+  // reach the panel: what came meanwhile is dispatched with hot events on, so that a click of a
+  // hot field becomes this call's event instead of being lost.
+  const bool returning = option == DisplayOption::kDisplayAndReturn && !sheet;
+  if (returning) c->WC_STATE = 'H';
   clearQueue(s);
   s.trace.line(sheet ? "ENable Hot events via PSSM" : "ENable Hot events");
   // The sheet's own cell keeps the state too: a page made later starts from it.
   c->WC_STATE = 'H';
   if (sheet) send(s, s.active.window, PrivateMessage::kEnableHot);
-  const std::int16_t option = s.p1->DISPLAY_OPTION;
   if (option != DisplayOption::kDisplayAndReturn && option != DisplayOption::kSetPropertySheetMode) {
     s.trace.line("Set Normal Cursor for display");
     win::setCursor(s.block(), s.globals.ARROW_CURSOR);

@@ -43,6 +43,17 @@ inline HANDLE createFile(const DebugBlock& b, const char* fileName, Item access,
       result<&QX_CREATEFILE>(b, fileName, access, shareMode, security, disposition, flags, templateFile));
 }
 
+// Starts a program without waiting for it; true when it started, with its handles in the process
+// information.
+inline bool createProcess(const DebugBlock& b, const char* applicationName, const char* commandLine,
+                          void* processSecurity, void* threadSecurity, Item inheritHandles, Item creationFlags,
+                          void* environment, const char* currentDirectory, STARTUPINFOA* startupInfo,
+                          PROCESS_INFORMATION* processInformation) {
+  return result<&QX_CREATEPROCESS>(b, applicationName, commandLine, processSecurity, threadSecurity, inheritHandles,
+                                   creationFlags, environment, currentDirectory, startupInfo,
+                                   processInformation) != 0;
+}
+
 inline void exitProcess(const DebugBlock& b, std::int32_t* exitCode) {
   perform<&QX_EXITPROCESS>(b, exitCode);
 }
@@ -51,8 +62,16 @@ inline void getCommandLine(const DebugBlock& b, char* commandLine) {
   perform<&QX_GETCOMMANDLINE>(b, commandLine);
 }
 
+inline std::int32_t getEnvironmentVariable(const DebugBlock& b, const char* name, char* value, Item size) {
+  return result<&QX_GETENVIRONMENTVARIABLE>(b, name, value, size);
+}
+
 inline bool getFileTime(const DebugBlock& b, Item file, void* creation, void* lastAccess, void* lastWrite) {
   return result<&QX_GETFILETIME>(b, file, creation, lastAccess, lastWrite) != 0;
+}
+
+inline void getLocalTime(const DebugBlock& b, void* systemTime) {
+  perform<&QX_GETLOCALTIME>(b, systemTime);
 }
 
 inline auto getLastError(const DebugBlock& b) {
@@ -74,6 +93,11 @@ inline void getSystemTime(const DebugBlock& b, void* systemTime) {
 
 inline bool getVersionEx(const DebugBlock& b, void* versionInfo) {
   return result<&QX_GETVERSIONEX>(b, versionInfo) != 0;
+}
+
+// The Windows folder's length, its path in `path` (of `size` bytes); 0 when it cannot be read.
+inline std::int32_t getWindowsDirectory(const DebugBlock& b, char* path, Item size) {
+  return result<&QX_GETWINDOWSDIRECTORY>(b, path, size);
 }
 
 inline auto globalAddAtom(const DebugBlock& b, const char* name) {
@@ -126,6 +150,15 @@ inline void nonfatalMessageBox(const DebugBlock& b, Item owner, const WindowCell
 
 inline std::int32_t bitOr(const DebugBlock& b, Item pattern) {
   return result<&QX_OR>(b, pattern);
+}
+
+inline bool readFile(const DebugBlock& b, Item file, void* buffer, Item toRead, std::int32_t* bytesRead,
+                     void* overlapped) {
+  return result<&QX_READFILE>(b, file, buffer, toRead, bytesRead, overlapped) != 0;
+}
+
+inline bool systemTimeToFileTime(const DebugBlock& b, const void* systemTime, void* fileTime) {
+  return result<&QX_SYSTEMTIMETOFILETIME>(b, systemTime, fileTime) != 0;
 }
 
 }  // namespace qv::win

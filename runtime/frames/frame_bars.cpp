@@ -12,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/entries/win_ui.h"
+#include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/menu_commands.h"
@@ -122,11 +123,10 @@ void layOutFrameStatusBar(ProgramTrace& trace, WindowContext& c, WPARAM wparam, 
   c.globals->STATUSBAR_HEIGHT = r.bottom - r.top;
 }
 
+// The main panel's message as every main window shows it: in the bar's cells, in the standard box
+// or in the custom box, whose answer the frame posts to its own queue.
 void showFrameMessage(ProgramTrace& trace, WindowContext& c) {
-  const std::uint32_t bar = c.cell->WC_STATUSBAR_HWND;
-  if (bar == 0) return;
-  const std::string text(trimmed(untilNul(c.p1->MESSAGE_TEXT, sizeof c.p1->MESSAGE_TEXT)));
-  win::sendMessage(trace.block(), bar, SB_SETTEXTA, 0, const_cast<char*>(text.c_str()));
+  bars::updateMessage(trace, c, bars::MessageOwner::MdiFrame);
 }
 
 }  // namespace qv

@@ -373,19 +373,42 @@ extern "C" void QV_PS(void* panel1, void* panel2, void* panel3, void* panel4, vo
   }
 }
 
+// Where a runtime message for a sheet goes: an update to every page made so far, in page order, so
+// that each refills its own controls, the page holding the cursor comes to the front and the last
+// page ends the one-shot marks; a control command to the page holding the control; anything else
+// to the page the sheet shows, or to its first page while it shows none.
 extern "C" void QV_PSSM(const MSG* message) {
   qv::sheetTrace().registerOnce();
   if (message == nullptr) return;
   const auto sheet = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(message->hwnd));
+  std::vector<int> pages;
   for (int i = 0; i < qv::kPageCells; ++i) {
     const qv::PageHandleEntry h = qv::pageWindows(i);
-    if (h.SHEET_HWND != sheet || h.PAGE_HWND == 0) continue;
+    if (h.SHEET_HWND == sheet && h.PAGE_HWND != 0) pages.push_back(i);
+  }
+  if (pages.empty()) return;
+  std::stable_sort(pages.begin(), pages.end(), [](int a, int b) {
+    return qv::pageCell(a).WC_PAGE_NUMBER < qv::pageCell(b).WC_PAGE_NUMBER;
+  });
+  const auto forward = [&](int i) {
+    const qv::PageHandleEntry h = qv::pageWindows(i);
     qv::sheetTrace().line("Fwd msg QV_PSSM   (hPS/hPage/Cell)", qv::TraceValue::hex(sheet),
                           qv::TraceValue::hex(h.PAGE_HWND), qv::TraceValue::hex(qv::item(&qv::pageCell(i))));
     qv::win::sendMessageByContent(qv::block(), h.PAGE_HWND, message->message, message->wParam,
                                   message->lParam);
+  };
+  if (message->message == static_cast<UINT>(qv::PrivateMessage::kPanelUpdate)) {
+    for (const int i : pages) forward(i);
     return;
   }
+  const auto holds = [&](int i) {
+    const auto page = static_cast<std::int32_t>(qv::pageWindows(i).PAGE_HWND);
+    if (message->message == static_cast<UINT>(qv::PrivateMessage::kControlCommand))
+      return qv::win::getDlgItem(qv::block(), page, static_cast<std::int32_t>(100 + message->wParam)) != nullptr;
+    return page == qv::win::sendMessageByContent(qv::block(), sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+  };
+  const auto chosen = std::find_if(pages.begin(), pages.end(), holds);
+  forward(chosen != pages.end() ? *chosen : pages.front());
 }
 
 extern "C" void QV_PSUP(HWND sheet) {

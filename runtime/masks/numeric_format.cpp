@@ -9,12 +9,14 @@
 namespace qv::mask {
 namespace {
 
-constexpr int kDigits = 18;        // the work field that the value is right-aligned in
-constexpr int kGroupedWidth = 23;  // 18 integer positions in six groups of three with separators
+constexpr int kDigits = 18;  // the work field that the value is right-aligned in
 
-// A text assembled part by part; every part counts up to its first X'00'.
+// A text assembled part by part, right into TEXT (whose value was copied out first); every part
+// counts up to its first X'00'. The longest: two sign and two currency texts of 16, 23 integer and
+// 24 decimal positions, the decimal separator and two blanks, far inside TEXT's 5000 bytes.
 class Output {
  public:
+  explicit Output(char* text) : text_(text) {}
   void add(std::string_view part) {
     for (char c : part) {
       if (c == '\0') return;
@@ -24,12 +26,11 @@ class Output {
   void add(char c) {
     if (c != '\0') text_[size_++] = c;
   }
-  std::string_view view() const { return std::string_view(text_, size_); }
+  // The result ended by X'00'.
+  void end() { text_[size_] = '\0'; }
 
  private:
-  // Two sign and two currency texts of 16, 23 integer and 24 decimal positions, the decimal
-  // separator and two blanks.
-  char text_[2 * 16 + 2 * 16 + kGroupedWidth + 24 + 3];
+  char* text_;
   std::size_t size_ = 0;
 };
 
@@ -55,45 +56,28 @@ bool allZero(const char* p, int n) {
   return true;
 }
 
-// The integer part as the zero-handling code of the mask shows it.
-std::string_view integerText(const char* integerDigits, int integers, const NumericSymbols& s,
-                             char zeroHandling, char (&grouped)[kGroupedWidth]) {
-  // The integer digits right-aligned in 18 positions, grouped by threes when there is a separator.
-  char field[kDigits];
-  std::memset(field, '0', kDigits);
-  std::memcpy(field + kDigits - integers, integerDigits, integers);
-  // A leading position: a separator, or a digit that is '0'.
-  const auto leading = [&](int k) { return (s.hasThousands && separatorPlace(k)) || grouped[k] == '0'; };
-  if (s.hasThousands) {
-    for (int group = 0, out = 0; group < 6; ++group) {
-      if (group > 0) grouped[out++] = s.thousands;
-      std::memcpy(grouped + out, field + 3 * group, 3);
-      out += 3;
-    }
-  } else {
-    std::memset(grouped, '0', kGroupedWidth - kDigits);
-    std::memcpy(grouped + kGroupedWidth - kDigits, field, kDigits);
+// The integer part as the zero-handling code of the mask shows it: the digits from the first that
+// is not zero, all of them, or all with a fill character for the leading zeros and the separators
+// among them (never for the last digit). Separators go every three digits from the right, told by
+// their places: a mask may give a digit as its thousands separator. A separator X'00' ends the part.
+void addInteger(Output& out, const char* digits, int integers, const NumericSymbols& s, char zeroHandling) {
+  int first = 0;
+  while (first < integers && digits[first] == '0') ++first;
+  const bool significantOnly =
+      zeroHandling == numeric::kZeroShowsZero || zeroHandling == numeric::kZeroShowsNothing;
+  if (significantOnly && first == integers) {
+    if (zeroHandling == numeric::kZeroShowsZero) out.add('0');
+    return;
   }
-  const std::string_view all(grouped, kGroupedWidth);
-  const int shownPositions = integers == 0 ? 0 : s.hasThousands ? integers + (integers - 1) / 3 : integers;
-  const std::string_view lastPositions = all.substr(kGroupedWidth - shownPositions);
-
-  switch (zeroHandling) {
-    case numeric::kZeroShowsZero:
-    case numeric::kZeroShowsNothing: {
-      if (allZero(integerDigits, integers)) return zeroHandling == numeric::kZeroShowsZero ? "0" : "";
-      int first = 0;
-      while (first < kGroupedWidth - 1 && leading(first)) ++first;
-      return all.substr(first);
+  const bool fill = !significantOnly && zeroHandling != numeric::kLeadingZeros;
+  const int from = significantOnly ? first : 0;
+  for (int j = from; j < integers; ++j) {
+    if (s.hasThousands && j > from && (integers - j) % 3 == 0) {
+      const char separator = fill && j <= first ? zeroHandling : s.thousands;
+      if (separator == '\0') return;
+      out.add(separator);
     }
-    case numeric::kLeadingZeros:
-      return lastPositions;
-    default:
-      // A fill character replaces the leading zeros and separators, never the last position.
-      for (int k = 0; k < kGroupedWidth - 1 && leading(k); ++k) {
-        grouped[k] = zeroHandling;
-      }
-      return lastPositions;
+    out.add(fill && j < first && j != integers - 1 ? zeroHandling : digits[j]);
   }
 }
 
@@ -122,14 +106,15 @@ void formatNumeric(const MaskCall& call) {
   const int length = std::min(call.length, kDigits);
   const int decimals = std::min<int>(call.dataType, length);
   const int integers = length - decimals;
-  const NumericSymbols s = numericSymbols(mask, call.locale);
+  const NumericSymbols s(mask, call.locale);
 
   char digits[kDigits];
   std::memset(digits, '0', kDigits);
   std::memcpy(digits + kDigits - length, call.text + call.length - length, length);
   const LastCharacter last = call.signs.classify(static_cast<std::uint8_t>(digits[kDigits - 1]));
   if (last.sign != SignClass::NotNumeric) digits[kDigits - 1] = static_cast<char>('0' + last.digit);
-  const bool numeric = allDigits(digits, kDigits);
+  // The positions before the value's own are zeros already.
+  const bool numeric = allDigits(digits + kDigits - length, length);
   ShownSign sign = ShownSign::None;
   if (last.sign == SignClass::Negative && numeric) sign = ShownSign::Minus;
   if (last.sign == SignClass::Positive) sign = ShownSign::Plus;
@@ -138,8 +123,9 @@ void formatNumeric(const MaskCall& call) {
 
   const char* integerDigits = digits + kDigits - length;
   const char* decimalDigits = digits + kDigits - decimals;
+  Output out(call.text);
   if ((mask.OPTIONS_2 & numeric::kBlankWhenZero) && allZero(integerDigits, length)) {
-    call.setResult({});
+    out.end();
     return;
   }
 
@@ -161,29 +147,27 @@ void formatNumeric(const MaskCall& call) {
       signBefore = "(";
       signAfter = ")";
     } else {
-      placeSign(s.negative);
+      placeSign(s.negative());
     }
   } else if (sign == ShownSign::Plus && (o1 & numeric::kShowPlus)) {
-    placeSign(s.positive);
+    placeSign(s.positive());
   }
   if (o2 & numeric::kShowCurrency) {
     if ((o2 & numeric::kCurrencyAfter) || mask.CURRENCY_SYMBOL == '%') {
-      currencyAfter = s.currency;
+      currencyAfter = s.currency();
       blankBeforeSuffix |= (o2 & numeric::kBlankAfterCurrency) != 0;
     } else {
-      currencyBefore = s.currency;
+      currencyBefore = s.currency();
       blankAfterPrefix |= (o2 & numeric::kBlankAfterCurrency) != 0;
     }
   }
   const bool currencyFirst = (o1 & numeric::kSignAfterCurrency) != 0;
 
-  char grouped[kGroupedWidth];
   char decimalArea[kDigits + 6];
-  Output out;
   out.add(currencyFirst ? currencyBefore : signBefore);
   out.add(currencyFirst ? signBefore : currencyBefore);
   if (blankAfterPrefix) out.add(' ');
-  out.add(integerText(integerDigits, integers, s, mask.ZERO_HANDLING, grouped));
+  addInteger(out, integerDigits, integers, s, mask.ZERO_HANDLING);
   if (decimals > 0) {
     out.add(s.decimal);
     out.add(decimalText(decimalDigits, decimals, s, o1, o2, decimalArea));
@@ -191,7 +175,7 @@ void formatNumeric(const MaskCall& call) {
   if (blankBeforeSuffix) out.add(' ');
   out.add(currencyFirst ? currencyAfter : signAfter);
   out.add(currencyFirst ? signAfter : currencyAfter);
-  call.setResult(out.view());
+  out.end();
 }
 
 }  // namespace qv::mask

@@ -34,9 +34,10 @@ std::string_view markNegativeSigns(std::string_view typed, std::string_view sign
 
 std::int32_t parseNumeric(const MaskCall& call) {
   const auto& mask = call.maskAs<NumericMask>();
-  const NumericSymbols s = numericSymbols(mask, call.locale);
+  const NumericSymbols s(mask, call.locale);
   char workArea[kTextSize];
-  const std::string_view work = markNegativeSigns(untilNul(call.text, kTextSize), s.typedNegative, workArea);
+  const std::string_view work =
+      markNegativeSigns(untilNul(call.text, kTextSize), s.typedNegative(), workArea);
 
   const int length = call.length;
   std::memset(call.text, '0', length);

@@ -15,51 +15,57 @@ constexpr int kTextWidth = 16;  // the sign and currency fields the texts are sh
 // fields. The pool is still consumed by the stated length, as the texts after it were stored so.
 constexpr int kLongestLength = 22;
 
+bool countsPool(std::uint8_t code) {
+  return code >= 1 && code <= kLongestLength;
+}
+
 struct Resolved {
   std::string_view shown;
   std::string_view typed;
 };
 
-class Pool {
- public:
-  explicit Pool(const NumericMask& mask) : pool_(mask.SYMBOL_POOL, sizeof mask.SYMBOL_POOL) {}
-
-  // The text that a sign or currency byte stands for; `fromLocale` is LOCALE-INFO's field.
-  Resolved resolve(const std::uint8_t& code, const char (&fromLocale)[kTextWidth]) {
-    if (code == 0) {
-      const std::string_view text = untilNul(fromLocale, kTextWidth);
-      return {text, text.substr(0, 1)};
-    }
-    if (code <= kLongestLength) {
-      const std::size_t start = std::min(next_, pool_.size());
-      next_ = start + code;
-      const std::string_view taken = pool_.substr(start, std::min<std::size_t>(code, kTextWidth));
-      const std::string_view text = untilNul(taken.data(), taken.size());
-      return {text, text};
-    }
-    const std::string_view single(reinterpret_cast<const char*>(&code), 1);
-    return {single, single};
+// The text that a sign or currency byte stands for; `poolStart` is where its characters begin in
+// the pool, `fromLocale` LOCALE-INFO's field.
+Resolved resolve(const NumericMask& mask, const std::uint8_t& code, std::size_t poolStart,
+                 const char (&fromLocale)[kTextWidth]) {
+  if (code == 0) {
+    const std::string_view text = untilNul(fromLocale, kTextWidth);
+    return {text, text.substr(0, 1)};
   }
+  if (countsPool(code)) {
+    const std::string_view pool(mask.SYMBOL_POOL, sizeof mask.SYMBOL_POOL);
+    const std::string_view taken =
+        pool.substr(std::min(poolStart, pool.size()), std::min<std::size_t>(code, kTextWidth));
+    const std::string_view text = untilNul(taken.data(), taken.size());
+    return {text, text};
+  }
+  const std::string_view single(reinterpret_cast<const char*>(&code), 1);
+  return {single, single};
+}
 
- private:
-  std::string_view pool_;
-  std::size_t next_ = 0;
-};
+// The pool characters that the texts before a slot took.
+std::size_t poolTakenBy(std::uint8_t code) {
+  return countsPool(code) ? code : 0;
+}
 
 }  // namespace
 
-NumericSymbols numericSymbols(const NumericMask& mask, const LocaleInfo& locale) {
-  NumericSymbols s{};
-  s.decimal = mask.DECIMAL_SEPARATOR ? mask.DECIMAL_SEPARATOR : locale.DECIMAL_SEPARATOR;
-  s.hasThousands = mask.THOUSANDS_SEPARATOR != numeric::kNoThousands;
-  s.thousands = mask.THOUSANDS_SEPARATOR ? mask.THOUSANDS_SEPARATOR : locale.THOUSANDS_SEPARATOR;
-  Pool pool(mask);
-  s.positive = pool.resolve(mask.POSITIVE_SIGN, locale.POSITIVE_SIGN).shown;
-  const Resolved negative = pool.resolve(mask.NEGATIVE_SIGN, locale.NEGATIVE_SIGN);
-  s.negative = negative.shown;
-  s.typedNegative = negative.typed;
-  s.currency = pool.resolve(mask.CURRENCY_SYMBOL, locale.CURRENCY_SYMBOL).shown;
-  return s;
+std::string_view NumericSymbols::positive() const {
+  return resolve(mask_, mask_.POSITIVE_SIGN, 0, locale_.POSITIVE_SIGN).shown;
+}
+
+std::string_view NumericSymbols::negative() const {
+  return resolve(mask_, mask_.NEGATIVE_SIGN, poolTakenBy(mask_.POSITIVE_SIGN), locale_.NEGATIVE_SIGN).shown;
+}
+
+std::string_view NumericSymbols::typedNegative() const {
+  return resolve(mask_, mask_.NEGATIVE_SIGN, poolTakenBy(mask_.POSITIVE_SIGN), locale_.NEGATIVE_SIGN).typed;
+}
+
+std::string_view NumericSymbols::currency() const {
+  return resolve(mask_, mask_.CURRENCY_SYMBOL,
+                 poolTakenBy(mask_.POSITIVE_SIGN) + poolTakenBy(mask_.NEGATIVE_SIGN), locale_.CURRENCY_SYMBOL)
+      .shown;
 }
 
 }  // namespace qv::mask

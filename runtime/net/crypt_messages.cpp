@@ -11,12 +11,12 @@
 #include "runtime/entries/internal/win_services.h"
 #include "runtime/net/crypt_state.h"
 #include "runtime/net/crypt_steps.h"
+#include "runtime/net/link_crypt.h"
 
 namespace qv::net {
 namespace {
 
 constexpr std::int32_t kSequenceLength = 4;
-constexpr std::int32_t kBlock = 8;
 constexpr char kOutOfOrder[] = "Decrypted message sequence number does not match expected message number.";
 
 // IV := the base read as a 64-bit little-endian number plus the sequence number. Whether Windows
@@ -56,7 +56,7 @@ CryptResult encryptMessage(CryptControlRecord& r, CryptBuffer& b, std::int32_t c
 // inside the buffer before anything is decrypted.
 CryptResult decryptMessage(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
   const std::int32_t cipher = b.CRYPT_LENGTH - kSequenceLength;
-  if (cipher < kBlock || cipher > cipherRoom || cipher % kBlock != 0) {
+  if (cipher < kCipherBlock || cipher > cipherRoom || cipher % kCipherBlock != 0) {
     return {kDecryptionFailed, "The length of the data to decrypt is out of range."};
   }
   const std::uint32_t sent = little32(b.CRYPT_DATA + cipher);

@@ -43,6 +43,7 @@ struct FetchState {
   bool started = false;
   NioConnectionRecord* link = nullptr;
   CacheFolder folder;
+  std::int32_t records = 0;  // the block of the records, once made
 };
 
 FetchState& fetchState() {
@@ -124,21 +125,13 @@ class LocalCopy {
   std::string message_;
 };
 
-// The fixed block of the records, freed when the fetch ends.
-class RecordBlock {
- public:
-  RecordBlock() {
-    const std::int32_t fixed = 0, size = kRecordRoom;
-    handle_ = win::item(win::globalAlloc(*block(), fixed, size));
-  }
-  ~RecordBlock() {
-    if (handle_ != 0) win::globalFree(*block(), handle_);
-  }
-  char* data() const { return reinterpret_cast<char*>(static_cast<std::uintptr_t>(handle_)); }
-
- private:
-  std::int32_t handle_ = 0;
-};
+// The fixed block of the records, made by the first fetch and kept for the next ones: a block this
+// large comes as fresh pages of the system each time, which the receive then has to fault in.
+char* recordBlock() {
+  std::int32_t& handle = fetchState().records;
+  if (handle == 0) handle = win::item(win::globalAlloc(*block(), 0, kRecordRoom));
+  return reinterpret_cast<char*>(static_cast<std::uintptr_t>(handle));
+}
 
 bool sendRequest(NioConnectionRecord& link, char* records, const FileTransferRecord& request) {
   ProgramTrace& trace = fetchState().trace;
@@ -230,11 +223,11 @@ std::int32_t fetch(char* fileName) {
   std::memset(fileName, 0, kNameWidth);
   std::memcpy(fileName, local->data(), local->size());
 
-  RecordBlock records;
-  if (records.data() == nullptr) return kNoMemory;
-  if (!sendRequest(*s.link, records.data(), request)) return kRequestNotSent;
+  char* const records = recordBlock();
+  if (records == nullptr) return kNoMemory;
+  if (!sendRequest(*s.link, records, request)) return kRequestNotSent;
   LocalCopy copy(*local);
-  return takeAnswer(*s.link, records.data(), copy);
+  return takeAnswer(*s.link, records, copy);
 }
 
 }  // namespace

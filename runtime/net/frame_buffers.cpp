@@ -33,8 +33,9 @@ bool provide(NioConnectionRecord& r, std::uint32_t& field) {
   return true;
 }
 
-// Frees a block of QV_NIO's own; a caller's area is only let go.
+// Frees a block of QV_NIO's own; a caller's area is only let go. A hold on it ends.
 void release(std::uint32_t& field) {
+  nioState().held.erase(field);
   auto& own = nioState().frameBuffers;
   const auto found = std::find(own.begin(), own.end(), field);
   if (field != kNoFrameBuffer && found != own.end()) {

@@ -21,6 +21,7 @@ namespace {
 constexpr std::int32_t kConnectionAborted = 10053;  // WSAECONNABORTED
 constexpr std::int32_t kSmallestCipher = 16;        // a plain frame of 12 bytes, padded
 constexpr std::int32_t kRealignOffset = 9;          // "P0" is looked for from this byte on
+constexpr std::int32_t kDirectFrom = 65536;         // records this long come past the buffer
 
 // One code 900: the record, its receive buffer and the buffer's pending bytes.
 struct Receive {
@@ -29,30 +30,37 @@ struct Receive {
   PendingReceive& pending;
 };
 
-// One read after the pending bytes, as much as the buffer can take.
-bool fill(Receive& x) {
+// One read of at most `room` bytes to `at`, the frame's bytes then `count` with them: how many
+// came, or 0 on a failure or a closed peer (the record tells which).
+std::int32_t readSome(Receive& x, std::uint8_t* at, std::int32_t room, std::int32_t count) {
   NioConnectionRecord& r = x.r;
   learnLocalPort(r);
   x.pending.socket = r.NIO_SOCKET;
-  x.pending.lastFill = 0;
   const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
-  const std::int32_t result =
-      win::recv(*nioBlock(), s, x.buffer + x.pending.count, kFrameBufferSize - x.pending.count, 0);
+  const std::int32_t result = win::recv(*nioBlock(), s, at, room, 0);
   if (result == SOCKET_ERROR) {
     recordFailure(r);
     nioState().trace.line("Cliser Recv Failed", TraceValue::text(std::string_view(r.NIO_MESSAGE, 20)));
-    return false;
+    return 0;
   }
   if (result == 0) {
     lostConnection(r);
-    return false;
+    return 0;
   }
+  r.NIO_RETURN_CODE = 0;
+  setMessage(r, "Received " + numberField(result) + " (" + digitField(count + result) + ") bytes on socket " +
+                    digitField(s));
+  return result;
+}
+
+// One read after the pending bytes, as much as the buffer can take.
+bool fill(Receive& x) {
+  x.pending.lastFill = 0;
+  const std::int32_t result =
+      readSome(x, x.buffer + x.pending.count, kFrameBufferSize - x.pending.count, x.pending.count);
   x.pending.count += result;
   x.pending.lastFill = result;
-  r.NIO_RETURN_CODE = 0;
-  setMessage(r, "Received " + numberField(result) + " (" + digitField(x.pending.count) + ") bytes on socket " +
-                    digitField(s));
-  return true;
+  return result > 0;
 }
 
 bool fillTo(Receive& x, std::int32_t wanted) {
@@ -64,7 +72,8 @@ bool fillTo(Receive& x, std::int32_t wanted) {
 
 void breakLink(Receive& x, std::int32_t length) {
   NioConnectionRecord& r = x.r;
-  nioState().trace.line("Broken frame (Length/Pending)", TraceValue::number(length), TraceValue::number(x.pending.count));
+  nioState().trace.line("Broken frame (Length/Pending)", TraceValue::number(length),
+                        TraceValue::number(x.pending.count));
   const std::uint32_t s = r.NIO_SOCKET;
   x.pending.count = 0;
   std::memset(x.buffer, 0, kFrameHeader);
@@ -89,27 +98,34 @@ bool realign(Receive& x) {
   return false;
 }
 
-// The record's kind, for the trace: the first two bytes of a frame's record, when it has them.
-TraceValue kindOf(const std::uint8_t* frame, std::int32_t frameLength) {
-  if (frameLength < kFrameHeader + 2) return {};
-  return TraceValue::text(std::string_view(reinterpret_cast<const char*>(frame + kFrameHeader), 2));
+// The record's kind, for the trace: its first two bytes, when it has them.
+TraceValue kindOf(const void* record, std::int32_t n) {
+  if (n < 2) return {};
+  return TraceValue::text(std::string_view(static_cast<const char*>(record), 2));
 }
 
-// Trimmed zeros come back: the record is cleared up to its full length (as far as the caller's
-// room goes) before its bytes are copied.
-void deliver(Receive& x, const std::uint8_t* frame, std::int32_t frameLength, void* data, std::int32_t room) {
-  const std::int32_t full = static_cast<std::int32_t>(big32(frame + 4));
+// The first `copied` bytes of the frame's record, which `record` holds whole, lie in the caller's
+// area: the trimmed zeros come back up to its full length (as far as the caller's room goes), and
+// the call reports it.
+void delivered(Receive& x, const void* record, std::int32_t frameLength, std::int32_t full,
+               std::int32_t copied, void* data, std::int32_t room) {
   const std::int32_t n = frameLength - kFrameHeader;
-  room = std::max(room, 0);
-  const std::int32_t copied = std::min(std::max(n, 0), room);
-  std::memcpy(data, frame + kFrameHeader, copied);
-  if (copied < std::min(full, room)) std::memset(static_cast<char*>(data) + copied, 0, std::min(full, room) - copied);
+  if (copied < std::min(full, room))
+    std::memset(static_cast<char*>(data) + copied, 0, std::min(full, room) - copied);
   if (n <= 0 && room > 0) static_cast<char*>(data)[0] = '\0';
-  nioState().trace.line("Extracted:   (Buf/Packed/RecLng)   ", kindOf(frame, frameLength), TraceValue::number(n),
+  nioState().trace.line("Extracted:   (Buf/Packed/RecLng)   ", kindOf(record, n), TraceValue::number(n),
                         TraceValue::number(frameLength));
   x.r.NIO_LENGTH = frameLength;
   x.r.NIO_RETURN_CODE = 0;
   x.pending.delivered = std::min(full, room);
+}
+
+void deliver(Receive& x, const std::uint8_t* frame, std::int32_t frameLength, void* data, std::int32_t room) {
+  room = std::max(room, 0);
+  const std::int32_t copied = std::min(std::max(frameLength - kFrameHeader, 0), room);
+  std::memcpy(data, frame + kFrameHeader, copied);
+  delivered(x, frame + kFrameHeader, frameLength, static_cast<std::int32_t>(big32(frame + 4)), copied, data,
+            room);
 }
 
 // The bytes after the frame or unit just taken stay for the next call.
@@ -118,7 +134,7 @@ void keepSurplus(Receive& x, std::int32_t used) {
   if (surplus >= 1) {
     std::memmove(x.buffer, x.buffer + used, surplus);
     nioState().trace.line("Remaining data: Buffer/Lng/Type    ", TraceValue::number(surplus),
-                          kindOf(x.buffer, surplus));
+                          kindOf(x.buffer + kFrameHeader, surplus - kFrameHeader));
     x.pending.count = surplus;
   } else {
     std::memset(x.buffer, 0, 4);
@@ -132,6 +148,32 @@ bool soundFrame(std::int32_t frameLength, std::int32_t full, std::int32_t room) 
          full <= kLargestRecord;
 }
 
+// A large frame whose record the caller's area holds comes straight into it from the socket, past
+// the buffer: a copy of its bytes costs about as much as their receive. Should a read fail, the
+// bytes already taken go back into the buffer as pending ones, as reads into the buffer leave them.
+void receiveDirect(Receive& x, std::int32_t frameLength, void* data, std::int32_t room) {
+  if (!fillTo(x, kFrameHeader)) return;
+  const std::int32_t full = static_cast<std::int32_t>(big32(x.buffer + 4));
+  if (!soundFrame(frameLength, full, kFrameBufferSize)) return breakLink(x, frameLength);
+  auto* into = static_cast<std::uint8_t*>(data);
+  const std::int32_t n = frameLength - kFrameHeader;
+  std::int32_t got = x.pending.count - kFrameHeader;
+  std::memcpy(into, x.buffer + kFrameHeader, got);
+  while (got < n) {
+    const std::int32_t result = readSome(x, into + got, n - got, kFrameHeader + got);
+    if (result == 0) {
+      std::memcpy(x.buffer + x.pending.count, into + x.pending.count - kFrameHeader,
+                  got - (x.pending.count - kFrameHeader));
+      x.pending.count = kFrameHeader + got;
+      return;
+    }
+    got += result;
+  }
+  delivered(x, data, frameLength, full, n, data, room);
+  std::memset(x.buffer, 0, 4);
+  x.pending.count = 0;
+}
+
 void receivePlain(Receive& x, void* data, std::int32_t room) {
   if (!fillTo(x, 4)) return;
   if (static_cast<std::int32_t>(big32(x.buffer)) <= 0 && x.pending.lastFill > 0 && !realign(x)) {
@@ -139,6 +181,9 @@ void receivePlain(Receive& x, void* data, std::int32_t room) {
   }
   const std::int32_t frameLength = static_cast<std::int32_t>(big32(x.buffer));
   if (frameLength < kFrameHeader || frameLength > kFrameBufferSize) return breakLink(x, frameLength);
+  if (frameLength - kFrameHeader >= kDirectFrom && frameLength - kFrameHeader <= room &&
+      x.pending.count < frameLength)
+    return receiveDirect(x, frameLength, data, room);
   if (!fillTo(x, frameLength)) return;
   if (!soundFrame(frameLength, static_cast<std::int32_t>(big32(x.buffer + 4)), kFrameBufferSize)) {
     return breakLink(x, frameLength);

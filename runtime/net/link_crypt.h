@@ -14,6 +14,8 @@ inline constexpr std::int32_t kCallerCipherRoom = kCryptDataSize - 4;
 // QV_NIO's frame buffer is 4 bytes longer than a CRYPT-BUFFER, so its cipher text may fill the
 // whole data part.
 inline constexpr std::int32_t kFrameCipherRoom = kCryptDataSize;
+// The cipher's block: its padding makes the cipher text 1 to 8 bytes longer than the plain text.
+inline constexpr std::int32_t kCipherBlock = 8;
 
 // Performs the record's function code as QV_CRYPT does.
 void cryptCall(CryptControlRecord& record, CryptBuffer& buffer, std::int32_t cipherRoom);

@@ -14,7 +14,9 @@
 namespace qv::net {
 namespace {
 
-constexpr std::int32_t kListenBacklog = 8;
+// The system's longest queue of connections waiting for their accept: a burst of clients waits
+// there instead of repeating its connect a second later.
+constexpr std::int32_t kListenBacklog = SOMAXCONN;
 constexpr std::int32_t kHostNameArea = 128;
 constexpr std::size_t kHostTextLimit = 128;
 constexpr int kResolveAttempts = 4;
@@ -121,17 +123,22 @@ bool listenSetUp(NioConnectionRecord& r) {
   return true;
 }
 
+// An accepted socket counts like one the process opened, since its close counts it off: a listener
+// that accepts and closes its clients keeps Windows Sockets started under it.
 bool acceptConnection(NioConnectionRecord& r) {
   sockaddr_in peer{};
   std::int32_t length = kSocketAddressLength;
-  return takeSocket(r, win::accept(*nioBlock(), r.NIO_SOCKET, &peer, &length)) && peerName(r);
+  if (!takeSocket(r, win::accept(*nioBlock(), r.NIO_SOCKET, &peer, &length))) return false;
+  ++nioState().openSockets;
+  return peerName(r);
 }
 
 bool acceptOnce(NioConnectionRecord& r) {
   const std::uint32_t listening = r.NIO_SOCKET;
   if (!acceptConnection(r)) return false;
-  // The accepted socket takes the listener's place and its count: nobody else can connect.
+  // The accepted socket takes the listener's place: nobody else can connect.
   win::closeSocket(*nioBlock(), listening);
+  --nioState().openSockets;
   return true;
 }
 
@@ -193,8 +200,11 @@ bool connectToHost(NioConnectionRecord& r) {
 
 bool socketFromProtocolInfo(NioConnectionRecord& r, void* protocolInfo) {
   r.NIO_SOCKET = 0;
-  return takeSocket(r, win::wsaSocket(*nioBlock(), FROM_PROTOCOL_INFO, FROM_PROTOCOL_INFO, FROM_PROTOCOL_INFO,
-                                      protocolInfo, 0, 0));
+  if (!takeSocket(r, win::wsaSocket(*nioBlock(), FROM_PROTOCOL_INFO, FROM_PROTOCOL_INFO, FROM_PROTOCOL_INFO,
+                                    protocolInfo, 0, 0)))
+    return false;
+  ++nioState().openSockets;
+  return true;
 }
 
 }  // namespace qv::net

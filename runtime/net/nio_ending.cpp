@@ -41,9 +41,9 @@ void drain(std::uint32_t socketValue) {
 
 }  // namespace
 
-// Sockets that the count never took (accepted ones, those made from protocol information) do not
-// take it below 0, and a record whose socket is 0 (a failed connect, a second close) leaves it
-// alone: only the close that brings it from 1 to 0 cleans up, so a clean-up is never made twice
+// Every socket the process opened, accepted or made from protocol information took the count; a
+// record whose socket is 0 (a failed connect, a second close) leaves it alone, and it never goes
+// below 0: only the close that brings it from 1 to 0 cleans up, so a clean-up is never made twice
 // for one start-up, nor under a connection still open.
 void closeSocket(NioConnectionRecord& r) {
   NioState& state = nioState();

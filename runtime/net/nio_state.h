@@ -1,6 +1,6 @@
 // What the socket layer QV_NIO keeps for the whole process across all connection records: its
 // trace equipment, the start-up mode, the open-socket count, the last error, the connect mode, the
-// kept crypt record and the pending bytes of framed records.
+// kept crypt record, the pending bytes of framed records and the held ones.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +26,13 @@ struct NioState {
   ProgramTrace trace;               // "QV_NIO", tracing from state '1'
   bool started = false;             // the first call of the process has been made
   char startupMode = '0';           // 'A' started automatically, 'E' by code 90 or 91
-  std::int16_t openSockets = 0;     // listening and connected sockets made and not yet closed
+  std::int16_t openSockets = 0;     // sockets listening, connected, accepted or taken over, not yet closed
   SocketErrorRecord lastError;      // reset at the start of every call
   char connectMode = 'B';           // 'B' blocking, 'N' non-blocking (codes 710 and 711)
   std::int32_t switchValue = 0;     // the blocking switch of the call: 1 non-blocking
   void* cryptRecord = nullptr;      // the CRYPT-CONTROL-RECORD given with code 988
   std::map<std::uint32_t, PendingReceive> pending;  // by receive-buffer address
+  std::map<std::uint32_t, std::int32_t> held;  // by send-buffer address: bytes built, not sent (held_frames.h)
   std::vector<std::uint32_t> frameBuffers;  // blocks QV_NIO allocated and has not freed
 };
 NioState& nioState();

@@ -8,11 +8,7 @@ namespace qv {
 
 void postEvent(ProgramTrace& trace, WindowContext& c, std::int16_t eventId, std::int16_t kind) {
   if (c.cell == nullptr || c.globals == nullptr) return;
-  const WindowCell& cell = *c.cell;
-  // A page reports through its sheet, whose cell the display manager knows.
-  const std::int32_t window = cell.WC_WINDOW_KIND == WindowKind::kSheetPage
-                                  ? static_cast<std::int32_t>(cell.WC_OWNER_HWND)
-                                  : c.item();
+  const std::int32_t window = reportingWindow(*c.cell, c.item());
   writeEvent(trace, *c.cell, *c.globals, kPanelSlot, SlotEvent{eventId, kind, window, c.item()});
 }
 

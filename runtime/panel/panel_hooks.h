@@ -33,7 +33,8 @@ MessageAnswer answerZero(WindowContext& context);
 MessageAnswer answerValue(WindowContext& context, LRESULT value);
 
 void redrawOff(ProgramTrace& trace, HWND control);
-void redrawOn(ProgramTrace& trace, HWND control);
+// Painting on again, for the whole client area or `area` of it.
+void redrawOn(ProgramTrace& trace, HWND control, const RECT* area = nullptr);
 
 // A display text of any panel's areas in a language (kind and number as the string tables key
 // them), through QV_GETSTRING; empty when the panel has none.

@@ -180,4 +180,8 @@ void reportFrameEvent(ProgramTrace& trace, WindowContext& c, std::int16_t id, st
   writeEvent(trace, *c.cell, *c.globals, kFrameSlot, SlotEvent{id, kind, window, window});
 }
 
+std::int32_t reportingWindow(const WindowCell& cell, std::int32_t window) {
+  return cell.WC_WINDOW_KIND == WindowKind::kSheetPage ? static_cast<std::int32_t>(cell.WC_OWNER_HWND) : window;
+}
+
 }  // namespace qv

@@ -97,4 +97,8 @@ bool cellReadable(const DebugBlock& caller, std::uint32_t address);
 // inactivation right after the window's creation is suppressed.
 void reportFrameEvent(ProgramTrace& trace, WindowContext& context, std::int16_t id, std::int16_t kind);
 
+// The window an event of a panel window names: a page reports through its sheet, whose cell the
+// display manager knows; any other window names itself.
+std::int32_t reportingWindow(const WindowCell& cell, std::int32_t window);
+
 }  // namespace qv

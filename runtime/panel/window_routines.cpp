@@ -51,10 +51,10 @@ void redrawOff(ProgramTrace& trace, HWND control) {
   win::sendMessageByContent(trace.block(), window, WM_SETREDRAW, FALSE, 0);
 }
 
-void redrawOn(ProgramTrace& trace, HWND control) {
+void redrawOn(ProgramTrace& trace, HWND control, const RECT* area) {
   const std::int32_t window = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(control));
   win::sendMessageByContent(trace.block(), window, WM_SETREDRAW, TRUE, 0);
-  win::invalidateRect(trace.block(), window, nullptr, TRUE);
+  win::invalidateRect(trace.block(), window, area, TRUE);
   trace.line("FIELD-PAINT-ENABLE", TraceValue::hex(window));
 }
 

@@ -19,6 +19,7 @@ enum class PackingOutcome {
 };
 
 constexpr std::size_t kLongestPackedItem = 127;  // bytes of one zero run or literal
+constexpr std::uint8_t kLiteralBase = 128;        // a literal of n bytes has the code 128 + n
 
 // The header bytes copied as they stand: 24 for formats 8 and 9, 12 for older ones.
 constexpr std::size_t copiedHeaderLength(std::int16_t structureType) {

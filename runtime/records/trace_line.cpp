@@ -74,15 +74,13 @@ ProgramTrace::ProgramTrace(std::string_view programId, std::string_view revision
   blankRecord(record_);
 }
 
-void ProgramTrace::registerOnce() {
-  if (block_.REGISTRATION_FLAG != 'Y') return;
+void ProgramTrace::registerNow() {
   QX_DB(&block_);
   blankRecord(record_);
 }
 
-void ProgramTrace::line(std::string_view label, const TraceValue& v1, const TraceValue& v2,
-                        const TraceValue& v3, const TraceValue& v4, const TraceValue& v5) {
-  if (!on()) return;
+void ProgramTrace::write(std::string_view label, const TraceValue& v1, const TraceValue& v2,
+                         const TraceValue& v3, const TraceValue& v4, const TraceValue& v5) {
   blankRecord(record_);
   setLabel(record_, label);
   const TraceValue* values[] = {&v1, &v2, &v3, &v4, &v5};

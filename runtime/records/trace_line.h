@@ -37,6 +37,8 @@ class TraceValue {
   std::string_view text_;
 };
 
+inline constexpr TraceValue kBlankValue{};
+
 // The value field n (1 to 5) of a record.
 std::span<char> valueField(LogRecord& r, int n);
 
@@ -62,14 +64,24 @@ class ProgramTrace {
 
   DebugBlock& block() { return block_; }
   LogRecord& record() { return record_; }
-  void registerOnce();
+  void registerOnce() {
+    if (block_.REGISTRATION_FLAG == 'Y') registerNow();
+  }
   bool on() const { return isTraceState(block_.DEBUG_STATE, from_); }
 
-  // Writes one line (when tracing is on) with a label and up to five values.
-  void line(std::string_view label, const TraceValue& v1 = {}, const TraceValue& v2 = {},
-            const TraceValue& v3 = {}, const TraceValue& v4 = {}, const TraceValue& v5 = {});
+  // Writes one line (when tracing is on) with a label and up to five values. The test is inline and
+  // the values left out are one constant, so that a call made while tracing is off costs little.
+  void line(std::string_view label, const TraceValue& v1 = kBlankValue, const TraceValue& v2 = kBlankValue,
+            const TraceValue& v3 = kBlankValue, const TraceValue& v4 = kBlankValue,
+            const TraceValue& v5 = kBlankValue) {
+    if (on()) write(label, v1, v2, v3, v4, v5);
+  }
 
  private:
+  void registerNow();
+  void write(std::string_view label, const TraceValue& v1, const TraceValue& v2, const TraceValue& v3,
+             const TraceValue& v4, const TraceValue& v5);
+
   DebugBlock block_;
   LogRecord record_;
   char from_;

@@ -47,10 +47,14 @@ bool forwardToClient(const WinapiLengths& lengths, void* record, void* const (&b
       return false;
     }
   }
-  if (!sendClientRecord(s, kind::kServiceLengths, &lengths, sizeof lengths)) return false;
-  for (int i = 0; i < kItems; ++i) {
-    if (!sendClientRecord(s, *kItemKinds[i], items[i], static_cast<std::int32_t>(length[i]))) return false;
-  }
+  const bool sent = sendTogether(s, [&] {
+    if (!sendClientRecord(s, kind::kServiceLengths, &lengths, sizeof lengths)) return false;
+    for (int i = 0; i < kItems; ++i) {
+      if (!sendClientRecord(s, *kItemKinds[i], items[i], static_cast<std::int32_t>(length[i]))) return false;
+    }
+    return true;
+  });
+  if (!sent) return false;
   if (!s.shutdown) sendStatusReport(s, "API", '\0', s.bytesSent, s.bytesReceived);
 
   std::int32_t payload = 0;

@@ -10,6 +10,7 @@
 #include "runtime/entries.h"
 #include "runtime/entries/win.h"
 #include "runtime/net/framing.h"
+#include "runtime/net/held_frames.h"
 #include "runtime/records/session_records.h"
 #include "runtime/session/job_session.h"
 
@@ -35,6 +36,14 @@ bool sendStatus(JobSession& s, const StatusRecord& record) {
   closeStatusLink(s);
   s.shutdown = true;
   return false;
+}
+
+// A send of the client link failed: both links close and the job shuts down.
+void transmissionFailed(JobSession& s) {
+  s.trace->line("Transmission error:", TraceValue::text(messageStart(s.client)));
+  closeClientLink(s);
+  closeStatusLink(s);
+  s.shutdown = true;
 }
 
 StatusRecord statusRecord(char recordClass, char letter) {
@@ -66,10 +75,18 @@ bool sendTransfer(JobSession& s, const char (&type)[3], std::int32_t payloadLeng
     s.bytesSent += length;
     return true;
   }
-  s.trace->line("Transmission error:", TraceValue::text(messageStart(s.client)));
-  closeClientLink(s);
-  closeStatusLink(s);
-  s.shutdown = true;
+  transmissionFailed(s);
+  return false;
+}
+
+void holdClientRecords(JobSession& s) {
+  if (s.linkUp) net::holdFrames(s.client.record());
+}
+
+// A link closed meanwhile took the hold with its frame buffers.
+bool sendHeldRecords(JobSession& s) {
+  if (!s.linkUp || net::sendHeldFrames(s.client.record())) return true;
+  transmissionFailed(s);
   return false;
 }
 
@@ -83,17 +100,19 @@ bool sendClientRecord(JobSession& s, const char (&type)[3], const void* payload,
   return sendTransfer(s, type, length);
 }
 
-ReadOutcome readClientRecord(JobSession& s, std::int32_t& payloadLength) {
-  for (;;) {
+ReadOutcome readClientRecord(JobSession& s, std::int32_t& payloadLength, bool readable) {
+  for (;; readable = false) {
     if (!s.linkUp) return ReadOutcome::Lost;
-    for (;;) {
+    while (!readable) {
       const NioLink::Wait wait = s.client.waitReadable();
       if (wait == NioLink::Wait::Readable) break;
       if (wait == NioLink::Wait::TimedOut && keepAliveHolds(s)) continue;
       loseLinkOnRead(s);
       return ReadOutcome::Lost;
     }
-    std::memset(s.transfer, 0, kTransferBufferSize);
+    // The record comes whole, its trimmed zeros restored, and every reader stays inside it; only a
+    // record shorter than its kind could leave the kind's bytes from the record before.
+    std::memset(s.transfer, 0, kKindLength);
     s.client.receiveRecord(s.transfer, kTransferBufferSize);
     if (!s.client.done()) {
       loseLinkOnRead(s);

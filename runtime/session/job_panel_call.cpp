@@ -79,11 +79,13 @@ bool sendCall(JobSession& s, const Panel1Fixed& p1, const std::uint8_t* app, std
   putBig32(lengths.P2_LENGTH, definition);
   putBig32(lengths.P3_LENGTH, n.panel3);
   putBig32(lengths.P4_LENGTH, n.panel4);
-  return sendClientRecord(s, kind::kPanelCallLengths, &lengths, sizeof lengths) &&
-         sendClientRecord(s, kind::kPanelDefinition, app, static_cast<std::int32_t>(definition)) &&
-         sendClientRecord(s, kind::kPanel1, &p1, static_cast<std::int32_t>(n.panel1)) &&
-         sendClientRecord(s, kind::kPanel3, panel3, static_cast<std::int32_t>(n.panel3)) &&
-         sendClientRecord(s, kind::kPanel4, panel4, static_cast<std::int32_t>(n.panel4));
+  return sendTogether(s, [&] {
+    return sendClientRecord(s, kind::kPanelCallLengths, &lengths, sizeof lengths) &&
+           sendClientRecord(s, kind::kPanelDefinition, app, static_cast<std::int32_t>(definition)) &&
+           sendClientRecord(s, kind::kPanel1, &p1, static_cast<std::int32_t>(n.panel1)) &&
+           sendClientRecord(s, kind::kPanel3, panel3, static_cast<std::int32_t>(n.panel3)) &&
+           sendClientRecord(s, kind::kPanel4, panel4, static_cast<std::int32_t>(n.panel4));
+  });
 }
 
 // Copies the payload into an area of the job's length, never beyond what the record carried.
@@ -151,9 +153,10 @@ void takeReply(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel
 }
 
 // One client record while waiting.
-std::optional<WaitEnd> clientRecord(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4) {
+std::optional<WaitEnd> clientRecord(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3,
+                                    void* panel4, bool readable) {
   std::int32_t payload = 0;
-  if (readClientRecord(s, payload) != ReadOutcome::Record) return WaitEnd::Shutdown;
+  if (readClientRecord(s, payload, readable) != ReadOutcome::Record) return WaitEnd::Shutdown;
   if (recordIs(s, kind::kRetry)) {
     ++s.retries;
     s.trace->line("Client asked for retry", TraceValue::number(s.retries));
@@ -178,11 +181,14 @@ bool inSet(const SocketSet& set, std::uint32_t socket) {
 WaitEnd waitForClient(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void* panel3, void* panel4) {
   for (;;) {
     if (s.shutdown || !s.linkUp) return WaitEnd::Shutdown;
-    bool clientReady = false, statusReady = false;
+    // Ready is readable, or failed so that the read reports it.
+    bool clientReady = false, clientReadable = false, statusReady = false;
     // A frame already in the transport's buffer leaves the socket quiet: ask the transport first.
-    const NioLink::Wait poll = s.client.pollReadable();
+    // Without a status link the wait on the client's socket below asks it itself: a poll before it
+    // would only add its own wait to every call.
+    const NioLink::Wait poll = s.statusOpen ? s.client.pollReadable() : NioLink::Wait::TimedOut;
     if (poll == NioLink::Wait::Readable) {
-      clientReady = true;
+      clientReady = clientReadable = true;
     } else if (poll == NioLink::Wait::Failed) {
       clientReady = true;  // the read reports the failure
     } else if (s.statusOpen) {
@@ -204,10 +210,11 @@ WaitEnd waitForClient(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void
         continue;
       } else {
         statusReady = inSet(set, status.NIO_SOCKET);
-        clientReady = inSet(set, s.client.record().NIO_SOCKET);
+        clientReady = clientReadable = inSet(set, s.client.record().NIO_SOCKET);
       }
     } else {
-      if (s.client.waitReadable() == NioLink::Wait::TimedOut) {
+      const NioLink::Wait wait = s.client.waitReadable();
+      if (wait == NioLink::Wait::TimedOut) {
         if (!keepAliveHolds(s)) {
           loseLinkOnRead(s);
           return WaitEnd::Shutdown;
@@ -215,10 +222,11 @@ WaitEnd waitForClient(JobSession& s, const CallLengths& n, Panel1Fixed& p1, void
         continue;
       }
       clientReady = true;
+      clientReadable = wait == NioLink::Wait::Readable;
     }
     if (statusReady) serverOrder(s);
     if (clientReady && !s.shutdown) {
-      if (const auto end = clientRecord(s, n, p1, panel3, panel4)) return *end;
+      if (const auto end = clientRecord(s, n, p1, panel3, panel4, clientReadable)) return *end;
     }
   }
 }

@@ -60,9 +60,22 @@ bool sendTransfer(JobSession& s, const char (&type)[3], std::int32_t payloadLeng
 // The same for a payload elsewhere, copied into the transfer buffer first.
 bool sendClientRecord(JobSession& s, const char (&type)[3], const void* payload, std::int32_t length);
 
+// The client records that `send` sends go out together once it returns: one send for the records
+// of a call instead of one each, the bytes on the wire unchanged. False when a record or the send
+// failed, after the lost-link steps.
+void holdClientRecords(JobSession& s);
+bool sendHeldRecords(JobSession& s);
+template <class Send>
+bool sendTogether(JobSession& s, Send&& send) {
+  holdClientRecords(s);
+  const bool sent = send();
+  return sendHeldRecords(s) && sent;
+}
+
 // Reads one record into the transfer buffer, answering "KA" and "CS" on the way; on Record the
-// type is at the buffer's start and `payloadLength` tells the bytes after it.
-ReadOutcome readClientRecord(JobSession& s, std::int32_t& payloadLength);
+// type is at the buffer's start and `payloadLength` tells the bytes after it. `readable` says a wait
+// just found the client's link readable, so the first record needs no wait of its own.
+ReadOutcome readClientRecord(JobSession& s, std::int32_t& payloadLength, bool readable = false);
 bool recordIs(const JobSession& s, const char (&type)[3]);
 
 // The keep-alive watch after an idle wait; false when the keep-alive is missing (link lost).

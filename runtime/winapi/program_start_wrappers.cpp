@@ -12,11 +12,19 @@ using qv::winapi::Frame;
 namespace {
 
 constexpr std::size_t kCommandWidth = 1024;
+constexpr std::size_t kPastTheEnding = 255;  // offset of the 256th character, which the ending leaves
 constexpr std::size_t kCommandShown = 107;  // after "WinExec ", to fill the 115-character line
 constexpr std::int32_t kFirstSuccess = 32;  // WinExec gives an error number below 32
 
+// The blanks at the 255th character end the command only when its 256th does not go on with
+// text: a longer command would otherwise be cut at a blank that lies inside it.
+bool goesOnPastTheEnding(const char* command) {
+  const char next = command[kPastTheEnding];
+  return next != ' ' && next != '\0';
+}
+
 void winExec(Frame& f, char* command, const std::int32_t* show, std::int32_t* result) {
-  qv::winapi::endTrailingBlanks(command);
+  if (!goesOnPastTheEnding(command)) qv::winapi::endTrailingBlanks(command);
   if (f.tracing()) {
     qv::winapi::setComposedText(f, "WinExec " + std::string(qv::winapi::itemText(command, kCommandShown)));
     f.write();

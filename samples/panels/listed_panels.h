@@ -17,5 +17,6 @@ std::span<const ListedPanel> listedPanels();
 // The listed panel of that name; nullptr when the list has none.
 const ListedPanel* listedPanel(std::string_view name);
 
-// The main panel a panel of the folder is shown over: the folder's first listed main panel.
+// The main panel a panel of the folder is shown over: the folder's first listed main panel, or for
+// a folder without one the first listed under the same top folder.
 const ListedPanel* mainPanelOf(std::string_view folder);

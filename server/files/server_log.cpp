@@ -41,6 +41,7 @@ ServerLog::ServerLog(CioControlBlock& block, ConsoleLogList& list, char& refresh
     : block_(block), list_(list), refreshFlag_(refreshFlag), clock_(std::move(clock)) {
   fillText(pending_, ' ');
   list_.LOG_LIST_COUNT = kConsoleLogLines;
+  std::memset(list_.LOG_LIST_SELECTIONS, 0, sizeof list_.LOG_LIST_SELECTIONS);
   for (auto& line : list_.LOG_LIST_LINE) fillText(line, ' ');
 }
 

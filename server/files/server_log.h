@@ -21,13 +21,15 @@ namespace qv::files {
 inline constexpr int kConsoleLogLines = 10;
 inline constexpr int kConsoleLogWidth = 80;
 
-// The console's log list (ASERVER panel-3): the count, 10, and ten lines; line 10 is the newest.
+// The console's log list (ASERVER panel-3), laid out as a list box of ten entries: the count, 10,
+// a selection byte per line, and ten lines; line 10 is the newest.
 struct ConsoleLogList {
   std::int16_t LOG_LIST_COUNT;
+  char LOG_LIST_SELECTIONS[kConsoleLogLines];
   char LOG_LIST_LINE[kConsoleLogLines][kConsoleLogWidth];
 };
-QV_RECORD_SIZE(ConsoleLogList, 802);
-QV_FIELD_AT(ConsoleLogList, LOG_LIST_LINE, 2);
+QV_RECORD_SIZE(ConsoleLogList, 812);
+QV_FIELD_AT(ConsoleLogList, LOG_LIST_LINE, 12);
 
 #pragma pack(pop)
 

@@ -31,11 +31,11 @@ run_check(TRUE "" "the text as it stands")
 
 # case: the file ## the text replaced ## its replacement ## what the check must say
 set(cases
-  "doc ## `records`, `panels`, `base`, `model`, `generator` | ## `records`, `panels`, `model`, `generator` | ## the program room shell is written to reach"
+  "doc ## `panels`, `base`, `model`, `generator`, `dialogs` | ## `panels`, `model`, `generator`, `dialogs` | ## the program room shell is written to reach"
   "doc ## | trace | `runtime/trace/` | ## | tracing | `runtime/trace/` | ## the table of the runtime's rooms names tracing"
   "doc ##     common  ->  entries, internal  -> ##     common  ->  entries  -> ## the line of layers is not"
   "doc ## | config | `config/` | ## | config | `configuration/` | ## the room config is written with the folders"
-  "rooms ## set(qv_program_rooms panels ## set(qv_program_rooms design panels ## the table of the programs' rooms leaves out design")
+  "rooms ## set(qv_program_rooms panels ## set(qv_program_rooms stray panels ## the table of the programs' rooms leaves out stray")
 foreach(c IN LISTS cases)
   string(REPLACE " ## " ";" parts "${c}")
   list(GET parts 0 file)

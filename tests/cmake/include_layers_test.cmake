@@ -45,7 +45,7 @@ set(cases
   "editor/shell/recent_captions.cpp|runtime/trace/log_switch.h|the program room shell may not reach trace"
   "tools/qvcopyc/qvcopyc.cpp|runtime/entries/internal/win_ui.h|the program room qvcopyc may not reach internal"
   "editor/base/qv_stub.cpp|editor/model/panel_model.h|the program room base may not reach model"
-  "editor/design/planted.cpp|editor/model/panel_model.h|editor/design/planted.cpp lies in no room")
+  "editor/stray/planted.cpp|editor/model/panel_model.h|editor/stray/planted.cpp lies in no room")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 file)

@@ -22,6 +22,9 @@ TEST(FixedText, ViewsTrimBlanksAndNuls) {
   EXPECT_EQ(qv::firstWord("QV32 REST"), "QV32");
   EXPECT_EQ(qv::untilNul("ab\0cd", 5), "ab");
   EXPECT_EQ(qv::untilNul("abcd", 3), "abc");
+  // Only a to z change case: the other bytes of a path or name stay.
+  EXPECT_EQ(qv::upperCase("c:\\Apps\\qvedit.exe"), "C:\\APPS\\QVEDIT.EXE");
+  EXPECT_EQ(qv::upperCase(std::string_view("\xe4{|}\0z", 6)), std::string("\xe4{|}\0Z", 6));
 }
 
 TEST(FixedText, PresenceTestLooksAtTheFirstNonSpace) {

@@ -16,6 +16,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/program_windows.h"
+#include "tests/support/remote_controls.h"
 
 namespace qv::test {
 namespace {
@@ -81,12 +82,12 @@ class Dialogs : public ::testing::Test {
   // Opens the application dialog with the page's Add button.
   static HWND addApplication() {
     tool->showPage(1);
-    click(tool->sheetButton("Add..."));
+    clickButton(tool->sheetButton("Add..."));
     return tool->window(kApplicationTitle);
   }
   static HWND applicationField(HWND dialog, int field) { return dialogField(dialog, PSMADDUP_P2, field); }
   static void closeWith(HWND dialog, const char* button) {
-    click(descendantOfClass(dialog, "Button", button));
+    clickButton(descendantOfClass(dialog, "Button", button));
     const bool closed = waitUntil([&] { return !IsWindow(dialog); }, kToolWait);
     if (!closed) keepScreenshot(QV_ARTEFACT_FOLDER, std::string("not-closed-") + button);
     EXPECT_TRUE(closed) << button;
@@ -130,9 +131,9 @@ TEST_F(Dialogs, AddProposesTheItemAfterTheHighestAndRefusesZero) {
   typeInto(applicationField(dialog, kTitle), "NEW APPLICATION");
   typeInto(applicationField(dialog, kProgram), "C:\\APPS\\NEW.EXE");
   typeInto(applicationField(dialog, kLaunchLimit), "005");
-  click(applicationField(dialog, kAlways));
+  clickButton(applicationField(dialog, kAlways));
   BoxWatcher refused(tool->processId(), IDOK);
-  click(descendantOfClass(dialog, "Button", "OK"));
+  clickButton(descendantOfClass(dialog, "Button", "OK"));
   ASSERT_TRUE(refused.waitFor(1, kToolWait));
   EXPECT_EQ(refused.seen()[0].text, "Missing or invalid Id, Description, or Program") << "the message bar's text";
   // Refused: the dialog stays, and its next display forces the default menu's settings.
@@ -164,8 +165,8 @@ TEST_F(Dialogs, AnApplicationOnTheDefaultMenuOpensProtectedAndDeleteAsksFirst) {
   int row = -1;
   ASSERT_TRUE(waitUntil(
       [&] {
-        for (int k = 0; k < listViewCount(list); ++k)
-          if (listViewText(list, k, 0) == "0200") row = k;
+        for (int k = 0; k < itemCount(list); ++k)
+          if (cellText(list, k, 0) == "0200") row = k;
         return row >= 0;
       },
       kToolWait));
@@ -177,7 +178,7 @@ TEST_F(Dialogs, AnApplicationOnTheDefaultMenuOpensProtectedAndDeleteAsksFirst) {
   for (int f : {kLaunchLimit, kGreyed, kHide}) EXPECT_FALSE(IsWindowEnabled(applicationField(dialog, f))) << f;
   {
     BoxWatcher boxes(tool->processId(), IDCANCEL);
-    click(descendantOfClass(dialog, "Button", "Delete"));
+    clickButton(descendantOfClass(dialog, "Button", "Delete"));
     ASSERT_TRUE(boxes.waitFor(1, kToolWait));
     EXPECT_EQ(boxes.seen()[0].text, "Are you sure?");
   }
@@ -187,7 +188,7 @@ TEST_F(Dialogs, AnApplicationOnTheDefaultMenuOpensProtectedAndDeleteAsksFirst) {
   EXPECT_EQ(db.column("SELECT record_key FROM SMENUS WHERE record_key = X'30323030'").size(), 1u) << "and the item";
   {
     BoxWatcher boxes(tool->processId(), IDOK);
-    click(descendantOfClass(dialog, "Button", "Delete"));
+    clickButton(descendantOfClass(dialog, "Button", "Delete"));
     ASSERT_TRUE(boxes.waitFor(1, kToolWait));
   }
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, kToolWait));
@@ -200,13 +201,13 @@ TEST_F(Dialogs, TheUserDialogShowsFifteenItemsAndKeepsTheRest) {
   for (int k = 6; k <= 25; ++k) put(application(number4(k), "APPLICATION " + number4(k)));
   tool->showPage(2);
   const HWND list = tool->sheetField(kUserList);
-  ASSERT_TRUE(waitUntil([&] { return listViewCount(list) == 2; }, kToolWait));
+  ASSERT_TRUE(waitUntil([&] { return itemCount(list) == 2; }, kToolWait));
   doubleClickRow(list, 1);
   const HWND dialog = tool->window(kUserTitle);
   ASSERT_NE(dialog, nullptr);
   const HWND menu = dialogField(dialog, PSUADDUP_P2, 9);
-  EXPECT_TRUE(waitUntil([&] { return listViewCount(menu) == 15; }, kToolWait)) << listViewCount(menu);
-  EXPECT_EQ(listViewText(menu, 14, 1).substr(0, 16), "APPLICATION 0020");
+  EXPECT_TRUE(waitUntil([&] { return itemCount(menu) == 15; }, kToolWait)) << itemCount(menu);
+  EXPECT_EQ(cellText(menu, 14, 1).substr(0, 16), "APPLICATION 0020");
   EXPECT_FALSE(IsWindowEnabled(dialogField(dialog, PSUADDUP_P2, 1))) << "a stored user keeps the ID";
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PSUADDUP"));
   closeWith(dialog, "OK");
@@ -220,7 +221,7 @@ TEST_F(Dialogs, TheUserDialogShowsFifteenItemsAndKeepsTheRest) {
 
 TEST_F(Dialogs, ANewUserIsStoredInUpperCaseWithItsPasswordKeptAsAVerifier) {
   tool->showPage(2);
-  click(tool->sheetButton("Add ..."));
+  clickButton(tool->sheetButton("Add ..."));
   const HWND dialog = tool->window(kUserTitle);
   ASSERT_NE(dialog, nullptr);
   const auto field = [&](int n) { return dialogField(dialog, PSUADDUP_P2, n); };
@@ -229,15 +230,15 @@ TEST_F(Dialogs, ANewUserIsStoredInUpperCaseWithItsPasswordKeptAsAVerifier) {
   typeInto(field(3), "JACK");
   typeInto(field(4), "pw1");
   // A menu item from the applications' pick list.
-  click(descendantOfClass(dialog, "Button", "Add Menu Item"));
+  clickButton(descendantOfClass(dialog, "Button", "Add Menu Item"));
   const HWND pick = tool->window("Registered Applications");
   ASSERT_NE(pick, nullptr);
   const HWND apps = dialogField(pick, PBRAPPS_P2, 1);
-  ASSERT_TRUE(waitUntil([&] { return listViewCount(apps) > 0; }, kToolWait));
-  const std::string chosen = listViewText(apps, 1, 0);  // "APPLICATION nnnn"
+  ASSERT_TRUE(waitUntil([&] { return itemCount(apps) > 0; }, kToolWait));
+  const std::string chosen = cellText(apps, 1, 0);  // "APPLICATION nnnn"
   doubleClickRow(apps, 1);
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(pick); }, kToolWait));
-  EXPECT_TRUE(waitUntil([&] { return listViewCount(field(9)) == 1; }, kToolWait));
+  EXPECT_TRUE(waitUntil([&] { return itemCount(field(9)) == 1; }, kToolWait));
   closeWith(dialog, "OK");
   UserRecord stored = user("JONES");
   ASSERT_EQ(read(stored), "00") << "the ID typed in lower case is kept in upper case";
@@ -254,19 +255,19 @@ TEST_F(Dialogs, ANewUserIsStoredInUpperCaseWithItsPasswordKeptAsAVerifier) {
 
 TEST_F(Dialogs, AnAddressIsBoundToAUserFromThePickList) {
   tool->showPage(3);
-  click(tool->sheetButton("Add ..."));
+  clickButton(tool->sheetButton("Add ..."));
   const HWND dialog = tool->window("Registered IP Address/Subnet Add/Update");
   ASSERT_NE(dialog, nullptr);
   typeInto(dialogField(dialog, PSNADDUP_P2, 1), "10.10.0.*");
-  click(descendantOfClass(dialog, "Button", "Browse users..."));
+  clickButton(descendantOfClass(dialog, "Button", "Browse users..."));
   const HWND pick = tool->window("Registered Users");
   ASSERT_NE(pick, nullptr);
   const HWND users = dialogField(pick, PBRUSERS_P2, 1);
   int row = -1;
   ASSERT_TRUE(waitUntil(
       [&] {
-        for (int k = 0; k < listViewCount(users); ++k)
-          if (listViewText(users, k, 0).rfind("JONES", 0) == 0) row = k;
+        for (int k = 0; k < itemCount(users); ++k)
+          if (cellText(users, k, 0).rfind("JONES", 0) == 0) row = k;
         return row >= 0;
       },
       kToolWait));

@@ -36,18 +36,18 @@ class Import : public ::testing::Test {
   // Runs one import of the file with the boxes answered in turn; the boxes seen.
   std::vector<SeenBox> import(RunningTool& tool, const std::string& csv, std::vector<int> answers) {
     tool.showPage(2);
-    click(tool.sheetButton("Add Multiple..."));
+    clickButton(tool.sheetButton("Add Multiple..."));
     const HWND bulk = tool.window("Registered User Add/Update");
     EXPECT_NE(bulk, nullptr);
     if (bulk == nullptr) return {};
     EXPECT_EQ(shownText(dialogField(bulk, PSUADDUP_P2, 1)), "BULK-ADD-USERS");
     EXPECT_EQ(shownText(dialogField(bulk, PSUADDUP_P2, 2)), "FROM CSV LIST");
     EXPECT_FALSE(IsWindowEnabled(dialogField(bulk, PSUADDUP_P2, 2))) << "the placeholders stay";
-    click(dialogField(bulk, PSUADDUP_P2, 10));  // every user to come gets the default menu
+    clickButton(dialogField(bulk, PSUADDUP_P2, 10));  // every user to come gets the default menu
     {
       DialogDriver driver([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), csv); }, IDOK,
                           tool.processId(), false);
-      click(descendantOfClass(bulk, "Button", "OK"));
+      clickButton(descendantOfClass(bulk, "Button", "OK"));
       EXPECT_TRUE(waitUntil([&] { return driver.handled() && !IsWindow(driver.dialog()); }, kToolWait))
           << "the open dialog";
     }
@@ -122,7 +122,7 @@ TEST_F(Import, EachLineBecomesAUserAndTheDuplicatesGoAsTheAdministratorSays) {
 
   // With the page's check box set, an existing user is replaced without a question.
   folder.dir.write("AGAIN.CSV", "DUPTWO,Over,Written,pw10\r\n");
-  click(tool.sheetField(kOverwrite));
+  clickButton(tool.sheetField(kOverwrite));
   const std::vector<SeenBox> again = import(tool, folder.dir.file("AGAIN.CSV"), {IDOK});
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0].text.rfind("The import of the CSV file has ended:\r0 added, 1 replaced, 0 skipped, 0 failed.", 0),

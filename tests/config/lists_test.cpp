@@ -7,6 +7,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/program_windows.h"
+#include "tests/support/remote_controls.h"
 
 namespace qv::test {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr int kApplicationList = 23, kUserList = 24, kAddressList = 27;
 
 std::string cell(HWND list, int item, int column) {
-  std::string t = listViewText(list, item, column);
+  std::string t = cellText(list, item, column);
   t.erase(t.find_last_not_of(' ') + 1);
   return t;
 }
@@ -94,17 +95,17 @@ TEST_F(Lists, EachListShowsItsFileInKeyOrderABlockAtATime) {
   // positions of text keys are not spread evenly, so the list's count is its own estimate.)
   pressKey(apps, VK_END);
   const auto shows = [&](const std::string& item) {
-    for (int k = listViewCount(apps) - 1; k >= 0; --k)
+    for (int k = itemCount(apps) - 1; k >= 0; --k)
       if (cell(apps, k, 0) == item) return true;
     return false;
   };
-  EXPECT_TRUE(waitUntil([&] { return shows("0100"); }, kToolWait)) << listViewCount(apps) << " rows";
+  EXPECT_TRUE(waitUntil([&] { return shows("0100"); }, kToolWait)) << itemCount(apps) << " rows";
   pressKey(apps, VK_HOME);
   EXPECT_TRUE(waitUntil([&] { return cell(apps, 0, 0) == "0001"; }, kToolWait));
 
   tool.showPage(2);
   const HWND users = tool.sheetField(kUserList);
-  ASSERT_TRUE(waitUntil([&] { return listViewCount(users) == 3; }, kToolWait)) << listViewCount(users);
+  ASSERT_TRUE(waitUntil([&] { return itemCount(users) == 3; }, kToolWait)) << itemCount(users);
   const char* rows[][6] = {{"ALPHASON", "FIRST", "20261224", "10.0.0.1", "DFL", "00"},
                            {"BRAVOSON", "FIRST", "20261224", "10.0.0.1", "CUS", "02"},
                            {"CHARLIESON", "FIRST", "20261224", "10.0.0.1", "Both", "20"}};
@@ -112,7 +113,7 @@ TEST_F(Lists, EachListShowsItsFileInKeyOrderABlockAtATime) {
     for (int c = 0; c < 6; ++c) EXPECT_EQ(cell(users, r, c), rows[r][c]) << "user " << r << " column " << c;
 
   tool.showPage(3);
-  EXPECT_EQ(listViewCount(tool.sheetField(kAddressList)), 0) << "an empty file: no rows";
+  EXPECT_EQ(itemCount(tool.sheetField(kAddressList)), 0) << "an empty file: no rows";
   tool.pressSheet(IDCANCEL);
   EXPECT_EQ(tool.exitCode(), 0);
   EXPECT_TRUE(boxes.seen().empty());

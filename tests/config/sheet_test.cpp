@@ -101,8 +101,8 @@ TEST_F(Sheet, TheServerPageLoadsTheRecordAndASaveStoresItByItsRules) {
   typeInto(field(kClientVersion), "00100");
   typeInto(field(kConnections), "");
   typeInto(field(kDefaultPassword), "s3cret");
-  click(field(kOnePerIp));
-  click(field(kTerminateShutdown));
+  clickButton(field(kOnePerIp));
+  clickButton(field(kTerminateShutdown));
   tool.pressSheet(IDOK);
   ASSERT_EQ(tool.exitCode(), 0);
   EXPECT_TRUE(boxes.seen().empty());

@@ -51,7 +51,7 @@ TEST_F(StartUp, ANewInstallationMakesTheFourFilesInTheProgramsFolderWithTheDefau
   EXPECT_EQ(explanationOf(ask).rfind("You must specify where configuration files will be saved.\r\n", 0), 0u)
       << explanationOf(ask);
   EXPECT_EQ(folderShownBy(ask), installed.path() + "\\");
-  click(descendantOfClass(ask, "Button", "Create new files in the above location"));
+  clickButton(descendantOfClass(ask, "Button", "Create new files in the above location"));
   ASSERT_NE(tool.sheet(), nullptr) << "the new files open without a further question";
   cancelSheet(tool);
   EXPECT_TRUE(boxes.seen().empty());
@@ -114,7 +114,7 @@ TEST_F(StartUp, TheRegistrysFolderIsTakenInItsNormalForm) {
   const HWND ask = tool.window(kAskTitle);
   ASSERT_NE(ask, nullptr);
   EXPECT_EQ(folderShownBy(ask), besideTest(""));
-  click(descendantOfClass(ask, "Button", "Cancel"));
+  clickButton(descendantOfClass(ask, "Button", "Cancel"));
   EXPECT_EQ(tool.exitCode(), 0);
   EXPECT_EQ(location(), "D:") << "Cancel stores nothing";
 }
@@ -137,7 +137,7 @@ TEST_F(StartUp, ASettingsFileWithoutItsRecordAsksAndAMissingUsersFileIsAskedFor)
             0u)
       << explanationOf(ask);
   BoxWatcher boxes(tool.processId(), IDOK);
-  click(descendantOfClass(ask, "Button", "Create new files in the above location"));
+  clickButton(descendantOfClass(ask, "Button", "Create new files in the above location"));
   ASSERT_NE(tool.sheet(), nullptr);
   ASSERT_EQ(boxes.seen().size(), 1u) << "one question, for the users file";
   EXPECT_EQ(boxes.seen()[0].title, "MISSING FILE:");
@@ -204,7 +204,7 @@ TEST_F(StartUp, AFolderLongerThanTheFileProgramTakesIsRefused) {
   answerBox(boxes.front(), IDOK);
   const HWND folderDialog = tool.window("GUI Quorvel Network Client Configuration");
   ASSERT_NE(folderDialog, nullptr) << "the folder dialog offers another folder";
-  click(descendantOfClass(folderDialog, "Button", "Cancel"));
+  clickButton(descendantOfClass(folderDialog, "Button", "Cancel"));
   EXPECT_EQ(tool.exitCode(), 0);
   EXPECT_EQ(location(), longFolder);
 }

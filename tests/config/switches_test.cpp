@@ -67,7 +67,7 @@ TEST_F(Switches, TheHelpShowsTheSwitchesAndTouchesNoRegistryValueAndNoFile) {
   for (HWND w = GetWindow(help, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
     listed = listed || shownText(w).find("QVCONFIG /KT = Terminate running jobs and") != std::string::npos;
   EXPECT_TRUE(listed) << "the block of switches";
-  click(descendantOfClass(help, "Button", "Exit"));
+  clickButton(descendantOfClass(help, "Button", "Exit"));
   EXPECT_EQ(tool.exitCode(), 0);
   EXPECT_EQ(location(), before);
   EXPECT_FALSE(ScratchDirectory::exists(empty.database())) << "no file was made";

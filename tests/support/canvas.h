@@ -43,6 +43,10 @@ BITMAPINFO topDownInfo(int width, int height);
 // The colour of the pixel at x, y of top-down 32-bit bits.
 COLORREF colourAt(const std::vector<std::uint32_t>& bits, int width, int x, int y);
 
+// The screen's pixels inside the rectangle, row by row (0x00RRGGBB), for tests that wait until what
+// a window shows has changed where no message of another process tells them.
+std::vector<std::uint32_t> screenPixels(const RECT& area);
+
 // The path of a file a test makes, in the temporary folder.
 std::string tempFile(const std::string& name);
 // Writes a 24-bit BMP file whose rows (top row first) hold the given colours.

@@ -21,7 +21,8 @@ std::string upper(std::string s) {
   return s;
 }
 
-// The current environment with the options' changes, as a block for CreateProcess.
+}  // namespace
+
 std::string environmentBlock(const std::map<std::string, std::string>& changes) {
   std::map<std::string, std::string> vars;  // upper-case name -> "Name=value"
   char* strings = GetEnvironmentStringsA();
@@ -47,8 +48,6 @@ std::string environmentBlock(const std::map<std::string, std::string>& changes) 
   block += '\0';
   return block;
 }
-
-}  // namespace
 
 bool registerChildCase(const std::string& name, ChildCase body) {
   cases()[name] = std::move(body);

@@ -58,6 +58,10 @@ inline ChildResult runChild(const std::string& caseName, const ChildOptions& opt
   return ChildProcess(caseName, options).wait();
 }
 
+// The current environment with changes (an empty value removes the variable), as a block for
+// CreateProcess.
+std::string environmentBlock(const std::map<std::string, std::string>& changes);
+
 // Called by the test main: runs the named case when the command line asks for one.
 bool runChildCaseIfAsked(int argc, char** argv, int& exitCode);
 

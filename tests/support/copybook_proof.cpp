@@ -57,6 +57,20 @@ void CopybookProof::refused(const std::string& name, char format) const {
   note("reject " + name + " " + format);
 }
 
+void CopybookProof::compilesProgram(const std::string& name, char format,
+                                    const std::vector<std::string>& copybooks) const {
+  std::string line = "program " + name + " " + format;
+  for (const std::string& c : copybooks) line += " " + c;
+  note(line);
+}
+
+void CopybookProof::refusedProgram(const std::string& name, char format,
+                                   const std::vector<std::string>& copybooks) const {
+  std::string line = "reject-program " + name + " " + format;
+  for (const std::string& c : copybooks) line += " " + c;
+  note(line);
+}
+
 void CopybookProof::holds(const std::string& name, const std::string& item, std::string_view bytes) const {
   const std::string bin = name + "." + item + ".bin";
   write(bin, bytes);

@@ -1,11 +1,13 @@
 // The copybooks a test writes for the host's COBOL compiler to prove: a folder of the shared
 // copybook folder (the build's, seen from Wine through drive Z:) with a manifest that
 // scripts/cobol-check.sh reads after the test, asking that each copybook compiles, that one must
-// be refused, that an item holds given bytes, or that it lies at a given place in its area.
+// be refused, that an item holds given bytes, that it lies at a given place in its area, or that
+// a program written from the copybooks compiles against them.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::test {
 
@@ -23,6 +25,14 @@ class CopybookProof {
   // The copybook `name` of the folder must compile; format '1' or '2'.
   void compiles(const std::string& name, char format = '1') const;
   void refused(const std::string& name, char format = '1') const;
+  // The program `name` of the folder must compile, its COPY statements served from the folder;
+  // format '2' is the form without the sequence area. With copybooks named, the file is a SECTION
+  // that a driver program COPYing them holds.
+  void compilesProgram(const std::string& name, char format = '1',
+                       const std::vector<std::string>& copybooks = {}) const;
+  // The program must be refused: by the compiler, or for text past column 72.
+  void refusedProgram(const std::string& name, char format = '1',
+                      const std::vector<std::string>& copybooks = {}) const;
   // A program that COPYs it must see these bytes in the item.
   void holds(const std::string& name, const std::string& item, std::string_view bytes) const;
   // The item must lie `offset` bytes into the 01-level area and be `length` bytes long. In the item

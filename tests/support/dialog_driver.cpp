@@ -48,7 +48,7 @@ LRESULT sendBounded(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
 DialogDriver::DialogDriver(Fill fill, int button, DWORD processId, bool cancelOthers)
     : fill_(std::move(fill)),
       button_(button),
-      processId_(processId ? processId : GetCurrentProcessId()),
+      processId_(processId != 0 ? processId : GetCurrentProcessId()),
       cancelOthers_(cancelOthers),
       thread_([this] { run(); }) {}
 
@@ -105,7 +105,8 @@ void DialogDriver::run() {
         }
         pressed = std::chrono::steady_clock::now();
         PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
-      } else if (box != dialog && cancelOthers_) {
+      } else if (box != dialog && cancelOthers_ && IsWindow(dialog)) {
+        // A box while the dialog is open speaks of its input; one after it is the program's own.
         std::lock_guard<std::mutex> lock(mutex_);
         if (std::find(cancelled_.begin(), cancelled_.end(), box) != cancelled_.end()) continue;
         cancelled_.push_back(box);
@@ -157,15 +158,19 @@ int comboSelection(HWND dialog, int id) {
   return static_cast<int>(sendBounded(GetDlgItem(dialog, id), CB_GETCURSEL, 0, 0));
 }
 
+// Asked in its wide form, which reaches a combo box of another process whole.
 std::vector<std::string> comboItems(HWND dialog, int id) {
   HWND combo = GetDlgItem(dialog, id);
   const int count = static_cast<int>(sendBounded(combo, CB_GETCOUNT, 0, 0));
   std::vector<std::string> items;
   for (int i = 0; i < count; ++i) {
-    char text[512] = {};
-    if (sendBounded(combo, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text)) {
-      sendBounded(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-    }
+    wchar_t wide[512] = {};
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_NORMAL, kSendTimeoutMs, &length) &&
+        length < std::size(wide))
+      SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide), SMTO_NORMAL, kSendTimeoutMs, &length);
+    char text[1024] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
     items.emplace_back(text);
   }
   return items;

@@ -1,7 +1,8 @@
-// A driver for the common dialogs of the process under test: it finds the dialog (a #32770 window
-// that is no panel dialog), lets the test fill it from the driver's thread, and presses OK or
-// Cancel. Boxes that the dialog shows about the input are cancelled, and so is the dialog itself
-// when it is still open a while after the press, so that no test can hang on it.
+// A driver for the common dialogs of a process under test (the test's own, or a program it
+// started): it finds the dialog (a #32770 window that is no panel dialog), lets the test fill it
+// from the driver's thread, and presses OK or Cancel. Boxes that the dialog shows about the input
+// are cancelled, and so is the dialog itself when it is still open a while after the press, so
+// that no test can hang on it.
 #pragma once
 
 #include <windows.h>

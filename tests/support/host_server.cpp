@@ -31,14 +31,16 @@ bool readFile(const std::string& path, std::string& bytes) {
 
 }  // namespace
 
-HostServer::HostServer(const std::string& script, DWORD readyMs)
+HostServer::HostServer(const std::string& script, DWORD readyMs) : HostServer(script, std::string(), readyMs) {}
+
+HostServer::HostServer(const std::string& script, const std::string& arguments, DWORD readyMs)
     : hostFolder_("/tmp/qv-server-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++servers)) {
   const std::string scriptPath = std::string(QV_HOST_SERVERS) + "/" + script;
   const HostRun made = runHostCommand("rm -rf " + shellQuoted(hostFolder_) + " && mkdir -p " + shellQuoted(hostFolder_));
   if (!made.finished || made.exitCode != 0) return;
   // The server keeps running after the shell that started it has ended; its output goes to a log,
   // and it writes no compiled files beside the scripts.
-  runHostCommand("/usr/bin/python3 -B " + shellQuoted(scriptPath) + " " + shellQuoted(hostFolder_) + " >" +
+  runHostCommand("/usr/bin/python3 -B " + shellQuoted(scriptPath) + " " + shellQuoted(hostFolder_) + " " + arguments + " >" +
                  shellQuoted(hostFolder_ + "/log") + " 2>&1 </dev/null &");
   std::string line;
   if (!waitUntil([&] { return readFile(folder() + "\\ready", line); }, readyMs)) return;

@@ -12,8 +12,10 @@ namespace qv::test {
 
 class HostServer {
  public:
-  // `script` is a file name of tests/support/servers.
+  // `script` is a file name of tests/support/servers; `arguments` follow the server's folder on its
+  // command line, as the shell reads them.
   explicit HostServer(const std::string& script, DWORD readyMs = 30000);
+  HostServer(const std::string& script, const std::string& arguments, DWORD readyMs = 30000);
   ~HostServer();
   HostServer(const HostServer&) = delete;
   HostServer& operator=(const HostServer&) = delete;

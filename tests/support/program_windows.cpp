@@ -112,7 +112,7 @@ void typeInto(HWND edit, const std::string& text) {
 
 // A push button reports its click to its dialog, as a click ends; a check box or radio button
 // takes the click itself, which changes its state before it reports.
-void click(HWND button) {
+void clickButton(HWND button) {
   const LONG type = GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK;
   if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
     PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
@@ -122,11 +122,7 @@ void click(HWND button) {
   untilWaiting(button, kAnswerMs);
 }
 
-int listViewCount(HWND list) {
-  return static_cast<int>(sendTo(list, LVM_GETITEMCOUNT));
-}
-
-// A block of memory in the list view's process, for the messages that answer through one.
+// A block of memory in the list view's process, for the message that answers through one.
 class RemoteBlock {
  public:
   RemoteBlock(HWND window, SIZE_T size) {
@@ -151,23 +147,6 @@ class RemoteBlock {
   HANDLE process_ = nullptr;
   char* at_ = nullptr;
 };
-
-std::string listViewText(HWND list, int item, int column) {
-  constexpr SIZE_T kText = 260;
-  RemoteBlock remote(list, sizeof(LVITEMA) + kText);
-  if (remote.at() == nullptr) return "(no process)";
-  LVITEMA lv{};
-  lv.iSubItem = column;
-  lv.pszText = remote.at() + sizeof lv;
-  lv.cchTextMax = kText;
-  char text[kText] = {};
-  remote.put(&lv, sizeof lv);
-  if (sendTo(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(remote.at())) >= 0)
-    remote.get(text, kText - 1, sizeof lv);
-  std::string s(text);
-  s.erase(0, s.find_first_not_of(' '));
-  return s;
-}
 
 void doubleClickRow(HWND list, int item) {
   // The row is selected first as the keyboard selects it, which the list view reports as a change of

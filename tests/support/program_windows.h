@@ -1,7 +1,7 @@
 // The windows and controls of a program under test, found through its process from outside, and
 // what the test does with them as the program's user would: a field typed into, a button clicked,
-// a list view's rows read. Controls of another process answer only what Windows carries between
-// processes (texts, states, counts), so a list view's cell is read through the program's memory.
+// a list view's row double-clicked. Controls of another process answer only what Windows carries
+// between processes (texts, states, counts).
 #pragma once
 
 #include <windows.h>
@@ -33,11 +33,9 @@ void typeInto(HWND edit, const std::string& text);
 // Moves the focus on to another control, as a tab does: the program then reads the field it left.
 void focusOn(HWND control);
 // A click on a button (a push button, check box or radio button), as the mouse gives it.
-void click(HWND button);
+void clickButton(HWND button);
 
-int listViewCount(HWND list);
-// The text of a list-view cell, without leading blanks.
-std::string listViewText(HWND list, int item, int column);
+// A list view's rows are read with cellText and itemCount of remote_controls.h.
 // A double click on a row of a list view, as the mouse gives it (the row is selected first).
 void doubleClickRow(HWND list, int item);
 // A key pressed on a window (VK_END, VK_HOME, VK_PRIOR).

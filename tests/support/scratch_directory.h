@@ -10,10 +10,9 @@ namespace qv::test {
 
 class ScratchDirectory {
  public:
-  explicit ScratchDirectory(const std::string& name) {
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof temp, temp);
-    path_ = std::string(temp) + name;
+  explicit ScratchDirectory(const std::string& name) : ScratchDirectory(temporaryFolder(), name) {}
+  // A directory in another folder (ending in "\\"), such as one the machine's own programs reach.
+  ScratchDirectory(const std::string& folder, const std::string& name) : path_(folder + name) {
     removeAll(path_);
     CreateDirectoryA(path_.c_str(), nullptr);
   }
@@ -32,8 +31,10 @@ class ScratchDirectory {
     CloseHandle(h);
   }
 
+  // The bytes of a file as they stand, also while another process still writes it.
   static std::string read(const std::string& path) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return {};
     std::string data;
     char buffer[4096];
@@ -48,6 +49,12 @@ class ScratchDirectory {
   }
 
  private:
+  static std::string temporaryFolder() {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    return temp;
+  }
+
   static void removeAll(const std::string& dir) {
     WIN32_FIND_DATAA d;
     HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &d);

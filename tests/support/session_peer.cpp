@@ -59,23 +59,35 @@ void ClientEnd::send(std::string_view type, std::string_view payload) {
   sendBytes(s_, cipher_ ? cipher_->seal(frame, sequence_++) : frame);
 }
 
+std::string ClientEnd::take(std::size_t n, DWORD timeoutMs) {
+  char chunk[65536];
+  while (pending_.size() < n && readableWithin(s_, static_cast<long>(timeoutMs))) {
+    const int r = ::recv(s_, chunk, sizeof chunk, 0);
+    if (r <= 0) break;
+    pending_.append(chunk, static_cast<std::size_t>(r));
+  }
+  std::string bytes = pending_.substr(0, n);
+  pending_.erase(0, bytes.size());
+  return bytes;
+}
+
 std::optional<SessionRecord> ClientEnd::receive(DWORD timeoutMs) {
   std::string frame;
   if (cipher_) {
-    std::string unit = takeBytes(s_, 4, timeoutMs);
+    std::string unit = take(4, timeoutMs);
     if (unit.size() < 4) return std::nullopt;
     const std::uint32_t rest = little32(unit.data());
-    unit += takeBytes(s_, rest, timeoutMs);
+    unit += take(rest, timeoutMs);
     if (unit.size() != 4 + rest) return std::nullopt;
     std::uint32_t sent = 0;
     frame = cipher_->open(unit, sent);
     sequence_ = sent + 1;
   } else {
-    frame = takeBytes(s_, 4, timeoutMs);
+    frame = take(4, timeoutMs);
     if (frame.size() < 4) return std::nullopt;
     const std::uint32_t length = big32(frame.data());
     if (length < kFrameHeader) return std::nullopt;
-    frame += takeBytes(s_, length - 4, timeoutMs);
+    frame += take(length - 4, timeoutMs);
     if (frame.size() != length) return std::nullopt;
   }
   if (frame.size() < kFrameHeader) return std::nullopt;

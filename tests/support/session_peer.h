@@ -52,7 +52,12 @@ class ClientEnd {
   SOCKET socket() const { return s_; }
 
  private:
+  // n bytes of the stream, fewer when it ends or nothing comes within the time. Each read takes as
+  // much as the stream brings, as the network client's does; what goes beyond waits for the next.
+  std::string take(std::size_t n, DWORD timeoutMs);
+
   SOCKET s_;
+  std::string pending_;
   std::unique_ptr<PeerCipher> cipher_;
   CryptControlRecord maker_{};
   std::uint32_t sequence_ = 0;

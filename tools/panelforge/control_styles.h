@@ -32,13 +32,22 @@ constexpr std::int32_t kAutoCheck = 0x3;      // BS_AUTOCHECKBOX
 constexpr std::int32_t kAutoThreeState = 0x6; // BS_AUTO3STATE: clear, set, grey
 constexpr std::int32_t kGroupBox = 0x7;       // BS_GROUPBOX
 constexpr std::int32_t kAutoRadio = 0x9;      // BS_AUTORADIOBUTTON
-constexpr std::int32_t kMultiLineLabel = 0x2000;  // BS_MULTILINE: the caption wraps
+constexpr std::int32_t kButtonLines = 0x2000; // BS_MULTILINE: the label wraps within the button
 // Lists.
 constexpr std::int32_t kListNotify = 0x1;        // LBS_NOTIFY
 constexpr std::int32_t kDropDown = 0x2;          // CBS_DROPDOWN: a list and an edit
+constexpr std::int32_t kDropDownList = 0x3;      // CBS_DROPDOWNLIST: a list without an edit
 constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL
+constexpr std::int32_t kSorted = 0x100;          // CBS_SORT
+constexpr std::int32_t kUpperCaseList = 0x2000;  // CBS_UPPERCASE
 constexpr std::int32_t kReport = 0x1;            // LVS_REPORT
+constexpr std::int32_t kEditLabels = 0x200;      // LVS_EDITLABELS: the first column is edited in place
+constexpr std::int32_t kSingleSelection = 0x4;   // LVS_SINGLESEL
+constexpr std::int32_t kShowSelection = 0x8;     // LVS_SHOWSELALWAYS
+constexpr std::int32_t kFullRowSelect = 0x20;    // LVS_EX_FULLROWSELECT, of the extended style
 constexpr std::int32_t kTreeLines = 0x7;         // TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
+// Progress bars.
+constexpr std::int32_t kSmooth = 0x1;  // PBS_SMOOTH: a bar rather than blocks
 // Statics.
 constexpr std::int32_t kBitmap = 0x0E;  // SS_BITMAP: the static shows the field's picture
 // Property sheets: their style is their PROPSHEETHEADER flags.

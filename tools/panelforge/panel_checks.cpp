@@ -61,6 +61,11 @@ bool PanelForge::finish() {
 }
 
 void PanelForge::checkFields() {
+  // Every data control counts one field; a field help stored for a number above the fields made
+  // so far counts one too many.
+  if (m_.header.P2_FIELD_COUNT != static_cast<int>(fieldNumbers_.size()))
+    fail("the panel counts " + std::to_string(m_.header.P2_FIELD_COUNT) + " fields for its " +
+         std::to_string(fieldNumbers_.size()) + ": give a field its help once all fields are made");
   std::vector<int> numbers = fieldNumbers_;
   std::sort(numbers.begin(), numbers.end());
   for (std::size_t i = 0; i < numbers.size(); ++i)

@@ -226,6 +226,12 @@ int PanelForge::edit(int number, Place at, std::string_view name, int width, std
               style::kBorder | style::kAutoScroll | style);
 }
 
+int PanelForge::display(int number, Place at, std::string_view name, int width, bool digits,
+                        std::int32_t style) {
+  return data(number, kTypeEdit, at, name, width, digits ? "9(" + std::to_string(width) + ")" : picture(width),
+              digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | style::kReadOnly | style);
+}
+
 int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style,
                               std::string_view value) {
   return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), value, {},
@@ -233,9 +239,11 @@ int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int w
                   style::kWantReturn | style);
 }
 
-int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label, bool threeState) {
-  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label,
-              threeState ? style::kAutoThreeState : style::kAutoCheck);
+int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label,
+                         std::int32_t style) {
+  // A button kind in the style (a three-state box) takes the place of the plain check box.
+  const std::int32_t kind = (style & 0xF) != 0 ? 0 : style::kAutoCheck;
+  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, kind | style);
 }
 
 int PanelForge::radioButton(int number, Place at, std::string_view name, std::string_view label, int group,
@@ -249,12 +257,12 @@ int PanelForge::radioButton(int number, Place at, std::string_view name, std::st
   return n;
 }
 
-int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width) {
+int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width, std::int32_t kind) {
   ListDefinitionHead d{};
   d.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
   d.LIST_ITEM_SIZE = static_cast<std::int16_t>(width);
-  return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {},
-              style::kVerticalScroll | style::kDropDown | style::kComboAutoScroll, bytesOf(d));
+  return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {}, style::kVerticalScroll | kind,
+              bytesOf(d));
 }
 
 int PanelForge::listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType) {
@@ -268,7 +276,7 @@ int PanelForge::listBox(int number, Place at, std::string_view name, int items, 
 }
 
 int PanelForge::listView(int number, Place at, std::string_view name, int rows, int keyLength,
-                         std::initializer_list<Column> columns, ViewEvents events) {
+                         std::initializer_list<Column> columns, ViewEvents events, bool oneRow) {
   ListViewDefinition v{};
   v.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(rows);
   v.LVEW_KEY_LNGTH = static_cast<std::int16_t>(keyLength);
@@ -276,7 +284,7 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
   v.KEY_FIELD.DATA_TYPE = 'A';
   v.LVEW_EVNT_GET = events.getRows;
   v.LVEW_EVNT_STRT = events.firstRows;
-  v.LVEW_EVNT_COL1 = events.columnClick;
+  v.LVEW_EVNT_COL1 = events.firstColumnEdited;
   v.LVEW_EVNT_SELL = events.select;
   if (columns.size() > static_cast<std::size_t>(kListViewColumnLimit))
     fail("list view " + std::string(name) + " has more than 15 columns");
@@ -288,10 +296,15 @@ int PanelForge::listView(int number, Place at, std::string_view name, int rows, 
     column.LVEW_COL_TYPE = c.dataType;
     column.LVEW_COL_WIDTH = static_cast<std::int16_t>(c.width);
     column.LVEW_COL_FLAGS = c.alignment;
+    column.LVEW_COL_EVENT = c.event;
     column.LVEW_COL_STRNG = static_cast<std::int16_t>(extraString(c.title));
     v.COLUMN_FIELDS[k].FIELD.DATA_TYPE = c.dataType;
   }
-  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {}, style::kBorder | style::kReport,
+  const std::int32_t editable = events.editInPlace ? style::kEditLabels : 0;
+  if (oneRow) v.LVEW_STYLEEX = style::kFullRowSelect;
+  return data(number, kTypeListView, at, name, 9, "9(9)", "ZERO", {},
+              style::kBorder | style::kReport | editable |
+                  (oneRow ? style::kSingleSelection | style::kShowSelection : 0),
               bytesOf(v));
 }
 
@@ -326,11 +339,11 @@ int PanelForge::selector(int number, Place at, std::string_view name, int width,
   return data(number, ControlType::kSelector, at, name, width, picture(width), value, {}, 0);
 }
 
-int PanelForge::progressBar(int number, Place at, std::string_view name, int percent) {
+int PanelForge::progressBar(int number, Place at, std::string_view name, int percent, std::int32_t barStyle) {
   if (percent < 0 || percent > 100)
     fail("progress bar " + std::string(name) + " starts outside 0 to 100 per cent");
   return data(number, ControlType::kProgress, at, name, 3, "9(3)",
-              percent == 0 ? "ZERO" : std::to_string(percent), {}, style::kBorder);
+              percent == 0 ? "ZERO" : std::to_string(percent), {}, style::kBorder | barStyle);
 }
 
 int PanelForge::staticImage(int number, Place at, std::string_view name, int width) {
@@ -412,6 +425,19 @@ void PanelForge::hidden(int n) {
         r.P2_C_STYLE = (r.P2_C_STYLE & ~style::kVisible) | style::kDisabled;
       },
       0);
+}
+
+void PanelForge::font(int n, std::string_view face, int height, int weight, std::uint8_t charset) {
+  if (!isControl(m_.header, n)) return fail("a font for control " + std::to_string(n) + ", which is none");
+  if (face.empty() || face.size() >= sizeof(model::FontEntry::FNT_FACENAME))
+    return fail("a font face of 1 to 31 characters for control " + std::to_string(n));
+  ControlRecord& r = model::control(m_.controls, n);
+  model::FontEntry f{};
+  f.FNT_HEIGHT = static_cast<std::int16_t>(-height);  // negative: the height of the characters
+  f.FNT_WEIGHT = static_cast<std::int16_t>(weight);
+  f.FNT_CHARSET = charset;
+  std::memcpy(f.FNT_FACENAME, face.data(), face.size());
+  r.FONT_ENTRY = f;
 }
 
 void PanelForge::colors(int n, int text, int background) {
@@ -602,7 +628,9 @@ int PanelForge::contextItem(int n, std::int16_t event, std::string_view text, st
   const int e =
       addElement(n == 0 ? kMenuPanelContext : kMenuControlContext, '1', event, text, name88, false, 0);
   if (e == 0 || n == 0) return e;
+  // The runtime finds a control's items by the control's number in the element's toolbar word.
   model::element(m_.menus, e).OWNER_CONTROL = static_cast<std::int16_t>(n);
+  model::element(m_.menus, e).P2_ME_TOOLBAR = static_cast<std::int16_t>(n);
   // The control names the first element of its menu.
   if (model::control(m_.controls, n).P2_C_MENU_ELEMENT == 0) linkElement(n, e);
   return e;

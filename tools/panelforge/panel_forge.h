@@ -22,6 +22,7 @@
 #include "editor/model/control_records.h"
 #include "editor/model/menu_records.h"
 #include "editor/model/panel_model.h"
+#include "tools/panelforge/control_styles.h"
 
 namespace qv::forge {
 
@@ -37,6 +38,7 @@ struct Column {
   int width = 50;
   char dataType = 'A';
   std::uint8_t alignment = 0;  // 2 right, 3 centred, otherwise left
+  std::int16_t event = 0;      // reported when the user clicks the column's title; 0 none
 };
 
 // The data-type code of a field's value ('A' text, 0 to 18 a number with so many decimals, 'N' a
@@ -46,10 +48,12 @@ struct ValueForm {
   std::vector<std::uint8_t> mask;
 };
 
-// The event ids a list view reports: the rows before its cache, its first rows, a click on a column
-// title, a double click on a row; 0 for none.
+// The event ids a list view reports: the rows before its cache, its first rows, a first column the
+// user edited, a selection (its negative the double click on a row); 0 for none. With
+// `editInPlace` the user edits the first column in place (the view takes label edits).
 struct ViewEvents {
-  std::int16_t getRows = 0, firstRows = 0, columnClick = 0, select = 0;
+  std::int16_t getRows = 0, firstRows = 0, firstColumnEdited = 0, select = 0;
+  bool editInPlace = false;
 };
 
 class PanelForge {
@@ -88,17 +92,24 @@ class PanelForge {
            std::int32_t style = 0);
   int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0,
                     std::string_view value = "SPACE");
-  // A check box holds '1' set and '0' clear; a three-state one also '2' grey.
-  int checkBox(int number, Place at, std::string_view name, std::string_view label, bool threeState = false);
+  // A field the program shows and the user only reads: a read-only edit of `width` bytes, PIC 9(n)
+  // when it holds digits.
+  int display(int number, Place at, std::string_view name, int width, bool digits = false, std::int32_t style = 0);
+  // A check box holds '1' set and '0' clear; a three-state one (style::kAutoThreeState) also '2' grey.
+  int checkBox(int number, Place at, std::string_view name, std::string_view label, std::int32_t style = 0);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
   int radioButton(int number, Place at, std::string_view name, std::string_view label, int group,
                   std::int32_t style = 0);
-  int comboBox(int number, Place at, std::string_view name, int items, int width);
+  // A combo box of `items` entries; `kind` its CBS styles: a drop-down with an edit unless it says
+  // otherwise, sorted or upper case where it adds kSorted or kUpperCaseList.
+  int comboBox(int number, Place at, std::string_view name, int items, int width,
+               std::int32_t kind = style::kDropDown | style::kComboAutoScroll);
   // A list of `items` entries of `itemSize` bytes, each of the data type ('A' text, '9' digits).
   int listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType = 'A');
-  // A report-style list view of `rows` rows: a key of `keyLength` bytes, then the columns.
+  // A report-style list view of `rows` rows: a key of `keyLength` bytes, then the columns; with
+  // `oneRow` the user selects one whole row at a time, and the selection stays shown without the focus.
   int listView(int number, Place at, std::string_view name, int rows, int keyLength,
-               std::initializer_list<Column> columns, ViewEvents events = {});
+               std::initializer_list<Column> columns, ViewEvents events = {}, bool oneRow = false);
   // A tree of `items` items, each a value and extra data; events of a click and a double click.
   int treeView(int number, Place at, std::string_view name, int items, int valueLength, int extraLength = 0,
                std::int16_t clickEvent = 0, std::int16_t doubleClickEvent = 0);
@@ -106,8 +117,8 @@ class PanelForge {
   int validatedEdit(int number, Place at, std::string_view name, int values, int width, char separator = '-');
   // A button whose caption is its field; a click reports event 6000 + the field number.
   int selector(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE");
-  // A progress bar showing its field, three digits of per cent.
-  int progressBar(int number, Place at, std::string_view name, int percent = 0);
+  // A progress bar showing its field, three digits of per cent; `barStyle` e.g. style::kSmooth.
+  int progressBar(int number, Place at, std::string_view name, int percent = 0, std::int32_t barStyle = 0);
   // A static image whose value names a bitmap resource (X'FF' and its name).
   int staticImage(int number, Place at, std::string_view name, int width);
   // A number of `digits` digits, `decimals` of them after the point, shown and read through the
@@ -128,9 +139,13 @@ class PanelForge {
   void protect(int control);
   // The tooltip of a push button (its menu element's) and that of a field (its field help).
   void tooltip(int control, std::string_view text);
+  // Once all fields are made: a field's help is a string of its number.
   void fieldHelp(int field, std::string_view text);
   // Makes a field invisible and disabled from the start.
   void hidden(int control);
+  // The control shows its text in a font of its own: a face, a height in pixels, a weight and the
+  // character set (2 for a symbol font such as Wingdings).
+  void font(int control, std::string_view face, int height, int weight = 400, std::uint8_t charset = 0);
   // The field starts at this offset of panel-4; finish() holds the laid-out panel to it.
   void panel4At(int field, int offset);
 

@@ -39,13 +39,22 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The program a folder belongs to: its top folder (editor/tools/program_shells is the editor's).
+std::string topFolder(const std::string& folder) {
+  return folder.substr(0, folder.find('/'));
+}
+
 bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& work, bool check,
-              bool first) {
+              bool first, std::set<std::string>& programsWithMain) {
   PanelForge f = s.describe();
-  // A program's first panel call is on its main panel, which its other panels are shown over.
-  if (first && !isMainPanelType(f.model().header.P2_TYPE)) {
-    std::printf("%s: the first panel of %s in the list must be its main panel (type 6 or 7)\n", s.name,
-                s.folder);
+  // A program's first panel call is on its main panel, which its other panels are shown over; a
+  // folder of the program's parts shows its panels over the main panel listed before it.
+  const bool main = isMainPanelType(f.model().header.P2_TYPE);
+  if (first && main) programsWithMain.insert(topFolder(s.folder));
+  if (first && !main && programsWithMain.count(topFolder(s.folder)) == 0) {
+    std::printf("%s: the first panel of %s in the list must be its main panel (type 6 or 7), or a main "
+                "panel of %s be listed before it\n",
+                s.name, s.folder, topFolder(s.folder).c_str());
     return false;
   }
   if (!f.finish()) {
@@ -74,7 +83,16 @@ bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& 
                 s.name, committed.c_str(), work.c_str(), s.name);
     return false;
   }
-  std::ofstream(committed, std::ios::binary) << made;
+  // A new program folder gets its panels folder with its first panel.
+  std::error_code folder;
+  std::filesystem::create_directories(std::filesystem::path(committed).parent_path(), folder);
+  std::ofstream out(committed, std::ios::binary);
+  out << made;
+  out.close();
+  if (!out) {
+    std::printf("%s: %s could not be written\n", s.name, committed.c_str());
+    return false;
+  }
   std::printf("%s: written to %s\n", s.name, committed.c_str());
   return true;
 }
@@ -97,12 +115,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   int failures = 0, forged = 0;
-  std::set<std::string> folders;
+  std::set<std::string> folders, programsWithMain;
   for (const PanelSource& s : panelSources()) {
     const bool first = folders.insert(s.folder).second;
     if (s.describe == nullptr) continue;  // kept in the editor: its copybook is its source
     ++forged;
-    failures += forgeOne(s, tree, work, check, first) ? 0 : 1;
+    failures += forgeOne(s, tree, work, check, first, programsWithMain) ? 0 : 1;
   }
   std::printf("panelforge: %d panels, %d %s\n", forged, failures, check ? "differ or failed" : "failed");
   return failures == 0 ? 0 : 1;

@@ -1,6 +1,7 @@
 // The companion file beside the copybook: the in-use note it shows at the start, the edit-start
 // line, the history and repair lines appended while reading, and at the end its deletion or its
-// move to the panel's new name. Lines are 62 characters, ended by CR LF.
+// move to the panel's new name; a tool's reading load leaves the file of another session alone.
+// Lines are 62 characters, ended by CR LF.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -37,6 +38,8 @@ std::string LoadRun::companionPath(std::string_view name) const {
 void LoadRun::lookAtCompanion() {
   std::FILE* in = std::fopen(companionPath(startName_).c_str(), "rb");
   if (in == nullptr) return;
+  // A tool reads the panel while another session edits it: that session's file stays as it is.
+  companionKept_ = r.file.PFB_SAVE_MODE == kOperationLoadAndDropCompanion;
   std::string first;
   for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in))
     if (first.size() <= kCompanionLine) first.push_back(static_cast<char>(c));
@@ -48,6 +51,7 @@ void LoadRun::lookAtCompanion() {
 
 bool LoadRun::openCompanion() {
   if (companion_ != nullptr) return true;
+  if (companionKept_) return false;
   companion_ = std::fopen(companionPath(startName_).c_str(), "ab");
   if (companion_ == nullptr) return false;
   std::string start = "++++> Edit started on  " + date_ + " at " + time_ + " by " + machine_.substr(0, 18);
@@ -77,6 +81,7 @@ void LoadRun::closeCompanion() {
 // already holds the new name is kept, and then so is the old one.
 void LoadRun::settleCompanion() {
   const std::string old = companionPath(startName_);
+  if (companionKept_) return;
   if (r.file.PFB_LOAD_STATUS == kLoadNotAPanel || r.file.PFB_SAVE_MODE == kOperationLoadAndDropCompanion) {
     std::remove(old.c_str());
     return;

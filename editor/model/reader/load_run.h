@@ -191,6 +191,7 @@ class LoadRun {
 
   // The companion file.
   std::FILE* companion_ = nullptr;
+  bool companionKept_ = false;  // a tool's load of a panel another session has open: left alone
 
   // The lines.
   copybook::CopybookLine line_;

@@ -80,10 +80,6 @@ inline bool setFileTime(const DebugBlock& b, Item file, const void* creation, co
   return internalResult<&QX_SETFILETIME>(b, file, creation, lastAccess, lastWrite) != 0;
 }
 
-inline bool systemTimeToFileTime(const DebugBlock& b, const void* systemTime, void* fileTime) {
-  return internalResult<&QX_SYSTEMTIMETOFILETIME>(b, systemTime, fileTime) != 0;
-}
-
 inline std::int32_t wideCharToMultiByte(const DebugBlock& b, Item codePage, Item flags, const void* wide,
                                         Item wideCount, char* text, Item textRoom,
                                         const char* defaultCharacter, std::int32_t* defaultUsed) {

@@ -124,7 +124,7 @@ std::int32_t showMessageBox(ProgramTrace& trace, WindowContext& c, std::string_v
 
 void standardMessageBox(ProgramTrace& trace, WindowContext& c, MessageOwner owner) {
   const std::string text(trimmed(textOf(c.p1->MESSAGE_TEXT)));
-  if (owner == MessageOwner::MainWindow) {
+  if (isMainWindow(owner)) {
     plainBox(trace, c.item(), text, errorCaption(c), MB_ICONEXCLAMATION | MB_OK);
   } else {
     showMessageBox(trace, c, text, errorCaption(c), MB_ICONWARNING | MB_OK);
@@ -139,10 +139,15 @@ std::int16_t customMessageBox(ProgramTrace& trace, WindowContext& c, MessageOwne
   const std::string text(trimmed(textOf(c.p1->MESSAGE_TEXT)));
   const std::string caption = panelString(trace, c, StringKind::kExtraString, headerOf(c).P2_MSGBOX_EXTRA_STRNG);
   std::int16_t event = 0;
-  if (owner == MessageOwner::MainWindow) {
+  if (isMainWindow(owner)) {
     event = answerEvent(plainBox(trace, c.item(), text, caption, style));
     trace.line("Custom MessageBox:         (Event) ", TraceValue::number(event));
-    reportFrameEvent(trace, c, event, kMainWindowAnswerKind);
+    if (owner == MessageOwner::MdiFrame) {
+      const auto window = static_cast<std::int32_t>(c.cell->WC_HWND);
+      writeEvent(trace, *c.cell, *c.globals, kMdiFrameSlot, SlotEvent{event, kMainWindowAnswerKind, window, window});
+    } else {
+      reportFrameEvent(trace, c, event, kMainWindowAnswerKind);
+    }
   } else {
     setBarColour(trace, c, CLR_DEFAULT);
     event = answerEvent(showMessageBox(trace, c, text, caption, style));

@@ -56,7 +56,7 @@ void statusMessage(ProgramTrace& trace, WindowContext& c, const Destination& d, 
                TraceValue::number(sharedCell));
     setCellText(trace, c, sharedCell, text);
   }
-  setBarColour(trace, c, d.colour);
+  if (owner != MessageOwner::MdiFrame) setBarColour(trace, c, d.colour);
   if (programCell == 0 && sharedCell == 0) {
     // Without a message cell the text still reaches the user, in the standard box.
     c.p1->MESSAGE_DESTINATION = kStandardBox;
@@ -72,7 +72,7 @@ void statusMessage(ProgramTrace& trace, WindowContext& c, const Destination& d, 
 }  // namespace
 
 void updateMessage(ProgramTrace& trace, WindowContext& c, MessageOwner owner) {
-  if (owner == MessageOwner::MainWindow && hasBarAndCells(c))
+  if (isMainWindow(owner) && hasBarAndCells(c))
     trace.line("SB:Assign statusbar usage          ");
   layOutCells(trace, c);
   unsigned char bytes[2];

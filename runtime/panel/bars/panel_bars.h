@@ -16,9 +16,12 @@
 
 namespace qv::bars {
 
-// Which window shows the message: a panel window (QV_20P) or a main window (QV_01P, QV_02P). The
-// main windows write no time or date, show their boxes plainly and report the answer themselves.
-enum class MessageOwner { PanelWindow, MainWindow };
+// Which window shows the message: a panel window (QV_20P) or a main window, the single-document
+// QV_02P or the MDI frame QV_01P. The main windows write no time or date, show their boxes plainly
+// and report the answer themselves; the MDI frame gives its bar no colour and posts the answer to
+// its own queue, as it posts all its events.
+enum class MessageOwner { PanelWindow, MainWindow, MdiFrame };
+constexpr bool isMainWindow(MessageOwner owner) { return owner != MessageOwner::PanelWindow; }
 
 // ---- Status bar ------------------------------------------------------------------------------
 

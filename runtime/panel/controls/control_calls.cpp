@@ -83,8 +83,8 @@ std::int32_t setWindowLong(ProgramTrace& trace, HWND window, std::int32_t index,
   return win::setWindowLong(trace.block(), window, index, value);
 }
 
-void invalidate(ProgramTrace& trace, HWND window) {
-  win::invalidateRect(trace.block(), window, nullptr, TRUE);
+void invalidate(ProgramTrace& trace, HWND window, const RECT* area) {
+  win::invalidateRect(trace.block(), window, area, TRUE);
 }
 
 void checkButton(ProgramTrace& trace, HWND dialog, std::int32_t identifier, std::int32_t state) {

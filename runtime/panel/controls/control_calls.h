@@ -32,7 +32,8 @@ bool visible(ProgramTrace& trace, HWND window);
 void show(ProgramTrace& trace, HWND window, std::int32_t command);
 std::int32_t windowLong(ProgramTrace& trace, HWND window, std::int32_t index);
 std::int32_t setWindowLong(ProgramTrace& trace, HWND window, std::int32_t index, std::int32_t value);
-void invalidate(ProgramTrace& trace, HWND window);
+// The whole client area, or `area` of it (client coordinates), to be painted again with its background.
+void invalidate(ProgramTrace& trace, HWND window, const RECT* area = nullptr);
 void checkButton(ProgramTrace& trace, HWND dialog, std::int32_t identifier, std::int32_t state);
 HWND nextTabItem(ProgramTrace& trace, HWND dialog, HWND control);
 HWND focusWindow(ProgramTrace& trace);

@@ -2,6 +2,7 @@
 // its cache cells, and the messages sent to its window.
 #include <algorithm>
 
+#include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_calls.h"
 #include "runtime/panel/listview/listview.h"
 
@@ -43,13 +44,26 @@ std::int32_t ListView::sendAddress(std::int32_t message, std::int32_t wparam, vo
   return controls::sendAddress(trace, window, message, wparam, lparam);
 }
 
+const RECT* ListView::rowsArea() const {
+  if (rows_) return &*rows_;
+  RECT area{};
+  if (!win::getClientRect(trace.block(), window, &area)) return nullptr;
+  RECT header{};
+  const std::int32_t headerWindow = send(LVM_GETHEADER);
+  if (headerWindow != 0 && win::isWindowVisible(trace.block(), headerWindow) &&
+      win::getWindowRect(trace.block(), headerWindow, &header))
+    area.top = std::min(area.bottom, area.top + (header.bottom - header.top));
+  rows_ = area;
+  return &*rows_;
+}
+
 std::int32_t ListView::style() const {
   return controls::windowLong(trace, window, GWL_STYLE);
 }
 
 ListView openListView(ProgramTrace& trace, WindowContext& context, const controls::PanelParts& parts,
                       const controls::Control& c) {
-  ListView lv{trace, context, parts, c, nullptr, ListArea(), nullptr};
+  ListView lv{trace, context, parts, c, nullptr, ListArea(), nullptr, std::nullopt};
   if (c.type() != ControlType::kListView) return lv;
   auto* r = c.record<ListviewRuntimeRecord>();
   if (r == nullptr) return lv;

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "runtime/panel/controls/control_lookup.h"
@@ -45,6 +46,12 @@ struct ListView {
   std::int32_t send(std::int32_t message, std::int32_t wparam = 0, std::int32_t lparam = 0) const;
   std::int32_t sendAddress(std::int32_t message, std::int32_t wparam, void* lparam) const;
   std::int32_t style() const;
+  // The part of the client area the rows paint: below the column header where one shows. The
+  // header is a child of a window without WS_CLIPCHILDREN, so invalidating the whole window would
+  // paint it again too, which in Wine's list view costs as much as the rows. Found once.
+  const RECT* rowsArea() const;
+
+  mutable std::optional<RECT> rows_;
 };
 
 // The list view of control c; record nullptr when c is no usable list view.

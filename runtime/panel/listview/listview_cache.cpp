@@ -250,8 +250,13 @@ void computeRange(const ListView& lv, bool rebuilt) {
                 TraceValue::number(r.FIRST_ITEM), TraceValue::number(r.LOW_PERCENT),
                 TraceValue::number(r.HIGH_PERCENT));
   // The list stays where the user scrolled it: without LVSICF_NOSCROLL the control would jump
-  // back to its focused item each time rows arrive.
-  lv.send(LVM_SETITEMCOUNT, r.ITEM_COUNT, LVSICF_NOSCROLL);
+  // back to its focused item each time rows arrive. A count the list view has already only
+  // repaints it, which the invalidation does alike: Wine's list view lays its header and scroll
+  // bars out anew for every count, at the cost of a paint.
+  if (lv.send(LVM_GETITEMCOUNT) == r.ITEM_COUNT)
+    controls::invalidate(lv.trace, lv.window, lv.rowsArea());
+  else
+    lv.send(LVM_SETITEMCOUNT, r.ITEM_COUNT, LVSICF_NOSCROLL);
 }
 
 void reset(const ListView& lv) {
@@ -432,7 +437,7 @@ void updateListView(const ListView& lv) {
 
   if (written.first != 0) {
     // Only what this call wrote needs painting again.
-    controls::invalidate(lv.trace, lv.window);
+    controls::invalidate(lv.trace, lv.window, lv.rowsArea());
   }
   if (state == RowState::kRebuild) {
     if (r.CACHE_MODE == 'P' && r.LOW_PERCENT != 0 && r.LOW_PERCENT != kFullPercent) {
@@ -468,7 +473,7 @@ void updateListView(const ListView& lv) {
   }
   const bool listLike = (lv.style() & LVS_TYPEMASK) == LVS_REPORT || (lv.style() & LVS_TYPEMASK) == LVS_LIST;
   if (!loading && !(listLike && (lv.cellsInUse() == 0 || lv.wholeFileCached()))) {
-    redrawOn(lv.trace, lv.window);
+    redrawOn(lv.trace, lv.window, lv.rowsArea());
   }
 }
 

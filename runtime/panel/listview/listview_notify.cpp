@@ -146,6 +146,7 @@ MessageAnswer listViewNotify(ProgramTrace& trace, WindowContext& context, const 
       answer = customDraw(lv, reinterpret_cast<NMLVCUSTOMDRAW&>(header));
       topKey = false;
       break;
+    case static_cast<UINT>(NM_CLICK):
     case static_cast<UINT>(NM_DBLCLK):
     case LVN_COLUMNCLICK:
     case LVN_ITEMCHANGED:

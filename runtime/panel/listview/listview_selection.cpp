@@ -54,6 +54,18 @@ bool selected(UINT state) {
   return (state & LVIS_SELECTED) != 0;
 }
 
+// The selection is the application's (the callback mask), so a click on the row that already
+// has the focus changes no state the control keeps and it reports nothing: with nothing selected,
+// the clicked row becomes the selection here.
+void selectClicked(const ListView& lv, int item) {
+  if (lv.r().SEL_COUNT != 0 || item < 0) return;
+  const std::uint8_t* cell = lv.cellOfItem(item);
+  if (cell == nullptr) return;
+  storeRange(lv, rowKey(cell), rowKey(cell));
+  afterChange(lv);
+  controls::invalidate(lv.trace, lv.window);
+}
+
 }  // namespace
 
 void storeRange(const ListView& lv, const std::uint8_t* first, const std::uint8_t* last) {
@@ -123,8 +135,13 @@ MessageAnswer selectionNotify(const ListView& lv, NMHDR& header) {
     }
     return code == LVN_ITEMCHANGED ? MessageAnswer{0, true} : answerZero(lv.context);
   }
+  if (code == static_cast<UINT>(NM_CLICK)) {
+    selectClicked(lv, reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
+    return {0, true};
+  }
   if (code == static_cast<UINT>(NM_DBLCLK)) {
     const auto& n = reinterpret_cast<const NMITEMACTIVATE&>(header);
+    selectClicked(lv, n.iItem);
     if (lv.r().SEL_COUNT > 0) {
       returnSelection(lv);
       if (const std::uint8_t* cell = lv.cellOfItem(n.iItem)) {

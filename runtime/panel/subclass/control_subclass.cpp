@@ -183,10 +183,11 @@ LRESULT forward(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
                                                           lparam, procedure);
 }
 
+// A control on a page reports through the page's sheet, as the page itself does.
 void postControlEvent(ControlContext& c, std::int16_t id, std::int16_t kind) {
   const auto window = static_cast<std::int32_t>(c.panel.cell->WC_HWND);
   writeEvent(subclassTrace(), *c.panel.cell, *c.panel.globals, kControlSlot,
-             SlotEvent{id, kind, window, window, c.number});
+             SlotEvent{id, kind, reportingWindow(*c.panel.cell, window), window, c.number});
 }
 
 void notify(ControlContext& c, std::int32_t code) {

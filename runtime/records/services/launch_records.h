@@ -1,5 +1,5 @@
-// The items of the document launch: a document or address opened with the program that Windows
-// has registered for its type and a verb.
+// The items of the services that start programs: a document or address opened with the program
+// that Windows has registered for its type and a verb (1008), and a command line started as given (124).
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,11 @@ namespace qv::services {
 constexpr std::size_t kApplicationTypeWidth = 100;
 constexpr std::size_t kVerbWidth = 20;
 constexpr std::size_t kDocumentWidth = 1024;
+
+// Code 124: buffer A the command line, X(1024); buffer B the int32 show mode for WinExec, a negative
+// one starts the program and waits for it.
+constexpr std::size_t kCommandLineWidth = 1024;
+using CommandLineItem = char[kCommandLineWidth];
 
 #pragma pack(push, 1)
 // Buffer E: the texts for %2 to %7 of the command template.

@@ -11,9 +11,12 @@
 #include "runtime/records/services/clipboard_record.h"
 #include "runtime/records/services/dialog_records.h"
 #include "runtime/records/services/ini_file_record.h"
+#include "runtime/records/services/internet_records.h"
+#include "runtime/records/services/launch_records.h"
 #include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/registry_record.h"
 #include "runtime/records/services/service_list.h"
+#include "runtime/records/services/system_items.h"
 #include "runtime/records/winapi_record.h"
 
 namespace qv::wapi {
@@ -22,6 +25,7 @@ namespace {
 using namespace qv::services;
 
 constexpr std::size_t kDialogBuffer = 1024;
+constexpr std::int32_t kAllowMultiSelect = 0x200;  // OFN_ALLOWMULTISELECT
 constexpr std::size_t kSpareBuffer = 1024;
 
 // One services call on a cleared control record.
@@ -73,6 +77,22 @@ void putFilter(char (&area)[kDialogBuffer], const std::vector<std::string_view>&
   }
 }
 
+// The names after the folder of a multiple selection, each ended by X'00', the list by an empty
+// text; a list without that end ran past the area.
+void severalNames(const char (&area)[kDialogBuffer], ChosenFile& chosen) {
+  std::size_t at = chosen.path.size() + 1;
+  while (at < kDialogBuffer && area[at] != '\0') {
+    const std::string_view name = untilNul(area + at, kDialogBuffer - at);
+    if (at + name.size() >= kDialogBuffer) {
+      chosen.cut = true;
+      return;
+    }
+    chosen.names.emplace_back(name);
+    at += name.size() + 1;
+  }
+  chosen.cut = at >= kDialogBuffer;
+}
+
 ChosenFile fileDialog(std::int16_t code, const FileDialogRequest& request) {
   FileDialogRecord record = cleared<FileDialogRecord>();
   copyTerminated(record.TITLE, request.title);
@@ -103,10 +123,9 @@ ChosenFile fileDialog(std::int16_t code, const FileDialogRequest& request) {
   chosen.filterIndex = record.FILTER_INDEX;
   chosen.fileOffset = record.FILE_OFFSET;
   chosen.extensionOffset = record.EXTENSION_OFFSET;
+  if ((request.flags & kAllowMultiSelect) != 0 && chosen.title.empty()) severalNames(areas.path, chosen);
   return chosen;
 }
-
-constexpr std::size_t kFolderTitleBuffer = 300;
 
 ClipboardRecord clipboardRecord(std::string_view format, std::int32_t owner, std::size_t size) {
   ClipboardRecord r = cleared<ClipboardRecord>();
@@ -138,6 +157,13 @@ Answer registry(std::int16_t applicationCode, std::int16_t chosenCode, RegistryR
   Spare spare;
   return serve(chosenCode, &r, major.bytes, spare.bytes, spare.bytes, spare.bytes, spare.bytes);
 }
+
+// A text item of a fixed width: the text, then X'00' to its end.
+template <std::size_t N>
+struct TextItem {
+  char bytes[N] = {};
+  explicit TextItem(std::string_view text) { std::memcpy(bytes, text.data(), std::min(text.size(), N)); }
+};
 
 IniFileRecord iniRecord(std::string_view section, std::string_view key, std::string_view value) {
   IniFileRecord r = cleared<IniFileRecord>();
@@ -181,22 +207,28 @@ ChosenFile openFileDialog(const FileDialogRequest& request) { return fileDialog(
 
 ChosenFile saveFileDialog(const FileDialogRequest& request) { return fileDialog(kFunctionSaveFileDialog, request); }
 
-ChosenFolder browseFolder(const FolderRequest& request) {
-  FolderBrowseRecord record = cleared<FolderBrowseRecord>();
-  record.OWNER = request.owner;
-  const auto option = [](bool on) { return on ? 'Y' : 'N'; };
-  record.BROWSE_COMPUTERS = record.BROWSE_PRINTERS = record.INCLUDE_FILES = record.NO_NEW_FOLDER_BUTTON = 'N';
-  record.EDIT_BOX = option(request.editBox);
-  record.SHAREABLE = option(request.shareable);
-  record.FILE_SYSTEM_ONLY = option(request.fileSystemOnly);
-  record.NEW_DIALOG_STYLE = option(request.newDialogStyle);
-  char title[kFolderTitleBuffer] = {};
+ChosenFolder browseFolder(const FolderBrowseRequest& request) {
+  FolderBrowseRecord r = cleared<FolderBrowseRecord>();
+  r.OWNER = request.owner;
+  const auto yes = [](bool on) { return on ? 'Y' : '\0'; };
+  r.BROWSE_COMPUTERS = yes(request.browseComputers);
+  r.BROWSE_PRINTERS = yes(request.browsePrinters);
+  r.EDIT_BOX = yes(request.editBox);
+  r.INCLUDE_FILES = yes(request.includeFiles);
+  r.SHAREABLE = yes(request.shareable);
+  r.FILE_SYSTEM_ONLY = yes(request.fileSystemOnly);
+  r.NO_NEW_FOLDER_BUTTON = yes(request.noNewFolderButton);
+  r.NEW_DIALOG_STYLE = yes(request.newDialogStyle);
+  // The title blank-padded as callers give it, its last byte X'00', which ends it for the dialog.
+  char title[kBrowseTitleWidth];
+  fillText(title, ' ');
+  std::memcpy(title, request.title.data(), std::min(request.title.size(), sizeof title - 1));
+  title[sizeof title - 1] = '\0';
   char folder[kFolderWidth] = {};
-  copyTerminated(title, request.title);
-  copyTerminated(folder, request.initialFolder);
+  copyTerminated(folder, request.root);
   Spare spare;
-  ChosenFolder chosen =
-      answered<ChosenFolder>(serve(kFunctionBrowseFolder, &record, title, folder, spare.bytes, spare.bytes, spare.bytes));
+  ChosenFolder chosen = answered<ChosenFolder>(
+      serve(kFunctionBrowseFolder, &r, title, folder, spare.bytes, spare.bytes, spare.bytes));
   if (chosen.done) chosen.folder = std::string(untilNul(folder, sizeof folder));
   return chosen;
 }
@@ -213,6 +245,24 @@ PathEntry pathEntry(std::string_view path) {
   // A path without a wildcard ends its search at once: nothing is left open.
   if (entry.done) entry.attributes = record.ATTRIBUTES;
   return entry;
+}
+
+Answer launch(const LaunchRequest& request) {
+  if (request.document.size() >= kDocumentWidth) {
+    Answer refused;
+    refused.message = "The document is longer than the document item.";
+    return refused;
+  }
+  std::int32_t show = request.show;
+  char type[kApplicationTypeWidth] = {};
+  copyTerminated(type, request.applicationType);
+  char verb[kVerbWidth];
+  setText(verb, request.verb);
+  std::vector<char> document(kDocumentWidth, 0);
+  std::memcpy(document.data(), request.document.data(), request.document.size());
+  LaunchParameters parameters = cleared<LaunchParameters>();
+  Spare spare;
+  return serve(kFunctionLaunch, &show, type, verb, document.data(), &parameters, spare.bytes);
 }
 
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data) {
@@ -268,6 +318,11 @@ RegistryRead registryGet(RegistryRoot root, std::string_view subkey, std::string
   return read;
 }
 
+Answer registryDelete(RegistryRoot root, std::string_view subkey, std::string_view valueName) {
+  RegistryRecord r = registryRecord(subkey, valueName);
+  return registry(kFunctionRegistryDeleteValue, kFunctionExRegistryDeleteValue, root, r);
+}
+
 IniRead iniGet(std::string_view file, std::string_view section, std::string_view key, std::string_view defaultValue) {
   IniFileRecord r = iniRecord(section, key, defaultValue);
   IniRead read = answered<IniRead>(ini(kFunctionIniGet, file, r));
@@ -280,6 +335,39 @@ IniRead iniGet(std::string_view file, std::string_view section, std::string_view
 Answer iniPut(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
   IniFileRecord r = iniRecord(section, key, value);
   return ini(kFunctionIniPut, file, r);
+}
+
+EnvironmentValue environmentValue(std::string_view name) {
+  std::int32_t room = static_cast<std::int32_t>(kSpareBuffer);
+  TextItem<kVariableNameWidth> variable(name);
+  Spare value, spare;
+  EnvironmentValue read = answered<EnvironmentValue>(
+      serve(kFunctionGetEnvironmentVariable, &room, variable.bytes, value.bytes, spare.bytes, spare.bytes, spare.bytes));
+  if (read.done) read.value = std::string(untilNul(value.bytes, sizeof value.bytes));
+  return read;
+}
+
+HttpReply httpGet(const HttpRequest& request) {
+  HttpRecord r = cleared<HttpRecord>();
+  if (request.host.size() > sizeof r.HOST || request.path.size() > sizeof r.PATH ||
+      request.agent.size() > sizeof r.AGENT_VERSION) {
+    HttpReply refused;
+    refused.message = "A part of the request is longer than its item.";
+    return refused;
+  }
+  setText(r.HOST, request.host);
+  setText(r.AGENT_VERSION, request.agent);
+  setText(r.PATH, request.path);
+  r.ROOM = std::clamp<std::int32_t>(request.room, 0, kServiceBufferSize);
+  // A binary port: the service reads the field as digits only when all four bytes are digits.
+  const std::int32_t port = request.port;
+  std::memcpy(r.PORT, &port, sizeof r.PORT);
+  std::vector<char> reply(static_cast<std::size_t>(kServiceBufferSize), '\0');
+  Spare spare;
+  HttpReply answer = answered<HttpReply>(
+      serve(kFunctionHttpGet, &r, reply.data(), spare.bytes, spare.bytes, spare.bytes, spare.bytes));
+  if (answer.done) answer.bytes.assign(reply.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(r.ROOM, 0, request.room)));
+  return answer;
 }
 
 }  // namespace qv::wapi

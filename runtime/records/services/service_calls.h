@@ -42,14 +42,14 @@ MessageBoxAnswer messageBox(const MessageBoxRequest& box);
 
 // 53 and 57: the common open and save dialogs; every buffer is 1024 bytes.
 struct FileDialogRequest {
-  std::string_view title;
-  std::string_view defaultExtension;  // without the dot
-  std::int32_t flags = 0;             // the Windows OFN bits
-  std::int32_t owner = 0;             // used only before the runtime has started
-  std::int32_t filterIndex = 1;       // 1-based: the pair shown first
-  std::string_view initialFolder;
-  std::vector<std::string_view> filter;  // pairs of a description and a pattern
-  std::string_view fileName;             // the name shown first
+  std::string_view title = {};
+  std::string_view defaultExtension = {};  // without the dot
+  std::int32_t flags = 0;                  // the Windows OFN bits
+  std::int32_t owner = 0;                  // used only before the runtime has started
+  std::int32_t filterIndex = 1;            // 1-based: the pair shown first
+  std::string_view initialFolder = {};
+  std::vector<std::string_view> filter = {};  // pairs of a description and a pattern
+  std::string_view fileName = {};          // the name shown first
 };
 struct ChosenFile : Answer {
   std::string path;   // the chosen path, up to its X'00'
@@ -57,24 +57,37 @@ struct ChosenFile : Answer {
   std::int32_t filterIndex = 0;
   std::int16_t fileOffset = 0;
   std::int16_t extensionOffset = 0;
+  // Several files chosen (the flags allow it and no name alone came back): `path` is their folder
+  // and these are their names, as the dialog gave them; `cut` when the list ran to the end of the
+  // 1024 bytes, so that names are missing.
+  std::vector<std::string> names;
+  bool cut = false;
 };
 ChosenFile openFileDialog(const FileDialogRequest& request);
 ChosenFile saveFileDialog(const FileDialogRequest& request);
 
-// 1010: the folder dialog, starting at a folder; its options as FolderBrowseRecord names them.
-struct FolderRequest {
+// 1010: the folder dialog over the owner, its title above the tree, the tree rooted at the folder
+// given (at the desktop when it names none). Each switch is one "Y" option of the service's record.
+struct FolderBrowseRequest {
   std::int32_t owner = 0;
-  std::string_view title;
-  std::string_view initialFolder;
-  bool editBox = false;
-  bool shareable = false;
-  bool fileSystemOnly = false;
-  bool newDialogStyle = false;
+  std::string_view title;  // up to 299 characters
+  std::string_view root;
+  bool browseComputers = false, browsePrinters = false, editBox = false, includeFiles = false;
+  bool shareable = false, fileSystemOnly = false, noNewFolderButton = false, newDialogStyle = false;
 };
 struct ChosenFolder : Answer {
-  std::string folder;  // empty when the user chose none
+  std::string folder;  // the folder chosen; empty when the user cancelled
 };
-ChosenFolder browseFolder(const FolderRequest& request);
+ChosenFolder browseFolder(const FolderBrowseRequest& request);
+
+// 1008: a document or an address opened with the program registered for its type and the verb.
+struct LaunchRequest {
+  std::string_view document = {};
+  std::string_view verb = "open";
+  std::string_view applicationType = {};  // empty: the service finds it from the document's type
+  std::int32_t show = 1;                  // the show mode; a negative one waits for the program
+};
+Answer launch(const LaunchRequest& request);
 
 // 1018 over a path without a wildcard: whether it names a file or folder, and its attributes.
 struct PathEntry : Answer {
@@ -114,6 +127,8 @@ struct RegistryRead : Answer {
   RegistryValue value;
 };
 RegistryRead registryGet(RegistryRoot root, std::string_view subkey, std::string_view valueName);
+// 1006 and 1106: one value deleted.
+Answer registryDelete(RegistryRoot root, std::string_view subkey, std::string_view valueName);
 
 // 5 and 6: one value of a private profile file.
 struct IniRead : Answer {
@@ -121,5 +136,24 @@ struct IniRead : Answer {
 };
 IniRead iniGet(std::string_view file, std::string_view section, std::string_view key, std::string_view defaultValue);
 Answer iniPut(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+
+// 137: a variable of the process's environment; not done when it is not set.
+struct EnvironmentValue : Answer {
+  std::string value;
+};
+EnvironmentValue environmentValue(std::string_view name);
+
+// 1011: one HTTP GET; the reply's bytes as they came, at most `room` of them.
+struct HttpRequest {
+  std::string_view host = {};
+  std::uint16_t port = 80;
+  std::string_view path = {};
+  std::int32_t room = 4096;
+  std::string_view agent = {};  // appended to the runtime's own agent text
+};
+struct HttpReply : Answer {
+  std::string bytes;
+};
+HttpReply httpGet(const HttpRequest& request);
 
 }  // namespace qv::wapi

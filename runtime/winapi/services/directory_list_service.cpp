@@ -61,7 +61,7 @@ bool hasWildcard(const char* path) {
 // The first entry. A path without a wildcard names one file: the search ends at once.
 Outcome start(Search& s) {
   DirectoryListRecord& list = s.list;
-  closeInPlace(list.PATH, sizeof list.PATH, 1);
+  closeWrittenBack(list.PATH, sizeof list.PATH);  // a path of all 1024 bytes gets its X'00' there
   std::memset(list.FILE_NAME, 0, sizeof list - offsetof(DirectoryListRecord, FILE_NAME));
   std::int32_t handle = 0;
   QX_FINDFIRSTFILE(s.block(), list.PATH, &s.found, &handle);

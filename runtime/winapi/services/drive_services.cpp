@@ -60,8 +60,8 @@ Outcome dosDeviceService(ServiceCall& call) {
   return Outcome::Done;
 }
 
-// The local path is closed in place; Windows reads the closed text, ended even when it fills all
-// 120 bytes of the field.
+// The local path is closed in place by the rule of the text that Windows reads, which is ended
+// even when it fills all 120 bytes of the field.
 Outcome universalNameService(ServiceCall& call) {
   using W = UniversalNameItems;
   char* local = &call.buffer<char>(0);
@@ -69,8 +69,7 @@ Outcome universalNameService(ServiceCall& call) {
   char* connection = &call.buffer<char>(2);
   char* remaining = &call.buffer<char>(3);
   auto& result = call.buffer<std::int32_t>(4);
-  const std::string path = closedWorkText(local, W::kLocalPathWidth);
-  closeInPlace(local, W::kLocalPathWidth, 1);
+  const std::string path = closeWrittenBack(local, W::kLocalPathWidth);
   std::memset(universal, 0, W::kUniversalNameWidth);
   std::memset(connection, 0, W::kConnectionNameWidth);
   std::memset(remaining, 0, W::kRemainingPathWidth);

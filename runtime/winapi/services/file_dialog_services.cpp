@@ -9,6 +9,8 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/items.h"
 #include "runtime/winapi/services/dialog_services.h"
+#include "runtime/winapi/services/own_result.h"
+#include "runtime/winapi/services/runtime_record.h"
 
 namespace qv::services {
 namespace {
@@ -20,9 +22,20 @@ using DialogEntry = void (*)(const DebugBlock*, void*, std::int32_t*);
 constexpr DWORD kShortLayout = 76;
 static_assert(offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR) == kShortLayout);
 
+// The most that Windows may write into the name area of buffer E or F: the buffer, and inside the
+// network client the bytes of it that travelled with the forwarded call.
+std::int32_t nameAreaRoom(const ServiceCall& call, int buffer) {
+  if (runModeOf(call) != 'C') return kServiceBufferSize;
+  return serviceFactsFor(call.record.FUNCTION_CODE)->lengths[buffer].bytes;
+}
+
 // The status item is the dialog's result: non-zero when the user confirmed a choice.
 Outcome fileDialog(ServiceCall& call, DialogEntry entry) {
   auto& r = call.buffer<FileDialogRecord>(0);
+  if (lengthRefused(call, r.FILE_SIZE, nameAreaRoom(call, 4)) ||
+      lengthRefused(call, r.TITLE_SIZE, nameAreaRoom(call, 5))) {
+    return Outcome::OwnResult;
+  }
   const DialogOwner owner = dialogOwner(call, r.OWNER, 0);
   OPENFILENAMEA ofn{};
   ofn.lStructSize = kShortLayout;

@@ -27,7 +27,7 @@ constexpr std::size_t kFaceKept = LF_FACESIZE - 1;
 Outcome chooseFontService(ServiceCall& call) {
   auto& r = call.buffer<FontDialogRecord>(0);
   auto& font = call.buffer<LOGFONTA>(1);
-  closeInPlace(font.lfFaceName, kFaceKept, 1);
+  closeWrittenBack(font.lfFaceName, kFaceKept);
   font.lfFaceName[kFaceKept] = '\0';
   const DialogOwner owner = dialogOwner(call, r.OWNER, r.INSTANCE);
   CHOOSEFONTA cf{};

@@ -51,14 +51,18 @@ std::string used(const char (&field)[N], std::size_t spaces) {
   return std::string(usedText(field, N, spaces));
 }
 
-bool portOf(const char (&digits)[4], std::uint16_t& port) {
+// The port's four digits; an empty text when they give a port, else what is wrong with them.
+std::string portOf(const char (&digits)[4], std::uint16_t& port) {
+  const std::string shown(textOf(digits));
   int value = 0;
   for (const char c : digits) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (!std::isdigit(static_cast<unsigned char>(c)))
+      return "Mail server port is not a number of four digits: " + shown;
     value = value * 10 + (c - '0');
   }
+  if (value == 0) return "Mail server port " + shown + " is port 0, which no server listens on";
   port = static_cast<std::uint16_t>(value);
-  return value > 0;
+  return {};
 }
 
 // The local time and its offset from UTC, daylight time included when it is in force.
@@ -266,7 +270,8 @@ Outcome sendMailService(ServiceCall& call) {
     f.receipt = used(record.RECEIPT_ADDRESS, 1);
   }
   if (refusedField(call, f)) return Outcome::OwnResult;
-  if (!portOf(record.PORT, f.port)) return fail(call, "Mail server port is not four digits: " + std::string(textOf(record.PORT)));
+  if (const std::string wrongPort = portOf(record.PORT, f.port); !wrongPort.empty())
+    return fail(call, wrongPort);
   const LocalStamp stamp = localStamp(call);
   Dialogue dialogue(call, f);
   return dialogue.run(record, layout, stamp) ? Outcome::Done : Outcome::OwnResult;

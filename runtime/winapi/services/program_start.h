@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "runtime/records/services/launch_records.h"
 #include "runtime/winapi/services/service_call.h"
 
 namespace qv::services {
 
-constexpr std::size_t kStartCommandWidth = 1024;
+// The command of either service that starts programs: 124's command line, or 1008's filled template.
+constexpr std::size_t kStartCommandWidth = kCommandLineWidth;
 
 // A command as the start sees it: the text before the first ".EXE", ".exe", ".COM" or ".com" (or the
 // whole command when it holds none) is the program, the extension found, and the rest the arguments;

@@ -100,11 +100,17 @@ GUID identifier(ServiceCall& call, std::string_view text, bool isClass) {
   return id;
 }
 
-// The name as it goes into the file name, closed in the caller's record.
-std::string closedName(ShortcutRecord& r) {
-  if (!holdsText(r.NAME)) setText(r.NAME, kMissingName);
-  closeInPlace(r.NAME, sizeof r.NAME, 1, Closing::Name);
-  return fieldText(r.NAME);
+// The name field as the service closes it, the reminder in place of a missing name; the caller's
+// record gets it only once COM has started and the link is described.
+struct ClosedName {
+  char field[sizeof ShortcutRecord::NAME];
+};
+ClosedName closedName(const ShortcutRecord& r) {
+  ClosedName name;
+  std::memcpy(name.field, r.NAME, sizeof name.field);
+  if (!holdsText(name.field)) setText(name.field, kMissingName);
+  closeInPlace(name.field, sizeof name.field, 1, Closing::Name);
+  return name;
 }
 
 // Show command, working directory, target, arguments and icon; the shell's answers to these are
@@ -159,8 +165,9 @@ Outcome shortcutService(ServiceCall& call) {
   const DebugBlock* block = &call.trace.block();
   auto& r = call.buffer<ShortcutRecord>(0);
   // The name becomes part of a path: one that could lead out of the folder or name a device is
-  // refused before anything is made.
-  const std::string name = closedName(r);
+  // refused before anything is made or changed.
+  const ClosedName closed = closedName(r);
+  const std::string name = fieldText(closed.field);
   if (!isPlainFileName(name)) {
     return ownResult(call, 0, ERROR_INVALID_NAME, "Shortcut name not allowed: " + name);
   }
@@ -187,6 +194,7 @@ Outcome shortcutService(ServiceCall& call) {
   describeLink(block, link.item(), r);
   if (r.FOLDER[0] == '\0' && !fillDesktopFolder(call, r)) return Outcome::OwnResult;
   closeInPlace(r.FOLDER, sizeof r.FOLDER, 1, Closing::Name);
+  std::memcpy(r.NAME, closed.field, sizeof r.NAME);
 
   const WideText file = wideOf(block, fieldText(r.FOLDER) + "\\" + name + ".lnk");
   const std::int32_t remember = TRUE;

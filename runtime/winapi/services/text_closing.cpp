@@ -2,6 +2,7 @@
 #include "runtime/winapi/services/text_closing.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qv::services {
 namespace {
@@ -21,6 +22,7 @@ std::string closedText(const char* field, std::size_t width) {
 
 void closeInPlace(char* field, std::size_t width, std::size_t first, Closing rule) {
   auto closes = [rule](char c) {
+    if (rule == Closing::Padding) return c == ' ' || c == '\0';
     return static_cast<unsigned char>(c) <= 0x20 || (rule == Closing::Name && c == '\\');
   };
   for (std::size_t i = width; i > first && closes(field[i - 1]); --i) field[i - 1] = '\0';
@@ -33,6 +35,12 @@ bool allNul(const char* field, std::size_t width) {
 std::string closedWorkText(const char* field, std::size_t width) {
   std::string text = closedText(field, width);
   text.resize(kWork + 1, '\0');
+  return text;
+}
+
+std::string closeWrittenBack(char* field, std::size_t width) {
+  std::string text = closedWorkText(field, width);
+  std::memcpy(field, text.data(), std::min(width, text.size()));
   return text;
 }
 

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <string>
 
+#include "common/fixed_text.h"
 #include "runtime/display/display_state.h"
 #include "runtime/entries.h"
 #include "runtime/records/private_messages.h"
 #include "tests/runtime/frames/frame_support.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
@@ -324,6 +326,28 @@ TEST(MdiFrameLoop, ToolbarMenuCloseAllAndCloseBoxReachTheWaitingCall) {
   const auto r = qv::test::runChild("mdi_events_through_the_loop");
   ASSERT_TRUE(r.finished) << "a panel call kept waiting";
   EXPECT_EQ(r.exitCode, 0u) << "20 + the step whose event did not come back";
+}
+
+// The main panel's message as every main window shows it: the custom box of its two digits, whose
+// answer the waiting call returns, and both bytes of MESSAGE-DESTINATION cleared afterwards.
+QV_CHILD_CASE(mdi_main_panel_box) {
+  TestPanel main = mdiMain("PMDIBOX");
+  if (main.call(DO::kDisplayAndReturn) != 0) return 10;
+  qv::test::BoxWatcher yes(0, IDYES);
+  qv::setText(main.p1().MESSAGE_TEXT, "Visit the news page?");
+  const char digits[2] = {'1', '4'};  // an exclamation, Yes and No
+  std::memcpy(&main.p1().MESSAGE_DESTINATION, digits, sizeof digits);
+  if (main.call(DO::kDisplay) != qv::EventId::kMessageBoxYes) return 20;
+  if (main.p1().MESSAGE_DESTINATION != 0) return 21;
+  if (!yes.waitFor(1) || yes.seen()[0].text.find("Visit the news page?") == std::string::npos) return 22;
+  main.call(DO::kClose);
+  return 0;
+}
+
+TEST(MdiFrameMessage, TheMainPanelsBoxAnswersTheWaitingCall) {
+  const auto r = qv::test::runChild("mdi_main_panel_box");
+  ASSERT_TRUE(r.finished) << "the panel call kept waiting";
+  EXPECT_EQ(r.exitCode, 0u);
 }
 
 QV_CHILD_CASE(traced_frame) {

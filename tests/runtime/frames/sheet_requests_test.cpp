@@ -152,4 +152,28 @@ TEST_F(SheetRequests, TheRuntimesOwnMessagesToTheSheetReachItsPageWhileTheCallWa
   s.p.call(DO::kClose);
 }
 
+TEST_F(SheetRequests, AnUpdateRefillsThePageInFrontAndTheFirstPage) {
+  HotSheet s;
+  ASSERT_EQ(s.p.call(DO::kDisplayAndReturn), 0);
+  pump(50);
+  const HWND sheet = s.p.window();
+  // The user turns to the second page and works in its field.
+  SendMessageA(sheet, PSM_SETCURSEL, 1, 0);
+  pump(50);
+  ASSERT_NE(s.edit(3), nullptr);
+  SendMessageA(s.page(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(s.edit(3)), TRUE);
+  pump(50);
+  // The hot field the user left on the way reports first.
+  for (int i = 0; i < 3 && s.p.call(DO::kDisplayAndReturn) != 0; ++i) pump(50);
+  const HWND first = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_INDEXTOHWND, 0, 0));
+  std::memcpy(s.p.panel4.data(), "ONE   ", 6);
+  std::memcpy(s.p.panel4.data() + 12, "THREE ", 6);
+  ASSERT_EQ(s.p.call(DO::kDisplayAndReturn), 0);
+  pump(50);
+  ASSERT_NE(s.edit(3), nullptr) << "the sheet stays on the page of the field in use";
+  EXPECT_EQ(qv::test::windowText(s.edit(3)), "THREE") << "the page the user looks at";
+  EXPECT_EQ(qv::test::windowText(GetDlgItem(first, 101)), "ONE");
+  s.p.call(DO::kClose);
+}
+
 }  // namespace

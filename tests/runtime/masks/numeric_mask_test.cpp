@@ -41,6 +41,13 @@ LocaleInfo withNegativeSign(std::string_view sign) {
   return l;
 }
 
+// A locale without a thousands separator character: X'00' where the separator goes.
+LocaleInfo withThousandsX00() {
+  LocaleInfo l = pinnedLocale();
+  l.THOUSANDS_SEPARATOR = '\0';
+  return l;
+}
+
 // -12.50 in six characters with two decimals: the last digit 0 becomes ' ' (minus zero).
 constexpr const char* kMinus1250 = "00125 ";
 constexpr std::uint8_t kCurrencyBefore = numeric::kShowCurrency;
@@ -123,6 +130,9 @@ const FormatCase kFormatCases[] = {
     {"DigitAsThousandsSeparator", "400", 2, 3, numericMask().at(3, '4'), "4.00"},
     {"FillStopsAtTheFirstDigitBesideADigitSeparator", "4000", 0, 4, numericMask().at(3, '4').at(4, '*'),
      "44000"},
+    {"FillTakesTheSeparatorsAmongTheLeadingZeros", "0001234", 0, 7, numericMask().at(4, '*'), "****1,234"},
+    // Every part of the text counts up to its first X'00': the integer part ends at the first separator.
+    {"SeparatorX00EndsTheIntegerPart", "000123456", 2, 9, {}, "1.56", withThousandsX00()},
     {"GroupedDecimalsKeepADigitLikeTheSeparator", "0125", 3, 4,
      numericMask(numeric::kGroupDecimals).at(3, '5'), "0.125"},
 };

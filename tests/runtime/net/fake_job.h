@@ -95,7 +95,11 @@ class FakeJob {
   void sendFrame(std::string& frame) {
     putBig32(frame.data(), static_cast<std::uint32_t>(frame.size()));
     putBig32(frame.data() + 4, static_cast<std::uint32_t>(frame.size() - 8));
-    sendBytes(s_, cipher_ ? cipher_->seal(frame, sequence_++) : frame);
+    // A plain frame goes as it stands, without a copy of the block.
+    if (cipher_ != nullptr)
+      sendBytes(s_, cipher_->seal(frame, sequence_++));
+    else
+      sendBytes(s_, frame);
   }
 
   // One record, its trimmed zeros restored; with a cipher the link's count follows the peer's.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "tests/runtime/net/frame_peer.h"
+#include "tests/support/bounded_wait.h"
 
 namespace {
 
@@ -173,6 +174,38 @@ TEST(FramedRecords, TheLargestRecordGoesBothWays) {
   const std::string area = link.receive();
   EXPECT_EQ(link.record.NIO_LENGTH, 524296);
   EXPECT_TRUE(area.compare(0, record.size(), record) == 0);
+}
+
+// A large frame goes past the buffer into the caller's area. On a socket that does not block, a
+// receive that finds it incomplete fails and keeps what came; the next one delivers it whole, its
+// trimmed zeros restored, and the frame behind it comes as ever.
+TEST(FramedRecords, ALargeFrameFoundIncompleteComesWholeLater) {
+  FramedLink link;
+  nio(link.record, NioCode::StopBlocking);
+  ASSERT_EQ(link.record.NIO_RETURN_CODE, 0) << messageOf(link.record);
+  std::string record(150000, '\0');
+  for (std::size_t i = 0; i < 100000; ++i) record[i] = static_cast<char>(i * 13 + 1);
+  const std::string frame = wireFrame(record.substr(0, 100000), 150000);
+  // The second piece is read into the area before the read that fails: it goes back to the buffer.
+  for (const std::string& piece : {frame.substr(0, 60000), frame.substr(60000, 20000)}) {
+    link.send(piece);
+    link.receive();
+    EXPECT_NE(link.record.NIO_RETURN_CODE, 0);
+  }
+  link.send(frame.substr(80000) + wireFrame("P1next", 6));
+  std::string area;
+  ASSERT_TRUE(qv::test::waitUntil([&] {
+    area = link.receive();
+    return link.record.NIO_RETURN_CODE == 0;
+  })) << messageOf(link.record);
+  EXPECT_EQ(link.record.NIO_LENGTH, 100008);
+  EXPECT_TRUE(area.compare(0, record.size(), record) == 0);
+  EXPECT_EQ(area[record.size()], '\xEE');
+  ASSERT_TRUE(qv::test::waitUntil([&] {
+    area = link.receive();
+    return link.record.NIO_RETURN_CODE == 0;
+  }));
+  EXPECT_EQ(area.substr(0, 7), "P1next\xEE");
 }
 
 TEST(FramedRecords, RefusedSendsSendNothing) {

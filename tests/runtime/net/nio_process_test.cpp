@@ -2,6 +2,7 @@
 // process, the four attempts at a host that never resolves and the lines that show no bytes, and
 // a connection handed to a child process (code 400) that goes on after the parent closed its copy.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -57,6 +58,72 @@ QV_CHILD_CASE(automatic_start_up) {
 TEST(NioProcess, AutomaticStartUpAndCleanUp) {
   const auto r = qv::test::runChild("automatic_start_up");
   ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0u);
+}
+
+// A listener of its own start-up (code 2 starts Windows Sockets) that accepts and closes 1000
+// clients: each accepted socket counts while it is open, so that closing it never ends Windows
+// Sockets under the listener. The listener's port comes in QV_TEST_PORT; the child answers every
+// client with one byte before it closes it, and the 1001st with the count of clients it closed.
+constexpr int kAcceptedClients = 1000;
+
+QV_CHILD_CASE(accepts_and_closes_clients) {
+  char text[16] = {};
+  if (GetEnvironmentVariableA("QV_TEST_PORT", text, sizeof text) == 0) return 1;
+  NioConnectionRecord listener = newConnection(false);
+  listener.NIO_PORT = static_cast<std::uint16_t>(std::atoi(text));
+  nio(listener, NioCode::Listen);
+  if (listener.NIO_RETURN_CODE != 0 || listener.NIO_WINSOCK_STATE != 'S') return 2;
+  for (int n = 0; n <= kAcceptedClients; ++n) {
+    NioConnectionRecord client = listener;
+    nio(client, NioCode::Accept);
+    if (client.NIO_RETURN_CODE != 0) return 3;
+    char answer = n < kAcceptedClients ? 'A' : '1';
+    client.NIO_LENGTH = 1;
+    nio(client, NioCode::Send, &answer);
+    if (client.NIO_RETURN_CODE != 0) return 4;
+    nio(client, NioCode::Close);
+    if (client.NIO_WINSOCK_STATE == 'C') return 5;  // the close of an accepted socket cleaned up
+  }
+  nio(listener, NioCode::Close);
+  return listener.NIO_WINSOCK_STATE == 'C' ? 0 : 6;  // the listener's close is the last one
+}
+
+TEST(NioProcess, AListenerOfItsOwnStartUpAcceptsAndClosesAThousandClients) {
+  OwnStartUp own;
+  std::uint16_t port = 0;
+  {
+    PlainListener probe;  // a free port, given back for the child to listen on
+    port = probe.port;
+  }
+  qv::test::ChildProcess child("accepts_and_closes_clients",
+                               qv::test::withEnvironment({{"QV_TEST_PORT", std::to_string(port)}}));
+  ASSERT_TRUE(child.started());
+  const auto connected = [port] {
+    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      closesocket(s);
+      return INVALID_SOCKET;
+    }
+    return s;
+  };
+  std::string answers;
+  for (int n = 0; n <= kAcceptedClients; ++n) {
+    SOCKET s = INVALID_SOCKET;
+    ASSERT_TRUE(qv::test::waitUntil([&] { return (s = connected()) != INVALID_SOCKET; }, 20000))
+        << "client " << n << " found no listener";
+    const std::string answer = qv::test::takeBytes(s, 2, 10000);
+    closesocket(s);
+    ASSERT_EQ(answer.size(), 1u) << "client " << n << " was not served";
+    answers += answer;
+  }
+  EXPECT_EQ(answers.back(), '1') << "the listener still accepts after 1000 closed clients";
+  const auto r = child.wait();
+  EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
 }
 

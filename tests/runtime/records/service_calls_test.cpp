@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "runtime/records/services/dialog_records.h"
+#include "runtime/records/services/internet_records.h"
+#include "runtime/records/services/launch_records.h"
 #include "runtime/records/services/service_calls.h"
 #include "runtime/records/services/service_list.h"
+#include "runtime/records/services/system_items.h"
 #include "tests/support/recording/recording_runtime.h"
 
 namespace {
@@ -147,6 +151,95 @@ TEST(ServiceCalls, TheFileDialogsCarryTheRequestAndGiveBackTheChoice) {
   }
 }
 
+// A multiple selection comes back as the folder and the names after it; one that ran past the
+// answer's 1024 bytes says so.
+TEST(ServiceCalls, SeveralChosenFilesComeBackAsTheirFolderAndNames) {
+  const wapi::FileDialogRequest request{.title = "Pick", .flags = 0x81A04};
+  wapi::ChosenFile file;
+  serve([&] { file = wapi::openFileDialog(request); },
+        [](WinapiRecord&, void* const* b) { std::memcpy(b[4], "C:\\apps\0ONE.COB\0TWO.COB\0\0", 25); });
+  EXPECT_EQ(file.path, "C:\\apps");
+  EXPECT_EQ(file.names, (std::vector<std::string>{"ONE.COB", "TWO.COB"}));
+  EXPECT_FALSE(file.cut);
+
+  serve([&] { file = wapi::openFileDialog(request); },
+        [](WinapiRecord&, void* const* b) {
+          char* e = static_cast<char*>(b[4]);
+          std::memset(e, 'N', 1024);
+          std::memcpy(e, "C:\\apps\0ONE.COB\0", 16);
+        });
+  EXPECT_EQ(file.names, std::vector<std::string>{"ONE.COB"});
+  EXPECT_TRUE(file.cut);
+
+  // One file of a multiple-selection dialog: the path and its name alone, no list.
+  serve([&] { file = wapi::openFileDialog(request); },
+        [](WinapiRecord&, void* const* b) {
+          std::strcpy(static_cast<char*>(b[4]), "C:\\apps\\ONE.COB");
+          std::strcpy(static_cast<char*>(b[5]), "ONE.COB");
+        });
+  EXPECT_EQ(file.path, "C:\\apps\\ONE.COB");
+  EXPECT_TRUE(file.names.empty());
+}
+
+TEST(ServiceCalls, TheFolderDialogCarriesOwnerSwitchesTitleAndRootAndGivesBackTheFolder) {
+  // The switches the program generator asks for: the third, fifth and eighth byte after the owner.
+  const wapi::FolderBrowseRequest request{.owner = 0x66,
+                                          .title = "Select Directory for Generated code",
+                                          .root = "C:\\out",
+                                          .editBox = true,
+                                          .shareable = true,
+                                          .newDialogStyle = true};
+  wapi::ChosenFolder chosen;
+  Arrived a = serve([&] { chosen = wapi::browseFolder(request); },
+                    [](WinapiRecord&, void* const* b) { std::strcpy(static_cast<char*>(b[2]), "C:\\out\\new"); });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionBrowseFolder);
+  const auto& r = a.in<FolderBrowseRecord>(0);
+  EXPECT_EQ(r.OWNER, 0x66);
+  EXPECT_EQ(std::string(a.buffers[0].data() + 4, 8), std::string("\0\0Y\0Y\0\0Y", 8));
+  // The title blank-padded over the 300 bytes of B, ended by X'00' in its last byte.
+  ASSERT_EQ(a.buffers[1].size(), kBrowseTitleWidth);
+  EXPECT_EQ(qv::trimmed(a.buffers[1].substr(0, kBrowseTitleWidth - 1)), "Select Directory for Generated code");
+  EXPECT_EQ(a.buffers[1].back(), '\0');
+  EXPECT_EQ(a.text(2, kFolderWidth), "C:\\out");
+  EXPECT_TRUE(chosen);
+  EXPECT_EQ(chosen.folder, "C:\\out\\new");
+
+  // The other five switches, and a dialog left without a choice: C comes back X'00'.
+  a = serve(
+      [&] {
+        chosen = wapi::browseFolder({.owner = 0,
+                                     .title = "",
+                                     .root = "",
+                                     .browseComputers = true,
+                                     .browsePrinters = true,
+                                     .includeFiles = true,
+                                     .fileSystemOnly = true,
+                                     .noNewFolderButton = true});
+      },
+      [](WinapiRecord&, void* const* b) { std::memset(b[2], 0, kFolderWidth); });
+  EXPECT_EQ(std::string(a.buffers[0].data() + 4, 8), std::string("YY\0Y\0YY\0", 8));
+  EXPECT_TRUE(chosen);
+  EXPECT_EQ(chosen.folder, "");
+}
+
+TEST(ServiceCalls, ALaunchCarriesShowTypeVerbAndDocumentAndALongDocumentIsRefusedUnsent) {
+  wapi::Answer launched;
+  const Arrived a = serve([&] { launched = wapi::launch({.document = "C:\\help\\APP01.hhp"}); },
+                          [](WinapiRecord& r, void* const*) { failWith(r, 2, "No program for it."); });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionLaunch);
+  EXPECT_EQ(a.in<std::int32_t>(0), 1);
+  EXPECT_EQ(a.buffers[1], std::string(kApplicationTypeWidth, '\0')) << "the type found from the document";
+  EXPECT_EQ(a.buffers[2], "open" + std::string(kVerbWidth - 4, ' '));
+  EXPECT_EQ(a.text(3, kDocumentWidth), "C:\\help\\APP01.hhp");
+  EXPECT_EQ(a.buffers[4], std::string(sizeof(LaunchParameters), '\0'));
+  EXPECT_FALSE(launched);
+  EXPECT_EQ(launched.message, "No program for it.");
+
+  qv::test::clearRecordedCalls();
+  EXPECT_FALSE(wapi::launch({.document = std::string(kDocumentWidth, 'x')}));
+  EXPECT_TRUE(qv::test::recordedCalls().empty());
+}
+
 TEST(ServiceCalls, TheClipboardCallsCarryFormatOwnerAndData) {
   std::vector<std::uint8_t> block = {1, 2, 3, 4, 5};
   wapi::Answer put;
@@ -244,6 +337,57 @@ TEST(ServiceCalls, TheIniCallsCarryFileSectionKeyAndValue) {
   EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionIniPut);
   EXPECT_EQ(qv::trimmed(a.in<IniFileRecord>(0).INI_FILE_KEY), "Top");
   EXPECT_EQ(qv::trimmed(a.in<IniFileRecord>(0).INI_FILE_VALUE), "20");
+}
+
+TEST(ServiceCalls, ARegistryDeleteNamesTheValueBelowTheKeyAsked) {
+  Arrived a = serve([&] { wapi::registryDelete(wapi::RegistryRoot::Application, "ProfileSettings", "ProfileName07"); });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionRegistryDeleteValue);
+  EXPECT_EQ(qv::trimmed(a.in<RegistryRecord>(0).REGISTRY_SUBKEY), "ProfileSettings");
+  EXPECT_EQ(qv::trimmed(a.in<RegistryRecord>(0).REGISTRY_VALUENAME), "ProfileName07");
+  a = serve([&] { wapi::registryDelete(wapi::RegistryRoot::CurrentUser, "Software\\Vendor", "Left"); });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionExRegistryDeleteValue);
+  EXPECT_EQ(a.buffers[1][0], '1');
+}
+
+TEST(ServiceCalls, AnEnvironmentReadNamesTheVariableAndGivesBackItsValue) {
+  wapi::EnvironmentValue read;
+  Arrived a = serve([&] { read = wapi::environmentValue("TALVEN"); },
+                    [](WinapiRecord& r, void* const* b) {
+                      std::strcpy(static_cast<char*>(b[2]), "1");
+                      r.STATUS = 1;
+                    });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionGetEnvironmentVariable);
+  EXPECT_EQ(a.in<std::int32_t>(0), 1024) << "the room of the value";
+  EXPECT_EQ(a.text(1, kVariableNameWidth), "TALVEN");
+  EXPECT_TRUE(read);
+  EXPECT_EQ(read.value, "1");
+  a = serve([&] { read = wapi::environmentValue("UNSET"); }, [](WinapiRecord& r, void* const*) { r.STATUS = 0; });
+  EXPECT_FALSE(read) << "a variable that is not set";
+}
+
+TEST(ServiceCalls, AWebRequestCarriesHostBinaryPortRoomAndPathAndGivesBackTheBytesReceived) {
+  wapi::HttpReply reply;
+  const Arrived a = serve(
+      [&] { reply = wapi::httpGet({.host = "updates.example", .port = 8123, .path = "/v.htm", .room = 4096}); },
+      [](WinapiRecord&, void* const* b) {
+        auto& r = *static_cast<HttpRecord*>(b[0]);
+        std::memcpy(b[1], "HTTP/1.0 200 OK\r\n\r\nbody", 23);
+        r.ROOM = 23;
+      });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionHttpGet);
+  const auto& r = a.in<HttpRecord>(0);
+  EXPECT_EQ(qv::trimmed(r.HOST), "updates.example");
+  EXPECT_EQ(qv::trimmed(r.PATH), "/v.htm");
+  EXPECT_EQ(r.ROOM, 4096);
+  std::int32_t port = 0;
+  std::memcpy(&port, r.PORT, sizeof port);
+  EXPECT_EQ(port, 8123);
+  EXPECT_TRUE(reply);
+  EXPECT_EQ(reply.bytes, "HTTP/1.0 200 OK\r\n\r\nbody");
+
+  qv::test::clearRecordedCalls();
+  EXPECT_FALSE(wapi::httpGet({.host = std::string(51, 'h'), .path = "/"})) << "a host longer than its item";
+  EXPECT_TRUE(qv::test::recordedCalls().empty());
 }
 
 }  // namespace

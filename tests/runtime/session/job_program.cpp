@@ -16,6 +16,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/records/services/registry_record.h"
+#include "runtime/records/services/service_list.h"
 #include "runtime/records/winapi_record.h"
 #include "tests/runtime/session/job_program.h"
 #include "tests/support/child_process.h"
@@ -93,7 +94,7 @@ struct ServiceCallAreas {
 };
 
 std::string wireCall(const qv::test::WireCase& c) {
-  ServiceCallAreas areas(c.code, c.runHere ? -773077064 : 0);
+  ServiceCallAreas areas(c.code, c.runHere ? qv::kRunHereMarker : 0);
   if (c.countBuffer >= 0) std::memcpy(areas.buffers[c.countBuffer].data() + c.countOffset, &c.count, sizeof c.count);
   areas.call();
   return areas.line('W', std::string_view(areas.buffers[0].data(), 4));
@@ -125,9 +126,29 @@ std::string environmentCall() {
   return areas.line('E', std::string_view(areas.buffers[2].data(), n));
 }
 
+// The program that a command of step 'X' starts.
+QV_CHILD_CASE(started_by_job) {
+  return qv::test::kStartedInJobExit;
+}
+
+// 124 with the run-here marker and a negative show mode: the command starts and is waited for in
+// the job, whose own program it names.
+std::string commandCall() {
+  ServiceCallAreas areas(qv::services::kFunctionWinExec, qv::kRunHereMarker);
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, sizeof self);
+  std::memset(areas.buffers[0].data(), ' ', 1024);
+  const std::string command = "\"" + std::string(self) + "\" --qv-child=started_by_job";
+  std::memcpy(areas.buffers[0].data(), command.data(), command.size());
+  areas.as<std::int32_t>(1) = -1;
+  areas.call();
+  return areas.line('X', "");
+}
+
 std::string serviceStep(char step, std::size_t& nextWireCase) {
   if (step == 'W') return wireCall(qv::test::kWireCases[nextWireCase++]);
   if (step == 'E') return environmentCall();
+  if (step == 'X') return commandCall();
   return registryCall(step);
 }
 
@@ -150,7 +171,7 @@ QV_CHILD_CASE(job_program) {
       appendLine(results, forwardedCall());
       continue;
     }
-    if (std::string_view("WRrGgE").find(step) != std::string_view::npos) {
+    if (std::string_view("WRrGgEX").find(step) != std::string_view::npos) {
       appendLine(results, serviceStep(step, nextWireCase));
       continue;
     }

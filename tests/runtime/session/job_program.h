@@ -3,7 +3,8 @@
 // the steps (JOB_SCRIPT: 'M' the main panel, packed; 'P' a popup, stored unpacked; 'O' the popup in
 // the older layout of format 7; 'A' a forwarded call through QV32_API itself; 'W' the next call of
 // the services table below through QVWAPI; 'R'/'r' a registry put on the client (1104) and in the
-// job (1004), 'G'/'g' the get of each, 'E' the client's variable QV_PLAYER_ONLY), where each
+// job (1004), 'G'/'g' the get of each, 'E' the client's variable QV_PLAYER_ONLY, 'X' a command
+// started and waited for in the job itself (124 with the run-here marker)), where each
 // step's outcome goes (JOB_RESULTS, one line a step), the file through which the test moves its
 // clock (JOB_CLOCK_FILE) and the registry keys of the job's main panel (JOB_COMPANY_KEY,
 // JOB_APPLICATION_KEY) with the key below them that the registry steps use (JOB_REGISTRY_SUBKEY).
@@ -65,6 +66,7 @@ inline constexpr WireCase kWireCases[] = {
     {53, true},
     {58},
     {58, true},
+    {124},
     {80, true},
     {133, false, 1, 0, 10},
     {133, false, 1, 0, 0},
@@ -77,6 +79,10 @@ inline constexpr WireCase kWireCases[] = {
     {1104},
     {133, false, 1, 0, 32005},
 };
+
+// The program that step 'X' starts in the job: the test program again, as a case that ends with
+// this exit code.
+inline constexpr int kStartedInJobExit = 3;
 
 // The room of each area the job passes, as large as any services call may use.
 inline constexpr std::size_t kServiceArea = 32004;

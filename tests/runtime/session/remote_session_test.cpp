@@ -533,6 +533,7 @@ const std::vector<Lengths> kWireLengths = {
     {265, 313, 1024, 1024, 1024, 1024, 1024},  // 53, forwarded with the marker too
     {265, 148, 1, 1, 1, 1, 1},                 // 58
     {},                                        // 58 with the marker: in the job
+    {265, 1024, 4, 1, 1, 1, 1},                // 124
     {265, 1024, 1, 1, 1, 1, 1},                // 80, forwarded with the marker too
     {265, 4, 8, 10, 1, 1, 1},                  // 133, C as long as the count in B
     {265, 4, 8, 0, 1, 1, 1},                   // 133, a count of 0
@@ -580,7 +581,7 @@ TEST(ForwardedCall, EachCodeSendsTheLengthsOfItsTableAndGetsTheClientsResult) {
   ASSERT_EQ(kWireLengths.size(), std::size(qv::test::kWireCases));
   JobRun run("wire");
   const std::string calls(kWireLengths.size(), 'W');
-  run.startServerJob("M" + calls + "M");
+  run.startServerJob("M" + calls + "XM");
   run.reply(run.takeCall(), 0);
   std::vector<std::string> expected = {"M 0"};
   for (std::size_t i = 0; i < kWireLengths.size(); ++i) {
@@ -593,6 +594,9 @@ TEST(ForwardedCall, EachCodeSendsTheLengthsOfItsTableAndGetsTheClientsResult) {
     answerForwarded(run, code, kWireLengths[i]);
     expected.push_back(start + "7 " + std::to_string(code) + " client " + std::to_string(code) + "|cccc");
   }
+  // A command with the run-here marker starts its program in the job and waits for its end.
+  expected.push_back("X 124 0 " + std::to_string(qv::test::kStartedInJobExit) +
+                     " Task had non-zero return code|");
   // Nothing went for the calls that ran in the job: the next record is the last panel call's.
   run.reply(run.takeCall(), 9);
   expected.push_back("M 9");

@@ -1,6 +1,7 @@
-// Document launch through the services call: a file type and verb of the test's own whose command
-// starts this test program again as a child that records its command line; the lookup's failures,
-// the filling of the command template, the start with and without wait, and the split of a command.
+// The services call's program starts: the document launch, with a file type and verb of the test's
+// own whose command starts this test program again as a child that records its command line (the
+// lookup's failures, the filling of the command template, the start with and without wait), the
+// command line started as it is given, and the split of a command.
 #include "runtime/records/services/launch_records.h"
 #include "runtime/records/services/service_list.h"
 
@@ -23,8 +24,11 @@
 #include "runtime/entries.h"
 #include "runtime/records/winapi_record.h"
 #include "runtime/winapi/services/program_start.h"
+#include "tests/runtime/winapi/services/services_test_support.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/started_program.h"
 
 namespace {
 
@@ -450,6 +454,163 @@ TEST(LaunchService, ClosesEveryKeyItOpens) {
       }
     }
   }
+}
+
+// --- A command line started as it is given ---------------------------------------------------
+
+constexpr const char* kTitleVariable = "QV_START_TITLE";
+
+// The child that a command started at once shows: a window with the title the test chose, until
+// the test ends its process (or a minute has passed, should the test have lost it).
+QV_CHILD_CASE(shown) {
+  CreateWindowA("STATIC", environment(kTitleVariable).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 240,
+                120, nullptr, nullptr, nullptr, nullptr);
+  SetTimer(nullptr, 0, 60000, nullptr);
+  MSG m;
+  while (GetMessageA(&m, nullptr, 0, 0) > 0 && m.message != WM_TIMER) DispatchMessageA(&m);
+  return 1;
+}
+
+// One command call as a COBOL caller makes it: the command blank-padded in its 1024 bytes, the
+// show mode right behind it, so that a read past the command would show in the started line.
+struct CommandCall {
+  qv::WinapiRecord record;
+  char command[qv::services::kCommandLineWidth];
+  std::int32_t show;
+  char unused[4][4];
+
+  CommandCall(std::string_view text, std::int32_t showMode) : show(showMode) {
+    std::memset(&record, '#', sizeof record);
+    record.STATUS = 0;
+    record.ERROR_CODE = kCallersCode;
+    record.FUNCTION_CODE = qv::services::kFunctionWinExec;
+    qv::setText(command, text);
+    std::memset(unused, '#', sizeof unused);
+  }
+  void run() { QVWAPI(&record, command, &show, unused[0], unused[1], unused[2], unused[3]); }
+  std::string message() const { return std::string(record.MESSAGE, sizeof record.MESSAGE); }
+};
+
+// A copy of this test program named as a ".com", so that a command can name a program by that
+// extension.
+class ComCopy {
+ public:
+  ComCopy() : path_(selfPath().substr(0, selfPath().rfind('\\') + 1) + "qvstart" + pidText() + ".com") {
+    EXPECT_TRUE(CopyFileA(selfPath().c_str(), path_.c_str(), FALSE)) << path_;
+  }
+  ~ComCopy() { DeleteFileA(path_.c_str()); }
+  ComCopy(const ComCopy&) = delete;
+  ComCopy& operator=(const ComCopy&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A command of exactly 1024 bytes, without X'00' or trailing blank, whose 255th character is a
+// blank between two arguments.
+std::string fullCommand() {
+  std::string command = "\"" + selfPath() + "\" --qv-child=launched ";
+  command.resize(254, 'a');
+  command += ' ';
+  command.resize(qv::services::kCommandLineWidth, 'b');
+  return command;
+}
+
+constexpr std::int32_t kWait = -1;
+
+struct StartCase {
+  const char* name;
+  std::string command;
+  std::int32_t show;
+  std::int32_t status;
+  std::int32_t code;
+  std::string message;      // blank-padded; empty: 255 bytes X'00'
+  std::string startedLine;  // the started child's command line
+  const char* exitCode = "0";
+};
+
+TEST(CommandStart, StartsTheCommandAtOnceOrWaitsForItsExitCode) {
+  const ComCopy com;
+  const std::string self = "\"" + selfPath() + "\"";
+  const std::string full = fullCommand();
+  const StartCase cases[] = {
+      {"waited for, exit code 0", self + " --qv-child=launched one two", kWait, 100, 0, "Ok",
+       self + " --qv-child=launched one two"},
+      {"waited for, exit code 3", self + " --qv-child=launched three", kWait, 0, 3,
+       "Task had non-zero return code", self + " --qv-child=launched three", "3"},
+      {"waited for, arguments after .com", com.path() + " --qv-child=launched c d", kWait, 100, 0, "Ok",
+       "\"" + com.path() + "\" --qv-child=launched c d"},
+      {"at once, arguments after .com", com.path() + " --qv-child=launched c d", SW_HIDE, 1, 0, "",
+       com.path() + " --qv-child=launched c d"},
+      {"waited for, trailing blanks", self + " --qv-child=launched tail", kWait, 100, 0, "Ok",
+       self + " --qv-child=launched tail"},
+      {"at once, 1024 bytes without X'00'", full, SW_HIDE, 1, 0, "", full},
+      {"waited for, 1024 bytes without X'00'", full, kWait, 100, 0, "Ok", full},
+  };
+  for (const StartCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    CommandRecord recorded;
+    SetEnvironmentVariableA(kExitVariable, k.exitCode);
+    CommandCall c(k.command, k.show);
+    c.run();
+    SetEnvironmentVariableA(kExitVariable, nullptr);
+    EXPECT_EQ(c.record.STATUS, k.status);
+    EXPECT_EQ(c.record.ERROR_CODE, k.code);
+    EXPECT_EQ(c.message(), k.message.empty() ? std::string(255, '\0') : padded(k.message));
+    EXPECT_EQ(recorded.line(), k.startedLine);
+  }
+}
+
+// Started at once, the command's padding becomes X'00' in the caller's item, to its very end.
+TEST(CommandStart, ThePaddingOfACommandStartedAtOnceIsEndedInTheCallersItem) {
+  const std::string command = "\"" + selfPath() + "\" --qv-child=launched";
+  CommandRecord recorded;
+  CommandCall c(command, SW_HIDE);
+  c.run();
+  EXPECT_EQ(c.record.STATUS, 1);
+  EXPECT_EQ(std::string(c.command, sizeof c.command), withNuls(command, sizeof c.command));
+  EXPECT_EQ(recorded.line(), command);
+}
+
+// A command that names no program fails: started at once, with the Windows error that the start
+// kept; waited for, with the start's own code and message.
+TEST(CommandStart, ACommandThatNamesNoProgramFails) {
+  for (const std::int32_t show : {SW_HIDE, kWait}) {
+    SCOPED_TRACE(show);
+    CommandCall c(std::string(kNoProgram) + " x", show);
+    c.run();
+    EXPECT_EQ(c.record.STATUS, 0);
+    EXPECT_TRUE(c.record.ERROR_CODE == ERROR_FILE_NOT_FOUND || c.record.ERROR_CODE == ERROR_PATH_NOT_FOUND)
+        << c.record.ERROR_CODE;
+    const std::string expected =
+        show == kWait ? "Program Launch failed" : qv::test::systemText(c.record.ERROR_CODE);
+    EXPECT_EQ(c.message(), padded(expected));
+  }
+}
+
+// A program started at once runs on by itself: its window is seen, and the test ends it by the
+// process id that the window gives.
+TEST(CommandStart, AProgramStartedAtOnceShowsItsWindowAndRunsOn) {
+  const std::string title = "QV started " + pidText();
+  SetEnvironmentVariableA(kTitleVariable, title.c_str());
+  CommandCall c("\"" + selfPath() + "\" --qv-child=shown", SW_SHOWNORMAL);
+  c.run();
+  SetEnvironmentVariableA(kTitleVariable, nullptr);
+  EXPECT_EQ(c.record.STATUS, 1);
+  EXPECT_EQ(c.record.ERROR_CODE, 0);
+  EXPECT_EQ(c.message(), std::string(255, '\0'));
+  HWND window = nullptr;
+  ASSERT_TRUE(qv::test::waitUntil([&] { return (window = qv::test::windowTitled(title)) != nullptr; }, 20000))
+      << "no window titled " << title;
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  ASSERT_NE(id, GetCurrentProcessId());
+  const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+  ASSERT_NE(process, nullptr);
+  EXPECT_TRUE(TerminateProcess(process, 0));
+  EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
+  CloseHandle(process);
 }
 
 struct SplitCase {

@@ -5,6 +5,8 @@
 // build's artefact folder.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@
 #include "samples/cobol/panels/ORDFORM.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
-#include "tests/support/program_windows.h"
+#include "tests/support/remote_controls.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 
@@ -36,13 +38,51 @@ static_assert(ORDFORM::ORDFORM_4.length == 66);
 constexpr int kCustomer = 104, kItem = 106, kQuantity = 108, kPrice = 110, kDate = 112;
 
 constexpr DWORD kWait = 20000;
+struct ChildSearch {
+  const char* cls;
+  const char* caption;
+  HWND found = nullptr;
+};
 
-// Typed into an edit of the form as the user types, over what it shows.
+BOOL CALLBACK visitChild(HWND w, LPARAM p) {
+  auto& s = *reinterpret_cast<ChildSearch*>(p);
+  char name[64] = {}, text[64] = {};
+  GetClassNameA(w, name, sizeof name);
+  GetWindowTextA(w, text, sizeof text);
+  if (std::string(name) == s.cls && (s.caption == nullptr || std::string(text) == s.caption)) s.found = w;
+  return s.found == nullptr;
+}
+
+// The window of class `cls` (and caption, when given) somewhere inside `parent`.
+HWND inside(HWND parent, const char* cls, const char* caption = nullptr) {
+  ChildSearch search{cls, caption};
+  EnumChildWindows(parent, visitChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A key pressed on the list view.
+void key(HWND list, WPARAM vk) {
+  PostMessageA(list, WM_KEYDOWN, vk, 1);
+  PostMessageA(list, WM_KEYUP, vk, 0xC0000001);
+}
+
+// Typed into an edit as the user types, over what it shows: the field takes the focus first, as a
+// tab into it gives it, so that leaving it moves its text into panel-4.
 void type(HWND dialog, int id, const std::string& text) {
   const HWND edit = GetDlgItem(dialog, id);
   ASSERT_NE(edit, nullptr) << id;
-  typeInto(edit, text);
+  PostMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+  PostMessageA(edit, EM_SETSEL, 0, -1);
+  for (char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
   ASSERT_TRUE(untilWaiting(dialog, kWait));
+}
+
+// A control's text, which the control of another process answers itself.
+std::string windowText(HWND w) {
+  char text[256] = {};
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &length);
+  return text;
 }
 
 // 31 December 2026 as the user's locale orders a date in numbers.
@@ -71,7 +111,7 @@ class OrderEntry : public ::testing::Test {
   // The base panel's window inside the main window: the one that holds the "Exit" button.
   static HWND listWindow() {
     const HWND main = windowTitled("Order Entry");
-    const HWND exit = main == nullptr ? nullptr : descendantOfClass(main, "Button", "Exit");
+    const HWND exit = main == nullptr ? nullptr : inside(main, "Button", "Exit");
     return exit == nullptr ? nullptr : GetParent(exit);
   }
 
@@ -92,21 +132,21 @@ TEST_F(OrderEntry, TheListViewPagesThroughTheThousandLinesOfTheDay) {
   ASSERT_TRUE(program->ok());
   HWND list = nullptr;
   ASSERT_TRUE(
-      waitUntil([&] { return listWindow() && (list = descendantOfClass(listWindow(), "SysListView32")); }, kWait))
+      waitUntil([&] { return listWindow() && (list = inside(listWindow(), "SysListView32")); }, kWait))
       << "no list view in the main window";
   ASSERT_TRUE(untilWaiting(list, kWait));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "ORDLIST"));
-  EXPECT_EQ(listViewText(list, 0, 0), "1");
-  EXPECT_EQ(listViewText(list, 0, 1), "PEN-BLUE");
-  EXPECT_EQ(listViewText(list, 0, 4), "7.60") << "the amount through its numeric mask";
+  EXPECT_EQ(cellText(list, 0, 0), "1");
+  EXPECT_EQ(cellText(list, 0, 1), "PEN-BLUE");
+  EXPECT_EQ(cellText(list, 0, 4), "7.60") << "the amount through its numeric mask";
   // End asks for the last lines; the list then knows the whole file.
-  pressKey(list, VK_END);
-  EXPECT_TRUE(waitUntil([&] { return listViewCount(list) == 1000 && listViewText(list, 999, 0) == "1000"; }, kWait))
-      << "items " << listViewCount(list) << ", the last " << listViewText(list, listViewCount(list) - 1, 0);
-  EXPECT_EQ(listViewText(list, 999, 4), "84.83");
-  pressKey(list, VK_PRIOR);
-  pressKey(list, VK_HOME);
-  EXPECT_TRUE(waitUntil([&] { return listViewText(list, 0, 0) == "1"; }, kWait)) << "back at the first line";
+  key(list, VK_END);
+  EXPECT_TRUE(waitUntil([&] { return itemCount(list) == 1000 && cellText(list, 999, 0) == "1000"; }, kWait))
+      << "items " << itemCount(list) << ", the last " << cellText(list, itemCount(list) - 1, 0);
+  EXPECT_EQ(cellText(list, 999, 4), "84.83");
+  key(list, VK_PRIOR);
+  key(list, VK_HOME);
+  EXPECT_TRUE(waitUntil([&] { return cellText(list, 0, 0) == "1"; }, kWait)) << "back at the first line";
 }
 
 TEST_F(OrderEntry, AnOrderWithoutItsCustomerIsRefusedInABoxAndTheFormStays) {
@@ -114,7 +154,7 @@ TEST_F(OrderEntry, AnOrderWithoutItsCustomerIsRefusedInABoxAndTheFormStays) {
   const HWND form = orderForm();
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(untilWaiting(form, kWait));
-  EXPECT_EQ(shownText(GetDlgItem(form, 102)), "000041") << "the number from the INI file";
+  EXPECT_EQ(windowText(GetDlgItem(form, 102)), "000041") << "the number from the INI file";
   BoxWatcher boxes(program->processId(), IDOK);
   ASSERT_TRUE(pressButton(form, "Save"));
   ASSERT_TRUE(boxes.waitFor(1, kWait));

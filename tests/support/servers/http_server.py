@@ -1,14 +1,18 @@
 # A web server on loopback for the web request tests: Python's http.server with paths that show
 # what a request looked like and how a reply may arrive. Writes its port and pid into the folder
-# it is given.
+# it is given; with --port80-if-root it listens on port 80 when it runs as root and that port is
+# free. Every request's path is added to the file "requests" of the folder (written whole).
 # Each reply is a status line and headers, then:
 #   /echo...       the request's bytes exactly as they came
 #   /bytes/N       N bytes of a known pattern, then close
 #   /pieces/N/K    N bytes in pieces of K bytes, each sent on its own (with a pause unless K is 1)
 #   /close         nothing: the connection closes without data
+#   /files/NAME    the bytes of the file NAME of the folder as they stand (404 when it is missing)
 import http.server
+import os
 import socket
 import sys
+import threading
 import time
 
 from loopback import announce, listen
@@ -33,6 +37,20 @@ class Recording:
         return getattr(self.stream, name)
 
 
+folder = sys.argv[1]
+seen = []
+seen_lock = threading.Lock()
+
+
+def note(path):
+    with seen_lock:
+        seen.append(path)
+        part = os.path.join(folder, "requests.part")
+        with open(part, "w") as f:
+            f.write("".join(p + "\n" for p in seen))
+        os.rename(part, os.path.join(folder, "requests"))
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.0"
 
@@ -51,8 +69,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
 
     def do_GET(self):
+        note(self.path)
         parts = self.path.split("/")
-        if self.path.startswith("/echo"):
+        if parts[1] == "files" and len(parts) == 3 and parts[2] not in ("", ".", "..", "requests"):
+            try:
+                with open(os.path.join(folder, parts[2]), "rb") as f:
+                    data = f.read()
+            except OSError:
+                self.send_error(404)
+                return
+            self.head(len(data))
+            self.wfile.write(data)
+        elif self.path.startswith("/echo"):
             seen = self.rfile.seen
             self.head(len(seen))
             self.wfile.write(seen)
@@ -71,14 +99,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
-    folder = sys.argv[1]
     server = None
 
     def make(port):
         nonlocal server
         server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
 
-    port = listen(make)
+    port = None
+    if "--port80-if-root" in sys.argv[2:] and os.geteuid() == 0:
+        try:
+            make(80)
+            port = 80
+        except OSError:
+            pass
+    if port is None:
+        port = listen(make)
     announce(folder, port)
     server.serve_forever()
 

@@ -116,6 +116,13 @@ TEST(PanelForge, ABrokenPromiseIsRefusedWithItsReason) {
        },
        "holds 2 fields, not 3 occurrences of 1"},
       {"a panel wider than a window", [](PanelForge& f) { f.size(12000, 100); }, "beyond the 9999 dialog units"},
+      {"a field's help before its field is made",
+       [](PanelForge& f) {
+         f.edit(1, {8, 8, 40, 12}, "FIRST", 4);
+         f.fieldHelp(2, "The second");
+         f.edit(2, {8, 24, 40, 12}, "SECOND", 4);
+       },
+       "the panel counts 3 fields for its 2"},
       // What the save itself refuses comes back from the forge with the save's status and box.
       {"a panel-4 above the runtime's limit",
        [](PanelForge& f) {
@@ -136,7 +143,7 @@ TEST(PanelForge, ABrokenPromiseIsRefusedWithItsReason) {
 TEST(PanelForge, AListViewAndMaskedFieldsCarryWhatTheDescriptionGives) {
   PanelForge f(PanelType::kPopup, "PLIST", "Lines");
   const int list = f.listView(1, {8, 8, 200, 100}, "TEST-LINES", 20, 6, {{"Item", 10}, {"Amount", 9, 60, 2, 2}},
-                              {101, 102});
+                              {.getRows = 101, .firstRows = 102, .firstColumnEdited = 103, .editInPlace = true});
   const int amount = f.numberEdit(2, {8, 120, 60, 12}, "TEST-AMOUNT", 7, 2, {0x20});
   const int date = f.dateEdit(3, {8, 136, 60, 12}, "TEST-DATE", {0xA0});
   ASSERT_TRUE(f.finish()) << f.errors().front();
@@ -151,6 +158,8 @@ TEST(PanelForge, AListViewAndMaskedFieldsCarryWhatTheDescriptionGives) {
   EXPECT_EQ(v.HEAD.LIST_ITEM_SIZE, 10 + 6 + 10 + 9) << "the row head, the key and the columns";
   EXPECT_EQ(v.LVEW_EVNT_GET, 101);
   EXPECT_EQ(v.LVEW_EVNT_STRT, 102);
+  EXPECT_EQ(v.LVEW_EVNT_COL1, 103);
+  EXPECT_NE(r.P2_C_STYLE & 0x200, 0u) << "LVS_EDITLABELS: the first column is edited in place";
   EXPECT_EQ(v.LVEW_COLUMN[1].LVEW_COL_TYPE, 2) << "two decimals";
   EXPECT_EQ(v.LVEW_COLUMN[1].LVEW_COL_FLAGS, 2) << "aligned right";
   EXPECT_EQ(model::stringText(m.header, m.strings, m.pool, model::kClassExtra, v.LVEW_COLUMN[0].LVEW_COL_STRNG), "Item");

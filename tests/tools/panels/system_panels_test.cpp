@@ -176,29 +176,6 @@ TEST(SystemPanels, EveryListedPanelIsShownOverItsMainWindowAndEndsWhenClosed) {
   }
 }
 
-struct ChildSearch {
-  std::string cls, text;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK visitChild(HWND w, LPARAM param) {
-  auto& s = *reinterpret_cast<ChildSearch*>(param);
-  char name[64] = {};
-  GetClassNameA(w, name, sizeof name);
-  // A control of another process tells its text only when asked.
-  std::string shown = textOf(w);
-  shown.erase(shown.find_last_not_of(' ') + 1);  // a field shows its blanks too
-  if (_stricmp(name, s.cls.c_str()) == 0 && (s.text.empty() || s.text == shown)) s.found.push_back(w);
-  return TRUE;
-}
-
-// The controls of a class (and text) anywhere inside the window.
-std::vector<HWND> controlsOf(HWND window, const std::string& cls, const std::string& text = {}) {
-  ChildSearch s{cls, text, {}};
-  EnumChildWindows(window, visitChild, reinterpret_cast<LPARAM>(&s));
-  return s.found;
-}
-
 LRESULT ask(HWND w, UINT message, WPARAM wparam = 0) {
   return SendMessageA(w, message, wparam, 0);
 }

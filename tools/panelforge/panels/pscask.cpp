@@ -33,7 +33,7 @@ PanelForge describePSCASK() {
     Place at = bar[k];
     at.cy = 22;
     const int b = f.pushButton(at, buttons[k].label, buttons[k].event, buttons[k].name, k == 1, false,
-                               style::kMultiLineLabel);
+                               style::kButtonLines);
     f.tooltip(b, buttons[k].status);
   }
   f.size(d.width(), d.height() + 8);

@@ -71,7 +71,7 @@ void serverPage(PanelForge& f) {
   const int hints = f.pushButton({262, 180, 104, 36},
                                  "Click Here to show Hints for Command Line or BAT file control of the server "
                                  "using QVConfig.",
-                                 9, "SWITCH-HINTS", false, false, style::kMultiLineLabel);
+                                 9, "SWITCH-HINTS", false, false, style::kButtonLines);
   f.tooltip(hints, "QVConfig can be used to command your server.");
   f.multiLineEdit(14, {262, 220, 104, 24}, "SRV-PASSWORD-WARNING", 30, style::kReadOnly);
   f.fieldHelp(14, "Shown while no default password is set.");
@@ -159,7 +159,7 @@ void addressesPage(PanelForge& f) {
 
 void farmPage(PanelForge& f) {
   f.onPage(f.page("Server Farm"));
-  f.hot(f.checkBox(28, {6, 6, 70, 10}, "FARM-SWITCH", "SERVER FARM:", true));
+  f.hot(f.checkBox(28, {6, 6, 70, 10}, "FARM-SWITCH", "SERVER FARM:", style::kAutoThreeState));
   f.fieldHelp(28, "Off / On / Or Grey-Check = Shared Config files");
   f.staticText({80, 4, 294, 26},
                "Check this box if you have more than one server and you want the server to re-direct clients to "
@@ -170,10 +170,10 @@ void farmPage(PanelForge& f) {
   f.fieldHelp(29, "Allows connect to farm if Lead Server goes offline");
   f.staticText({6, 50, 136, 8}, "Farm Work Load Allocation Strategy:");
   f.hot(f.radioButton(30, {146, 46, 110, 18}, "FARM-FILL-TO-RESERVE", "Fill To Reserve before referring to next server",
-                      2, style::kMultiLineLabel));
+                      2, style::kButtonLines));
   f.fieldHelp(30, "Reserve this Percentage of seats for over flow from other servers");
   f.hot(f.radioButton(31, {262, 46, 110, 18}, "FARM-BALANCE", "Balance load between all farm servers", 2,
-                      style::kMultiLineLabel));
+                      style::kButtonLines));
   f.fieldHelp(31, "Every member takes its share of the clients.");
   // The column captions over the ten rows.
   f.staticText({6, 62, 96, 16}, "Clients Access Servers via these IP/ports");

@@ -32,7 +32,7 @@ PanelForge describePSUADDUP() {
               {"Application name", 40, 130},
               {"Command tail", 40, 130},
               {"Launch count", 3, 50, 'A', kRight}},
-             {.getRows = 5001, .firstRows = 5007, .columnClick = 5003, .select = 5005});
+             {.getRows = 5001, .firstRows = 5007, .firstColumnEdited = 5003, .select = 5005});
   // The field help goes in once every field is made: the help cells follow the count of fields.
   f.fieldHelp(10, "Check this to give user all Default Menu Items");
   f.pushButton({6, 240, 64, 14}, "Delete user", 3, "DELETE-USER", false, true);

@@ -1,7 +1,8 @@
 // QVEMAIN, the panel editor's MDI main window: no controls of its own; its File menu with the
 // application-profile submenu, the tools and the twelve recent files, its Help menu; the strings the
 // editor rewrites (the title of 120 characters, the recent captions of 28, the message-box title
-// of 50) at their full lengths; the global items that name the editor's registry key and help.
+// of 50) at their full lengths; the global items that name the editor's registry key and help; a
+// cell of the main window's status bar for the program's messages (the update check's "Up To Date").
 #include <string>
 
 #include "runtime/records/panel_definition.h"
@@ -25,6 +26,7 @@ PanelForge describeQVEMAIN() {
   f.position(10, 100).size(567, 400).style(0x00CF0000);  // WS_OVERLAPPEDWINDOW
   f.globals("Brevlund", "GUI Quorvel Editor", "CHC");
   f.messageBoxTitle(f.extraString(padded("GUI Quorvel Panel Editor", 50)));
+  f.statusCell(60, 7, {}, false);
   f.menu('1', 0, "&File", "MENU-FILE", kPopup);
   f.menu('2', 2, "&Open...", "MENU-OPEN");
   f.menu('2', 3, "&New", "MENU-NEW");

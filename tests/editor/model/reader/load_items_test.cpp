@@ -190,7 +190,14 @@ TEST_F(CopybookLines, TheCompanionFileNotesEveryLoad) {
   EXPECT_EQ(lines[2].substr(40), " by A-VERY-LONG-COMPUT");
   _putenv(("COMPUTERNAME=" + machine).c_str());
   EXPECT_EQ(lines[3].substr(0, 31), lines[2].substr(0, 31));
-  // Operation 110 writes its lines and deletes the file at the end.
+  // Operation 110, a tool's reading load, leaves the file of a session that has the panel open as
+  // it was, and reports its in-use line all the same.
+  const std::string kept = ScratchDirectory::read(dir.file("PRCOMP.TXT"));
+  ASSERT_EQ(loadFile("PRCOMP", kOperationLoadAndDropCompanion), kLoadRead);
+  EXPECT_EQ(ScratchDirectory::read(dir.file("PRCOMP.TXT")), kept);
+  EXPECT_EQ(std::string(m.file.PFB_IN_USE_WARNING, 120), other + std::string(120 - other.size(), ' '));
+  // Without one, it writes its lines and deletes the file at the end.
+  ASSERT_TRUE(DeleteFileA(dir.file("PRCOMP.TXT").c_str()));
   ASSERT_EQ(loadFile("PRCOMP", kOperationLoadAndDropCompanion), kLoadRead);
   EXPECT_FALSE(ScratchDirectory::exists(dir.file("PRCOMP.TXT")));
 }

@@ -10,6 +10,7 @@
 #include "tests/runtime/panel/listview/keyed_file_app.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/canvas.h"
+#include "tests/support/posted_clicks.h"
 
 namespace {
 
@@ -188,28 +189,30 @@ TEST_F(ListViewFeatures, AResetRequestStartsTheListAgainFromTheRowsHandedOver) {
   app.popup.call(DO::kClose);
 }
 
+// A point inside the row, where a click on it lands.
+LPARAM pointOfRow(HWND w, int row) {
+  RECT item{LVIR_BOUNDS, 0, 0, 0};
+  ask(w, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+  return MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
+}
+
 TEST_F(ListViewFeatures, DoubleClickAndColumnClickReturnTheirEvents) {
   ListApp app({}, 10);
   app.showFirst(10);
   withUser(app, [&](HWND w) {
     settledPage(app, w);
-    RECT item{LVIR_BOUNDS, 0, 0, 0};
-    ask(w, LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&item));
-    const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
-    PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(w, WM_LBUTTONUP, 0, at);
+    const LPARAM at = pointOfRow(w, 3);
+    qv::test::postClick(w, at);
     qv::test::waitUntil([&] { return (ask(w, LVM_GETITEMSTATE, 3, LVIS_SELECTED) & LVIS_SELECTED) != 0; });
     const int before = app.calls;
-    PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageA(w, WM_LBUTTONUP, 0, at);
+    qv::test::postSecondClick(w, at);
     qv::test::waitUntil([&] { return app.calls > before && app.inCall; });  // its event returned
     const HWND header = reinterpret_cast<HWND>(ask(w, LVM_GETHEADER));
     RECT second{};
     ask(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
     const LPARAM on = MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2);
     const int clicked = app.calls;
-    PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, on);
-    PostMessageA(header, WM_LBUTTONUP, 0, on);
+    qv::test::postClick(header, on);
     qv::test::waitUntil([&] { return app.calls > clicked && app.inCall; });
   });
   ASSERT_GE(app.others.size(), 2u);
@@ -225,14 +228,10 @@ TEST_F(ListViewFeatures, DoubleClickReturnsTheRecordsKeyAndFirstColumn) {
   HWND w = app.listView();
   qv::test::UserActions user({{0, [&] {
     settledPage(app, w);
-    RECT item{LVIR_BOUNDS, 0, 0, 0};
-    ask(w, LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&item));
-    const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
-    PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(w, WM_LBUTTONUP, 0, at);
+    const LPARAM at = pointOfRow(w, 3);
+    qv::test::postClick(w, at);
     qv::test::waitUntil([&] { return (ask(w, LVM_GETITEMSTATE, 3, LVIS_SELECTED) & LVIS_SELECTED) != 0; });
-    PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageA(w, WM_LBUTTONUP, 0, at);
+    qv::test::postSecondClick(w, at);
   }}}, 90000);
   const std::int16_t event = app.run();
   user.finish();
@@ -241,6 +240,25 @@ TEST_F(ListViewFeatures, DoubleClickReturnsTheRecordsKeyAndFirstColumn) {
   EXPECT_EQ(app.list.sel2(), "K0000003");
   EXPECT_EQ(app.list.rec1(), "Name 3              ");
   EXPECT_EQ(std::string(app.popup.panel4.data(), 9), "000000001");
+  app.popup.call(DO::kClose);
+}
+
+// The first row has the focus from the start, so the control reports no change of its state when
+// it is clicked; the double click on it returns it all the same.
+TEST_F(ListViewFeatures, TheFocusedFirstRowIsSelectedByAClickAndReturnedByADoubleClick) {
+  ListApp app({}, 10);
+  app.showFirst(10);
+  HWND w = app.listView();
+  qv::test::UserActions user({{0, [&] {
+    settledPage(app, w);
+    const LPARAM at = pointOfRow(w, 0);
+    qv::test::postDoubleClick(w, at);
+  }}}, 90000);
+  const std::int16_t event = app.run();
+  user.finish();
+  EXPECT_EQ(event, -kSelect);
+  EXPECT_EQ(app.list.sel1(), "K0000000");
+  EXPECT_EQ(app.list.sel2(), "K0000000");
   app.popup.call(DO::kClose);
 }
 

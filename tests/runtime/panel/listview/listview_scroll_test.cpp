@@ -1,6 +1,6 @@
 // A list view over keyed files of 10, 1000 and 100000 records, scrolled by a user: paging down
 // to the end and back, Home and End show every record once and in order, and the application
-// is asked for exactly the rows the Windows list view needs.
+// is asked for exactly the rows the Windows list view needs, and the rows it answers are painted.
 #include <gtest/gtest.h>
 
 #include "tests/runtime/panel/listview/keyed_file_app.h"
@@ -68,6 +68,39 @@ void pageThrough(ListApp& app, HWND w, int records, int maxPages) {
   EXPECT_EQ(page.front(), 0);
 }
 
+// Waits until neither the list view nor its header has a part left to paint and a paint under
+// way has ended.
+void painted(HWND w) {
+  const HWND header = reinterpret_cast<HWND>(ask(w, LVM_GETHEADER));
+  qv::test::waitUntil([&] {
+    return GetUpdateRect(w, nullptr, FALSE) == FALSE && GetUpdateRect(header, nullptr, FALSE) == FALSE;
+  });
+  ask(w, WM_NULL);
+}
+
+// The list view's client area as the screen shows it, 32 bits a pixel.
+std::vector<std::uint32_t> shownPixels(HWND w) {
+  painted(w);
+  RECT r{};
+  GetClientRect(w, &r);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  HDC screen = GetDC(w);
+  HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(r.right) * r.bottom);
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(w, screen);
+  return pixels;
+}
+
 TEST_F(ListViewScroll, TenRecordsFitTheFirstAnswerAndNeedNoRequest) {
   ListApp app({}, 10);
   app.showFirst(10);
@@ -106,6 +139,27 @@ TEST_F(ListViewScroll, AccumulatingReadsOnWithGetNextOnly) {
   app.showFirst();
   withUser(app, [&](HWND lv) { pageThrough(app, lv, 1000, 200); });
   for (const auto& r : app.log) EXPECT_NE(r.event, kStart) << r.what;
+  app.popup.call(DO::kClose);
+}
+
+// The rows the application hands over for a page are painted where the list view shows them: what
+// the screen shows once they came is what a repaint of the whole list view shows, header included.
+TEST_F(ListViewScroll, AnsweredRowsShowAsAWholeRepaintDoes) {
+  ListApp app({}, 100000);
+  app.showFirst();
+  withUser(app, [&](HWND lv) {
+    settledPage(app, lv);
+    const std::size_t asked = app.log.size();
+    for (int i = 0; i < 4; ++i) {
+      pageDown(lv);
+      ASSERT_TRUE(consecutive(settledPage(app, lv)));
+      const std::vector<std::uint32_t> shown = shownPixels(lv);
+      RedrawWindow(lv, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      EXPECT_TRUE(shown == shownPixels(lv)) << "page " << i;
+    }
+    // Most of the pages needed rows of their own.
+    EXPECT_GE(app.log.size() - asked, 2u);
+  });
   app.popup.call(DO::kClose);
 }
 

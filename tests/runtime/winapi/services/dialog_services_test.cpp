@@ -176,6 +176,33 @@ TEST(FileDialogServices, ACancelledDialogGivesStatusZeroWithTheKeptError) {
   }
 }
 
+// The sizes of the name areas let Windows write that far into E and F: beyond the buffer, or inside
+// the network client beyond the 1024 bytes that travelled, they are refused before a dialog shows.
+TEST(FileDialogServices, NameAreaSizesBeyondTheBuffersAreRefused) {
+  const struct {
+    char mode;
+    bool title;  // the size of F, else of E
+    std::int32_t size;
+    std::int32_t largest;
+  } cases[] = {
+      {'L', false, 32005, 32004},
+      {'L', true, -1, 32004},
+      {'C', false, 1025, 1024},
+      {'C', true, 4000, 1024},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(1, k.mode) + (k.title ? " F " : " E ") + std::to_string(k.size));
+    qv::test::HandedRuntime mode(k.mode);
+    ServiceCallAreas c = fileDialogCall(kFunctionOpenFileDialog, "");
+    (k.title ? c.as<FileDialogRecord>(0).TITLE_SIZE : c.as<FileDialogRecord>(0).FILE_SIZE) = k.size;
+    DialogDriver driver({}, IDCANCEL);  // a dialog shown by mistake is cancelled, not waited on
+    c.run();
+    EXPECT_FALSE(driver.handled());
+    qv::test::expectOwnFailure(
+        c, "Length not allowed: " + std::to_string(k.size) + " (0 to " + std::to_string(k.largest) + ")", 0);
+  }
+}
+
 // --- Owners -----------------------------------------------------------------------------------
 
 ServiceCallAreas ownedCall(std::int16_t code, std::int32_t owner) {
@@ -299,6 +326,23 @@ TEST(FontDialogService, AFullFaceNameIsCutTo31CharactersInsideTheRecord) {
   EXPECT_EQ(c.record.STATUS, 0);
   EXPECT_EQ(font->lfFaceName[LF_FACESIZE - 1], '\0');
   EXPECT_TRUE(guard.canaryIntact());
+}
+
+// The face loses only its trailing blanks and X'00' before the dialog reads it: a control
+// character at its end stays.
+TEST(FontDialogService, TheFaceNameLosesOnlyItsBlanks) {
+  ServiceCallAreas c(kFunctionChooseFont);
+  c.as<FontDialogRecord>(0) = {0, 0, CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, 0, 0, 0};
+  LOGFONTA& font = c.as<LOGFONTA>(1);
+  std::memset(&font, 0, sizeof font);
+  qv::setText(font.lfFaceName, "Face\t");
+  std::string given;
+  {
+    DialogDriver driver([&](HWND) { given.assign(font.lfFaceName, LF_FACESIZE); }, IDCANCEL);
+    c.run();
+    ASSERT_TRUE(driver.handled());
+  }
+  EXPECT_EQ(given, "Face\t" + nulBytes(LF_FACESIZE - 5));
 }
 
 // --- Colour -----------------------------------------------------------------------------------

@@ -290,16 +290,21 @@ TEST(DosDeviceService, AnUnknownDeviceGivesStatusZero) {
   EXPECT_EQ(c.bytes(2, 101), nulBytes(100) + "#");
 }
 
+// The path is closed in place as Windows reads it: only its trailing spaces and X'00' go, so a
+// control character at its end stays in both.
 TEST(UniversalNameService, ALocalPathHasNoNetworkFormAndGivesTheErrorInE) {
-  ServiceCallAreas c(kFunctionGetUniversalName);
-  c.setField(0, UniversalNameItems::kLocalPathWidth, "C:\\windows");
-  c.run();
-  EXPECT_EQ(c.record.STATUS, 0);
-  EXPECT_NE(c.as<std::int32_t>(4), 0);
-  EXPECT_EQ(c.bytes(0, 121), "C:\\windows" + nulBytes(110) + "#") << "closed in place";
-  EXPECT_EQ(c.bytes(1, 401), nulBytes(400) + "#");
-  EXPECT_EQ(c.bytes(2, 251), nulBytes(250) + "#");
-  EXPECT_EQ(c.bytes(3, 121), nulBytes(120) + "#");
+  for (const std::string path : {"C:\\windows", "C:\\windows\t"}) {
+    SCOPED_TRACE(path);
+    ServiceCallAreas c(kFunctionGetUniversalName);
+    c.setField(0, UniversalNameItems::kLocalPathWidth, path);
+    c.run();
+    EXPECT_EQ(c.record.STATUS, 0);
+    EXPECT_NE(c.as<std::int32_t>(4), 0);
+    EXPECT_EQ(c.bytes(0, 121), path + nulBytes(120 - path.size()) + "#") << "closed in place";
+    EXPECT_EQ(c.bytes(1, 401), nulBytes(400) + "#");
+    EXPECT_EQ(c.bytes(2, 251), nulBytes(250) + "#");
+    EXPECT_EQ(c.bytes(3, 121), nulBytes(120) + "#");
+  }
 }
 
 // --- Directory listing ------------------------------------------------------------------------
@@ -436,6 +441,19 @@ TEST_F(ListingFiles, TheCallerClosesAnOpenListingEarlyOnce) {
     EXPECT_EQ(c.record.STATUS, 0) << state;
     EXPECT_EQ(c.record.ERROR_CODE, 0);
     EXPECT_EQ(c.rawMessage(), qv::test::padded("IMPROPER API INITIALIZATION", 255));
+  }
+}
+
+// The path is closed in place by the rule of the text Windows reads: trailing spaces and X'00'
+// go, a control character stays, and a path of all 1024 bytes ends in X'00' at its last.
+TEST_F(ListingFiles, ThePathIsClosedInPlaceAsWindowsReadsIt) {
+  const std::string tabbed = dir_.file("*\t");
+  std::string full = dir_.file("");
+  full.resize(1024, 'x');
+  for (const auto& [path, closed] : {std::pair{tabbed, tabbed}, std::pair{full, full.substr(0, 1023)}}) {
+    ServiceCallAreas c = listing(path);
+    c.run();
+    EXPECT_EQ(c.bytes(0, 1024), closed + nulBytes(1024 - closed.size())) << path.size();
   }
 }
 

@@ -38,6 +38,10 @@ TEST(Forwarding, AServerJobSendsWhatBelongsToTheUsersMachineAndRunsTheRest) {
     c.as<DirectoryListRecord>(0).LIST_STATE = '\0';
     c.as<DirectoryListRecord>(0).LIST_MACHINE = '\0';
   };
+  const Prepare noProgram = [](ServiceCallAreas& c) {
+    c.setField(0, kPathWidth, "Z:\\qv-none\\nothing.exe");
+    c.as<std::int32_t>(1) = SW_HIDE;
+  };
   const Prepare heldByClient = [&](ServiceCallAreas& c) {
     listing(c);
     c.as<DirectoryListRecord>(0).LIST_MACHINE = 'C';
@@ -51,6 +55,8 @@ TEST(Forwarding, AServerJobSendsWhatBelongsToTheUsersMachineAndRunsTheRest) {
   } cases[] = {
       {"message box, even with the marker", 80, qv::kRunHereMarker, {}, true},
       {"launch, even with the marker", 1008, qv::kRunHereMarker, {}, true},
+      {"command", 124, kNoMarker, {}, true},
+      {"command with the marker", 124, qv::kRunHereMarker, noProgram, false},
       {"version", 58, kNoMarker, {}, true},
       {"version with the marker", 58, qv::kRunHereMarker, {}, false},
       {"registry of the job", 1004, kNoMarker, {}, false},
@@ -136,6 +142,7 @@ TEST(Forwarding, TheLengthsThatTravelAreTheRecordsSizesOrTheCallersCounts) {
   EXPECT_EQ(lengthsOf(3), (L{265, 1024, 1024, 4, 1, 1, 1}));
   EXPECT_EQ(lengthsOf(8), (L{265, 80, 4, 4, 23600, 1, 1}));
   EXPECT_EQ(lengthsOf(53), (L{265, 313, 1024, 1024, 1024, 1024, 1024}));
+  EXPECT_EQ(lengthsOf(124), (L{265, 1024, 4, 1, 1, 1, 1}));
   EXPECT_EQ(lengthsOf(1009), (L{265, 21666, 1, 1, 1, 1, 1}));
   const auto count = [](int buffer, int offset, std::int32_t n) {
     return [=](ServiceCallAreas& c) { std::memcpy(c.buffer(buffer) + offset, &n, sizeof n); };

@@ -1,7 +1,9 @@
 // The web request (function 1011) against Python's http.server on loopback: the request's bytes
 // exactly, replies into rooms larger and smaller than they are, a reply in several pieces, a
-// close without data, nothing listening, the two port forms, and the refused requests.
+// close without data, a reset, nothing listening, a server that never answers, the two port forms,
+// and the refused requests.
 #include <gtest/gtest.h>
+#include <winsock2.h>
 
 #include <string>
 
@@ -129,6 +131,23 @@ TEST(HttpServiceFaults, NothingListeningGivesTheSocketLayersMessage) {
   EXPECT_EQ(c.http().ROOM, 32000);
 }
 
+// A server that takes the connection and never answers holds the request no longer than its limit.
+TEST(HttpServiceFaults, AServerThatNeverAnswersIsGivenUpWithinTheLimit) {
+  std::uint16_t port = 0;
+  const SOCKET listener = lowPortListener(port);
+  ASSERT_NE(port, 0);
+  HttpCall c("/x", port);
+  const DWORD start = GetTickCount();
+  c.run();
+  const DWORD took = GetTickCount() - start;
+  closesocket(listener);
+  EXPECT_EQ(c.record.STATUS, 0);
+  EXPECT_EQ(c.http().ROOM, 0);
+  EXPECT_GE(took, 9000u);
+  EXPECT_LT(took, 12500u);
+  EXPECT_NE(c.message().find("Timeout"), std::string::npos) << c.message();
+}
+
 // A request that would carry a line end, or would not fit, is refused before a connect.
 TEST(HttpServiceFaults, RequestsThatWouldInjectOrBeCutAreRefused) {
   const std::uint16_t nowhere = unusedPort();
@@ -150,7 +169,22 @@ TEST(HttpServiceFaults, RequestsThatWouldInjectOrBeCutAreRefused) {
   }
   HttpCall tooLarge("/x", nowhere, 32005);
   tooLarge.run();
-  expectOwnFailure(tooLarge, "Length not allowed: 32005 (0 to 32004)", 0);
+  expectOwnFailure(tooLarge, "Length not allowed: 32005 (0 to 32004)", 1);
+}
+
+// A server that resets the connection as soon as it has taken it: whether the send or the
+// receive meets the reset, the request fails with a blank message and nothing received.
+TEST(HttpServiceFaults, AConnectionResetAtOnceLeavesNothingReceived) {
+  HostServer resetting("reset_server.py");
+  ASSERT_TRUE(resetting.ready()) << "the resetting server did not start";
+  for (int i = 0; i < 3; ++i) {
+    HttpCall c("/x", resetting.port());
+    c.run();
+    EXPECT_EQ(c.record.STATUS, 0);
+    EXPECT_EQ(c.record.ERROR_CODE, 1);
+    EXPECT_EQ(c.http().ROOM, 0);
+    EXPECT_EQ(c.rawMessage(), std::string(255, ' '));
+  }
 }
 
 }  // namespace

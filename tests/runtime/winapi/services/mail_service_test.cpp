@@ -233,6 +233,25 @@ TEST_F(MailServiceTest, ControlCharactersInEnvelopeAndHeadersAreRefused) {
   expectOwnFailure(c, "Control character in the subject; mail not sent", 1);
 }
 
+// A port of four zeros names no server, and a port that is not four digits is no number; each is
+// refused with what is wrong before a connect.
+TEST(MailServiceFaults, APortOfZeroOrOfOtherThanDigitsIsRefused) {
+  const struct {
+    const char* port;
+    const char* message;
+  } cases[] = {
+      {"0000", "Mail server port 0000 is port 0, which no server listens on"},
+      {"00x5", "Mail server port is not a number of four digits: 00x5"},
+      {"25  ", "Mail server port is not a number of four digits: 25"},
+  };
+  for (const auto& k : cases) {
+    MailCall c(Mail{}, unusedPort());
+    std::memcpy(c.as<MailRecord>(0).PORT, k.port, 4);
+    c.run();
+    expectOwnFailure(c, k.message, 1);
+  }
+}
+
 TEST_F(MailServiceTest, NothingListeningGivesTheSocketLayersMessage) {
   MailCall c(Mail{}, unusedPort());
   c.run();

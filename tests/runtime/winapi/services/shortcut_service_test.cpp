@@ -217,7 +217,7 @@ TEST(ShortcutService, AFailedSaveIsAFailureWithTheSystemsText) {
   EXPECT_NE(c.message(), "Operation completed ok");
 }
 
-TEST(ShortcutService, COMThatCannotBeEnteredIsAFailureAndMakesNothing) {
+TEST(ShortcutService, COMThatCannotBeEnteredIsAFailureAndMakesAndChangesNothing) {
   ScratchDirectory dir("qv-shortcut-com");
   ServiceCallAreas c = shortcutCall(inFolder(dir.path()));
   std::thread([&] {
@@ -230,6 +230,9 @@ TEST(ShortcutService, COMThatCannotBeEnteredIsAFailureAndMakesNothing) {
   EXPECT_FALSE(qv::isBlank(c.rawMessage()));
   EXPECT_NE(c.message(), "Operation completed ok");
   EXPECT_TRUE(listed(dir.path()).empty());
+  const auto& r = c.as<ShortcutRecord>(0);
+  EXPECT_EQ(std::string(r.NAME, sizeof r.NAME), qv::test::padded("Orders", sizeof r.NAME))
+      << "the name is closed only once COM has started";
 }
 
 // The user's desktop moved to a folder of the test's choosing for the length of a case.

@@ -1,0 +1,71 @@
+// The items of a compiled panel's areas and its panel call.
+#include "editor/base/compiled_panel.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/fixed_text.h"
+#include "editor/base/qv_stub.h"
+
+namespace qv {
+
+unsigned char* CompiledPanel::at(const copybook::Item& item, std::uint32_t k) const {
+  const std::uint32_t n = std::clamp<std::uint32_t>(k, 1, std::max<std::uint32_t>(item.count, 1));
+  return areas_[item.area - 1] + item.offset + (n - 1) * item.length;
+}
+
+unsigned char* CompiledPanel::inRow(const copybook::Item& field, const copybook::Item& row, std::uint32_t k) const {
+  const std::uint32_t n = std::clamp<std::uint32_t>(k, 1, std::max<std::uint32_t>(row.count, 1));
+  return areas_[field.area - 1] + field.offset + (n - 1) * row.length;
+}
+
+std::string CompiledPanel::bytes(const copybook::Item& item, std::uint32_t k) const {
+  return std::string(reinterpret_cast<const char*>(at(item, k)), item.length);
+}
+
+std::string CompiledPanel::text(const copybook::Item& item, std::uint32_t k) const {
+  return std::string(trimmed(untilNul(reinterpret_cast<const char*>(at(item, k)), item.length)));
+}
+
+void CompiledPanel::put(const copybook::Item& item, std::string_view text, std::uint32_t k, char pad) const {
+  unsigned char* p = at(item, k);
+  const std::size_t n = std::min<std::size_t>(text.size(), item.length);
+  std::memcpy(p, text.data(), n);
+  std::memset(p + n, pad, item.length - n);
+}
+
+void CompiledPanel::fill(const copybook::Item& item, char byte, std::uint32_t k) const {
+  std::memset(at(item, k), byte, item.length);
+}
+
+std::int32_t CompiledPanel::number(const copybook::Item& item, std::uint32_t k) const {
+  if (item.length == 2) {
+    std::int16_t v = 0;
+    std::memcpy(&v, at(item, k), sizeof v);
+    return v;
+  }
+  std::int32_t v = 0;
+  std::memcpy(&v, at(item, k), std::min<std::size_t>(item.length, sizeof v));
+  return v;
+}
+
+void CompiledPanel::setNumber(const copybook::Item& item, std::int32_t value, std::uint32_t k) const {
+  if (item.length == 2) {
+    const auto v = static_cast<std::int16_t>(value);
+    std::memcpy(at(item, k), &v, sizeof v);
+    return;
+  }
+  std::memcpy(at(item, k), &value, std::min<std::size_t>(item.length, sizeof value));
+}
+
+unsigned char* CompiledPanel::attributes(const copybook::Item& attributeTable, int field) const {
+  return areas_[0] + attributeTable.offset + static_cast<std::uint32_t>(field - 1) * 5;
+}
+
+std::int16_t CompiledPanel::show(std::int16_t option) const {
+  fixed().DISPLAY_OPTION = option;
+  QV(areas_[0], areas_[1], areas_[2], areas_[3]);
+  return fixed().EVENT_ID;
+}
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+// A program's own panel as its compiled copybook gives it: the four areas, the items by the places
+// the copybook's header names, moved to and from as a COBOL program MOVEs to its items, and the
+// panel call on the four areas through the calling stub.
+//   CompiledPanel dialog(QVEPROFS::kAreas);
+//   dialog.put(QVEPROFS::PROFS_PROFILE, path);
+//   if (dialog.show(DisplayOption::kDisplay) == QVEPROFS::QVEPROFS_OK) ...
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/copybook_item.h"
+#include "runtime/records/panel_areas.h"
+
+namespace qv {
+
+class CompiledPanel {
+ public:
+  explicit CompiledPanel(unsigned char* const (&areas)[4]) : areas_(areas) {}
+
+  // The bytes of occurrence `k` (from 1) of an item that occurs, or of the item itself.
+  unsigned char* at(const copybook::Item& item, std::uint32_t k = 1) const;
+  // A field of row `k` of a table whose rows are `row` (a list view's row table).
+  unsigned char* inRow(const copybook::Item& field, const copybook::Item& row, std::uint32_t k) const;
+  // The item's bytes as they stand.
+  std::string bytes(const copybook::Item& item, std::uint32_t k = 1) const;
+  // The text up to the first X'00', its trailing blanks dropped.
+  std::string text(const copybook::Item& item, std::uint32_t k = 1) const;
+  // The text, cut to the item and filled with `pad` after it.
+  void put(const copybook::Item& item, std::string_view text, std::uint32_t k = 1, char pad = ' ') const;
+  void fill(const copybook::Item& item, char byte, std::uint32_t k = 1) const;
+  // A character item's first byte.
+  char flag(const copybook::Item& item, std::uint32_t k = 1) const { return static_cast<char>(*at(item, k)); }
+  void setFlag(const copybook::Item& item, char c, std::uint32_t k = 1) const { *at(item, k) = static_cast<unsigned char>(c); }
+  // A 2- or 4-byte binary item.
+  std::int32_t number(const copybook::Item& item, std::uint32_t k = 1) const;
+  void setNumber(const copybook::Item& item, std::int32_t value, std::uint32_t k = 1) const;
+
+  Panel1Fixed& fixed() const { return *reinterpret_cast<Panel1Fixed*>(areas_[0]); }
+  // The five attribute bytes of field n (status, colour, option, modified) in panel-1.
+  unsigned char* attributes(const copybook::Item& attributeTable, int field) const;
+  // The panel call with the display option; the event it returned.
+  std::int16_t show(std::int16_t option) const;
+
+ private:
+  unsigned char* const (&areas_)[4];
+};
+
+// The places of the attribute bytes of a field that a program sets.
+namespace attribute {
+constexpr int kStatus = 0;  // 'C' puts the cursor into the field
+constexpr int kOption = 3;  // 'P' protected, 'I' invisible, 'R' read only, X'00' as defined
+}  // namespace attribute
+
+}  // namespace qv

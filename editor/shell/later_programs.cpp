@@ -1,0 +1,40 @@
+// The table of the programs the main program calls, with the stand-ins of those still to come.
+#include "editor/shell/later_programs.h"
+
+#include "editor/model/program_trace.h"
+#include "runtime/entries/win.h"
+
+namespace qv::shell {
+namespace {
+
+ProgramTrace& standInTrace() {
+  static ProgramTrace trace = model::editorTrace("QVE-EDIT");
+  return registered(trace);
+}
+
+// The controller's session ends as soon as it begins: status 1, operation 10 unless the editor
+// is to end (9).
+void editingControllerStandIn(EditorSessionBlock* session, ApplicationProfile*, std::int32_t*) {
+  session->SESSION_STATUS = 0;
+  standInTrace().line("No editing session yet      (Op)  ", TraceValue::number(session->SESSION_OPERATION));
+  session->SESSION_STATUS = 1;
+  if (session->SESSION_OPERATION != kSessionExit) session->SESSION_OPERATION = kSessionEnded;
+}
+
+LRESULT CALLBACK designProcedureStandIn(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return win::defMdiChildProc(standInTrace().block(), window, message, wparam, lparam);
+}
+
+void massChangeStandIn() {}
+
+void helpGeneratorStandIn(EditorSessionBlock*, ApplicationProfile*) {}
+
+}  // namespace
+
+const LaterPrograms& laterPrograms() {
+  static const LaterPrograms kPrograms{editingControllerStandIn, designProcedureStandIn, massChangeStandIn,
+                                       helpGeneratorStandIn};
+  return kPrograms;
+}
+
+}  // namespace qv::shell

@@ -1,0 +1,168 @@
+// "Generate Help": the main panel chosen among several, the request of the help writer, the style
+// sheet copied as help.css, and per language the main panels, every other panel of the database and
+// the finish call; then HTML Help Workshop is asked to open the project of language 01. What
+// failed on the way is shown after the run.
+#include <algorithm>
+#include <cstring>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "editor/model/help_text_file.h"
+#include "editor/model/keyed_record_file.h"
+#include "editor/model/panel_name.h"
+#include "editor/tools/editor_folder.h"
+#include "editor/tools/help_generator/help_generation.h"
+#include "editor/tools/help_writer/help_codes.h"
+#include "editor/tools/help_writer/help_writer.h"
+#include "editor/tools/panels/QVEHLPGN.h"
+#include "editor/tools/panels/QVHLPSEL.h"
+#include "runtime/records/services/service_calls.h"
+
+namespace qv::helpgen {
+namespace {
+
+namespace DO = DisplayOption;
+namespace op = model::help_operation;
+
+static_assert(QVHLPSEL::HS_MAIN_PANEL_ITM.count == 10 && QVHLPSEL::HS_MAIN_PANEL_ITM.length == 20);
+static_assert(QVHLPSEL::QVHLPSEL_OK == 2 && QVHLPSEL::QVHLPSEL_CANCEL == 1);
+
+constexpr int kChoiceCapacity = 10;
+
+// The panels of the language in the database whose panel record is no main panel's, in name order.
+std::vector<std::string> otherPanels(const std::string& language) {
+  model::HelpIoBlock io;
+  std::memset(&io, ' ', sizeof io);
+  model::HelpTextRecord r;
+  std::memset(&r, 0, sizeof r);
+  const auto status = [&](std::string_view operation) {
+    setText(io.OPERATION, operation);
+    model::QVEHLPIO(io, r);
+    return std::string_view(io.FILE_STATUS, 2);
+  };
+  std::vector<std::string> panels;
+  if (status(op::kStart) != model::file_status::kOk) return panels;
+  while (status(op::kReadNext) == model::file_status::kOk) {
+    if (help::recordKind(r) != help::kPanelRecord || std::string_view(r.KEY.LANGUAGE, 2) != language) continue;
+    if (!help::isMainPanelType(r.PANEL_TYPE)) panels.emplace_back(firstWord(textOf(r.KEY.PANEL_NAME)));
+  }
+  return panels;
+}
+
+}  // namespace
+
+void HelpGeneration::generate() {
+  failure_.clear();
+  // The list holds the style sheets whose slots are not empty (X'00'); its count word is the runtime's.
+  int sheets = 0;
+  bool selected = false;
+  for (int i = 0; i < kStyleSheetCapacity; ++i) {
+    if (*dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_ITM, i) == '\0') continue;
+    ++sheets;
+    selected = selected || *dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, i) == QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0];
+  }
+  if (sheets > 0 && !selected) {
+    dialog_.message("You must select a style sheet...", QVEHLPGN::QVEHLPGN_MESSAGE_IN_MESSAGEBOX);
+    return;
+  }
+  const bool htmlHelp = on(QVEHLPGN::HG_OUTPUT_HTMLHELP);
+  if (htmlHelp && request_.HGR_MAIN_COUNT > 1) chooseMain();
+  const std::string main(firstWord(textOf(request_.HGR_MAIN_NAMES[0])));
+  setText(request_.HGR_PROJECT_NAME, main.empty() ? "NO-MAIN" : main);
+  setText(request_.HGR_OUTPUT_DIRECTORY, field(QVEHLPGN::HG_HELP_DIRECTORY));
+  setText(request_.HGR_HELP_TITLE, dialog_.text(QVEHLPGN::HG_HELP_TITLE));
+  request_.HGR_OUTPUT_KIND = help::kOutputNeither;
+  if (on(QVEHLPGN::HG_OUTPUT_PAGES)) request_.HGR_OUTPUT_KIND = help::kOutputPages;
+  if (htmlHelp) request_.HGR_OUTPUT_KIND = help::kOutputHtmlHelp;
+  if (sheets > 0) copyStyleSheet();
+  const bool write = request_.HGR_OUTPUT_KIND != help::kOutputNeither;
+  for (int l = 1; l <= std::min(languages_, kLanguageLimit); ++l) generateLanguage(zeroPadded(l, 2), write);
+  *dialog_.at(QVEHLPGN::QVEHLPGN_DIS_EXIT) = QVEHLPGN::QVEHLPGN_EXIT_FOCUSED[0];
+  *dialog_.at(QVEHLPGN::QVEHLPGN_DIS_GENERATE) = QVEHLPGN::QVEHLPGN_GENERATE_DISABLED[0];
+  if (htmlHelp) {
+    const std::string folder(untilNul(request_.HGR_OUTPUT_DIRECTORY, sizeof request_.HGR_OUTPUT_DIRECTORY));
+    // HTML Help Workshop need not be installed: what kept the project from opening is said.
+    const std::string project = std::string(firstWord(textOf(request_.HGR_PROJECT_NAME))) + "01.hhp";
+    const wapi::Answer opened = wapi::launch({.document = folder + project});
+    if (!opened && failure_.empty())
+      failure_ = (project + " was written; opening it failed: " + opened.message).substr(0, 120);
+  }
+  if (!failure_.empty()) dialog_.message(failure_, QVEHLPGN::QVEHLPGN_MESSAGE_IN_MESSAGEBOX);
+}
+
+// QVHLPSEL: the main panel chosen there becomes the first; without a choice there is none.
+bool HelpGeneration::chooseMain() {
+  tools::ToolPanel choice(QVHLPSEL::kAreas);
+  std::vector<int> entries;  // the main panel entry of each item
+  for (int e = 0; e < request_.HGR_MAIN_COUNT && static_cast<int>(entries.size()) < kChoiceCapacity; ++e)
+    if (!isBlank(textOf(request_.HGR_MAIN_NAMES[e]))) entries.push_back(e);
+  const std::int16_t count = static_cast<std::int16_t>(entries.size());
+  std::memcpy(choice.at(QVHLPSEL::HS_MAIN_PANEL_MAX), &count, sizeof count);
+  for (int i = 0; i < kChoiceCapacity; ++i) {
+    // A slot whose first byte is X'00' holds no item.
+    std::memset(choice.at(QVHLPSEL::HS_MAIN_PANEL_ITM, i), 0, QVHLPSEL::HS_MAIN_PANEL_ITM.length);
+    if (i < count)
+      choice.put(QVHLPSEL::HS_MAIN_PANEL_ITM, textOf(request_.HGR_MAIN_NAMES[entries[static_cast<std::size_t>(i)]]), i);
+    *choice.at(QVHLPSEL::HS_MAIN_PANEL_SEL, i) = i == 0 ? QVHLPSEL::HS_MAIN_PANEL_SELECTED[0] : '\0';
+  }
+  choice.put(QVHLPSEL::HS_MAIN_PANEL, count > 0 ? std::string(textOf(request_.HGR_MAIN_NAMES[entries[0]])) : "");
+  std::int16_t event = 0;
+  do {
+    event = choice.call(DO::kDisplay);
+  } while (event != QVHLPSEL::QVHLPSEL_OK && event != QVHLPSEL::QVHLPSEL_CANCEL &&
+           event != QVHLPSEL::QVHLPSEL_EVENT_CLOSE_WINDOW && event != QVHLPSEL::QVHLPSEL_EVENT_CLOSE_AND_STOP);
+  int picked = -1;
+  if (event == QVHLPSEL::QVHLPSEL_OK)
+    for (int i = 0; i < count && picked < 0; ++i)
+      if (*choice.at(QVHLPSEL::HS_MAIN_PANEL_SEL, i) == QVHLPSEL::HS_MAIN_PANEL_SELECTED[0]) picked = entries[static_cast<std::size_t>(i)];
+  choice.call(DO::kClose);
+  if (picked < 0) {
+    setText(request_.HGR_MAIN_NAMES[0], "");
+    return false;
+  }
+  std::swap(request_.HGR_MAIN_NAMES[0], request_.HGR_MAIN_NAMES[picked]);
+  return true;
+}
+
+// The selected style sheet of the template folder as help.css, the name the pages link.
+void HelpGeneration::copyStyleSheet() {
+  std::string sheet;
+  for (int i = 0; i < kStyleSheetCapacity && sheet.empty(); ++i)
+    if (*dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, i) == QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0])
+      sheet = std::string(firstWord(dialog_.text(QVEHLPGN::HG_STYLE_SHEETS_ITM, i)));
+  if (sheet.empty()) return;
+  const std::string from = tools::templateFolder(editorFolder()) + sheet + ".CSS";
+  if (!wapi::copyFile(from, field(QVEHLPGN::HG_HELP_DIRECTORY) + "help.css", services::kOverwrite) && failure_.empty())
+    failure_ = "The style sheet " + sheet + " could not be copied to the help folder.";
+}
+
+void HelpGeneration::generateLanguage(const std::string& language, bool write) {
+  setText(request_.HGR_LANGUAGE, language);
+  request_.HGR_STATUS = help::kStatusClear;
+  if (write) {
+    for (int e = 0; e < request_.HGR_MAIN_COUNT; ++e) {
+      if (isBlank(textOf(request_.HGR_MAIN_NAMES[e]))) continue;
+      std::memcpy(request_.HGR_PANEL_NAME, request_.HGR_MAIN_NAMES[e], sizeof request_.HGR_PANEL_NAME);
+      noteWriterResult(help::QV2306(request_));
+    }
+    for (const std::string& panel : otherPanels(language)) {
+      setText(request_.HGR_PANEL_NAME, panel);
+      noteWriterResult(help::QV2306(request_));
+    }
+  }
+  help::markFinishCall(request_);
+  noteWriterResult(help::QV2306(request_));
+}
+
+// The writer's failures: a file of the run it could not open or write, a page it could not make.
+void HelpGeneration::noteWriterResult(std::int16_t result) {
+  if (!failure_.empty()) return;
+  if (request_.HGR_STATUS == help::kStatusCannotOpen)
+    failure_ = std::string("Unable to open file...") + help::kStatusCannotOpen;
+  else if (request_.HGR_STATUS == help::kStatusWriteFailed)
+    failure_ = std::string("Unable to write file...") + help::kStatusWriteFailed;
+  else if (result == help::kPageNotWritten)
+    failure_ = "Unable to write the help page of " + std::string(firstWord(textOf(request_.HGR_PANEL_NAME)));
+}
+
+}  // namespace qv::helpgen

@@ -1,0 +1,140 @@
+// The page's lines. Every value placed into markup is escaped; the help text itself reaches the
+// page as its author wrote it, markup and all.
+#include "editor/tools/help_writer/help_page.h"
+
+#include <algorithm>
+
+#include "common/fixed_text.h"
+#include "editor/tools/help_writer/help_codes.h"
+#include "editor/tools/help_writer/html_text.h"
+
+namespace qv::help {
+namespace {
+
+constexpr std::size_t kLineBreakAt = 75;  // a text line ends at the first space from its 76th character on
+constexpr std::size_t kTextLineLimit = 300;
+
+// Carriage returns become "<br>" and the character after each goes.
+std::string converted(const model::HelpTextRecord& r) {
+  const std::size_t length =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(r.TEXT_LENGTH, 0)), sizeof r.TEXT);
+  std::string out;
+  out.reserve(length + length / 8);
+  for (std::size_t i = 0; i < length; ++i) {
+    if (r.TEXT[i] == '\r') {
+      out += "<br>";
+      ++i;
+    } else {
+      out += r.TEXT[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool HelpPage::open(const std::string& path, PageHead head) {
+  head_ = std::move(head);
+  eventsHeading_ = controlsHeading_ = indexHeading_ = false;
+  return file_.create(path);
+}
+
+void HelpPage::line(std::string_view text) {
+  if (!file_.isOpen()) return;
+  if (file_.lines() == 0 && !file_.failed()) writeHead();
+  file_.line(text);
+}
+
+// The canonical doctype and a meta element without an end tag, which HTML 4 has none of.
+void HelpPage::writeHead() {
+  const std::string name = escaped(head_.panel);
+  file_.line("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">");
+  file_.line("<html>");
+  file_.line("<head>");
+  file_.line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">");
+  file_.line("<title>" + name + ": " + escaped(head_.title) + "</title>");
+  file_.line("<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">");
+  file_.line("</head>");
+  file_.line("");
+  file_.line("<body>");
+  if (!head_.indexPage.empty())
+    file_.line("<P ALIGN=RIGHT><a href=\"" + escaped(head_.indexPage) +
+               "\"><font size=-1><b>Index</b></font></a></P>");
+  file_.line("<h1> " + name + ":&nbsp;&nbsp;" + escaped(head_.title) + "</h1>");
+}
+
+void HelpPage::event(const model::HelpTextRecord& r) {
+  if (!eventsHeading_) {
+    line("");
+    line("<H2><a name=\"EVENTS\">Menus / Actions on This Panel</a></H2>");
+    eventsHeading_ = true;
+  }
+  const std::string name = itemName(r);
+  const std::string shown = !name.empty() ? name : "Internal name " + itemCaption(r);
+  line("<H3><a name=\"ET" + std::string(r.KEY.NUMBER, sizeof r.KEY.NUMBER) + "\">" +
+       std::string(eventLabel(eventKind(itemType(r)))) + "&nbsp;&nbsp;" + escaped(shown) + "</a></H3>");
+}
+
+void HelpPage::field(const model::HelpTextRecord& r) {
+  if (!controlsHeading_) {
+    line("");
+    line("<H2><a name=\"CONTROLS\">Controls on This Panel</a></H2>");
+    controlsHeading_ = true;
+  }
+  const std::string_view type = controlTypeName(itemType(r));
+  line("<H3><a name=\"FT" + std::string(r.KEY.NUMBER, sizeof r.KEY.NUMBER) + "\">" +
+       escaped(itemCaption(r)) + ":&nbsp;&nbsp;" +
+       (type.empty() ? std::string() : "   " + std::string(type)) + "</a></H3>");
+  const std::string name = itemName(r);
+  if (!name.empty())
+    line(std::string("<H4>") + (showsScreenName(itemType(r)) ? "Screen Name" : "Data Specification:") +
+         "&nbsp;&nbsp;" + escaped(name) + "</H4>");
+}
+
+void HelpPage::text(const model::HelpTextRecord& r) {
+  const std::string text = converted(r);
+  if (text.empty()) return;
+  line("<P>");
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t space = text.size() > at + kLineBreakAt ? text.find(' ', at + kLineBreakAt) : std::string::npos;
+    const std::size_t end = space == std::string::npos ? text.size() : space;
+    line(std::string_view(text).substr(at, std::min(end - at, kTextLineLimit)));
+    at = space == std::string::npos ? text.size() : space + 1;
+  }
+  line("</P>");
+}
+
+void HelpPage::seeAlso(std::string_view address) {
+  line("");
+  line("<P CLASS=indent>See Also: <a href=\"" + escaped(address) + "\">Click Here.</a> </p>");
+}
+
+void HelpPage::indexEntry(std::string_view panel, std::string_view storedName, char typeDigit) {
+  if (!indexHeading_) {
+    line("<h2><a name=\"PANELS\">Index Of Panels In This System:</a></h2>");
+    line("<UL>");
+    indexHeading_ = true;
+  }
+  line("<LI> <a href=\"" + escaped(panel) + head_.language + ".htm\">" + escaped(storedName) + "</a>&nbsp;&nbsp;" +
+       std::string(panelTypeName(typeDigit)));
+}
+
+void HelpPage::endIndex() {
+  if (indexHeading_) line("</UL>");
+  indexHeading_ = false;
+}
+
+// The footer's bold name stands between spaces, so that the words do not run together.
+bool HelpPage::finish() {
+  if (!file_.isOpen()) return !file_.failed();
+  if (file_.lines() > 0) {
+    line("");
+    line("<HR>");
+    line("<P CLASS=indent>Automatically Generated by <b>GUI Quorvel</b> Help Generator.</p>");
+    line("</body>");
+    line("</html>");
+  }
+  return file_.close();
+}
+
+}  // namespace qv::help

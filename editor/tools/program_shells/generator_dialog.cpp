@@ -1,0 +1,92 @@
+// The dialog's areas are the ones compiled in from GENCTL1.cob; they last as long as the editor,
+// so the prefix, the extension and the template chosen stay from one call to the next.
+#include "editor/tools/program_shells/generator_dialog.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/display_number.h"
+#include "editor/base/qv_stub.h"
+#include "editor/tools/program_shells/panels/GENCTL1.h"
+#include "runtime/records/panel_areas.h"
+
+namespace qv::shells {
+namespace {
+
+namespace G = GENCTL1;
+
+// The places the generator relies on, as the dialog's description states them.
+static_assert(G::GEN_MAIN_ALL.offset == 0 && G::GEN_SECTION_EACH.offset == 5 && G::GEN_TEMPLATE.offset == 6 &&
+              G::GEN_PREFIX.offset == 14 && G::GEN_EXTENSION.offset == 19 && G::GEN_FORMAT_80.offset == 22 &&
+              G::GEN_FORMAT_74.offset == 23 && G::GEN_DIRECTORY.offset == 24 &&
+              G::GEN_PROGRESS.offset == 279 && sizeof GENCTL1_P4 == 282);
+static_assert(G::GEN_TEMPLATE_MAX.offset == 0 && G::GEN_EXTENSION_MAX.offset == 182 &&
+              sizeof GENCTL1_P3 == 200);
+static_assert(G::GENCTL1_MESSAGE_TEXT.offset == offsetof(Panel1Fixed, MESSAGE_TEXT) &&
+              G::GENCTL1_MESSAGE_DESTINATION.offset == offsetof(Panel1Fixed, MESSAGE_DESTINATION));
+
+void put16(const copybook::Item& item, std::int16_t value) {
+  std::memcpy(G::at(item), &value, sizeof value);
+}
+
+}  // namespace
+
+std::int16_t GeneratorDialog::show(std::int16_t option) {
+  put16(G::GENCTL1_DISPLAY_OPTION, option);
+  QV(GENCTL1_P1, GENCTL1_P2, GENCTL1_P3, GENCTL1_P4);
+  std::int16_t event = 0;
+  std::memcpy(&event, G::at(G::GENCTL1_EVENT_ID), sizeof event);
+  return event;
+}
+
+void GeneratorDialog::message(std::string_view text, Box box) {
+  setField(G::GENCTL1_MESSAGE_TEXT, text);
+  unsigned char* digits = G::at(G::GENCTL1_MESSAGE_DESTINATION);
+  switch (box) {
+    case Box::Stop:
+      digits[0] = '3', digits[1] = '0';
+      break;
+    case Box::Information:
+      digits[0] = '0', digits[1] = '0';
+      break;
+    case Box::Warning:
+      digits[0] = '1', digits[1] = '0';
+      break;
+    case Box::Plain:
+      put16(G::GENCTL1_MESSAGE_DESTINATION, static_cast<std::int16_t>(G::GENCTL1_MESSAGE_IN_MESSAGEBOX));
+      break;
+  }
+}
+
+void GeneratorDialog::progress(int percent) {
+  setField(G::GEN_PROGRESS, zeroPadded(std::clamp(percent, 0, 100), 3));
+  show(DisplayOption::kDisplayAndReturn);
+}
+
+void GeneratorDialog::stop(const std::string& text) {
+  message(text, Box::Stop);
+  show(DisplayOption::kDisplay);
+}
+
+std::string_view GeneratorDialog::field(const copybook::Item& item) {
+  return std::string_view(reinterpret_cast<const char*>(G::at(item)), item.length);
+}
+
+void GeneratorDialog::setField(const copybook::Item& item, std::string_view text) {
+  unsigned char* at = G::at(item);
+  const std::size_t n = std::min<std::size_t>(text.size(), item.length);
+  std::memcpy(at, text.data(), n);
+  std::memset(at + n, ' ', item.length - n);
+}
+
+unsigned char& GeneratorDialog::byte(const copybook::Item& item) {
+  return *G::at(item);
+}
+
+std::int32_t GeneratorDialog::window() {
+  std::int32_t hwnd = 0;
+  std::memcpy(&hwnd, G::at(G::GENCTL1_HWND), sizeof hwnd);
+  return hwnd;
+}
+
+}  // namespace qv::shells

@@ -1,0 +1,238 @@
+// The console: ASERVER's fields and buttons, its display every turn and the operator's events.
+#include "server/console.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "editor/base/qv_stub.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/records/services/service_calls.h"
+#include "server/listeners.h"
+#include "server/log_texts.h"
+#include "server/panels/ASERVER.h"
+#include "server/panels/CSERVER.h"
+#include "server/panels/MSERVER.h"
+#include "server/server_state.h"
+
+namespace qv::server {
+namespace {
+
+// The places the server writes and reads, as its Parts fix them.
+static_assert(ASERVER::SRV_HOST_NAME.offset == 0 && ASERVER::SRV_PORT.offset == 34 &&
+              ASERVER::SRV_IDLE_USERS.offset == 39 && ASERVER::SRV_RUNNING_JOBS.offset == 65);
+static_assert(ASERVER::SRV_MODE_NORMAL.offset == 78 && ASERVER::SRV_MODE_TERMINATE_SHUTDOWN.offset == 297);
+static_assert(ASERVER::SRV_STATUS_LINE.offset == 111 && ASERVER::SRV_VERSION_LINE.offset == 156);
+static_assert(ASERVER::SRV_LOG_LIST_TBL.offset == 12 && ASERVER::SRV_SOCKET_LIST_ITM.length == 25 &&
+              ASERVER::SRV_SOCKET_LIST_ITM.count == 12);
+static_assert(CSERVER::SHUTDOWN_SECONDS.length == 2);
+
+constexpr char kSelected = '1', kNotSelected = '0';
+constexpr char kListShown = 'N';
+constexpr int kCountdownSeconds = 10;
+
+const copybook::Item* const kRunModeFields[] = {&ASERVER::SRV_MODE_NORMAL, &ASERVER::SRV_MODE_DENY,
+                                                &ASERVER::SRV_MODE_SHUTDOWN, &ASERVER::SRV_MODE_TERMINATE,
+                                                &ASERVER::SRV_MODE_TERMINATE_SHUTDOWN};
+const copybook::Item* const kFilterFields[] = {&ASERVER::SRV_SHOW_ALL, &ASERVER::SRV_SHOW_IDLE_15,
+                                               &ASERVER::SRV_SHOW_IDLE_30, &ASERVER::SRV_SHOW_ACTIVE_1,
+                                               &ASERVER::SRV_SHOW_ACTIVE_10};
+
+char& byteOf(const copybook::Item& item) { return *reinterpret_cast<char*>(ASERVER::at(item)); }
+
+Panel1Fixed& panel1() { return *reinterpret_cast<Panel1Fixed*>(ASERVER_P1); }
+
+std::int16_t call(unsigned char* const (&areas)[4], std::int16_t option) {
+  auto& p1 = *reinterpret_cast<Panel1Fixed*>(areas[0]);
+  p1.DISPLAY_OPTION = option;
+  QV(areas[0], areas[1], areas[2], areas[3]);
+  return p1.EVENT_ID;
+}
+
+// The operator waits on a modal dialog: the loop serves no socket meanwhile, which the log says.
+void logPause(Server& s, std::string_view what) { logText(s, "Waiting for the operator: " + std::string(what)); }
+
+// The first twelve sockets with their labels; the list is drawn again only when it changed.
+void fillSocketList(Server& s) {
+  char items[12][25];
+  std::memset(items, 0, sizeof items);
+  const int count = std::min(s.tables.socketCount(), 12);
+  for (int k = 1; k <= count; ++k) {
+    if (s.tables.socket(k) == 0) continue;
+    const std::string text = std::to_string(s.tables.socket(k)) + " " +
+                             std::string(textOf(s.tables.connection(k).CON_LABEL));
+    std::memcpy(items[k - 1], text.data(), std::min<std::size_t>(text.size(), 25));
+  }
+  unsigned char* table = ASERVER::at(ASERVER::SRV_SOCKET_LIST_TBL);
+  if (std::memcmp(table, items, sizeof items) != 0) {
+    std::memcpy(table, items, sizeof items);
+    byteOf(ASERVER::SRV_SOCKET_LIST_M) = '\0';
+  } else {
+    byteOf(ASERVER::SRV_SOCKET_LIST_M) = kListShown;
+  }
+}
+
+void aboutBox(Server& s) {
+  setStatusMessage(zeroPadded(s.install.maximumClients, 3) + " Max Clients, Version " +
+                       std::string(files::kServerVersion),
+                   0);
+  // MSGBOX-ICON and MSGBOX-BUTTONS, the digits of MESSAGE-DESTINATION: information, OK.
+  auto* digits = reinterpret_cast<char*>(&panel1().MESSAGE_DESTINATION);
+  digits[0] = '0';
+  digits[1] = '0';
+  logPause(s, "About/Version");
+}
+
+// Closing with jobs running asks first; Cancel keeps the server running.
+void exitAsked(Server& s) {
+  if (s.statusLinks == 0) {
+    prepareShutdown(s);
+    return;
+  }
+  logPause(s, "SHUTDOWN - ARE YOU SURE?");
+  const wapi::MessageBoxAnswer a = wapi::messageBox({.caption = "SHUTDOWN - ARE YOU SURE?",
+                                                     .lines = {"Applications are Active,",
+                                                               "These can NOT CONTINUE to run with the server down.",
+                                                               "Are you sure you want to shutdown?", ""},
+                                                     .buttons = 2,
+                                                     .icon = 2,
+                                                     .defaultButton = 2,
+                                                     .modality = 0});
+  if (a.button == 5) {
+    prepareShutdown(s);
+  } else if (a.button == 1) {
+    panel1().EVENT_ID = 0;
+  }
+}
+
+// "Shutdown after last client exits" and "Terminate Jobs, then Shutdown" end the server once
+// nobody is at the menu and no job runs, after ten seconds in which Cancel keeps it idling.
+void automaticShutdown(Server& s) {
+  if (!runModeSelected(RunMode::kShutdown) && !runModeSelected(RunMode::kTerminateShutdown)) return;
+  if (s.clients != 0 || s.statusLinks != 0) return;
+  logPause(s, "Server Shutdown in...");
+  std::int16_t event = 0;
+  for (int seconds = kCountdownSeconds; seconds >= 1 && event != CSERVER::CSERVER_SHUTDOWN_CANCEL; --seconds) {
+    std::memcpy(CSERVER::at(CSERVER::SHUTDOWN_SECONDS), zeroPadded(seconds, 2).data(), 2);
+    event = call(CSERVER::kAreas, DisplayOption::kDisplay);
+  }
+  call(CSERVER::kAreas, DisplayOption::kClose);
+  if (event == CSERVER::CSERVER_SHUTDOWN_CANCEL) {
+    selectRunMode(RunMode::kDeny);
+    return;
+  }
+  prepareShutdown(s);
+  s.console.shutdown = true;
+}
+
+void handleEvent(Server& s, std::int16_t event) {
+  const bool hot = (event >= 1001 && event <= 1999) || (event >= 3001 && event <= 4999);
+  if (hot) {
+    if (event == ASERVER::SRV_MODE_NORMAL_H || event == ASERVER::SRV_MODE_DENY_H ||
+        event == ASERVER::SRV_MODE_SHUTDOWN_H || event == ASERVER::SRV_MODE_TERMINATE_H ||
+        event == ASERVER::SRV_MODE_TERMINATE_SHUTDOWN_H)
+      s.console.runModeSource = 'L';
+    if (event == ASERVER::SRV_LOG_TO_FILE_H) {
+      if (byteOf(ASERVER::SRV_LOG_TO_FILE) == kSelected) {
+        if (!s.log->loggingOn()) byteOf(ASERVER::SRV_LOG_TO_FILE) = kNotSelected;
+      } else {
+        s.log->loggingOff();
+      }
+    }
+    return;
+  }
+  if (event == ASERVER::ASERVER_SRV_MENU_ABOUT) {
+    aboutBox(s);
+  } else if (endingEvent(event)) {
+    exitAsked(s);
+  }
+}
+
+}  // namespace
+
+void showText(const copybook::Item& field, std::string_view text) {
+  setText(std::span<char>(reinterpret_cast<char*>(ASERVER::at(field)), field.length), text);
+}
+
+void showNumber(const copybook::Item& field, std::int64_t value) {
+  const int width = static_cast<int>(field.length);
+  std::string digits = zeroPadded(value < 0 ? 0 : value, width);
+  showText(field, digits.substr(digits.size() - static_cast<std::size_t>(width)));
+}
+
+void setStatusMessage(std::string_view text, std::int16_t destination) {
+  setText(panel1().MESSAGE_TEXT, text);
+  panel1().MESSAGE_DESTINATION = destination;
+}
+
+void setStatusLine(std::string_view text, bool visible) {
+  showText(ASERVER::SRV_STATUS_LINE, text);
+  byteOf(ASERVER::SRV_STATUS_LINE_O) = visible ? '\0' : 'I';
+}
+
+bool runModeSelected(RunMode mode) { return byteOf(*kRunModeFields[static_cast<int>(mode)]) == kSelected; }
+
+void selectRunMode(RunMode mode) {
+  for (int m = 0; m < 5; ++m) byteOf(*kRunModeFields[m]) = m == static_cast<int>(mode) ? kSelected : kNotSelected;
+}
+
+bool normalRunMode() { return runModeSelected(RunMode::kNormal); }
+
+bool endingEvent(std::int16_t event) {
+  return event == EventId::kCloseWindow || event == EventId::kCloseAndStop ||
+         event == ASERVER::ASERVER_SRV_MENU_EXIT || event == ASERVER::ASERVER_SRV_KEY_EXIT;
+}
+
+void startConsole(Server& s) {
+  for (const auto* f : {&ASERVER::SRV_LISTEN_SOCKET, &ASERVER::SRV_PORT, &ASERVER::SRV_IDLE_USERS,
+                        &ASERVER::SRV_TOTAL_JOBS, &ASERVER::SRV_RUNNING_JOBS, &ASERVER::SRV_STATUS_SOCKET,
+                        &ASERVER::SRV_ZOMBIES, &ASERVER::SRV_LAUNCHING})
+    showNumber(*f, 0);
+  selectRunMode(RunMode::kNormal);
+  byteOf(ASERVER::SRV_LOG_NORMAL) = kSelected;
+  byteOf(ASERVER::SRV_LOG_DETAILED) = kNotSelected;
+  byteOf(ASERVER::SRV_LOG_TO_FILE) = kNotSelected;
+  for (int f = 0; f < 5; ++f) byteOf(*kFilterFields[f]) = f == 0 ? kSelected : kNotSelected;
+  setStatusLine("", false);
+  s.console = ConsoleState{};
+}
+
+void showMainWindow() {
+  // Servers of a farm may run side by side on one machine.
+  MSERVER_P4[offsetof(MainPanelGlobals, MULTIPLE_INSTANCE)] = 'Y';
+  call(MSERVER::kAreas, DisplayOption::kDisplayAndReturn);
+}
+
+void closeMainWindow() { call(MSERVER::kAreas, DisplayOption::kClose); }
+
+void displayConsole(Server&) {
+  call(ASERVER::kAreas, DisplayOption::kDisplayAndReturn);
+  // The runtime has drawn both lists: they stay as they are until the log or the job list
+  // changes them.
+  byteOf(ASERVER::SRV_LOG_LIST_M) = kListShown;
+  byteOf(ASERVER::SRV_JOB_LIST_M) = kListShown;
+}
+
+std::int16_t consoleEvent() { return panel1().EVENT_ID; }
+
+void consoleStep(Server& s) {
+  fillSocketList(s);
+  showNumber(ASERVER::SRV_LAUNCHING, s.tables.launchCount());
+  displayConsole(s);
+  handleEvent(s, consoleEvent());
+  s.console.detailed = byteOf(ASERVER::SRV_LOG_NORMAL) != kSelected;
+  automaticShutdown(s);
+}
+
+void prepareShutdown(Server& s) {
+  if (s.console.shutdown) return;
+  s.console.shutdown = true;
+  NioConnectionRecord& r = s.transport.record();
+  r.NIO_SOCKET = 0;
+  s.transport.end();
+  if (byteOf(ASERVER::SRV_LOG_TO_FILE) == kSelected) s.log->loggingOff();
+}
+
+}  // namespace qv::server

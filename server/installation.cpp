@@ -1,0 +1,83 @@
+// The installation's settings: the own folder and QVSERVER.INI, read through the runtime's INI
+// services; a value that is given but wrong is an error the start-up reports.
+#include "server/installation.h"
+
+#include <optional>
+
+#include "common/display_number.h"
+#include "runtime/entries/win.h"
+#include "runtime/records/services/service_calls.h"
+#include "server/server_trace.h"
+
+namespace qv::server {
+namespace {
+
+constexpr int kLargestS = 700;  // keeps N within the 1500 sockets of the transport's sets
+constexpr char kSection[] = "Server";
+
+// The folder of the running program, from its module: under Wine the command line begins with a
+// quoted path, and a relative start names no folder at all.
+std::string ownFolder() {
+  char path[260] = {};
+  const std::int32_t n = win::getModuleFileName(serverBlock(), 0, path, static_cast<std::int32_t>(sizeof path));
+  const std::string full(path, n > 0 && n < static_cast<std::int32_t>(sizeof path) ? n : 0);
+  const auto cut = full.find_last_of('\\');
+  return cut == std::string::npos ? std::string() : full.substr(0, cut + 1);
+}
+
+bool dottedAddress(const std::string& text) {
+  int parts = 0;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t dot = text.find('.', at);
+    const std::string part = text.substr(at, dot == std::string::npos ? std::string::npos : dot - at);
+    const auto value = digitsValue(part);
+    if (part.empty() || part.size() > 3 || !value || *value > 255) return false;
+    ++parts;
+    if (dot == std::string::npos) break;
+    at = dot + 1;
+  }
+  return parts == 4;
+}
+
+std::string value(const std::string& file, const char* key) {
+  const wapi::IniRead r = wapi::iniGet(file, kSection, key, "");
+  return r ? r.value : std::string();
+}
+
+}  // namespace
+
+Installation readInstallation() {
+  Installation i;
+  i.folder = ownFolder();
+  i.messageProgram = i.folder + "QVSRVMSG.EXE";
+  const std::string ini = i.folder + "QVSERVER.INI";
+  const std::string clients = value(ini, "MaximumClients");
+  if (!clients.empty()) {
+    const auto s = digitsValue(clients);
+    if (!s || *s < 1 || *s > kLargestS) {
+      i.error = "MaximumClients in " + ini + " is not a number from 1 to 700.";
+      return i;
+    }
+    i.maximumClients = static_cast<int>(*s);
+  }
+  const std::string identity = value(ini, "ServerIdentity");
+  if (!identity.empty()) {
+    if (identity.size() > 5 || !digitsValue(identity)) {
+      i.error = "ServerIdentity in " + ini + " is not a number of up to five digits.";
+      return i;
+    }
+    i.identity = zeroPadded(*digitsValue(identity), 5);
+  }
+  const std::string address = value(ini, "ListenAddress");
+  if (!address.empty()) {
+    if (!dottedAddress(address)) {
+      i.error = "ListenAddress in " + ini + " is not a dotted address.";
+      return i;
+    }
+    i.listenAddress = address;
+  }
+  return i;
+}
+
+}  // namespace qv::server

@@ -1,0 +1,33 @@
+// The settings of one server installation, apart from the files a farm may share: the folder the
+// server runs from (from its module's file name), and QVSERVER.INI beside QVSERVER.EXE with the
+// number of clients it serves at once, its farm identity and the interface it listens on.
+//   [Server]
+//   MaximumClients=50      ; 1 to 700, 100 when not given
+//   ServerIdentity=00000   ; five digits, "00000" none
+//   ListenAddress=         ; a dotted address, every interface when not given
+#pragma once
+
+#include <string>
+
+namespace qv::server {
+
+struct Installation {
+  std::string folder;          // the server's own folder, ending in a backslash
+  std::string messageProgram;  // QVSRVMSG.EXE in that folder
+  int maximumClients = 100;
+  std::string identity = "00000";
+  std::string listenAddress = "0.0.0.0";
+  std::string error;  // why the INI file cannot be used; empty when it can
+};
+
+Installation readInstallation();
+
+// The capacities of the tables for S clients: N entries, N2 sockets at most, T tokens.
+struct Capacity {
+  int n, n2, t;
+};
+constexpr Capacity capacityFor(int maximumClients) {
+  return {2 * maximumClients + 100, 2 * maximumClients + 50, 30 * maximumClients};
+}
+
+}  // namespace qv::server

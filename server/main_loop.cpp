@@ -1,0 +1,205 @@
+// The turn of the loop, the wait on every socket, the dispatch by kind and the diagnostics.
+#include "server/main_loop.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "runtime/entries/win.h"
+#include "runtime/records/transport_records.h"
+#include "server/admission.h"
+#include "server/client_requests.h"
+#include "server/console.h"
+#include "server/idle_logins.h"
+#include "server/listeners.h"
+#include "server/log_texts.h"
+#include "server/panels/ASERVER.h"
+#include "server/server_state.h"
+#include "server/server_trace.h"
+#include "server/settings.h"
+#include "server/wait_faults.h"
+
+namespace qv::server {
+namespace {
+
+// The activity arrow turns clockwise one step per turn (Wingdings).
+constexpr char kSpinner[] = {'\xE0', '\xE6', '\xE2', '\xE5', '\xDF', '\xE3', '\xE1', '\xE4'};
+constexpr int kTurnsPerClock = 7;
+constexpr int kErrorsBeforeRestart = 5;
+
+NioConnectionRecord& record(Server& s) { return s.transport.record(); }
+
+void minuteWork(Server& s) {
+  endIdleLogins(s);
+  forgetOldFailures(s);
+  loadSettings(s);
+  if (s.clock.now().minute == 0) s.loop.hourlyLaunches = 0;
+}
+
+// The read set is the socket table as it stands, less the client listener while throttled.
+void buildReadSet(Server& s) {
+  NioConnectionRecord& r = record(s);
+  r.NIO_ERROR_CODE = 0;
+  r.NIO_WRITE_SET.COUNT = 0;
+  r.NIO_EXCEPT_SET.COUNT = 0;
+  const std::uint32_t* words = s.tables.socketWords();
+  const std::uint32_t count = words[0];
+  if (!s.loop.throttled) {
+    std::memcpy(&r.NIO_READ_SET, words, (count + 1) * sizeof(std::uint32_t));
+  } else {
+    r.NIO_READ_SET.COUNT = count - 1;
+    std::memcpy(r.NIO_READ_SET.SOCKETS, words + 2, (count - 1) * sizeof(std::uint32_t));
+  }
+}
+
+// One wait: the return code of the select, or a failure the test asked for.
+std::int32_t wait(Server& s, WaitFaults& faults) {
+  NioConnectionRecord& r = record(s);
+  if (const std::int32_t code = faults.next(); code != 0) {
+    SocketErrorRecord e{code, {}};
+    win::returnSocketErrorText(serverBlock(), &e);
+    r.NIO_RETURN_CODE = -1;
+    r.NIO_ERROR_CODE = code;
+    setText(r.NIO_MESSAGE, "select error: " + std::to_string(code) + " " + std::string(trimmed(e.ERROR_TEXT)));
+    r.NIO_READ_SET.COUNT = 0;
+    return -1;
+  }
+  // Whole requests that wait for their turn make this turn's wait a poll.
+  s.transport.call(s.loop.workPending ? NioCode::PollSelect : NioCode::Select);
+  return r.NIO_RETURN_CODE;
+}
+
+void statusLinkInput(Server& s, std::uint32_t socket) {
+  // No launch of this server waits for its job: a status link has nothing to report.
+  closeOther(s, socket);
+}
+
+void serveReadable(Server& s, const std::vector<std::uint32_t>& readable) {
+  for (const std::uint32_t socket : readable) {
+    if (socket == s.clientListener && !s.loop.throttled) {
+      if (s.tables.capacity().n2 > s.tables.socketCount()) {
+        s.clock.take();
+        acceptClient(s);
+      } else {
+        throttle(s, "--- Server max sockets reached ---", "THROTTLED: Max Clients Reached");
+      }
+      continue;
+    }
+    if (socket == s.statusListener) {
+      acceptStatusLink(s);
+      continue;
+    }
+    const int k = s.tables.find(socket);
+    if (k < 3) continue;
+    switch (s.tables.connection(k).CON_KIND) {
+      case ConnectionKind::kClient:
+        s.clock.take();
+        gatherRequest(s, socket);
+        break;
+      case ConnectionKind::kStatusLink:
+        statusLinkInput(s, socket);
+        break;
+      case ConnectionKind::kFarmLink:
+        closeOther(s, socket);
+        break;
+      default:
+        closeOther(s, socket);
+        logText(s, "Server shut Lingering socket " + number9(socket));
+        break;
+    }
+  }
+}
+
+std::string socketState(Server& s, std::uint32_t socket) {
+  record(s).NIO_SOCKET = socket;
+  switch (s.transport.pollReadable()) {
+    case NioLink::Wait::Readable: return "READY";
+    case NioLink::Wait::Failed: return "ERROR";
+    case NioLink::Wait::TimedOut: return "NtRdy";
+  }
+  return "?????";
+}
+
+void listSockets(Server& s) {
+  if (!s.log->fileLogging()) s.log->loggingOn();
+  logText(s, "Soc Fail Diagnostics" + number9(s.tables.socketCount()));
+  for (int k = 1; k <= s.tables.socketCount(); ++k) {
+    const ConnectionEntry& e = s.tables.connection(k);
+    const std::uint32_t socket = s.tables.socket(k);
+    logText(s, "Pos:" + zeroPadded(socket, 9) + "-" + std::string(textOf(e.CON_ADDRESS)) + "-" +
+                   std::string(1, e.CON_KIND == '\0' ? ' ' : e.CON_KIND) + "-" + std::string(textOf(e.CON_LABEL)) +
+                   " " + socketState(s, socket) + "    ");
+  }
+}
+
+void listenAgain(Server& s) {
+  closeListeners(s);
+  dropConnections(s, false);
+  openListeners(s);
+}
+
+void diagnostics(Server& s) {
+  NioConnectionRecord& r = record(s);
+  const std::int32_t code = r.NIO_ERROR_CODE;
+  const std::uint32_t readCount = r.NIO_READ_SET.COUNT;
+  logText(s, ">>>>>" + std::string(untilNulByte(std::string_view(r.NIO_MESSAGE, sizeof r.NIO_MESSAGE))).substr(0, 195));
+  ++s.loop.socketErrors;
+  if (code == 10014) {
+    logText(s, "Resource Starvation SocIn=" + zeroPadded(s.tables.socketCount(), 9) + " SocOut=" +
+                   zeroPadded(readCount, 9));
+    throttle(s, "--- Server Throtteling started ---", "THROTTLED: System Under Stress");
+  } else if (code == 10050 || code == 10093) {
+    logText(s, "Network Went down !?!");
+    listenAgain(s);
+  } else if (code == 10022 || code == 10038) {
+    logText(s, "Server corrupted !");
+    listenAgain(s);
+  }
+  if (s.console.shutdown) return;
+  listSockets(s);
+  if (s.loop.socketErrors <= kErrorsBeforeRestart) return;
+  logText(s, "Socket Status fetch fail! Restarting winsock");
+  closeListeners(s);
+  s.transport.stopSockets();
+  // The socket layer let every socket go: the tables keep only what is opened again.
+  dropConnections(s, true);
+  s.transport.startSockets();
+  openListeners(s);
+}
+
+}  // namespace
+
+void runLoop(Server& s) {
+  WaitFaults faults;
+  for (;;) {
+    if (s.console.shutdown || (!s.loop.firstTurn && endingEvent(consoleEvent()))) return;
+    s.loop.firstTurn = false;
+    s.loop.derivations = 0;
+    if (s.loop.throttled && s.tables.capacity().n2 > s.tables.socketCount()) {
+      resumeListening(s);
+      if (!s.loop.throttled) setStatusLine("", false);
+    }
+    s.loop.spinner = s.loop.spinner % 8 + 1;
+    showText(ASERVER::SRV_ACTIVITY, std::string(1, kSpinner[s.loop.spinner - 1]));
+    if (++s.loop.turns >= kTurnsPerClock) {
+      s.loop.turns = 0;
+      s.clock.take();
+    }
+    if (s.loop.lastLoadMinute != s.clock.now().minute) minuteWork(s);
+    buildReadSet(s);
+    const std::int32_t result = wait(s, faults);
+    const SocketSet& ready = record(s).NIO_READ_SET;
+    const std::vector<std::uint32_t> readable(ready.SOCKETS, ready.SOCKETS + (result > 0 ? ready.COUNT : 0));
+    if (!readable.empty()) s.loop.socketErrors = 0;
+    serveReadable(s, readable);
+    serveReadyRequests(s);
+    closeStalledRequests(s);
+    if (readable.empty() && result == -1) diagnostics(s);
+    if (s.console.shutdown) return;
+    consoleStep(s);
+  }
+}
+
+}  // namespace qv::server

@@ -1,0 +1,91 @@
+// Everything the network server holds while it runs, in its one thread: the installation and the
+// shared settings, the clock, the tables, the transport record every socket call goes through,
+// the link encryption, the replies, the log, the console's state and the loop's.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/records/nio_link.h"
+#include "runtime/records/session_records.h"
+#include "server/files/control_block.h"
+#include "server/files/server_log.h"
+#include "server/files/server_records.h"
+#include "server/installation.h"
+#include "server/link_records.h"
+#include "server/server_clock.h"
+#include "server/server_tables.h"
+
+namespace qv::server {
+
+// The console's choices that are not panel fields of their own.
+struct ConsoleState {
+  char runModeSource = 'R';  // 'R' the settings steer the run mode, 'L' the operator chose one
+  bool detailed = false;     // the detailed-logging switch
+  bool shutdown = false;     // the server is to end after this turn
+  bool publicMenuLogged = false;  // the public default menu was logged as in force
+};
+
+// The loop's state, reset only by a restart of the process.
+struct LoopState {
+  int spinner = 0;
+  int turns = 0;
+  bool firstTurn = true;
+  bool throttled = false;
+  int socketErrors = 0;
+  int lastLoadMinute = -1;  // the minutes of the clock at the last settings load
+  std::int32_t hourlyLaunches = 0;
+  std::uint64_t readySerial = 0;
+  int derivations = 0;       // verifier derivations in this turn
+  bool workPending = false;  // whole requests wait for a later turn
+};
+
+// Failed logins from one address, the short pause after each, and its hold.
+struct AddressRecord {
+  int failures = 0;
+  std::int64_t lastFailureMs = 0;
+  std::int64_t coolUntilMs = 0;
+  std::int64_t heldUntilMs = 0;
+};
+
+// The farm's write permissions on the shared files (from CFG-FARM-MODE).
+struct WritePermissions {
+  bool rewriteDateDaily = true;
+  bool countRunLimits = true;
+};
+
+struct Server {
+  Installation install;
+  ServerClock clock;
+  files::CioControlBlock files{};
+  files::ServerConfigRecord config{};
+  files::ServerConfigFarmRecord farm{};
+  files::ServerConfigLanRecord lan{};
+  WritePermissions permissions;
+  ServerTables tables;
+  NioLink transport;
+  CryptControlRecord crypt{};
+  std::unique_ptr<CryptBuffer> cryptBuffer = std::make_unique<CryptBuffer>();
+  KeyAnswer keyAnswer{};
+  LoginReply reply{};
+  std::unique_ptr<files::ServerLog> log;
+  ConsoleState console;
+  LoopState loop;
+  std::map<std::string, AddressRecord> addresses;
+  std::uint16_t port = 0;        // the client listening port P; the status port is P + 1
+  std::uint32_t clientListener = 0;
+  std::uint32_t statusListener = 0;
+  std::uint32_t current = 0;     // the socket the request being served came on
+  int clients = 0;               // the recount: client connections, status links, farm links
+  int statusLinks = 0;
+  int farmLinks = 0;
+  int peakStatusLinks = 0;
+  std::string versionLine;
+};
+
+// The server of the process.
+Server& theServer();
+
+}  // namespace qv::server

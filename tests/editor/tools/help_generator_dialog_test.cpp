@@ -1,0 +1,403 @@
+// The help generator as the editor calls it, driven from outside: TOOLCALL calls QV2300 with a
+// profile of the sample application's folder; the test selects its panels by each of the three
+// methods (every panel of the folder, three names typed into the open-file dialog, two picks in
+// the panel index and its Cancel), generates web pages and HTML Help input, chooses the main panel
+// when two were loaded and cancels the choice once. The pages must pass tidy and render in
+// chromium, the projects must compile in chmcmd without a word of complaint, the project's opening
+// must reach the program registered for it, and Wine's viewer must open the compiled help.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "tests/editor/generator/copybook_lines.h"
+#include "tests/editor/tools/index_window.h"
+#include "tests/editor/tools/sample_application.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/host_command.h"
+#include "tests/support/started_program.h"
+
+#ifndef QV_ARTEFACT_FOLDER
+#error "QV_ARTEFACT_FOLDER names the folder the screenshots are kept in"
+#endif
+
+namespace qv::test {
+namespace {
+
+constexpr const char* kProjectType = "QVTest.HelpProject";
+
+std::string text(HWND control) {
+  char t[512] = {};
+  SendMessageA(control, WM_GETTEXT, sizeof t, reinterpret_cast<LPARAM>(t));
+  return t;
+}
+
+// Types the text into an edit as a user does: a click puts the focus into it first, so that the
+// panel takes the new text when the focus leaves it or an event comes.
+void typeInto(HWND edit, const std::string& value) {
+  PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  const DWORD thread = GetWindowThreadProcessId(edit, nullptr);
+  EXPECT_TRUE(waitUntil([&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && info.hwndFocus == edit;
+  })) << "the field did not take the focus";
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str()));
+}
+
+HWND button(HWND window, const char* caption) {
+  return FindWindowExA(window, nullptr, "Button", caption);
+}
+
+// Waits for a window of that title other than `other`, until its thread waits for the user.
+HWND shown(const std::string& title, HWND other = nullptr, DWORD timeoutMs = 20000) {
+  HWND w = nullptr;
+  if (!waitUntil([&] { return (w = windowTitled(title)) != nullptr && w != other; }, timeoutMs)) return nullptr;
+  untilWaiting(w, 10000);
+  return w;
+}
+
+// The program registered for HTML Help projects while the test runs: the recorder.
+class ProjectHandler {
+ public:
+  explicit ProjectHandler(const std::string& recorded) {
+    _putenv_s("QV_RECORDER_FILE", recorded.c_str());
+    set(".hhp", kProjectType);
+    set(std::string(kProjectType) + "\\shell\\open\\command", "\"" + besideTest("RECORDER.exe") + "\" \"%1\"");
+  }
+  ~ProjectHandler() {
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, ".hhp");
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, kProjectType);
+  }
+
+ private:
+  static void set(const std::string& key, const std::string& value) {
+    HKEY k = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr), ERROR_SUCCESS);
+    RegSetValueExA(k, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(k);
+  }
+};
+
+// A host command's output lines that hold "Error" or "Warning".
+std::vector<std::string> complaints(const std::string& output) {
+  std::vector<std::string> found;
+  std::size_t at = 0;
+  while (at < output.size()) {
+    const std::size_t end = std::min(output.find('\n', at), output.size());
+    const std::string line = output.substr(at, end - at);
+    if (line.find("Error") != std::string::npos || line.find("Warning") != std::string::npos) found.push_back(line);
+    at = end + 1;
+  }
+  return found;
+}
+
+class HelpGeneratorDialog : public testing::Test {
+ protected:
+  HelpGeneratorDialog()
+      : host("/tmp/qv-helpgen-" + std::to_string(GetCurrentProcessId())),
+        dir("Z:\\tmp\\", "qv-helpgen-" + std::to_string(GetCurrentProcessId())),
+        app(dir.file("APP") + "\\"),
+        more(dir.file("MORE") + "\\"),
+        help(app + "HELP\\"),
+        results(dir.file("results.txt")),
+        recorded(dir.file("recorded.txt")) {
+    CreateDirectoryA(dir.file("APP").c_str(), nullptr);
+    CreateDirectoryA(dir.file("MORE").c_str(), nullptr);
+    saveSampleApplication(app);
+    saveSecondMain(more);
+    saveOrders(more);
+    saveCustomers(more);
+  }
+
+  // Each .htm of the help folder, run through tidy: its complaints.
+  void tidyEveryPage() {
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((help + "*.htm").c_str(), &found);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    int pages = 0;
+    do {
+      const HostRun run = runHostCommand("tidy -q -e " + shellQuoted(host + "/APP/HELP/" + found.cFileName));
+      EXPECT_TRUE(run.finished);
+      EXPECT_EQ(run.exitCode, 0) << found.cFileName << ": " << run.output;
+      EXPECT_EQ(run.output, "") << found.cFileName;
+      ++pages;
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+    EXPECT_GE(pages, 5);
+  }
+
+  void compiles(const std::string& project) {
+    const HostRun run = runHostCommand("cd " + shellQuoted(host + "/APP/HELP") + " && chmcmd " + project, 60000);
+    ASSERT_TRUE(run.finished) << project;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(complaints(run.output), std::vector<std::string>{}) << run.output;
+    const std::string chm = project.substr(0, project.size() - 4) + ".chm";
+    EXPECT_TRUE(ScratchDirectory::exists(help + chm)) << run.output;
+  }
+
+  bool exists(const std::string& file) const { return ScratchDirectory::exists(help + file); }
+  std::vector<std::string> lines(const std::string& file) const { return copybookLines(ScratchDirectory::read(help + file)); }
+
+  std::string host;
+  ScratchDirectory dir;
+  std::string app, more, help, results, recorded;
+};
+
+// The generator's dialog and its controls.
+struct GeneratorWindow {
+  HWND dialog = nullptr;
+
+  HWND edit(int n) const { return controlsOf(dialog, "Edit")[static_cast<std::size_t>(n)]; }
+  bool canGenerate() const { return IsWindowEnabled(button(dialog, "Generate Help")) != FALSE; }
+  void click(const char* caption) const { SendMessageA(button(dialog, caption), BM_CLICK, 0, 0); }
+  void press(const char* caption) const { EXPECT_TRUE(pressButton(dialog, caption)) << caption; }
+  // Select Panels, and the wait until a panel was loaded.
+  void selectAndWait() const {
+    press("Select Panels");
+    EXPECT_TRUE(waitUntil([&] { return canGenerate(); }, 30000)) << "no panel was loaded";
+    untilWaiting(dialog, 10000);
+  }
+  // Generate Help, and the wait until the run is over (its button disabled again).
+  void generateAndWait() const {
+    press("Generate Help");
+    EXPECT_TRUE(waitUntil([&] { return !canGenerate(); }, 60000)) << "the run did not end";
+    untilWaiting(dialog, 10000);
+  }
+};
+
+TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
+  ProjectHandler handler(recorded);
+  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("APP") + "\" COB");
+  ASSERT_TRUE(editor.ok());
+  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(g.dialog, nullptr);
+  EXPECT_EQ(text(g.edit(0)), app) << "the profile's folder";
+  EXPECT_EQ(text(g.edit(1)), help);
+  EXPECT_FALSE(g.canGenerate()) << "nothing loaded yet";
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEHLPGN"));
+  typeInto(g.edit(2), "Help for \"Orders\"");
+
+  // Every panel of the folder, as web pages.
+  g.selectAndWait();
+  g.generateAndWait();
+  for (const char* page : {"MAINAPP01.htm", "ORDERS01.htm", "ORDERS02.htm", "ORDERS03.htm", "CUSTS01.htm", "help.css"})
+    EXPECT_TRUE(exists(page)) << page;
+  EXPECT_FALSE(exists("MAINAPP02.htm")) << "a panel of one language";
+  EXPECT_EQ(ScratchDirectory::read(help + "help.css"), ScratchDirectory::read(besideTest("TEMPLATE\\CLASSIC.CSS")));
+  tidyEveryPage();
+
+  // Three names typed into the open-file dialog, from the other folder, as HTML Help input.
+  g.click("MS HtmlHelp Input Files");
+  g.click("Select with Windows File-open Dialog");
+  typeInto(g.edit(0), more);
+  g.press("Select Panels");
+  const HWND files = shown("Select Panels for Help Compilation");
+  ASSERT_NE(files, nullptr) << "no open-file dialog";
+  const std::vector<HWND> names = controlsOf(files, "Edit");
+  ASSERT_FALSE(names.empty());
+  SendMessageA(names.front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("\"SECOND.COB\" \"ORDERS.COB\" \"CUSTS.COB\""));
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "open-file-dialog"));
+  PostMessageA(files, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(waitUntil([&] { return g.canGenerate(); }, 30000)) << "the three files were not loaded";
+  untilWaiting(g.dialog, 10000);
+
+  // Two main panels: the choice of the main, here the second one.
+  g.press("Generate Help");
+  const HWND choice = shown("Select Main for Help");
+  ASSERT_NE(choice, nullptr);
+  const HWND mains = controlsOf(choice, "ComboBox").front();
+  EXPECT_EQ(SendMessageA(mains, CB_GETCOUNT, 0, 0), 2);
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVHLPSEL"));
+  SendMessageA(mains, CB_SETCURSEL, 1, 0);
+  PostMessageA(choice, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(mains), CBN_SELCHANGE), reinterpret_cast<LPARAM>(mains));
+  EXPECT_TRUE(pressButton(choice, "OK"));
+  EXPECT_TRUE(waitUntil([&] { return !g.canGenerate(); }, 60000)) << "the run did not end";
+  for (const char* file : {"SECOND01.hhp", "SECOND01.hhc", "SECOND01.hhk", "SECOND01.htm"}) EXPECT_TRUE(exists(file)) << file;
+  EXPECT_FALSE(exists("SECOND01.wrk"));
+  EXPECT_TRUE(waitUntil([&] { return ScratchDirectory::exists(recorded); }, 20000)) << "the project was not opened";
+  EXPECT_NE(ScratchDirectory::read(recorded).find("SECOND01.hhp"), std::string::npos) << ScratchDirectory::read(recorded);
+  compiles("SECOND01.hhp");
+
+  // Two picks in the panel index, then its Cancel; the choice of the main cancelled this time.
+  g.click("Select individually using Panel Index");
+  g.press("Select Panels");
+  HWND last = nullptr;
+  for (int pick = 0; pick < 2; ++pick) {
+    const IndexWindow index = IndexWindow::shown(last);
+    ASSERT_NE(index.list, nullptr) << "pick " << pick;
+    last = index.dialog;
+    index.doubleClickFirstRow();
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(index.dialog); }, 20000));
+  }
+  const IndexWindow index = IndexWindow::shown();
+  ASSERT_NE(index.dialog, nullptr);
+  index.press("Cancel");
+  EXPECT_TRUE(waitUntil([&] { return g.canGenerate(); }, 30000));
+  untilWaiting(g.dialog, 10000);
+  g.press("Generate Help");
+  const HWND again = shown("Select Main for Help");
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(pressButton(again, "Cancel"));
+  EXPECT_TRUE(waitUntil([&] { return !g.canGenerate(); }, 60000)) << "the run did not end";
+  EXPECT_TRUE(waitUntil([&] { return exists("NO-MAIN01.hhp"); }, 10000));
+  const std::vector<std::string> project = lines("NO-MAIN01.hhp");
+  EXPECT_NE(std::find(project.begin(), project.end(), "Default topic=MAINAPP01.htm"), project.end())
+      << "a run without a main panel opens on a page it wrote";
+  compiles("NO-MAIN01.hhp");
+
+  g.press("Exit");
+  ASSERT_EQ(editor.exitCode(20000), 0);
+
+  // A page with its style sheet as a browser shows it, and the compiled help in Wine's viewer,
+  // which shows its contents but no page (it has no HTML engine).
+  const std::string shot = hostPathOf(std::string(QV_ARTEFACT_FOLDER) + "/help-page-ORDERS01.png");
+  const HostRun browser = runHostCommand("chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
+                                         "--window-size=900,700 --screenshot=" + shellQuoted(shot) + " " +
+                                             shellQuoted("file://" + host + "/APP/HELP/ORDERS01.htm"),
+                                         120000);
+  EXPECT_TRUE(browser.finished);
+  EXPECT_EQ(browser.exitCode, 0) << browser.output;
+  EXPECT_TRUE(ScratchDirectory::exists(windowsPathOf(shot))) << browser.output;
+  StartedProgram viewer("C:\\windows\\hh.exe", "\"" + help + "SECOND01.chm\"");
+  ASSERT_TRUE(viewer.ok());
+  const HWND contents = shown("Help for 'Orders'");
+  EXPECT_NE(contents, nullptr) << "Wine's viewer did not open the compiled help";
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "hh-SECOND01-contents"));
+  if (contents != nullptr) PostMessageA(contents, WM_CLOSE, 0, 0);
+  EXPECT_NE(viewer.exitCode(20000), -1) << "the viewer did not close";
+  const std::vector<std::string> profile = copybookLines(ScratchDirectory::read(results));
+  EXPECT_EQ(profile, (std::vector<std::string>{"profile folder " + app, "profile extension COB       "}))
+      << "the generator changes nothing of the caller's profile";
+}
+
+// The editor's folder is the one its program path names: one without style sheets lists none, and
+// the run copies none and goes on.
+TEST_F(HelpGeneratorDialog, AnEditorFolderWithoutStyleSheetsCopiesNone) {
+  CreateDirectoryA(dir.file("EDITOR").c_str(), nullptr);
+  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("APP") + "\" COB \"" +
+                                            dir.file("EDITOR") + "\\QVEDIT.EXE\"");
+  ASSERT_TRUE(editor.ok());
+  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(g.dialog, nullptr);
+  EXPECT_EQ(SendMessageA(controlsOf(g.dialog, "ListBox").front(), LB_GETCOUNT, 0, 0), 0);
+  g.selectAndWait();
+  g.generateAndWait();
+  EXPECT_TRUE(exists("ORDERS01.htm"));
+  EXPECT_FALSE(exists("help.css"));
+  g.press("Exit");
+  EXPECT_EQ(editor.exitCode(20000), 0);
+}
+
+// The progress panel names the panel being loaded, and its Cancel ends the loading of the files
+// chosen in the open-file dialog: none after the one it names is loaded. The panel stands only for
+// the moment of a load, so the program is held still while it is looked at and answered, once a
+// few loads have painted it.
+TEST_F(HelpGeneratorDialog, TheProgressPanelsCancelEndsTheChosenFiles) {
+  std::vector<std::string> chosen = {"SECOND", "ORDERS", "CUSTS"};
+  for (int i = 1; i <= 9; ++i) {
+    PanelMaker p(PanelType::kPopup, "EXTRA" + std::to_string(i));
+    saveCopybook(more, p);
+    chosen.push_back("EXTRA" + std::to_string(i));
+  }
+  std::string names;
+  for (const std::string& c : chosen) names += "\"" + c + ".COB\" ";
+  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("APP") + "\" COB");
+  ASSERT_TRUE(editor.ok());
+  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(g.dialog, nullptr);
+  g.click("Select with Windows File-open Dialog");
+  typeInto(g.edit(0), more);
+  g.press("Select Panels");
+  const HWND files = shown("Select Panels for Help Compilation");
+  ASSERT_NE(files, nullptr);
+  SendMessageA(controlsOf(files, "Edit").front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(names.c_str()));
+  PostMessageA(files, WM_COMMAND, IDOK, 0);
+  HWND progress = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (progress = windowTitled("Help Generation Progress")) != nullptr; }, 20000));
+  auto named = chosen.end();
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const std::vector<HWND> field = controlsOf(progress, "Edit");
+        if (field.empty()) return false;
+        named = std::find(chosen.begin(), chosen.end(), std::string(trimmed(text(field.front()))));
+        return named != chosen.end() && named - chosen.begin() >= 2;
+      },
+      20000));
+  {
+    const HeldProgram held(editor);
+    ASSERT_TRUE(held.ok());
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEHLPW1"));
+    EXPECT_TRUE(pressButton(progress, "Cancel"));
+  }
+  ASSERT_LT(named - chosen.begin(), static_cast<std::ptrdiff_t>(chosen.size()) - 2) << "the test came too late: the last files were being loaded";
+  EXPECT_TRUE(waitUntil([&] { return windowTitled("Help Generation Progress") == nullptr; }, 20000))
+      << "the progress panel stays";
+  ASSERT_TRUE(waitUntil([&] { return g.canGenerate(); }, 20000)) << "the panels before the Cancel were loaded";
+  untilWaiting(g.dialog, 10000);
+  g.generateAndWait();
+  EXPECT_TRUE(exists("SECOND01.htm"));
+  for (auto later = named + 1; later != chosen.end(); ++later)
+    EXPECT_FALSE(exists(*later + "01.htm")) << *later << " was loaded after the Cancel";
+  g.press("Exit");
+  EXPECT_EQ(editor.exitCode(20000), 0);
+}
+
+// The box the dialog shows its message in: the box's text, once it came; the box is answered.
+std::string answeredBox(HWND dialog) {
+  HWND box = nullptr;
+  if (!waitUntil([&] { return (box = windowTitled("Error/QVEHLPGN")) != nullptr; }, 20000)) return {};
+  std::string said;
+  for (HWND t : controlsOf(box, "Static")) said += text(t);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  waitUntil([&] { return !IsWindow(box); }, 10000);
+  untilWaiting(dialog, 10000);
+  return said;
+}
+
+TEST_F(HelpGeneratorDialog, WhatCannotBeLoadedIsReportedAndNothingIsLoadedHalf) {
+  const std::string odd = dir.file("ODD") + "\\";
+  CreateDirectoryA(dir.file("ODD").c_str(), nullptr);
+  dir.write("ODD\\BOGUS.COB", "      *:- looks like a header line, but no panel follows\r\n");
+  std::string many;
+  for (int i = 0; i < 80; ++i) {
+    const std::string name = "P" + zeroPadded(i, 7) + ".COB";
+    dir.write("ODD\\" + name, "not a copybook\r\n");
+    many += "\"" + name + "\" ";
+  }
+  // A profile without an extension: every file of the folder is looked at, and the profile stays so.
+  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("ODD") + "\" \"\"");
+  ASSERT_TRUE(editor.ok());
+  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(g.dialog, nullptr);
+  g.press("Select Panels");
+  const std::string notLoaded = answeredBox(g.dialog);
+  EXPECT_NE(notLoaded.find("BOGUS.COB"), std::string::npos) << notLoaded;
+  EXPECT_EQ(notLoaded.find("P0000001"), std::string::npos) << "files without a header are passed over in silence";
+  EXPECT_FALSE(g.canGenerate()) << "a load that read no panel counts for nothing";
+
+  // More files than one answer of the open-file dialog holds: said, and none of them loaded.
+  g.click("Select with Windows File-open Dialog");
+  g.press("Select Panels");
+  const HWND files = shown("Select Panels for Help Compilation");
+  ASSERT_NE(files, nullptr);
+  SendMessageA(controlsOf(files, "Edit").front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(many.c_str()));
+  PostMessageA(files, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(files); }, 20000));
+  const std::string tooMany = answeredBox(g.dialog);
+  EXPECT_FALSE(tooMany.empty()) << "the oversized selection was not reported";
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEHLPGN-after-oversized-selection"));
+  EXPECT_FALSE(g.canGenerate());
+  g.press("Exit");
+  ASSERT_EQ(editor.exitCode(20000), 0);
+  EXPECT_EQ(copybookLines(ScratchDirectory::read(results)),
+            (std::vector<std::string>{"profile folder " + odd, "profile extension " + std::string(10, ' ')}));
+}
+
+}  // namespace
+}  // namespace qv::test

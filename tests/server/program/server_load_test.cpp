@@ -1,0 +1,117 @@
+// The running QVSERVER.exe under load, bounded in count and time: clients that send part of a
+// request and stop never hold the loop while a good client logs in, a flood of 300 bad logins
+// from 49 addresses leaves a good client served within ten seconds and puts each address on hold
+// once, and failed waits of the socket layer (asked for through the test's file) give their
+// listings, the restarts from the sixth, and for 10014 a throttle.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/server/server_fixture.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/raw_client.h"
+
+namespace qv::test {
+namespace {
+
+using server::LoginReply;
+
+constexpr char kBlank[] = "          ";
+
+class ServerLoad : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server = std::make_unique<TestServer>("qv_server_load");
+    server->writeIni("[Server]\r\nMaximumClients=100\r\n");
+    setText(server->settings().r1.CFG_DEFAULT_PASSWORD, "COMPANY");
+    server->createFiles();
+    ASSERT_TRUE(server->start());
+    server->click(ConsoleControl::kLogDetailed);
+  }
+  static void TearDownTestSuite() { server.reset(); }
+
+  // A good client's login, and how long it took.
+  static DWORD goodLogin() {
+    const DWORD start = GetTickCount();
+    RawClient c(server->port(), "127.0.0.1");
+    const bool ok = c.secure() && c.login("", "COMPANY").has_value();
+    return ok ? GetTickCount() - start : 60000;
+  }
+
+  static std::unique_ptr<TestServer> server;
+};
+
+std::unique_ptr<TestServer> ServerLoad::server;
+
+TEST_F(ServerLoad, ClientsThatStopInTheMiddleOfARequestNeverHoldTheLoop) {
+  std::vector<std::unique_ptr<RawClient>> stalled;
+  const std::string part = bytesOf(clientRequest(server::RequestCode::kPublicKey)).substr(0, 40);
+  for (int n = 0; n < 50; ++n) {
+    stalled.push_back(std::make_unique<RawClient>(server->port(), "127.0.0.1"));
+    ASSERT_TRUE(stalled.back()->sendBytes(part));
+  }
+  // The stalled requests are given up a few seconds on, all in one turn: the logins around that
+  // moment are served as quickly as the others.
+  const DWORD start = GetTickCount();
+  DWORD slowest = 0;
+  while (GetTickCount() - start < 8000) slowest = std::max(slowest, goodLogin());
+  EXPECT_LT(slowest, 3000u) << "a good client's slowest login while 50 requests stalled";
+  for (auto& c : stalled) EXPECT_TRUE(c->closedByServer(10000));
+  EXPECT_TRUE(server->waitForLog(" Incomplete request from client127.0.0.1", 10000, 50));
+}
+
+TEST_F(ServerLoad, AFloodOfBadLoginsLeavesAGoodClientServedAndHoldsEachAddressOnce) {
+  constexpr int kAddresses = 49, kLogins = 300;
+  std::atomic<int> replies{0};
+  std::vector<std::thread> flood;
+  for (int a = 0; a < kAddresses; ++a) {
+    flood.emplace_back([a, &replies] {
+      const std::string source = "127.0.0." + std::to_string(a + 2);
+      const int logins = kLogins / kAddresses + (a < kLogins % kAddresses ? 1 : 0);
+      // A flood waits as long as the server makes it: its logins queue behind each other's.
+      constexpr DWORD kPatience = 120000;
+      int sent = 0;
+      while (sent < logins) {
+        RawClient c(server->port(), source);
+        if (!c.secure(kPatience)) continue;
+        while (sent < logins) {
+          const std::optional<LoginReply> r = c.login("", "GUESS", "00233", kPatience);
+          if (!r) break;  // closed after its third failure: the next connection goes on
+          ++sent;
+          ++replies;
+        }
+      }
+    });
+  }
+  ASSERT_TRUE(waitUntil([&] { return replies >= 100; }, 60000)) << "the flood got " << replies << " replies";
+  const DWORD good = goodLogin();
+  for (auto& t : flood) t.join();
+  EXPECT_LT(good, 10000u) << "a good client's login during the flood";
+  EXPECT_EQ(replies, kLogins);
+  for (int a = 0; a < kAddresses; ++a) {
+    const std::string hold = "Holding logins from 127.0.0." + std::to_string(a + 2) + ":";
+    EXPECT_EQ(server->countInLog(hold), 1) << hold;
+  }
+}
+
+TEST_F(ServerLoad, FailedWaitsAreListedTheLayerRestartsFromTheSixthAnd10014Throttles) {
+  server->askWaitFaults(1, 10004, 11);
+  ASSERT_TRUE(server->waitForLog("Soc Fail Diagnostics", 20000, 11));
+  EXPECT_TRUE(server->waitForLog("Socket Status fetch fail! Restarting winsock", 20000, 6));
+  EXPECT_LT(goodLogin(), 10000u) << "the restarted layer serves again";
+  EXPECT_EQ(server->countInLog("Socket Status fetch fail! Restarting winsock"), 6);
+  EXPECT_EQ(server->countInLog("Soc Fail Diagnostics"), 11);
+  EXPECT_EQ(server->countInLog(">>>>>"), 11);
+  server->askWaitFaults(2, 10014, 1);
+  ASSERT_TRUE(server->waitForLog("--- Server Throtteling started ---", 20000));
+  EXPECT_TRUE(server->waitForLog("Resource Starvation SocIn="));
+  EXPECT_LT(goodLogin(), 10000u) << "listening again at the next turn";
+  EXPECT_EQ(server->countInLog("Socket Status fetch fail! Restarting winsock"), 6) << "one failure restarts nothing";
+}
+
+}  // namespace
+}  // namespace qv::test

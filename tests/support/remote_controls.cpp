@@ -1,0 +1,56 @@
+// The list-view reads of another process: the item record and its text buffer are put into that
+// process's memory, the list view fills them there, and the text is read back.
+#include "tests/support/remote_controls.h"
+
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+namespace qv::test {
+
+std::string cellText(HWND list, int item, int column) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(list, &pid);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return "(no process)";
+  constexpr SIZE_T kText = 260;
+  auto* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + kText, MEM_COMMIT, PAGE_READWRITE));
+  LVITEMA lv{};
+  lv.iSubItem = column;
+  lv.pszText = remote + sizeof lv;
+  lv.cchTextMax = kText;
+  char text[kText] = {};
+  WriteProcessMemory(process, remote, &lv, sizeof lv, nullptr);
+  DWORD_PTR length = 0;
+  if (SendMessageTimeoutA(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000,
+                          &length))
+    ReadProcessMemory(process, remote + sizeof lv, text, kText - 1, nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  std::string s(text);
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+RECT itemRect(HWND list, int item) {
+  RECT r{};
+  DWORD pid = 0;
+  GetWindowThreadProcessId(list, &pid);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return r;
+  auto* remote = static_cast<RECT*>(VirtualAllocEx(process, nullptr, sizeof r, MEM_COMMIT, PAGE_READWRITE));
+  RECT asked{LVIR_BOUNDS, 0, 0, 0};
+  WriteProcessMemory(process, remote, &asked, sizeof asked, nullptr);
+  DWORD_PTR ok = 0;
+  if (SendMessageTimeoutA(list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &ok) && ok)
+    ReadProcessMemory(process, remote, &r, sizeof r, nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return r;
+}
+
+int itemCount(HWND list) {
+  return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+}
+
+}  // namespace qv::test

@@ -1,0 +1,18 @@
+// Reading the controls of a program the test started, in that program's process: a list view's
+// cell texts and its items, whose records and buffers must lie in the other process.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace qv::test {
+
+// The text of a list-view cell, without its leading blanks; "(no process)" when the list view's
+// process cannot be opened.
+std::string cellText(HWND list, int item, int column);
+int itemCount(HWND list);
+// The bounds of a list-view item in the list view's client coordinates; empty when it has none.
+RECT itemRect(HWND list, int item);
+
+}  // namespace qv::test
