@@ -42,7 +42,10 @@ bool leavesLoop(std::int16_t event) {
 
 // The record numbers and areas a save rewrites, in their order.
 bool rewrite(ServerFiles& files, int record) {
-  const FileStatus status = files.settings(Operation::kRewrite, record);
+  FileStatus status = files.settings(Operation::kRewrite, record);
+  // A file made without the farm's records 2 and 3 (the server needs only record 1) gets them at
+  // its first save.
+  if (status == FileStatus::kNotFound && record > 1) status = files.settings(Operation::kWrite, record);
   if (status == FileStatus::kOk) return true;
   reportFailure("The settings were not saved: record " + std::to_string(record) + " could not be written.",
                 "File status " + files.statusCode() + ".");

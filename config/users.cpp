@@ -184,8 +184,9 @@ void UserDialog::store() {
   copyInto(user_.USR_LAST_LOGIN_DATE, d_.text(PSUADDUP::USER_LAST_LOGIN));
   copyInto(user_.USR_LAST_LOGIN_IP, d_.text(PSUADDUP::USER_LAST_IP));
   copyInto(user_.USR_PASSWORD_DATE, d_.text(PSUADDUP::USER_PASSWORD_DATE));
-  user_.USR_BLOCKED = d_.flag(PSUADDUP::USER_BLOCKED);
-  user_.USR_DEFAULT_MENU = d_.flag(PSUADDUP::USER_DEFAULT_MENU);
+  // A box never clicked (a new user's) reads as clear: the server knows only '1' and '0'.
+  user_.USR_BLOCKED = d_.flag(PSUADDUP::USER_BLOCKED) == '1' ? '1' : '0';
+  user_.USR_DEFAULT_MENU = d_.flag(PSUADDUP::USER_DEFAULT_MENU) == '1' ? '1' : '0';
   menu_.store(user_);
 }
 
