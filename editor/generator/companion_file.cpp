@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/text_lines.h"
+
 namespace qv::generator {
 
 std::vector<std::string> companionHistory(const std::string& path) {
@@ -12,14 +14,7 @@ std::vector<std::string> companionHistory(const std::string& path) {
   if (!in) return {};
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    at = end + 1;
-  }
+  for (const std::string_view line : textLines(text)) lines.emplace_back(line);
   if (!lines.empty() && lines.front().rfind("++++>", 0) == 0) lines.erase(lines.begin());
   return lines;
 }

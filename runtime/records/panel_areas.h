@@ -71,6 +71,16 @@ QV_FIELD_AT(MainPanelGlobals, HELP_ROOT, 93);
 QV_FIELD_AT(MainPanelGlobals, CLIENT_IP, 214);
 QV_FIELD_AT(MainPanelGlobals, FILLER, 270);
 
+// An entry of panel-1's ATTRIBUTE-TABLE, 5 bytes a field in field-number order, read at each display.
+struct FieldAttribute {
+  char STATUS;          // 'C' the active field at the next display, 'E' shown in error, X'00' neither
+  std::int16_t COLOR;   // a colour number of the panel's table, 0 its own
+  char OPTION;          // 'P' protected, 'I' invisible, 'R' read-only, X'00' released
+  char MODIFIED;        // 'M' the user changed it
+};
+QV_RECORD_SIZE(FieldAttribute, 5);
+QV_FIELD_AT(FieldAttribute, OPTION, 3);
+
 #pragma pack(pop)
 
 // Lengths the panel call requires to be writable before it touches anything.

@@ -145,9 +145,10 @@ TEST_F(LiveServer, TheToolEndedInTheMiddleOfASaveLeavesTheServerAndTheFilesWhole
     ASSERT_NE(tool->sheet(), nullptr);
     typeInto(tool->sheetField(kTitleField), title);
     tool->pressSheet(button);
-    if (button == kApply)
+    if (button == kApply) {
       EXPECT_TRUE(waitUntil([&] { return trimmed(storedSettings(server->files()).r1.CFG_TITLE) == title; },
                             kToolWait));
+    }
     tool.reset();  // the program is ended where it stands
     nextMinute();
     EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), "0000") << "the server runs and reads its files";

@@ -119,6 +119,15 @@ HWND windowTitled(const std::string& title, DWORD processId) {
   });
 }
 
+HWND windowOfProcess(DWORD processId, const std::string& title) {
+  return topWindow(processId, [&](HWND w) {
+    char text[256] = {}, name[64] = {};
+    GetWindowTextA(w, text, sizeof text);
+    GetClassNameA(w, name, sizeof name);
+    return std::string(name) != "#32770" && std::string(text).rfind(title, 0) == 0;
+  });
+}
+
 HWND StartedProgram::window(const std::string& title, DWORD timeoutMs) const {
   HWND found = nullptr;
   waitUntil([&] { return (found = windowTitled(title, pi_.dwProcessId)) != nullptr; }, timeoutMs);

@@ -71,6 +71,9 @@ HWND topWindow(DWORD processId, const std::function<bool(HWND)>& wanted);
 // The visible top-level window whose title begins with `title`, or null; of one process only
 // when `processId` is given.
 HWND windowTitled(const std::string& title, DWORD processId = 0);
+// The visible top-level window of the process whose title begins with `title` (any title when
+// empty) and that is no dialog or box, or null.
+HWND windowOfProcess(DWORD processId, const std::string& title = {});
 
 // The controls of a class anywhere inside the window, in the order they were made; with `text`,
 // only those that show it (without the blanks a field shows after it).

@@ -204,6 +204,10 @@ int PanelForge::groupBox(Place at, std::string_view label) {
   return store(blank(ControlType::kGroupBox, at, style::kGroupBox), label);
 }
 
+int PanelForge::horizontalLine(Place at) {
+  return store(blank(ControlType::kHorizontalLine, at, 0), {});
+}
+
 int PanelForge::pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
                            bool isDefault, bool switched, std::int32_t buttonStyle) {
   const int e = addElement(kMenuPushButton, '1', event, label, name88, switched, 0);
@@ -416,6 +420,11 @@ void PanelForge::reportsSelection(int n) {
 void PanelForge::protect(int n) {
   change(
       n, [](ControlRecord& r, std::int32_t) { r.P2_C_STYLE |= style::kDisabled; }, 0);
+}
+
+void PanelForge::outputOnly(int n) {
+  change(
+      n, [](ControlRecord& r, std::int32_t flag) { setFlag(r, flag); }, FieldFlag::kOutputOnly);
 }
 
 void PanelForge::hidden(int n) {

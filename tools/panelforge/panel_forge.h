@@ -83,6 +83,8 @@ class PanelForge {
   // Controls without data; each returns its control number.
   int staticText(Place at, std::string_view label, std::int32_t style = 0);
   int groupBox(Place at, std::string_view label);
+  // A horizontal line across the place (its height is the line's).
+  int horizontalLine(Place at);
   // A push button reporting `event`, with the switch of its menu element when `switched`.
   int pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
                  bool isDefault = false, bool switched = false, std::int32_t style = 0);
@@ -95,7 +97,8 @@ class PanelForge {
   // A field the program shows and the user only reads: a read-only edit of `width` bytes, PIC 9(n)
   // when it holds digits.
   int display(int number, Place at, std::string_view name, int width, bool digits = false, std::int32_t style = 0);
-  // A check box holds '1' set and '0' clear; a three-state one (style::kAutoThreeState) also '2' grey.
+  // A check box holds '1' set and '0' clear; a three-state one (style::kAutoThreeState) also '2' grey;
+  // with style::kPushLike it is a button that stays pressed while checked.
   int checkBox(int number, Place at, std::string_view name, std::string_view label, std::int32_t style = 0);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
   int radioButton(int number, Place at, std::string_view name, std::string_view label, int group,
@@ -141,6 +144,8 @@ class PanelForge {
   void tooltip(int control, std::string_view text);
   // Once all fields are made: a field's help is a string of its number.
   void fieldHelp(int field, std::string_view text);
+  // A field that only shows its value, as text the user cannot enter.
+  void outputOnly(int control);
   // Makes a field invisible and disabled from the start.
   void hidden(int control);
   // The control shows its text in a font of its own: a face, a height in pixels, a weight and the

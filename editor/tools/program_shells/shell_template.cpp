@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/text_lines.h"
+
 namespace qv::shells {
 namespace {
 
@@ -79,19 +81,13 @@ ShellTemplate ShellTemplate::read(const std::string& path) {
 
 ShellTemplate ShellTemplate::fromText(std::string_view text) {
   ShellTemplate t;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (const std::string_view line : textLines(text)) {
     if (t.lines_.size() == kTemplateLineLimit) {
       t.lines_.clear();
       t.problem_ = TemplateProblem::TooLong;
       return t;
     }
     t.lines_.push_back(bufferLine(line));
-    at = end + 1;
   }
   t.shapeLines();
   return t;

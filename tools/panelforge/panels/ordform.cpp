@@ -9,7 +9,6 @@
 namespace qv::forge {
 
 PanelForge describeORDFORM() {
-  constexpr std::int32_t kReadOnly = 0x800;  // ES_READONLY
   // Numbers without a sign; the date kept year first (CCYYMMDD) and shown as numbers in the
   // order and with the separator of the user's locale.
   const std::vector<std::uint8_t> kNumber = {0x20};
@@ -18,7 +17,7 @@ PanelForge describeORDFORM() {
   f.messageBoxTitle(f.extraString("Order Entry"));
   DialogLayout d;
   f.staticText(d.text(14), "Order:");
-  f.edit(1, d.field(6), "ORD-NUMBER", 6, "SPACE", kReadOnly);
+  f.edit(1, d.field(6), "ORD-NUMBER", 6, "SPACE", style::kReadOnly);
   d.nextRow();
   f.staticText(d.text(14), "&Customer:");
   f.edit(2, d.field(30), "ORD-CUSTOMER", 30);

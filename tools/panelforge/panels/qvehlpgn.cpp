@@ -2,9 +2,7 @@
 // Browse... buttons, the help title, the three choices (how panels are selected, what is made, a
 // new or an updated compilation) as radio groups with their explanations, the list of style
 // sheets, and Select Panels, Generate Help and Exit, whose switches the generator sets.
-#include "runtime/records/control_entries.h"
 #include "runtime/records/panel_definition.h"
-#include "tools/panelforge/control_styles.h"
 #include "tools/panelforge/panel_list.h"
 
 namespace qv::forge {
@@ -56,14 +54,7 @@ PanelForge describeQVEHLPGN() {
                "Cascadeing Style Sheets (CSS) are located in the Template directory.  You can add your own "
                "style sheets if you wish.");
 
-  model::ControlRecord line{};
-  line.P2_C_CONTROL_TYPE = ControlType::kHorizontalLine;
-  line.P2_C_X = 8;
-  line.P2_C_Y = 292;
-  line.P2_C_CXDLGUNITS = 405;
-  line.P2_C_CYDLGUNITS = 1;
-  line.P2_C_STYLE = style::kChild;
-  f.control(line);
+  f.horizontalLine({8, 292, 405, 1});
   f.pushButton({8, 302, 70, 14}, "Select Panels", 1, "SELECT", true, true);
   f.pushButton({84, 302, 70, 14}, "Generate Help", 3, "GENERATE", false, true);
   f.pushButton({343, 302, 70, 14}, "Exit", 2, "EXIT", false, true);

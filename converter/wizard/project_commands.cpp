@@ -1,0 +1,81 @@
+// Reading and writing go through whole files (a write replaces the file only once it is
+// complete); the dialogs are the services' open and save dialogs.
+#include "converter/wizard/project_commands.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "common/fixed_text.h"
+#include "editor/base/file_replace.h"
+#include "runtime/records/services/service_calls.h"
+
+namespace qv::wizard {
+namespace {
+
+// The Windows open-file-name flags the dialogs take.
+constexpr std::int32_t kHideReadOnly = 0x4;
+constexpr std::int32_t kPathMustExist = 0x800;
+constexpr std::int32_t kFileMustExist = 0x1000;
+constexpr std::int32_t kExplorer = 0x80000;
+
+}  // namespace
+
+void ProjectCommands::read() {
+  std::string text;
+  const std::string path = projectPath(pages_.directories);
+  if (!path.empty()) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  fillPages(readProjectText(text), pages_);
+  // After the first save the format it remembered goes back onto the page.
+  if (format_.empty()) return;
+  const bool standard = format_ == "COB";
+  pages_.options.FORMAT_STANDARD = standard ? '1' : '0';
+  pages_.options.FORMAT_TERMINAL = standard ? '0' : '1';
+  profile_.setSourceFormat(standard ? '1' : '2');
+}
+
+void ProjectCommands::write() {
+  const std::string path = projectPath(pages_.directories);
+  if (path.empty()) return;
+  const OptionsPage& o = pages_.options;
+  if (o.FORMAT_STANDARD == '1') format_ = "COB";
+  if (o.FORMAT_TERMINAL == '1') format_ = "CBL";
+  if (!format_.empty()) profile_.setSourceFormat(format_ == "COB" ? '1' : '2');
+  replaceFile(path, projectText(imageOf(pages_)));
+}
+
+bool ProjectCommands::takeChosen(const std::string& path) {
+  lastPath_ = path;
+  // A path the field cannot hold whole would name another file.
+  if (isBlank(path) || path.size() > sizeof pages_.directories.PROJECT_FILE) return false;
+  setText(pages_.directories.PROJECT_FILE, path);
+  return true;
+}
+
+bool ProjectCommands::openDialog(std::int32_t owner) {
+  const wapi::ChosenFile chosen = wapi::openFileDialog(
+      {.title = "Open Project File",
+       .defaultExtension = "QC2",
+       .flags = kExplorer | kFileMustExist | kPathMustExist | kHideReadOnly,
+       .owner = owner,
+       .filterIndex = 1,
+       .filter = {"Quorvel to QVEDIT Conversion  (*.QC2)", "*.QC2", "All Files (*.*)", "*.*"},
+       .fileName = lastPath_});
+  return chosen.done && takeChosen(chosen.path);
+}
+
+bool ProjectCommands::saveAsDialog(std::int32_t owner) {
+  const wapi::ChosenFile chosen =
+      wapi::saveFileDialog({.title = "Save Project File As",
+                            .defaultExtension = "QC2",
+                            .flags = kExplorer | kPathMustExist | kHideReadOnly,
+                            .owner = owner,
+                            .filterIndex = 1,
+                            .filter = {"QV Conversion Settings (*.QC2)", "*.QC2"},
+                            .fileName = lastPath_});
+  return chosen.done && takeChosen(chosen.path);
+}
+
+}  // namespace qv::wizard

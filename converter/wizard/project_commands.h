@@ -1,0 +1,37 @@
+// The project file as the wizard's commands use it: read into the pages, written from them, and
+// the Open and Save As dialogs that name it in the PROJECT File field. It keeps, for the life of
+// the program, the copybook format of the last save and the path the dialogs last gave.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "converter/wizard/conversion_profile.h"
+#include "converter/wizard/project_file.h"
+
+namespace qv::wizard {
+
+class ProjectCommands {
+ public:
+  ProjectCommands(const ProjectPages& pages, ConversionProfile& profile) : pages_(pages), profile_(profile) {}
+
+  // Fills the pages from the file the PROJECT File field names; a file that cannot be read
+  // counts as empty, so that every path, pattern, switch and option becomes blank.
+  void read();
+  // Writes the pages to that file whole; nothing when it cannot be written.
+  void write();
+  // The dialogs over the main window: a chosen file becomes the PROJECT File field; false when
+  // the user cancelled.
+  bool openDialog(std::int32_t owner);
+  bool saveAsDialog(std::int32_t owner);
+
+ private:
+  bool takeChosen(const std::string& path);
+
+  ProjectPages pages_;
+  ConversionProfile& profile_;
+  std::string format_;    // "COB" or "CBL" from the first save on
+  std::string lastPath_;  // the dialogs' file name
+};
+
+}  // namespace qv::wizard

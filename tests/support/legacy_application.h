@@ -1,0 +1,22 @@
+// The small order-entry application of the legacy screen manager that the converter's tests
+// convert: its panel library (a menu, the customer, the order lines, a look-up pop-up with a value
+// list and selection fields, a confirmation pop-up), composed here; its programs and copy members
+// are files of tests/converter/application, which copyLegacyPrograms() puts into a folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/legacy_library_writer.h"
+
+namespace qv::test {
+
+LegacyLibraryWriter orderEntryLibrary();
+
+// The application's programs, in the order of their names.
+std::vector<std::string> legacyProgramNames();
+// Copies the files of `from` (a Windows path ending in "\\") whose names match `pattern` into
+// `to`; false when one could not be copied or none matched.
+bool copyFiles(const std::string& from, const std::string& pattern, const std::string& to);
+
+}  // namespace qv::test
