@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "config/panel.h"
+#include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
 #include "config/users.h"
@@ -23,18 +24,6 @@ static_assert(PSNADDUP::ADDR_USER_ID.offset == 15 && PSNADDUP::ADDR_LAST_NAME.of
               PSNADDUP::PSNADDUP_4.length == 80);
 
 std::span<char> addressKey(SubnetRecord& s) { return s.SUB_ADDRESS; }
-
-template <std::size_t N>
-std::string shown(const char (&field)[N]) {
-  std::string t(field, N);
-  std::replace(t.begin(), t.end(), '\0', ' ');
-  return t;
-}
-
-template <std::size_t N>
-void copyInto(char (&target)[N], const std::string& text) {
-  std::memcpy(target, text.data(), std::min(N, text.size()));
-}
 
 void setUp(Panel& d, const SubnetRecord& r) {
   d.setText(PSNADDUP::ADDR_USER_ID, shown(r.SUB_USER_ID));
@@ -108,16 +97,7 @@ void QVCNADUP(ServerFiles& files, SubnetRecord& address) {
 bool addressesPageEvent(SettingsSheet& s, std::int16_t event) {
   const RecordPage<SubnetRecord> page{s.addresses, s.addressSource, &ServerFiles::addresses, addressKey, QVCNADUP,
                                       "Address"};
-  if (event == PSRCONF::PSRCONF_ADD_ADDRESS) {
-    addRecord(page, s.run.files);
-  } else if (event == PSRCONF::ADDRESS_LIST_DBLCLICK) {
-    editRecord(page, s.run.files);
-  } else if (s.addresses.handles(event)) {
-    s.addresses.answer(s.run.files, event);
-  } else {
-    return false;
-  }
-  return true;
+  return recordPageEvent(page, s.run.files, event, PSRCONF::PSRCONF_ADD_ADDRESS, PSRCONF::ADDRESS_LIST_DBLCLICK);
 }
 
 }  // namespace qv::config

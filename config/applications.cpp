@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "config/list_sources.h"
 #include "config/panel.h"
+#include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
 #include "config/panels/PBRAPPS.h"
@@ -28,19 +29,6 @@ static_assert(PSMADDUP::APP_LAUNCH_LIMIT.offset == 405 && PSMADDUP::APP_IDLE_MIN
               PSMADDUP::PSMADDUP_4.length == 419);
 
 std::span<char> itemKey(ApplicationArea& a) { return a.APP_RECORD.APP_ITEM; }
-
-// A text field of the record as the dialog shows it: low-values (a new record) as blanks.
-template <std::size_t N>
-std::string shown(const char (&field)[N]) {
-  std::string t(field, N);
-  std::replace(t.begin(), t.end(), '\0', ' ');
-  return t;
-}
-
-template <std::size_t N>
-void copyInto(char (&target)[N], const std::string& text) {
-  std::memcpy(target, text.data(), std::min(N, text.size()));
-}
 
 bool lowValues(const char (&item)[4]) {
   return std::all_of(item, item + 4, [](char c) { return c == '\0'; });
@@ -205,16 +193,7 @@ void QVCAPBRO(ServerFiles& files, ApplicationArea& application) {
 bool applicationsPageEvent(SettingsSheet& s, std::int16_t event) {
   const RecordPage<ApplicationArea> page{s.applications, s.applicationSource, &ServerFiles::applications, itemKey,
                                          QVCMADUP, "Application"};
-  if (event == PSRCONF::PSRCONF_ADD_APPLICATION) {
-    addRecord(page, s.run.files);
-  } else if (event == PSRCONF::APP_LIST_DBLCLICK) {
-    editRecord(page, s.run.files);
-  } else if (s.applications.handles(event)) {
-    s.applications.answer(s.run.files, event);
-  } else {
-    return false;
-  }
-  return true;
+  return recordPageEvent(page, s.run.files, event, PSRCONF::PSRCONF_ADD_APPLICATION, PSRCONF::APP_LIST_DBLCLICK);
 }
 
 }  // namespace qv::config

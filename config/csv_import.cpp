@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "config/panel.h"
+#include "config/record_fields.h"
 #include "config/server_files.h"
 #include "config/settings_sheet.h"
 #include "config/tool_boxes.h"
@@ -30,11 +31,6 @@ std::string fieldValue(std::string_view raw, std::size_t width) {
   }
   value.resize(width, ' ');
   return value;
-}
-
-template <std::size_t N>
-void copyInto(char (&target)[N], const std::string& text) {
-  std::memcpy(target, text.data(), std::min(N, text.size()));
 }
 
 // The text up to its first two blanks in a row, as the question shows the names.

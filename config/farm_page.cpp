@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/panels/PSRCONF.h"
+#include "config/record_fields.h"
 
 namespace qv::config {
 namespace {
@@ -34,11 +35,6 @@ constexpr copybook::Item kSwitchedOptions[] = {PSRCONF::FARM_PUBLIC_IP_O, PSRCON
 template <std::size_t N>
 std::string_view text(const char (&f)[N]) {
   return {f, N};
-}
-
-template <std::size_t N>
-void copyInto(char (&target)[N], const std::string& t) {
-  std::memcpy(target, t.data(), std::min(N, t.size()));
 }
 
 bool digits(const std::string& t) {

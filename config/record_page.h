@@ -76,6 +76,23 @@ void editRecord(const RecordPage<Record>& page, ServerFiles& files) {
   (files.*page.io)(Operation::kRelease, record);
 }
 
+// The page's own events: its Add button, a double click on a row of its list, the list's
+// requests; false for any other event.
+template <class Record>
+bool recordPageEvent(const RecordPage<Record>& page, ServerFiles& files, std::int16_t event, std::int16_t addEvent,
+                     std::int16_t editEvent) {
+  if (event == addEvent) {
+    addRecord(page, files);
+  } else if (event == editEvent) {
+    editRecord(page, files);
+  } else if (page.list.handles(event)) {
+    page.list.answer(files, event);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace qv::config
 
 namespace qv::config {

@@ -10,6 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "config/panels/PSRCONF.h"
+#include "config/record_fields.h"
 
 namespace qv::config {
 namespace {
@@ -19,11 +20,6 @@ using files::ServerConfigRecord;
 template <std::size_t N>
 std::string_view field(const char (&f)[N]) {
   return {f, N};
-}
-
-template <std::size_t N>
-void copyInto(char (&target)[N], const std::string& text) {
-  std::memcpy(target, text.data(), std::min(N, text.size()));
 }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }

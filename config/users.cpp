@@ -13,6 +13,7 @@
 #include "config/csv_import.h"
 #include "config/list_sources.h"
 #include "config/panel.h"
+#include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
 #include "config/tool_trace.h"
@@ -38,18 +39,6 @@ constexpr std::string_view kFromCsv = "FROM CSV LIST";
 constexpr std::string_view kFromCsvPassword = "FROM CSV L";
 
 std::span<char> userKey(UserRecord& u) { return u.USR_ID; }
-
-template <std::size_t N>
-std::string shown(const char (&field)[N]) {
-  std::string t(field, N);
-  std::replace(t.begin(), t.end(), '\0', ' ');
-  return t;
-}
-
-template <std::size_t N>
-void copyInto(char (&target)[N], const std::string& text) {
-  std::memcpy(target, text.data(), std::min(N, text.size()));
-}
 
 class UserDialog {
  public:
@@ -263,17 +252,9 @@ void QVCUSBRO(ServerFiles& files, UserRecord& user) {
 
 bool usersPageEvent(SettingsSheet& s, std::int16_t event) {
   const RecordPage<UserRecord> page{s.users, s.userSource, &ServerFiles::users, userKey, QVCUADUP, "User"};
-  if (event == PSRCONF::PSRCONF_ADD_USER) {
-    addRecord(page, s.run.files);
-  } else if (event == PSRCONF::PSRCONF_ADD_MULTIPLE) {
-    importUsers(s);
-  } else if (event == PSRCONF::USER_LIST_DBLCLICK) {
-    editRecord(page, s.run.files);
-  } else if (s.users.handles(event)) {
-    s.users.answer(s.run.files, event);
-  } else {
-    return false;
-  }
+  if (event != PSRCONF::PSRCONF_ADD_MULTIPLE)
+    return recordPageEvent(page, s.run.files, event, PSRCONF::PSRCONF_ADD_USER, PSRCONF::USER_LIST_DBLCLICK);
+  importUsers(s);
   return true;
 }
 
