@@ -78,6 +78,13 @@ class Dialogs : public ::testing::Test {
     folder->io("04", r);
     return status;
   }
+  // The status a read gives once the tool's write after its dialog has come (or the last one).
+  template <class Record>
+  static std::string readOnce(Record& r, const std::string& expected) {
+    std::string status;
+    waitUntil([&] { return (status = read(r)) == expected; }, kToolWait);
+    return status;
+  }
 
   // Opens the application dialog with the page's Add button.
   static HWND addApplication() {
@@ -145,7 +152,7 @@ TEST_F(Dialogs, AddProposesTheItemAfterTheHighestAndRefusesZero) {
   typeInto(applicationField(dialog, kItem), "0200");
   closeWith(dialog, "OK");
   ApplicationArea added = application("0200");
-  ASSERT_EQ(read(added), "00");
+  ASSERT_EQ(readOnce(added, "00"), "00");
   EXPECT_EQ(std::string(added.APP_RECORD.APP_NAME, 15), "NEW APPLICATION");
   EXPECT_EQ(added.APP_RECORD.APP_AVAILABILITY, 'D');
   EXPECT_EQ(std::string(added.APP_RECORD.APP_LAUNCH_LIMIT, 3), "999");
@@ -193,7 +200,7 @@ TEST_F(Dialogs, AnApplicationOnTheDefaultMenuOpensProtectedAndDeleteAsksFirst) {
   }
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, kToolWait));
   ApplicationArea gone = application("0200");
-  EXPECT_EQ(read(gone), "23") << "deleted";
+  EXPECT_EQ(readOnce(gone, "23"), "23") << "deleted";
 }
 
 TEST_F(Dialogs, TheUserDialogShowsFifteenItemsAndKeepsTheRest) {
@@ -212,7 +219,7 @@ TEST_F(Dialogs, TheUserDialogShowsFifteenItemsAndKeepsTheRest) {
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PSUADDUP"));
   closeWith(dialog, "OK");
   UserRecord stored = user("CHARLIE");
-  ASSERT_EQ(read(stored), "00");
+  ASSERT_EQ(readOnce(stored, "00"), "00");
   for (int k = 0; k < 20; ++k)
     EXPECT_EQ(bytesOf(stored.USR_MENU_ITEM[k]), bytesOf(charlie.USR_MENU_ITEM[k])) << "slot " << k + 1;
   EXPECT_EQ(std::string(stored.USR_PASSWORD, 10), std::string(10, '\xFF')) << "the kept password's marker";
@@ -241,7 +248,7 @@ TEST_F(Dialogs, ANewUserIsStoredInUpperCaseWithItsPasswordKeptAsAVerifier) {
   EXPECT_TRUE(waitUntil([&] { return itemCount(field(9)) == 1; }, kToolWait));
   closeWith(dialog, "OK");
   UserRecord stored = user("JONES");
-  ASSERT_EQ(read(stored), "00") << "the ID typed in lower case is kept in upper case";
+  ASSERT_EQ(readOnce(stored, "00"), "00") << "the ID typed in lower case is kept in upper case";
   EXPECT_EQ(std::string(stored.USR_PASSWORD, 10), std::string(10, '\xFF'));
   EXPECT_EQ(std::string(stored.USR_MENU_ITEM[0].USR_ITEM, 4), chosen.substr(chosen.size() - 4)) << chosen;
   EXPECT_EQ(std::string(stored.USR_MENU_ITEM[0].USR_ITEM_RUN_LIMIT, 3), "999") << "an application without a limit";
@@ -277,7 +284,7 @@ TEST_F(Dialogs, AnAddressIsBoundToAUserFromThePickList) {
                         kToolWait));
   closeWith(dialog, "OK");
   SubnetRecord stored = address('N', "10.10.0.*");
-  ASSERT_EQ(read(stored), "00");
+  ASSERT_EQ(readOnce(stored, "00"), "00");
   EXPECT_EQ(std::string(stored.SUB_USER_ID, 5), "JONES");
   EXPECT_EQ(std::string(stored.SUB_FIRST_NAME, 4), "JACK");
 }
