@@ -15,6 +15,7 @@
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win.h"
+#include "runtime/frames/property_sheet.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/private_messages.h"
 
@@ -117,7 +118,7 @@ void display(DisplayState& s) {
     if (sheet) send(s, s.active.window, PrivateMessage::kDisableHot);
     // Every page of a sheet shows its fields from the areas again, not only the page in front.
     if (sheet)
-      QV_PSUP(reinterpret_cast<HWND>(static_cast<std::intptr_t>(s.active.window)));
+      updateSheetPages(reinterpret_cast<HWND>(static_cast<std::intptr_t>(s.active.window)));
     else
       send(s, s.active.window, PrivateMessage::kPanelUpdate);
   }
