@@ -233,6 +233,20 @@ ChosenFolder browseFolder(const FolderBrowseRequest& request) {
   return chosen;
 }
 
+PathEntry pathEntry(std::string_view path) {
+  DirectoryListRecord record = cleared<DirectoryListRecord>();
+  PathEntry entry;
+  if (path.empty() || path.size() >= sizeof record.PATH || path.find_first_of("*?") != std::string_view::npos) {
+    entry.message = "A path of one entry, without a wildcard, is asked for.";
+    return entry;
+  }
+  std::memcpy(record.PATH, path.data(), path.size());
+  entry = answered<PathEntry>(serveOnRecord(kFunctionDirectoryList, &record));
+  // A path without a wildcard ends its search at once: nothing is left open.
+  if (entry.done) entry.attributes = record.ATTRIBUTES;
+  return entry;
+}
+
 Answer launch(const LaunchRequest& request) {
   if (request.document.size() >= kDocumentWidth) {
     Answer refused;

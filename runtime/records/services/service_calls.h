@@ -89,6 +89,12 @@ struct LaunchRequest {
 };
 Answer launch(const LaunchRequest& request);
 
+// 1018 over a path without a wildcard: whether it names a file or folder, and its attributes.
+struct PathEntry : Answer {
+  std::int32_t attributes = 0;  // FILE_ATTRIBUTE_ bits
+};
+PathEntry pathEntry(std::string_view path);
+
 // 1001 to 1003: a block under a private clipboard format (up to 8 characters).
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data);
 struct ClipboardAnswer : Answer {
