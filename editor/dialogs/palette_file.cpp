@@ -10,7 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/base/file_replace.h"
-#include "editor/generator/cobol_words.h"
+#include "editor/dialogs/named_colors.h"
 #include "editor/generator/literal_text.h"
 
 namespace qv::dialogs {
@@ -54,8 +54,7 @@ bool parseLine(std::string_view line, NamedColorEntry& e) {
   const std::string name = upperCase(nextWord(line, pos, kPaletteNameWidth));
   const std::string_view digits = nextWord(line, pos, kPaletteDigits);
   if (name.empty() || digits.empty()) return false;
-  if (name[0] < 'A' || name[0] > 'Z') return false;  // a name begins with a letter
-  if (!generator::cobolWordProblem(name).empty()) return false;
+  if (!colorNameProblem(name).empty()) return false;
   std::uint8_t bytes[6] = {};
   for (std::size_t k = 0; k < digits.size(); k += 2) {  // pairs not given stay 0
     const int high = digitValue(digits[k]);
@@ -67,13 +66,6 @@ bool parseLine(std::string_view line, NamedColorEntry& e) {
   std::memcpy(e.BACKGROUND_RGB, bytes, 3);
   std::memcpy(e.FOREGROUND_RGB, bytes + 3, 3);
   return true;
-}
-
-// The name left-justified and cut at its first space, as a palette and the table keep it.
-std::string_view storedName(const NamedColorEntry& e) {
-  std::string_view name = textOf(e.NAME);
-  name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
-  return firstWord(name);
 }
 
 std::string replaceReason(ReplaceResult r) {
@@ -137,7 +129,7 @@ std::string paletteText(const NamedColorTable& table) {
   std::string text;
   for (const NamedColorEntry& e : table.ENTRIES) {
     if (!paletteColor(e)) continue;
-    std::string line(storedName(e));
+    std::string line(colorName(textOf(e.NAME)));
     line.resize(kPaletteDigitsColumn - 1, ' ');
     line += generator::CRHEXIFY(std::span<const std::uint8_t>(e.BACKGROUND_RGB, 3));
     line += generator::CRHEXIFY(std::span<const std::uint8_t>(e.FOREGROUND_RGB, 3));
