@@ -160,4 +160,9 @@ inline bool systemTimeToFileTime(const DebugBlock& b, const void* systemTime, vo
   return result<&QX_SYSTEMTIMETOFILETIME>(b, systemTime, fileTime) != 0;
 }
 
+// WAIT_OBJECT_0, WAIT_TIMEOUT, WAIT_ABANDONED, or WAIT_FAILED (-1).
+inline std::int32_t waitForSingleObject(const DebugBlock& b, Item handle, Item milliseconds) {
+  return result<&QX_WAITFORSINGLEOBJECT>(b, handle, milliseconds);
+}
+
 }  // namespace qv::win
