@@ -603,8 +603,8 @@ int PanelForge::element(const model::MenuElement& e, std::string_view text) {
 }
 
 int PanelForge::menu(char level, std::int16_t event, std::string_view text, std::string_view name88,
-                     std::int32_t flags) {
-  return addElement(kMenuBar, level, event, text, name88, false, flags);
+                     std::int32_t flags, bool switched) {
+  return addElement(kMenuBar, level, event, text, name88, switched, flags);
 }
 
 int PanelForge::accelerator(std::string_view keyName, std::int16_t event, std::string_view name88) {

@@ -172,9 +172,10 @@ class PanelForge {
   PanelForge& beginArray(std::string_view name, int outer, int inner, int fieldsPerOccurrence);
   PanelForge& endArray();
 
-  // Menu elements; `level` '1' to '9'. Each returns its element number.
+  // Menu elements; `level` '1' to '9'. Each returns its element number. A `switched` item has its
+  // two switch bytes (greyed, checked) in panel-1, in the order the switched elements come.
   int menu(char level, std::int16_t event, std::string_view text, std::string_view name88,
-           std::int32_t flags = 0);
+           std::int32_t flags = 0, bool switched = false);
   // A key that reports `event` without a menu item, named as the key table names it in any case.
   int accelerator(std::string_view keyName, std::int16_t event, std::string_view name88);
   // An item of a control's context menu, or of the panel's own when `control` is 0.
