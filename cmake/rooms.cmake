@@ -32,7 +32,7 @@ set(qv_program_generator editor/generator/ REACHES common entries records copybo
 set(qv_program_design editor/design/ REACHES common entries records base model)
 set(qv_program_dialogs editor/dialogs/ REACHES common entries records panels copybook base model)
 set(qv_program_tools editor/tools/ REACHES common entries records panels copybook base model generator design)
-set(qv_program_shell editor/shell/ REACHES common entries records panels base model generator dialogs)
+set(qv_program_shell editor/shell/ REACHES common entries records panels base model generator dialogs tools)
 set(qv_program_qvcopyc tools/qvcopyc/ REACHES common records copybook)
 set(qv_program_panelforge tools/panelforge/ REACHES common entries records base model generator)
 set(qv_program_files server/files/ REACHES common entries records)

@@ -2,6 +2,7 @@
 #include "editor/shell/later_programs.h"
 
 #include "editor/model/program_trace.h"
+#include "editor/tools/help_generator/help_generator.h"
 #include "runtime/entries/win.h"
 
 namespace qv::shell {
@@ -27,13 +28,14 @@ LRESULT CALLBACK designProcedureStandIn(HWND window, UINT message, WPARAM wparam
 
 void massChangeStandIn() {}
 
-void helpGeneratorStandIn(EditorSessionBlock*, ApplicationProfile*) {}
+// The help generator reads the profile and the session block and changes neither.
+void helpGenerator(EditorSessionBlock* session, ApplicationProfile* profile) { helpgen::QV2300(*profile, *session); }
 
 }  // namespace
 
 const LaterPrograms& laterPrograms() {
   static const LaterPrograms kPrograms{editingControllerStandIn, designProcedureStandIn, massChangeStandIn,
-                                       helpGeneratorStandIn};
+                                       helpGenerator};
   return kPrograms;
 }
 

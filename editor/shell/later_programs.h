@@ -2,7 +2,7 @@
 // editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200 and
 // the help generator QV2300, reached through this one table. A program not there yet has a
 // stand-in: QVE-EDIT ends its session at once, QV_11P gives an MDI child's default answers, the
-// tools return.
+// mass change returns.
 #pragma once
 
 #include <windows.h>

@@ -33,6 +33,8 @@ BOOL CALLBACK findId(HWND w, LPARAM p) {
 EditorRun::EditorRun(const std::string& tail, std::map<std::string, std::string> environment)
     : program_(ProgramStart{besideTest("QVEDIT.exe"), tail, std::move(environment)}) {}
 
+EditorRun::EditorRun(const ProgramStart& start) : program_(start) {}
+
 EditorRun::~EditorRun() {
   if (program_.exitCode(0) != -1) return;
   if (program_.window(kMainTitle, 0) != nullptr) exitByMenu();

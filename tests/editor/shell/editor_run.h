@@ -28,6 +28,8 @@ class EditorRun {
  public:
   // `environment`: variables set (a value) or removed (an empty value) over the test's own.
   explicit EditorRun(const std::string& tail = {}, std::map<std::string, std::string> environment = {});
+  // A copy of the editor elsewhere, or the editor started otherwise.
+  explicit EditorRun(const ProgramStart& start);
   ~EditorRun();  // an editor still running is left by its Exit, else ended
   EditorRun(const EditorRun&) = delete;
   EditorRun& operator=(const EditorRun&) = delete;

@@ -1,23 +1,31 @@
-// The help generator as the editor calls it, driven from outside: TOOLCALL calls QV2300 with a
-// profile of the sample application's folder; the test selects its panels by each of the three
-// methods (every panel of the folder, three names typed into the open-file dialog, two picks in
-// the panel index and its Cancel), generates web pages and HTML Help input, chooses the main panel
-// when two were loaded and cancels the choice once. The pages must pass tidy and render in
-// chromium, the projects must compile in chmcmd without a word of complaint, the project's opening
-// must reach the program registered for it, and Wine's viewer must open the compiled help.
+// The help generator of a running QVEDIT, driven from outside as its user drives it: the editor
+// starts on a profile of the sample application's folder, the test chooses Help Generator from the
+// main window's menu, selects the panels by each of the three methods (every panel of the folder,
+// three names typed into the open-file dialog, two picks in the panel index and its Cancel),
+// generates web pages and HTML Help input, chooses the main panel when two were loaded and cancels
+// the choice once; the profile file the editor's exit writes is the one it started on. The pages
+// must pass tidy and render in chromium, the projects must compile in chmcmd without a word of
+// complaint, the project's opening must reach the program registered for it, and Wine's viewer
+// must open the compiled help.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "editor/base/application_profile.h"
+#include "tests/editor/base/profile_test_support.h"
 #include "tests/editor/generator/copybook_lines.h"
+#include "tests/editor/shell/editor_run.h"
 #include "tests/editor/tools/index_window.h"
 #include "tests/editor/tools/sample_application.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/host_command.h"
 #include "tests/support/started_program.h"
 
@@ -29,6 +37,8 @@ namespace qv::test {
 namespace {
 
 constexpr const char* kProjectType = "QVTest.HelpProject";
+constexpr int kFileNameBox = 0x47c;  // of the open-file dialog
+constexpr std::int16_t kHelpGenerator = 37;  // the File menu's "Help Generator"
 
 std::string text(HWND control) {
   char t[512] = {};
@@ -105,7 +115,7 @@ class HelpGeneratorDialog : public testing::Test {
         app(dir.file("APP") + "\\"),
         more(dir.file("MORE") + "\\"),
         help(app + "HELP\\"),
-        results(dir.file("results.txt")),
+        profile(dir.file("EDITOR.INI")),
         recorded(dir.file("recorded.txt")) {
     CreateDirectoryA(dir.file("APP").c_str(), nullptr);
     CreateDirectoryA(dir.file("MORE").c_str(), nullptr);
@@ -144,9 +154,59 @@ class HelpGeneratorDialog : public testing::Test {
   bool exists(const std::string& file) const { return ScratchDirectory::exists(help + file); }
   std::vector<std::string> lines(const std::string& file) const { return copybookLines(ScratchDirectory::read(help + file)); }
 
+  // QVEDIT started on a profile whose panels lie in `source` (the build's program, or a copy of it
+  // in another folder). The profile file is the one the editor's own exit writes of it, and the
+  // folder as the editor reads it (in capitals) is kept.
+  EditorRun& startEditor(const std::string& source, const std::string& program = besideTest("QVEDIT.exe")) {
+    ApplicationProfile p = defaultProfile();
+    p.SUPPRESS_SPLASH = '1';
+    p.PREVENT_UPDATE_CHECK = 'Y';
+    std::memset(p.PANEL_SOURCE_DIRECTORY, 0, sizeof p.PANEL_SOURCE_DIRECTORY);
+    copyTerminated(p.PANEL_SOURCE_DIRECTORY, source);
+    setText(p.COPYBOOK_EXTENSION, "COB");
+    writeProfile(profile, p);
+    const ApplicationProfile read = readProfile(profile);
+    writeProfile(profile, read);
+    profileText = fileText(profile);
+    sourceRead = untilNul(read.PANEL_SOURCE_DIRECTORY, sizeof read.PANEL_SOURCE_DIRECTORY);
+    editor = std::make_unique<EditorRun>(ProgramStart{program, "\"" + profile + "\"", {}});
+    return *editor;
+  }
+
+  // The copybook extension emptied in the editor's profile dialog, as its user may, and the sheet's
+  // OK given: the profile file that OK writes is the one the exit must write again.
+  void emptyExtension() {
+    const HWND sheet = editor->openProfileSheet();
+    ASSERT_NE(sheet, nullptr);
+    const std::vector<HWND> extension = controlsOf(sheet, "Edit", "COB");
+    ASSERT_EQ(extension.size(), 1u);
+    qv::test::typeInto(sheet, extension.front(), "\b");
+    ASSERT_TRUE(editor->endSheet(sheet, IDOK));
+    profileText = fileText(profile);
+    EXPECT_EQ(profileText.find("Extension="), std::string::npos) << profileText;
+  }
+
+  // Help Generator chosen from the main window's menu: the generator's dialog once it waits.
+  HWND openGenerator() {
+    EXPECT_TRUE(editor->choose(kHelpGenerator, [&] { return editor->program().shows("Help File Generation"); }));
+    return editor->waiting("Help File Generation");
+  }
+
+  // The generator's Exit, then the editor's: the profile file the editor's exit writes is the one
+  // it started on, for the generator changes nothing of the caller's profile.
+  void exitBoth(HWND dialog) {
+    EXPECT_TRUE(pressButton(dialog, "Exit"));
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, 20000)) << "the generator's dialog stays";
+    DeleteFileA(profile.c_str());
+    EXPECT_EQ(editor->exitByMenu(), 0);
+    EXPECT_EQ(fileText(profile), profileText) << "the generator changed the caller's profile";
+  }
+
   std::string host;
   ScratchDirectory dir;
-  std::string app, more, help, results, recorded;
+  std::string app, more, help, profile, recorded;
+  std::string profileText, sourceRead;
+  std::unique_ptr<EditorRun> editor;
 };
 
 // The generator's dialog and its controls.
@@ -173,12 +233,11 @@ struct GeneratorWindow {
 
 TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
   ProjectHandler handler(recorded);
-  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("APP") + "\" COB");
-  ASSERT_TRUE(editor.ok());
-  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(startEditor(app).main(), nullptr);
+  GeneratorWindow g{openGenerator()};
   ASSERT_NE(g.dialog, nullptr);
-  EXPECT_EQ(text(g.edit(0)), app) << "the profile's folder";
-  EXPECT_EQ(text(g.edit(1)), help);
+  EXPECT_EQ(text(g.edit(0)), sourceRead) << "the profile's folder";
+  EXPECT_EQ(text(g.edit(1)), sourceRead + "HELP\\");
   EXPECT_FALSE(g.canGenerate()) << "nothing loaded yet";
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEHLPGN"));
   typeInto(g.edit(2), "Help for \"Orders\"");
@@ -196,15 +255,19 @@ TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
   g.click("MS HtmlHelp Input Files");
   g.click("Select with Windows File-open Dialog");
   typeInto(g.edit(0), more);
-  g.press("Select Panels");
-  const HWND files = shown("Select Panels for Help Compilation");
-  ASSERT_NE(files, nullptr) << "no open-file dialog";
-  const std::vector<HWND> names = controlsOf(files, "Edit");
-  ASSERT_FALSE(names.empty());
-  SendMessageA(names.front(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("\"SECOND.COB\" \"ORDERS.COB\" \"CUSTS.COB\""));
-  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "open-file-dialog"));
-  PostMessageA(files, WM_COMMAND, IDOK, 0);
-  EXPECT_TRUE(waitUntil([&] { return g.canGenerate(); }, 30000)) << "the three files were not loaded";
+  {
+    DialogDriver files(
+        [](HWND files) {
+          setControlText(dialogControl(files, kFileNameBox, "Edit"), "\"SECOND.COB\" \"ORDERS.COB\" \"CUSTS.COB\"");
+          EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "open-file-dialog"));
+        },
+        IDOK, editor->processId());
+    g.press("Select Panels");
+    ASSERT_TRUE(waitUntil([&] { return files.handled(); }, 20000)) << "no open-file dialog";
+    EXPECT_EQ(files.title(), "Select Panels for Help Compilation");
+    EXPECT_TRUE(waitUntil([&] { return g.canGenerate(); }, 30000)) << "the three files were not loaded";
+    EXPECT_EQ(files.complaints(), std::vector<std::string>{});
+  }
   untilWaiting(g.dialog, 10000);
 
   // Two main panels: the choice of the main, here the second one.
@@ -251,8 +314,7 @@ TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
       << "a run without a main panel opens on a page it wrote";
   compiles("NO-MAIN01.hhp");
 
-  g.press("Exit");
-  ASSERT_EQ(editor.exitCode(20000), 0);
+  exitBoth(g.dialog);
 
   // A page with its style sheet as a browser shows it, and the compiled help in Wine's viewer,
   // which shows its contents but no page (it has no HTML engine).
@@ -271,27 +333,23 @@ TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "hh-SECOND01-contents"));
   if (contents != nullptr) PostMessageA(contents, WM_CLOSE, 0, 0);
   EXPECT_NE(viewer.exitCode(20000), -1) << "the viewer did not close";
-  const std::vector<std::string> profile = copybookLines(ScratchDirectory::read(results));
-  EXPECT_EQ(profile, (std::vector<std::string>{"profile folder " + app, "profile extension COB       "}))
-      << "the generator changes nothing of the caller's profile";
 }
 
-// The editor's folder is the one its program path names: one without style sheets lists none, and
-// the run copies none and goes on.
+// The editor's folder is the one its program lies in: a copy of the editor in a folder without
+// style sheets lists none, and the run copies none and goes on.
 TEST_F(HelpGeneratorDialog, AnEditorFolderWithoutStyleSheetsCopiesNone) {
-  CreateDirectoryA(dir.file("EDITOR").c_str(), nullptr);
-  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("APP") + "\" COB \"" +
-                                            dir.file("EDITOR") + "\\QVEDIT.EXE\"");
-  ASSERT_TRUE(editor.ok());
-  GeneratorWindow g{shown("Help File Generation")};
+  const std::string folder = dir.file("EDITOR") + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  for (const char* file : {"QVEDIT.exe", "QV32.dll"}) ASSERT_TRUE(CopyFileA(besideTest(file).c_str(), (folder + file).c_str(), FALSE));
+  ASSERT_NE(startEditor(app, folder + "QVEDIT.exe").main(), nullptr);
+  GeneratorWindow g{openGenerator()};
   ASSERT_NE(g.dialog, nullptr);
   EXPECT_EQ(SendMessageA(controlsOf(g.dialog, "ListBox").front(), LB_GETCOUNT, 0, 0), 0);
   g.selectAndWait();
   g.generateAndWait();
   EXPECT_TRUE(exists("ORDERS01.htm"));
   EXPECT_FALSE(exists("help.css"));
-  g.press("Exit");
-  EXPECT_EQ(editor.exitCode(20000), 0);
+  exitBoth(g.dialog);
 }
 
 // The progress panel names the panel being loaded, and its Cancel ends the loading of the files
@@ -307,9 +365,8 @@ TEST_F(HelpGeneratorDialog, TheProgressPanelsCancelEndsTheChosenFiles) {
   }
   std::string names;
   for (const std::string& c : chosen) names += "\"" + c + ".COB\" ";
-  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("APP") + "\" COB");
-  ASSERT_TRUE(editor.ok());
-  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(startEditor(app).main(), nullptr);
+  GeneratorWindow g{openGenerator()};
   ASSERT_NE(g.dialog, nullptr);
   g.click("Select with Windows File-open Dialog");
   typeInto(g.edit(0), more);
@@ -330,7 +387,7 @@ TEST_F(HelpGeneratorDialog, TheProgressPanelsCancelEndsTheChosenFiles) {
       },
       20000));
   {
-    const HeldProgram held(editor);
+    const HeldProgram held(editor->program());
     ASSERT_TRUE(held.ok());
     EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEHLPW1"));
     EXPECT_TRUE(pressButton(progress, "Cancel"));
@@ -344,8 +401,7 @@ TEST_F(HelpGeneratorDialog, TheProgressPanelsCancelEndsTheChosenFiles) {
   EXPECT_TRUE(exists("SECOND01.htm"));
   for (auto later = named + 1; later != chosen.end(); ++later)
     EXPECT_FALSE(exists(*later + "01.htm")) << *later << " was loaded after the Cancel";
-  g.press("Exit");
-  EXPECT_EQ(editor.exitCode(20000), 0);
+  exitBoth(g.dialog);
 }
 
 // The box the dialog shows its message in: the box's text, once it came; the box is answered.
@@ -364,6 +420,7 @@ TEST_F(HelpGeneratorDialog, WhatCannotBeLoadedIsReportedAndNothingIsLoadedHalf) 
   const std::string odd = dir.file("ODD") + "\\";
   CreateDirectoryA(dir.file("ODD").c_str(), nullptr);
   dir.write("ODD\\BOGUS.COB", "      *:- looks like a header line, but no panel follows\r\n");
+  dir.write("ODD\\NOTES.TXT", "      *:> a title line of a file of another extension\r\n");
   std::string many;
   for (int i = 0; i < 80; ++i) {
     const std::string name = "P" + zeroPadded(i, 7) + ".COB";
@@ -371,13 +428,14 @@ TEST_F(HelpGeneratorDialog, WhatCannotBeLoadedIsReportedAndNothingIsLoadedHalf) 
     many += "\"" + name + "\" ";
   }
   // A profile without an extension: every file of the folder is looked at, and the profile stays so.
-  StartedProgram editor("TOOLCALL.exe", "\"" + results + "\" help \"" + dir.file("ODD") + "\" \"\"");
-  ASSERT_TRUE(editor.ok());
-  GeneratorWindow g{shown("Help File Generation")};
+  ASSERT_NE(startEditor(odd).main(), nullptr);
+  emptyExtension();
+  GeneratorWindow g{openGenerator()};
   ASSERT_NE(g.dialog, nullptr);
   g.press("Select Panels");
   const std::string notLoaded = answeredBox(g.dialog);
   EXPECT_NE(notLoaded.find("BOGUS.COB"), std::string::npos) << notLoaded;
+  EXPECT_NE(notLoaded.find("NOTES.TXT"), std::string::npos) << notLoaded;
   EXPECT_EQ(notLoaded.find("P0000001"), std::string::npos) << "files without a header are passed over in silence";
   EXPECT_FALSE(g.canGenerate()) << "a load that read no panel counts for nothing";
 
@@ -393,10 +451,7 @@ TEST_F(HelpGeneratorDialog, WhatCannotBeLoadedIsReportedAndNothingIsLoadedHalf) 
   EXPECT_FALSE(tooMany.empty()) << "the oversized selection was not reported";
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVEHLPGN-after-oversized-selection"));
   EXPECT_FALSE(g.canGenerate());
-  g.press("Exit");
-  ASSERT_EQ(editor.exitCode(20000), 0);
-  EXPECT_EQ(copybookLines(ScratchDirectory::read(results)),
-            (std::vector<std::string>{"profile folder " + odd, "profile extension " + std::string(10, ' ')}));
+  exitBoth(g.dialog);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// TOOLCALL: calls the editor's documentation tools as the editor does, over the editor's main
-// window, for the tests that drive their dialogs from outside. Each call's result is a line of the
-// result file, written whole once the calls are done.
+// TOOLCALL: calls the panel index as the editing session will, over the editor's main window, for
+// the test that drives its dialog from outside. Each call's result is a line of the result file,
+// written whole once the calls are done.
 //
 //   TOOLCALL <result file> index <folder> <extension> <calls>
 //     QVE-INDX that many times: "picked <path>" or "cancelled" per call
-//   TOOLCALL <result file> help <source folder> <extension> [<the editor's program path>]
-//     QV2300 with a profile of that folder and extension: what the profile holds after it
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -15,8 +13,6 @@
 #include "editor/tools/panel_index/panel_index.h"
 #include "editor/tools/tool_panel.h"
 #include "tests/support/whole_file.h"
-
-std::string helpCall(int argc, char** argv, std::int32_t mainWindow);
 
 namespace {
 
@@ -50,9 +46,7 @@ int main(int argc, char** argv) {
   ToolPanel editor(QVEMAIN::kAreas);
   editor.call(qv::DisplayOption::kDisplayAndReturn);
   const std::string tool = argv[2];
-  const std::string lines = tool == "index"  ? indexCalls(argc, argv)
-                            : tool == "help" ? helpCall(argc, argv, static_cast<std::int32_t>(editor.p1().HWND))
-                                             : "unknown tool\r\n";
+  const std::string lines = tool == "index" ? indexCalls(argc, argv) : "unknown tool\r\n";
   editor.call(qv::DisplayOption::kClose);
   return qv::test::writeWhole(argv[1], lines) ? 0 : 1;
 }
