@@ -1,6 +1,8 @@
 // PCLMAIN shown and closed through the client's compiled copy of it.
 #include "client/main_window.h"
 
+#include <windows.h>
+
 #include "client/panels/PCLMAIN.h"
 #include "editor/base/compiled_panel.h"
 
@@ -22,5 +24,7 @@ void restoreMainWindow() {
 }
 
 void closeMainWindow() { CompiledPanel(PCLMAIN::kAreas).show(DisplayOption::kClose); }
+
+bool capsLockOn() { return (GetKeyState(VK_CAPITAL) & 1) != 0; }
 
 }  // namespace qv::client

@@ -9,4 +9,7 @@ namespace qv::client {
 void restoreMainWindow();
 void closeMainWindow();
 
+// Whether Caps Lock is on, which the password fields warn of.
+bool capsLockOn();
+
 }  // namespace qv::client

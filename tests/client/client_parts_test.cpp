@@ -7,9 +7,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "client/client_trace.h"
 #include "client/command_tail.h"
+#include "client/farm_failover.h"
 #include "client/server_list.h"
 #include "client/server_split.h"
 #include "client/status_wording.h"
@@ -70,6 +72,24 @@ TEST(ServerSplit, LeavesOutMembersWithoutAUsablePortAndCutsLongHosts) {
   EXPECT_EQ(hostOf(noDefault.members[0]), "") << "no port, no member";
   const ServerSplit longHost = splitServerList(std::string(130, 'h'), "01875");
   EXPECT_EQ(longHost.servers[0].host.size(), 120u);
+}
+
+TEST(FarmFailover, WalksTheMembersRoundOnceThenGivesUp) {
+  const ServerSplit s = splitServerList("A,B:2000", "01875");
+  std::vector<std::string> tried{"A"};  // the first connect goes to the first server
+  std::string last, port = "01875";
+  bool wrapped = false;
+  while (const auto next = nextFarmMember(s.members, last, port, wrapped)) {
+    tried.push_back(next->host);
+    last = next->host;
+    port = next->port;
+    ASSERT_LT(tried.size(), 10u);
+  }
+  EXPECT_EQ(tried, (std::vector<std::string>{"A", "B", "A", "B"}));
+  EXPECT_TRUE(wrapped) << "the login after a walk round the farm says so";
+  EXPECT_EQ(withoutLeadingZeros("010.000.000.001"), "10.0.0.1");
+  EXPECT_EQ(withoutLeadingZeros("192.168.001.005"), "192.168.1.5");
+  EXPECT_EQ(withoutLeadingZeros("host.example"), "host.example");
 }
 
 TEST(CommandTail, MovesEachTokenIntoItsField) {

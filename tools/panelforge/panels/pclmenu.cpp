@@ -1,6 +1,7 @@
 // PCLMENU, the network client's menu window: fifteen application selectors (events 6001 to 6015),
 // the server's title lines, contact line, "Menu For:" line and the link symbol, the menu bar with
-// its three switched items, the load and address cells of the status bar and the Cancel button.
+// its three switched items, the message, load and address cells of the status bar and the Cancel
+// button.
 #include <string>
 
 #include "runtime/records/panel_definition.h"
@@ -43,8 +44,9 @@ PanelForge describePCLMENU() {
   f.menu('2', 9021, "Help &Index", "MENU-INDEX");
   f.menu('2', 9022, "&Search Help", "MENU-SEARCH");
   f.menu('2', 11, "About / Version", "MENU-ABOUT");
-  f.statusCell(30, 15);
-  f.statusCell(18, 15);
+  f.statusCell(60, 7);   // the client's messages
+  f.statusCell(30, 15);  // the load line
+  f.statusCell(18, 15);  // the server's address
   f.timeout('1', 600);
   f.extraString("About GUI Quorvel Network Client");
 
