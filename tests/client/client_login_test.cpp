@@ -14,7 +14,7 @@
 #include "client/server_link.h"
 #include "client/status_wording.h"
 #include "common/fixed_text.h"
-#include "tests/server/server_fixture.h"
+#include "tests/client/menu_server.h"
 
 namespace qv::test {
 namespace {
@@ -25,35 +25,15 @@ class ClientLogin : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     restoreMainWindow();  // the runtime's start-up, which the registry services need, as the client's
-    server = std::make_unique<TestServer>("qv_client_login");
-    ServerConfigRecord& c = server->settings().r1;
-    std::memset(c.CFG_DEFAULT_PASSWORD, 0, sizeof c.CFG_DEFAULT_PASSWORD);  // registered users only
-    server->createFiles();
-    ApplicationArea a = application("0001", "ORDERS");
-    setText(a.APP_RECORD.APP_EXECUTABLE, "C:\\APPS\\ORDERS.EXE");
-    setText(a.APP_RECORD.APP_LAUNCH_LIMIT, "999");
-    a.APP_RECORD.APP_AVAILABILITY = 'A';
-    server->addApplication(a);
-    UserRecord u = user("ANNE", "SMITH", "SECRET");
-    setText(u.USR_FIRST_NAME, "Anne");
-    u.USR_DEFAULT_MENU = '0';
-    u.USR_BLOCKED = '0';
-    std::memset(u.USR_MENU_ITEM, ' ', sizeof u.USR_MENU_ITEM);
-    setText(u.USR_MENU_ITEM[0].USR_ITEM, "0001");
-    setText(u.USR_MENU_ITEM[0].USR_ITEM_RUN_LIMIT, "999");
-    server->addUser(u);
-    ASSERT_TRUE(server->start());
-    port = portText(server->port());
+    server = startMenuServer("qv_client_login");
+    ASSERT_NE(server, nullptr);
+    port = portDigits(server->port());
   }
   static void TearDownTestSuite() {
     server.reset();
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Brevlund\\GUI Quorvel Network Client\\Server Keys");
   }
 
-  static std::string portText(std::uint16_t p) {
-    std::string t = std::to_string(p);
-    return std::string(5 - t.size(), '0') + t;
-  }
 
   static std::unique_ptr<TestServer> server;
   static std::string port;

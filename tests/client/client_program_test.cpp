@@ -13,7 +13,7 @@
 
 #include "client/server_list.h"
 #include "common/fixed_text.h"
-#include "tests/server/server_fixture.h"
+#include "tests/client/menu_server.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/started_program.h"
 #include "tests/support/window_names.h"
@@ -26,25 +26,9 @@ constexpr char kPinsKey[] = "Software\\Brevlund\\GUI Quorvel Network Client\\Ser
 class ClientProgram : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    server = std::make_unique<TestServer>("qv_client_program");
-    std::memset(server->settings().r1.CFG_DEFAULT_PASSWORD, 0, 10);  // registered users only
-    server->createFiles();
-    ApplicationArea a = application("0001", "ORDERS");
-    setText(a.APP_RECORD.APP_EXECUTABLE, "C:\\APPS\\ORDERS.EXE");
-    setText(a.APP_RECORD.APP_LAUNCH_LIMIT, "999");
-    a.APP_RECORD.APP_AVAILABILITY = 'A';
-    server->addApplication(a);
-    UserRecord u = user("ANNE", "SMITH", "SECRET");
-    setText(u.USR_FIRST_NAME, "Anne");
-    u.USR_DEFAULT_MENU = '0';
-    u.USR_BLOCKED = '0';
-    std::memset(u.USR_MENU_ITEM, ' ', sizeof u.USR_MENU_ITEM);
-    setText(u.USR_MENU_ITEM[0].USR_ITEM, "0001");
-    setText(u.USR_MENU_ITEM[0].USR_ITEM_RUN_LIMIT, "999");
-    server->addUser(u);
-    ASSERT_TRUE(server->start());
-    port = std::to_string(server->port());
-    port = std::string(5 - port.size(), '0') + port;
+    server = startMenuServer("qv_client_program");
+    ASSERT_NE(server, nullptr);
+    port = portDigits(server->port());
   }
   static void TearDownTestSuite() {
     server.reset();
