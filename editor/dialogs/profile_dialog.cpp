@@ -13,6 +13,7 @@
 #include "editor/base/compiled_panel.h"
 #include "editor/base/profile_values.h"
 #include "editor/dialogs/appearance_options.h"
+#include "editor/dialogs/field_text.h"
 #include "editor/dialogs/panels/QVEPROFL.h"
 #include "editor/dialogs/status_bar_copy.h"
 #include "editor/model/folder_files.h"
@@ -82,11 +83,6 @@ char onOff(bool on) { return on ? '1' : '0'; }
 
 // A path item's text up to its X'00'.
 std::string pathOf(const char* item) { return std::string(untilNul(item, kPathWidth)); }
-
-// The text of a field up to its first run of `blanks` spaces.
-std::string before(const std::string& text, std::size_t blanks) {
-  return text.substr(0, std::min(text.find(std::string(blanks, ' ')), text.size()));
-}
 
 // The digits of a field, blanks aside; -1 when anything else stands in it or it is blank.
 std::int32_t digitsOf(std::string_view text) {
@@ -260,11 +256,11 @@ bool ProfileDialog::fitsFile(const std::string& text, int field) {
 bool ProfileDialog::storeEverything() {
   std::string directories[3], addIns[kAddIns];
   for (int k = 0; k < 3; ++k) {
-    directories[k] = before(d_.bytes(*kDirectoryFields[k]), 3);
+    directories[k] = beforeGap(d_.bytes(*kDirectoryFields[k]), 3);
     if (!fitsFile(directories[k], k + 1)) return false;
   }
   for (int k = 0; k < kAddIns; ++k) {
-    addIns[k] = before(d_.bytes(*kAddInFields[k]), 3);
+    addIns[k] = beforeGap(d_.bytes(*kAddInFields[k]), 3);
     if (!fitsFile(addIns[k], kFirstAddInField + k)) return false;
   }
   for (int k = 0; k < 3; ++k) {
@@ -302,7 +298,7 @@ bool ProfileDialog::storeEverything() {
 // replaces the field's text, anything else leaves it and puts the cursor there.
 void ProfileDialog::browse(int k) {
   const Item& field = *kDirectoryFields[k];
-  std::string folder = before(d_.bytes(field), 2);
+  std::string folder = beforeGap(d_.bytes(field), 2);
   if (!folder.empty() && folder.back() == '\\') folder.pop_back();
   const wapi::ChosenFolder chosen = wapi::browseFolder({.owner = static_cast<std::int32_t>(d_.fixed().HWND),
                                                         .title = kBrowseTitles[k],

@@ -35,7 +35,8 @@ void helpGenerator(EditorSessionBlock* session, ApplicationProfile* profile) { h
 
 const LaterPrograms& laterPrograms() {
   static const LaterPrograms kPrograms{editingControllerStandIn, designProcedureStandIn, massChangeStandIn,
-                                       helpGenerator};
+                                       helpGenerator,
+                                       QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN};
   return kPrograms;
 }
 

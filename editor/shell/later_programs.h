@@ -1,8 +1,9 @@
 // The programs the editor's main program calls that other parts of the editor provide: the
-// editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200 and
-// the help generator QV2300, reached through this one table. A program not there yet has a
-// stand-in: QVE-EDIT ends its session at once, QV_11P gives an MDI child's default answers, the
-// mass change returns.
+// editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200, the
+// help generator QV2300 and the panel-level dialogs (panel properties QVE-PANL, page order
+// QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS), reached through this one table. A
+// program not there yet has a stand-in: QVE-EDIT ends its session at once, QV_11P gives an MDI
+// child's default answers, the mass change returns.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,8 @@
 
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/dialogs/model_dialogs.h"
+#include "editor/dialogs/panel_properties.h"
 
 namespace qv::shell {
 
@@ -20,6 +23,13 @@ struct LaterPrograms {
   WNDPROC designProcedure;
   void (*massChange)();
   void (*helpGenerator)(EditorSessionBlock* session, ApplicationProfile* profile);
+  // The panel-level dialogs the editing session calls over the current panel's model.
+  decltype(&QVE_PANL) panelProperties;
+  decltype(&QVE_PSEQ) pageSequence;
+  decltype(&QVE_ORDR) fieldOrder;
+  decltype(&QVE_TIPS_POINT) fieldTipsPoint;
+  decltype(&QVE_TIPS) fieldTips;
+  decltype(&QVE_TIPS_RETURN) fieldTipsReturn;
 };
 
 const LaterPrograms& laterPrograms();

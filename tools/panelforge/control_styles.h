@@ -33,6 +33,7 @@ constexpr std::int32_t kPushLike = 0x1000;    // BS_PUSHLIKE: a check box drawn 
 constexpr std::int32_t kButtonLines = 0x2000; // BS_MULTILINE: the label wraps within the button
 // Lists.
 constexpr std::int32_t kListNotify = 0x1;        // LBS_NOTIFY
+constexpr std::int32_t kMultipleSelection = 0x8; // LBS_MULTIPLESEL: each click marks or unmarks an entry
 constexpr std::int32_t kDropDown = 0x2;          // CBS_DROPDOWN: a list and an edit
 constexpr std::int32_t kDropDownList = 0x3;      // CBS_DROPDOWNLIST: a list without an edit
 constexpr std::int32_t kComboAutoScroll = 0x40;  // CBS_AUTOHSCROLL

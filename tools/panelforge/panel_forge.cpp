@@ -242,6 +242,11 @@ int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int w
                   style::kWantReturn | style);
 }
 
+int PanelForge::readOnlyText(int number, Place at, std::string_view name, int width) {
+  return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
+              style::kMultiLine | style::kAutoVerticalScroll | style::kReadOnly);
+}
+
 int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label,
                          std::int32_t style) {
   return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck | style);
@@ -266,13 +271,22 @@ int PanelForge::comboBox(int number, Place at, std::string_view name, int items,
 }
 
 int PanelForge::listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType) {
+  return list(number, at, name, items, itemSize, dataType, 0);
+}
+
+int PanelForge::multiSelectionListBox(int number, Place at, std::string_view name, int items, int itemSize) {
+  return list(number, at, name, items, itemSize, 'A', style::kMultipleSelection);
+}
+
+int PanelForge::list(int number, Place at, std::string_view name, int items, int itemSize, char dataType,
+                     std::int32_t kind) {
   ListBoxDefinition d{};
   d.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
   d.HEAD.LIST_ITEM_SIZE = static_cast<std::int16_t>(itemSize);
   d.LIST_DATA_TYPE = dataType;
   d.ENTRY_FIELD.DATA_TYPE = dataType;
   return data(number, kTypeListBox, at, name, 4, "9(4)", "ZERO", {},
-              style::kBorder | style::kVerticalScroll | style::kListNotify, bytesOf(d));
+              style::kBorder | style::kVerticalScroll | style::kListNotify | kind, bytesOf(d));
 }
 
 int PanelForge::listView(int number, Place at, std::string_view name, int rows, int keyLength,

@@ -93,6 +93,9 @@ class PanelForge {
   int edit(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE",
            std::int32_t style = 0);
   int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0);
+  // Text of `width` bytes the program writes and the user only reads, over several lines, without
+  // a frame: an explanation that changes with the user's choices.
+  int readOnlyText(int number, Place at, std::string_view name, int width);
   // A field the program shows and the user only reads: a read-only edit of `width` bytes, PIC 9(n)
   // when it holds digits.
   int display(int number, Place at, std::string_view name, int width, bool digits = false, std::int32_t style = 0);
@@ -106,6 +109,9 @@ class PanelForge {
                std::int32_t kind = style::kDropDown | style::kComboAutoScroll);
   // A list of `items` entries of `itemSize` bytes, each of the data type ('A' text, '9' digits).
   int listBox(int number, Place at, std::string_view name, int items, int itemSize, char dataType = 'A');
+  // A list of text entries of which the user marks any number, each click marking or unmarking one;
+  // the program reads the marks in panel-3.
+  int multiSelectionListBox(int number, Place at, std::string_view name, int items, int itemSize);
   // A report-style list view of `rows` rows: a key of `keyLength` bytes, then the columns; with
   // `oneRow` the user selects one whole row at a time, and the selection stays shown without the focus.
   int listView(int number, Place at, std::string_view name, int rows, int keyLength,
@@ -211,6 +217,8 @@ class PanelForge {
            const ValueForm& form = {});
   int addElement(char kind, char level, std::int16_t event, std::string_view text, std::string_view name88,
                  bool switches, std::int32_t flags, std::int16_t key = 0);
+  int list(int number, Place at, std::string_view name, int items, int itemSize, char dataType,
+           std::int32_t kind);
   void change(int control, void (*edit)(model::ControlRecord&, std::int32_t), std::int32_t value);
   void put(char cls, int number, std::string_view text, int language = 1);
   void fail(std::string message) { errors_.push_back(std::move(message)); }

@@ -182,10 +182,14 @@ TEST(LinkCrypt, AMessageOutOfOrderIsDecryptedAndReported) {
   EXPECT_EQ(b.data(), "first message");
   EXPECT_EQ(s.taker.CRYPT_SEQUENCE, 2u);
 
-  // A changed cipher text fails to decrypt and leaves the count.
+  // A changed cipher text fails to decrypt and leaves the count. The change is made in the block
+  // before the last, where it turns the padding byte of the last block into one no padding has;
+  // a change of the last block itself garbles it at random and leaves a padding that checks now
+  // and then.
   b.set("second message");
   call(s.maker, CryptCode::EncryptMessage, b);
-  b.b->CRYPT_DATA[b.b->CRYPT_LENGTH - 5] ^= 0x40;
+  constexpr int kSequence = 4, kBlock = 8;  // the sequence number after the link's 8-byte blocks
+  b.b->CRYPT_DATA[b.b->CRYPT_LENGTH - kSequence - kBlock - 1] ^= 0x40;
   call(s.taker, CryptCode::DecryptMessage, b);
   EXPECT_EQ(s.taker.CRYPT_STATUS, 13);
   EXPECT_EQ(s.taker.CRYPT_SEQUENCE, 2u);

@@ -1,0 +1,172 @@
+// DIALOGCALL: a host of the editor's panel-level dialogs for the tests that drive them from
+// outside. It shows the editor's main window, loads a panel copybook into a model (QVE-LOAD), or
+// starts a new panel, calls one dialog over the model as the editing session does, and saves the
+// model (QVE-SAVE) into the copybook's folder. What the call gave is a line each in the result
+// file, written whole at the end.
+//
+//   DIALOGCALL <result file> <folder\> <name> panl [TYPE]     the properties of the copybook NAME
+//   DIALOGCALL <result file> <folder\> <name> new DEFAULT     the properties of a new panel, saved as NAME
+//   DIALOGCALL <result file> <folder\> <name> pseq | ordr     the page order, the field order
+//   DIALOGCALL <result file> <folder\> <name> tips FIELD      the tooltip of field FIELD
+//   DIALOGCALL <result file> <folder\> <name> tipsreturn FIELD   the same, the text handed back
+//   DIALOGCALL <result file> <folder\> <name> ordrmany      the field order of the panel with copies of
+//                                                               its first control up to 517 data fields
+//   DIALOGCALL <result file> <folder\> <name> tipsfull FIELD     the tooltip over a string store with no
+//                                                               room for 100 more characters; nothing saved
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "editor/base/application_profile.h"
+#include "editor/base/compiled_panel.h"
+#include "editor/dialogs/model_dialogs.h"
+#include "editor/dialogs/panel_properties.h"
+#include "editor/generator/save_request.h"
+#include "editor/generator/save_settings.h"
+#include "editor/model/reader/copybook_load.h"
+#include "editor/model/control_table.h"
+#include "editor/model/string_store.h"
+#include "editor/shell/panels/QVEMAIN.h"
+#include "tests/support/whole_file.h"
+
+namespace {
+
+using namespace qv;
+
+struct Run {
+  std::unique_ptr<model::PanelModel> owner = model::newPanelModel();
+  model::PanelModel& m = *owner;
+  std::string lines;
+
+  void note(const std::string& line) { lines += line + "\r\n"; }
+
+  void place(const std::string& folder, const std::string& name) {
+    std::memset(static_cast<void*>(&m.file), 0, sizeof m.file);
+    copyTerminated(m.file.PFB_SOURCE_DIRECTORY, folder);
+    copyTerminated(m.file.PFB_BACKUP_DIRECTORY, folder);
+    setText(m.file.PFB_EXTENSION, "COB");
+    setText(m.header.PHR_PANEL_NAME, name);
+  }
+
+  bool load(const std::string& folder, const std::string& name) {
+    place(folder, name);
+    m.file.PFB_SAVE_MODE = model::kOperationLoadAndDropCompanion;
+    const std::int16_t status = reader::loadModel(m);
+    note("load " + std::to_string(status));
+    return status == model::kLoadRead || status == model::kLoadRepaired;
+  }
+
+  // Extra strings until the store has no room for another 100 characters.
+  void fillStrings() {
+    const std::string filler(100, 'F');
+    for (int n = m.header.P2_EXTRA_STRING_COUNT + 1; n < 1000; ++n) {
+      model::StringKey key = model::stringKey(model::kClassExtra, n);
+      if (model::QVE_STRING_PUT(m.header, m.strings, m.pool, key, filler) != 0) break;
+    }
+  }
+
+  // Copies of the first control, each a data field of its own, until the panel has `fields`.
+  void growFields(int fields) {
+    std::vector<std::uint8_t> block(model::kDefinitionBufferSize, 0);
+    for (int n = m.header.P2_FIELD_COUNT + 1; n <= fields; ++n) {
+      model::ControlRecord r = m.controls.CONTROLS[0];
+      setText(r.CTL_DATA_NAME, "COPY-" + std::to_string(n));
+      r.P2_C_ATTRIB_NUMB = static_cast<std::uint16_t>(n);
+      std::int16_t number = 0;
+      if (model::QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.menus, r, number,
+                                 block) != 0)
+        break;
+    }
+    note("controls " + std::to_string(m.header.P2_CONTROL_COUNT));
+  }
+
+  void save() {
+    m.file.PFB_SAVE_MODE = generator::kModeSave;
+    note("save " + std::to_string(generator::saveModel(m)));
+  }
+
+  void properties(char mode, int defaultType, const std::string& folder, const std::string& name) {
+    ApplicationProfile profile{};
+    QVE_PROF_INIT(&profile);
+    if (defaultType != 0) profile.DEFAULT_PANEL_TYPE = static_cast<std::int16_t>(defaultType);
+    copyTerminated(profile.PANEL_SOURCE_DIRECTORY, folder);
+    copyTerminated(profile.PANEL_BACKUP_DIRECTORY, folder);
+    char title[dialogs::kPanelTitleLength];
+    std::memset(title, 0, sizeof title);
+    const std::string before = model::stringText(m.header, m.strings, m.pool, model::kClassTitle, 1);
+    std::memcpy(title, before.data(), std::min(before.size(), sizeof title - 1));
+    char result = ' ';
+    char openMode = mode;
+    QVE_PANL(&profile, &m.file, &m.header, &openMode, &m.controls, &m.definitions, &m.strings, &m.pool, &m.heap,
+             &m.pages, &m.menus, &result, title);
+    note(std::string("result ") + result);
+    note("profile-type " + std::to_string(profile.DEFAULT_PANEL_TYPE));
+    note("type " + std::to_string(m.header.P2_TYPE));
+    if (result != dialogs::kResultOk) return;
+    const std::string edited(title, strnlen(title, sizeof title));
+    note("title " + edited);
+    model::StringKey key = model::stringKey(model::kClassTitle, 1);
+    model::QVE_STRING_PUT(m.header, m.strings, m.pool, key, edited);
+    // A new panel is named "Untitled" by the sheet; the test saves it under its own name.
+    if (mode == dialogs::kOpenNew) place(folder, name);
+    save();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    std::printf("usage: DIALOGCALL <result file> <folder\\> <name> panl|new|pseq|ordr|tips|tipsreturn [value]\n");
+    return 2;
+  }
+  QVEMAIN_P4[offsetof(MainPanelGlobals, MULTIPLE_INSTANCE)] = QVEMAIN::QVEMAIN_MULTIPLE_INSTANCE_YES[0];
+  CompiledPanel editor(QVEMAIN::kAreas);
+  editor.show(DisplayOption::kDisplayAndReturn);
+  const std::string folder = argv[2], name = argv[3], dialog = argv[4];
+  const int value = argc > 5 ? std::atoi(argv[5]) : 0;
+  Run run;
+  model::PanelModel& m = run.m;
+  if (dialog == "new") {
+    run.place(folder, name);
+    m.file.PFB_SAVE_MODE = model::kOperationNewPanel;
+    reader::loadModel(m);
+    run.properties(dialogs::kOpenNew, value, folder, name);
+  } else if (run.load(folder, name)) {
+    if (dialog == "panl") {
+      run.properties(dialogs::kOpenExisting, 0, folder, name);
+    } else if (dialog == "pseq") {
+      QVE_PSEQ(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
+      run.save();
+    } else if (dialog == "ordrmany") {
+      run.growFields(517);
+      QVE_ORDR(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
+    } else if (dialog == "ordr") {
+      QVE_ORDR(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
+      run.save();
+    } else if (dialog == "tips" || dialog == "tipsreturn" || dialog == "tipsfull") {
+      if (dialog == "tipsfull") run.fillStrings();
+      QVE_TIPS_POINT(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages,
+                     &m.menus);
+      std::int16_t field = static_cast<std::int16_t>(value);
+      if (dialog == "tips") {
+        QVE_TIPS(&field);
+      } else {
+        char text[dialogs::kTipTextLength];
+        std::memset(text, 'x', sizeof text);
+        QVE_TIPS_RETURN(&field, text);
+        run.note("returned " + std::string(text, strnlen(text, sizeof text)));
+      }
+      if (dialog != "tipsfull") run.save();
+      run.note("tip " + model::stringText(m.header, m.strings, m.pool, model::kClassFieldHelp, value));
+    } else {
+      run.note("unknown dialog");
+    }
+  }
+  editor.show(DisplayOption::kClose);
+  return test::writeWhole(argv[1], run.lines) ? 0 : 1;
+}
