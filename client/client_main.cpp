@@ -17,6 +17,7 @@
 #include "client/server_list.h"
 #include "client/server_split.h"
 #include "client/session_atom.h"
+#include "client/shortcut_maker.h"
 #include "common/fixed_text.h"
 #include "editor/base/compiled_panel.h"
 #include "runtime/records/nio_link.h"
@@ -143,6 +144,7 @@ void menuLoop(ClientState& s) {
         clearEntry(s);
         endProgram(s, true);
       case kShortcuts:
+        if (s.link.connected()) makeShortcuts(s.lastReply, s.current);
         break;
       default:
         if (event > 6000 && event < 7000) applyStatusAction(s, connectAndLogin(s));

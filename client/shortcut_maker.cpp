@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include "client/panels/PCLSHORT.h"
 #include "client/server_list.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "editor/base/compiled_panel.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::client {
@@ -55,6 +57,36 @@ std::string writeShortcut(const ServerEntry& e, int item, std::string_view name,
   const wapi::MadeShortcut made = wapi::createShortcut(
       {.name = trimmed(name), .folder = folder, .target = clientProgramPath(), .arguments = tail});
   return made ? made.folder : std::string();
+}
+
+std::vector<std::string> makeShortcuts(const link::LoginReply& reply, const ServerEntry& entry) {
+  constexpr std::int16_t kCreate = 2, kExit = 1, kCloseWindow = 8003, kCloseAndStop = 8010;
+  constexpr int kItems = 30;
+  const CompiledPanel d(PCLSHORT::kAreas);
+  d.setNumber(PCLSHORT::SHORT_APPLICATIONS_MAX, kItems);
+  d.fill(PCLSHORT::SHORT_APPLICATIONS_SELS, '\0');
+  d.fill(PCLSHORT::SHORT_APPLICATIONS_TBL, '\0');
+  d.setFlag(PCLSHORT::SHORT_PASSWORD, '0');
+  for (int n = 1; n <= kItems; ++n) {
+    const std::string_view name(reply.REPLY_NAMES[n - 1], 40);
+    if (!holdsText(name)) break;
+    d.put(PCLSHORT::SHORT_APPLICATIONS_ITM, name, n);
+  }
+  std::vector<std::string> written;
+  for (;;) {
+    const std::int16_t event = d.show(DisplayOption::kDisplay);
+    if (event == kExit || event == kCloseWindow || event == kCloseAndStop) break;
+    const auto selected = digitsValue(d.bytes(PCLSHORT::SHORT_APPLICATIONS));
+    if (event != kCreate || !selected || *selected <= 0) continue;
+    for (int n = 1; n <= kItems; ++n) {
+      if (d.flag(PCLSHORT::SHORT_APPLICATIONS_SEL, n) != 'S') continue;
+      const std::string name(trimmed(std::string_view(reply.REPLY_NAMES[n - 1], 40)));
+      const std::string folder = writeShortcut(entry, n, name, d.flag(PCLSHORT::SHORT_PASSWORD) == '1');
+      if (!folder.empty()) written.push_back(folder + "\\" + name + ".lnk");
+    }
+  }
+  d.show(DisplayOption::kClose);
+  return written;
 }
 
 }  // namespace qv::client

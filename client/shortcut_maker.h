@@ -5,8 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/server_entry.h"
+#include "runtime/records/client_link.h"
 
 namespace qv::client {
 
@@ -23,5 +25,11 @@ std::string clientProgramPath();
 // empty when the shortcut could not be made.
 std::string writeShortcut(const ServerEntry& entry, int item, std::string_view name, bool includePassword,
                           std::string_view folder = {});
+
+// The "Create Shortcuts" dialog PCLSHORT over the applications of the reply's menu, for the
+// entry's server and user: each press of "Create Desktop Shortcut" writes one shortcut on the
+// user's desktop per selected application, named after it; "Exit" or closing it returns. The
+// files written.
+std::vector<std::string> makeShortcuts(const link::LoginReply& reply, const ServerEntry& entry);
 
 }  // namespace qv::client

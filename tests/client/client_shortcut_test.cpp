@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "client/client_trace.h"
 #include "client/command_tail.h"
@@ -17,7 +19,10 @@
 #include "client/shortcut_maker.h"
 #include "common/fixed_text.h"
 #include "runtime/entries/services.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/posted_clicks.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/started_program.h"
 
 namespace qv::test {
 namespace {
@@ -53,6 +58,13 @@ Link readLink(const std::string& file) {
   return link;
 }
 
+// The user's desktop folder, where the dialog's shortcuts go.
+std::string desktopFile(const std::string& name) {
+  char folder[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, folder);
+  return std::string(folder) + "\\" + name + ".lnk";
+}
+
 ServerEntry entry(std::string_view server, std::string_view password) {
   ServerEntry e;
   std::memset(&e, ' ', sizeof e);
@@ -65,8 +77,14 @@ ServerEntry entry(std::string_view server, std::string_view password) {
   return e;
 }
 
+// The runtime's start-up, which its services need, once for the process as the client's.
+void startRuntime() {
+  static const bool started = (restoreMainWindow(), true);
+  (void)started;
+}
+
 TEST(ClientShortcuts, CarryTheTailWithAStoredOrAskedPasswordNeverALiteral) {
-  restoreMainWindow();  // the runtime's start-up, which its services need, as the client's
+  startRuntime();
   ScratchDirectory dir("qv_client_shortcuts");
   const std::string server = "shortcut-host-" + std::to_string(GetCurrentProcessId());
 
@@ -93,6 +111,54 @@ TEST(ClientShortcuts, CarryTheTailWithAStoredOrAskedPasswordNeverALiteral) {
   std::int32_t rc = -1;
   const std::string target = credentialTarget(server, "01875", "ANNE");
   QX_CREDDELETE(&clientBlock(), target.c_str(), &rc);
+}
+
+// The dialog driven as its user does from another thread of this process: two applications
+// selected, the password ticked, Create pressed, then Exit.
+TEST(ClientShortcuts, TheDialogWritesOneShortcutPerSelectedApplicationOnTheDesktop) {
+  startRuntime();
+  link::LoginReply reply{};
+  const char* names[] = {"ORDERS", "PAYROLL", "LEDGER"};
+  for (int n = 0; n < 3; ++n) setText(reply.REPLY_NAMES[n], names[n]);
+  const std::string server = "dialog-host-" + std::to_string(GetCurrentProcessId());
+  const ServerEntry e = entry(server, "Secret");
+
+  bool driven = false;
+  std::thread user([&] {
+    HWND dialog = nullptr;
+    if (!waitUntil([&] { return (dialog = windowTitled("Create Shortcut", GetCurrentProcessId())) != nullptr; }, 20000))
+      return;
+    const auto lists = controlsOf(dialog, "ListBox");
+    const auto checks = controlsOf(dialog, "Button", "Include Password in shortcut.");
+    const auto create = controlsOf(dialog, "Button", "Create Desktop Shortcut");
+    const auto exit = controlsOf(dialog, "Button", "Exit");
+    if (lists.empty() || checks.empty() || create.empty() || exit.empty()) {
+      PostMessageA(dialog, WM_CLOSE, 0, 0);
+      return;
+    }
+    for (int item : {0, 2}) {
+      RECT r{};
+      SendMessageA(lists[0], LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
+      postClick(lists[0], MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2));
+    }
+    waitUntil([&] { return SendMessageA(lists[0], LB_GETSELCOUNT, 0, 0) == 2; }, 5000);
+    SendMessageA(checks[0], BM_CLICK, 0, 0);
+    SendMessageA(create[0], BM_CLICK, 0, 0);
+    waitUntil([&] { return GetFileAttributesA(desktopFile("LEDGER").c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
+    driven = true;
+    PostMessageA(exit[0], BM_CLICK, 0, 0);
+  });
+  const std::vector<std::string> written = makeShortcuts(reply, e);
+  user.join();
+  ASSERT_TRUE(driven) << "the dialog or its controls did not come";
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(readLink(written[0]).arguments, server + " 01875 ANNE # 01 1 1");
+  EXPECT_EQ(readLink(written[1]).arguments, server + " 01875 ANNE # 03 1 1");
+  EXPECT_EQ(written[1], desktopFile("LEDGER"));
+  EXPECT_EQ(GetFileAttributesA(desktopFile("PAYROLL").c_str()), INVALID_FILE_ATTRIBUTES) << "not selected";
+  for (const std::string& f : written) DeleteFileA(f.c_str());
+  std::int32_t rc = -1;
+  QX_CREDDELETE(&clientBlock(), credentialTarget(server, "01875", "ANNE").c_str(), &rc);
 }
 
 }  // namespace
