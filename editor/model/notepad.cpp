@@ -23,15 +23,19 @@ NotepadStart openInNotepad(const DebugBlock& caller, std::string_view path) {
   const std::string command = "\"" + program + "\" \"" + std::string(path) + "\"";
   if (command.size() >= kCommandLimit || path.find('"') != std::string_view::npos)
     return NotepadStart::Refused;
+  return startDetached(caller, program, command) ? NotepadStart::Started : NotepadStart::NotStarted;
+}
+
+bool startDetached(const DebugBlock& caller, const std::string& program, const std::string& command) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   if (!win::createProcess(caller, program.c_str(), command.c_str(), nullptr, nullptr, 0, 0, nullptr, nullptr,
                           &startup, &info))
-    return NotepadStart::NotStarted;
+    return false;
   win::closeHandle(caller, info.hThread);
   win::closeHandle(caller, info.hProcess);
-  return NotepadStart::Started;
+  return true;
 }
 
 }  // namespace qv::model

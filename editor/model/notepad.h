@@ -2,6 +2,7 @@
 // full path, the file's path one quoted argument, so that a folder with blanks names the one file.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "runtime/records/debug_records.h"
@@ -15,5 +16,8 @@ enum class NotepadStart {
 };
 
 NotepadStart openInNotepad(const DebugBlock& caller, std::string_view path);
+
+// Starts a program by its full path with its command line, not waiting for it; true when it started.
+bool startDetached(const DebugBlock& caller, const std::string& program, const std::string& command);
 
 }  // namespace qv::model

@@ -16,7 +16,7 @@
 #include "editor/shell/later_programs.h"
 #include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
-#include "editor/shell/recent_captions.h"
+#include "editor/design/recent_captions.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"
 

@@ -1,6 +1,9 @@
 // The table of the programs the main program calls, with the stand-ins of those still to come.
 #include "editor/shell/later_programs.h"
 
+#include "editor/design/editing_session.h"
+#include "editor/dialogs/profile_dialog.h"
+#include "editor/dialogs/profile_selector.h"
 #include "editor/model/program_trace.h"
 #include "editor/tools/help_generator/help_generator.h"
 #include "runtime/entries/win.h"
@@ -13,13 +16,15 @@ ProgramTrace& standInTrace() {
   return registered(trace);
 }
 
-// The controller's session ends as soon as it begins: status 1, operation 10 unless the editor
-// is to end (9).
-void editingControllerStandIn(EditorSessionBlock* session, ApplicationProfile*, std::int32_t*) {
-  session->SESSION_STATUS = 0;
-  standInTrace().line("No editing session yet      (Op)  ", TraceValue::number(session->SESSION_OPERATION));
-  session->SESSION_STATUS = 1;
-  if (session->SESSION_OPERATION != kSessionExit) session->SESSION_OPERATION = kSessionEnded;
+void massChangeStandIn();
+
+// The editing controller, with the programs of this table and the profile dialogs it calls.
+void editingController(EditorSessionBlock* session, ApplicationProfile* profile, std::int32_t* sizePosition) {
+  design::editingSession(session, profile, sizePosition,
+                         {.panelProperties = nullptr,
+                          .massChange = massChangeStandIn,
+                          .selectProfile = QVE_PROS,
+                          .editProfile = QVE_PROF_EDIT});
 }
 
 LRESULT CALLBACK designProcedureStandIn(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -34,7 +39,7 @@ void helpGenerator(EditorSessionBlock* session, ApplicationProfile* profile) { h
 }  // namespace
 
 const LaterPrograms& laterPrograms() {
-  static const LaterPrograms kPrograms{editingControllerStandIn, designProcedureStandIn, massChangeStandIn,
+  static const LaterPrograms kPrograms{editingController, designProcedureStandIn, massChangeStandIn,
                                        helpGenerator,
                                        QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN};
   return kPrograms;

@@ -1,6 +1,9 @@
 // SHOWPANEL NAME: shows a listed panel as its program will, over its folder's main panel (a main
-// panel alone), and waits for the user; with blank fields, since no program fills them. Exits
+// panel alone), and waits for the user; with blank fields, since no program fills them. A design
+// panel gets a plain window of the editor's design class. Exits
 // with the event that ended the panel, 2 when the list has no such panel.
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +22,19 @@ std::int16_t call(const ListedPanel& p, std::int16_t option) {
   return event;
 }
 
+// A design panel is shown in a window of the editor's design class, which the editor registers
+// itself; here the class gives an MDI child's default answers.
+void registerDesignClass() {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = DefMDIChildProcA;
+  wc.cbWndExtra = 4;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = "QV_11P";
+  RegisterClassExA(&wc);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +49,7 @@ int main(int argc, char** argv) {
   // Several may run at once, beside the programs themselves.
   main->areas[3][offsetof(qv::MainPanelGlobals, MULTIPLE_INSTANCE)] = 'Y';
   if (panel != main) call(*main, qv::DisplayOption::kDisplayAndReturn);
+  if (qv::panelTypeOf(panel->areas[1]) == qv::PanelType::kDesign) registerDesignClass();
   const std::int16_t event = call(*panel, qv::DisplayOption::kDisplay);
   std::printf("%s: event %d\n", panel->name, event);
   call(*panel, qv::DisplayOption::kClose);

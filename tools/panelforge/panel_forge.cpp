@@ -617,12 +617,13 @@ int PanelForge::element(const model::MenuElement& e, std::string_view text) {
 }
 
 int PanelForge::menu(char level, std::int16_t event, std::string_view text, std::string_view name88,
-                     std::int32_t flags, bool switched) {
-  return addElement(kMenuBar, level, event, text, name88, switched, flags);
+                     std::int32_t flags) {
+  return addElement(kMenuBar, level, event, text, name88, false, flags);
 }
 
-int PanelForge::accelerator(std::string_view keyName, std::int16_t event, std::string_view name88) {
-  const auto keys = keyTable();
+// The key of the key table named so in any case; null (and a failure) when there is none.
+const KeyEquivalent* PanelForge::namedKey(std::string_view keyName) {
+  static const auto keys = keyTable();
   const auto same = [&](const KeyEquivalent& k) {
     return k.name.size() == keyName.size() &&
            std::equal(k.name.begin(), k.name.end(), keyName.begin(), [](char a, char b) {
@@ -631,21 +632,33 @@ int PanelForge::accelerator(std::string_view keyName, std::int16_t event, std::s
            });
   };
   const auto k = std::find_if(keys.begin(), keys.end(), same);
-  if (k == keys.end()) {
-    fail("no accelerator key is named " + std::string(keyName));
-    return 0;
-  }
-  // The element's text is the key's name as the table spells it.
-  return addElement(kMenuBlind, '1', event, k->name, name88, false, 0, k->number);
+  if (k != keys.end()) return &*k;
+  fail("no accelerator key is named " + std::string(keyName));
+  return nullptr;
 }
 
-int PanelForge::contextItem(int n, std::int16_t event, std::string_view text, std::string_view name88) {
+int PanelForge::menuItem(char level, std::int16_t event, std::string_view text, std::string_view name88,
+                         std::int32_t flags, bool switched, std::string_view keyName) {
+  const KeyEquivalent* key = keyName.empty() ? nullptr : namedKey(keyName);
+  if (!keyName.empty() && key == nullptr) return 0;
+  return addElement(kMenuBar, level, event, text, name88, switched, flags, key == nullptr ? std::int16_t{0} : key->number);
+}
+
+int PanelForge::accelerator(std::string_view keyName, std::int16_t event, std::string_view name88) {
+  const KeyEquivalent* key = namedKey(keyName);
+  if (key == nullptr) return 0;
+  // The element's text is the key's name as the table spells it.
+  return addElement(kMenuBlind, '1', event, key->name, name88, false, 0, key->number);
+}
+
+int PanelForge::contextItem(int n, std::int16_t event, std::string_view text, std::string_view name88,
+                             bool switched) {
   if (n != 0 && !isControl(m_.header, n)) {
     fail("a context menu for control " + std::to_string(n) + ", which is none");
     return 0;
   }
   const int e =
-      addElement(n == 0 ? kMenuPanelContext : kMenuControlContext, '1', event, text, name88, false, 0);
+      addElement(n == 0 ? kMenuPanelContext : kMenuControlContext, '1', event, text, name88, switched, 0);
   if (e == 0 || n == 0) return e;
   // The runtime finds a control's items by the control's number in the element's toolbar word.
   model::element(m_.menus, e).OWNER_CONTROL = static_cast<std::int16_t>(n);

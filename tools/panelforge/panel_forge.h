@@ -24,6 +24,10 @@
 #include "editor/model/panel_model.h"
 #include "tools/panelforge/control_styles.h"
 
+namespace qv::model {
+struct KeyEquivalent;
+}
+
 namespace qv::forge {
 
 // A control's place and size in dialog units.
@@ -178,14 +182,19 @@ class PanelForge {
   PanelForge& beginArray(std::string_view name, int outer, int inner, int fieldsPerOccurrence);
   PanelForge& endArray();
 
-  // Menu elements; `level` '1' to '9'. Each returns its element number. A `switched` item has its
-  // two switch bytes (greyed, checked) in panel-1, in the order the switched elements come.
+  // Menu elements; `level` '1' to '9'. Each returns its element number.
   int menu(char level, std::int16_t event, std::string_view text, std::string_view name88,
-           std::int32_t flags = 0, bool switched = false);
+           std::int32_t flags = 0);
+  // A menu item the program may grey or check (its switch in panel-1) and whose command a key gives
+  // too, the key named as the key table names it; no key when `keyName` is empty.
+  int menuItem(char level, std::int16_t event, std::string_view text, std::string_view name88,
+               std::int32_t flags, bool switched, std::string_view keyName = {});
   // A key that reports `event` without a menu item, named as the key table names it in any case.
   int accelerator(std::string_view keyName, std::int16_t event, std::string_view name88);
-  // An item of a control's context menu, or of the panel's own when `control` is 0.
-  int contextItem(int control, std::int16_t event, std::string_view text, std::string_view name88);
+  // An item of a control's context menu, or of the panel's own when `control` is 0; with its switch
+  // in panel-1 when `switched`.
+  int contextItem(int control, std::int16_t event, std::string_view text, std::string_view name88,
+                  bool switched = false);
 
   // Any control, element or string as the model's records give them, for descriptions the kinds
   // above do not cover (the tests' panels). Each returns its number.
@@ -217,6 +226,7 @@ class PanelForge {
            const ValueForm& form = {});
   int addElement(char kind, char level, std::int16_t event, std::string_view text, std::string_view name88,
                  bool switches, std::int32_t flags, std::int16_t key = 0);
+  const model::KeyEquivalent* namedKey(std::string_view keyName);
   int list(int number, Place at, std::string_view name, int items, int itemSize, char dataType,
            std::int32_t kind);
   void change(int control, void (*edit)(model::ControlRecord&, std::int32_t), std::int32_t value);

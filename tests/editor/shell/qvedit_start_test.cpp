@@ -1,8 +1,8 @@
 // QVEDIT started as its user starts it, one start per command tail: a tail that names a profile
 // (".INI" or ".ini" anywhere, quoted or not) takes that profile without a dialog and opens nothing;
 // any other tail (".Ini" too) is a panel file, which the editing controller is asked to open
-// (operation 2) after the splash. The main window's title names the profile in use, and the exit
-// writes it. Screenshots of the main window go to build/artefacts/editor/.
+// (operation 2) after the splash; a file that is not there is reported in a box. The main
+// window's title names the profile in use, and the exit writes it. Screenshots of the main window go to build/artefacts/editor/.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -104,12 +104,15 @@ TEST_F(EditorStart, ATailNamingACopybookIsOpenedAfterTheSplash) {
     setEditorValue("ProfileSettings", "ProfileShow", "L" + today());
     const EventLogCursor cursor;
     EditorRun editor(tail, kTraced);
+    // The file is not there: the controller says so in a box, and the session ends.
+    BoxWatcher boxes(editor.processId(), IDOK);
     ASSERT_NE(editor.waiting(kSplashTitle), nullptr) << "no splash";
     EXPECT_TRUE(controllerCalls(cursor).empty()) << "the controller was called before the splash";
     ASSERT_TRUE(editor.dismissSplash());
-    ASSERT_NE(editor.main(), nullptr);
     EXPECT_TRUE(waitUntil([&] { return !controllerCalls(cursor).empty(); }, kEditorWait));
     EXPECT_EQ(controllerCalls(cursor), std::vector<long>{2}) << "one call, to open the tail's file";
+    EXPECT_TRUE(boxes.waitFor(1, kEditorWait)) << "the missing file was not reported";
+    ASSERT_NE(editor.main(), nullptr);
     EXPECT_FALSE(editor.program().shows(kSelectorTitle));
     EXPECT_EQ(editor.exitByMenu(), 0);
   }

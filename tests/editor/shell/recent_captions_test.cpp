@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/shell/recent_captions.h"
+#include "editor/design/recent_captions.h"
 
 namespace {
 

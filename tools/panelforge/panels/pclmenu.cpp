@@ -35,9 +35,9 @@ PanelForge describePCLMENU() {
 
   f.menu('1', 0, "&File", "MENU-FILE", kPopup);
   f.menu('2', 4, "&Connect To...", "MENU-CONNECT");
-  f.menu('2', 6, "Disconnect", "DISCONNECT", 0, true);
-  f.menu('2', 10, "Create Shortcuts", "SHORTCUTS", 0, true);
-  f.menu('1', 12, "&Refresh", "REFRESH", 0, true);
+  f.menuItem('2', 6, "Disconnect", "DISCONNECT", 0, true);
+  f.menuItem('2', 10, "Create Shortcuts", "SHORTCUTS", 0, true);
+  f.menuItem('1', 12, "&Refresh", "REFRESH", 0, true);
   f.menu('1', 13, "&Exit", "MENU-EXIT");
   f.menu('1', 0, "&Help", "MENU-HELP", kPopup);
   f.menu('2', 9020, "&Contents", "MENU-CONTENTS");

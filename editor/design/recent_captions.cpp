@@ -1,7 +1,7 @@
 // Recent-file captions: a path that fits is shown whole; a longer one keeps its beginning and its
 // file name without extension ("C:\APPS\PANELS\...\CUSTMAIN"). Nothing beyond the path's X'00' is
 // looked at.
-#include "editor/shell/recent_captions.h"
+#include "editor/design/recent_captions.h"
 
 #include <algorithm>
 #include <cstring>

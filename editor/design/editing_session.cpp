@@ -1,0 +1,694 @@
+// The editing session's loops: the session loop over the main program's operation, one turn of
+// the design loop (the design panel's switches, the panel call, activation, the command), the
+// main-panel loop on PQVEMDI1, and the file commands around the panel files.
+#include "editor/design/editing_session.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "editor/base/command_tail.h"
+#include "editor/base/compiled_panel.h"
+#include "editor/base/qv_stub.h"
+#include "editor/design/commands.h"
+#include "editor/design/in_use_warning.h"
+#include "editor/design/panel_files.h"
+#include "editor/design/panels/PQVEEDIT.h"
+#include "editor/design/panels/PQVEMDI1.h"
+#include "editor/design/program_starts.h"
+#include "editor/design/recent_captions.h"
+#include "editor/model/editor_variables.h"
+#include "editor/model/folder_files.h"
+#include "editor/model/message_boxes.h"
+#include "editor/model/program_trace.h"
+#include "editor/shell/panels/QVEMAIN.h"
+#include "runtime/entries/win.h"
+#include "runtime/records/services/service_calls.h"
+
+namespace qv::design {
+namespace {
+
+// The places the controller relies on.
+static_assert(PQVEEDIT::N__PANEL_TITLE.length == 94 && PQVEEDIT::M__PANEL_PROPERTIES.length == 19);
+static_assert(PQVEEDIT::M__RECENT_01.length == 28 && PQVEEDIT::M__ADD_IN_1.length == 28);
+
+constexpr std::int32_t kFineGrid = 4, kCoarseGrid = 10;
+constexpr std::int16_t kSheetCancelEvent = 8900;
+constexpr std::int16_t kKeptOpen = 8901;
+// OFN_HIDEREADONLY, OFN_PATHMUSTEXIST, OFN_FILEMUSTEXIST, OFN_EXPLORER, OFN_ALLOWMULTISELECT.
+constexpr std::int32_t kOpenFlags = 0x4 | 0x800 | 0x1000 | 0x80000 | 0x200;
+constexpr std::int32_t kSaveFlags = 0x4 | 0x800 | 0x80000;
+constexpr int kRecentEvent = 370, kAddInEvent = 364;
+
+ProgramTrace& trace() {
+  static ProgramTrace t = model::editorTrace("QVE-EDIT");
+  return registered(t);
+}
+
+const copybook::Item& recentCaption(int k) {
+  static const copybook::Item* const kItems[kRecentFiles] = {
+      &PQVEEDIT::M__RECENT_01, &PQVEEDIT::M__RECENT_02, &PQVEEDIT::M__RECENT_03, &PQVEEDIT::M__RECENT_04,
+      &PQVEEDIT::M__RECENT_05, &PQVEEDIT::M__RECENT_06, &PQVEEDIT::M__RECENT_07, &PQVEEDIT::M__RECENT_08,
+      &PQVEEDIT::M__RECENT_09, &PQVEEDIT::M__RECENT_10, &PQVEEDIT::M__RECENT_11, &PQVEEDIT::M__RECENT_12};
+  return *kItems[k];
+}
+
+struct AddInItem {
+  const copybook::Item* text;
+  const copybook::Item* disabled;
+};
+const AddInItem& addInItem(int k) {
+  static const AddInItem kItems[kAddIns] = {
+      {&PQVEEDIT::M__ADD_IN_1, &PQVEEDIT::PQVEEDIT_DIS_ADD_IN_1}, {&PQVEEDIT::M__ADD_IN_2, &PQVEEDIT::PQVEEDIT_DIS_ADD_IN_2},
+      {&PQVEEDIT::M__ADD_IN_3, &PQVEEDIT::PQVEEDIT_DIS_ADD_IN_3}, {&PQVEEDIT::M__ADD_IN_4, &PQVEEDIT::PQVEEDIT_DIS_ADD_IN_4},
+      {&PQVEEDIT::M__ADD_IN_5, &PQVEEDIT::PQVEEDIT_DIS_ADD_IN_5}, {&PQVEEDIT::M__ADD_IN_6, &PQVEEDIT::PQVEEDIT_DIS_ADD_IN_6}};
+  return kItems[k];
+}
+
+// A switch's two bytes: 'Y' in the first greys the item, 'Y' in the second checks it.
+void setSwitch(const CompiledPanel& p, const copybook::Item& item, bool disabled, bool& changed) {
+  const char c = disabled ? 'Y' : ' ';
+  if (p.flag(item) != c) changed = true;
+  p.setFlag(item, c);
+}
+void setCheck(const CompiledPanel& p, const copybook::Item& item, bool checked, bool& changed) {
+  const char c = checked ? 'Y' : ' ';
+  unsigned char* at = p.at(item) + 1;
+  if (static_cast<char>(*at) != c) changed = true;
+  *at = static_cast<unsigned char>(c);
+}
+
+
+// The file dialogs' folder, default extension and filter, from the profile: its panel files first
+// (when it names an extension), then COBOL files and all files. Made in place, since the filter's
+// pairs point into it.
+struct PanelFilter {
+  explicit PanelFilter(const ApplicationProfile& p)
+      : extension(trimmed(untilNul(p.COPYBOOK_EXTENSION, sizeof p.COPYBOOK_EXTENSION))),
+        folder(untilNul(p.PANEL_SOURCE_DIRECTORY, sizeof p.PANEL_SOURCE_DIRECTORY)),
+        panelFiles("Panel Files (*." + extension + ")"),
+        pattern("*." + extension) {
+    if (!extension.empty()) pairs = {panelFiles, pattern};
+    for (std::string_view f : {"COBOL Files (*.cob,*.cbl,*.cpy)", "*.cob;*.cbl;*.cpy", "All Files (*.*)", "*.*"})
+      pairs.push_back(f);
+  }
+  PanelFilter(const PanelFilter&) = delete;
+  PanelFilter& operator=(const PanelFilter&) = delete;
+  const std::string extension, folder, panelFiles, pattern;
+  std::vector<std::string_view> pairs;
+};
+
+// Until the design window shows a menu bar of its own, the frame shows the main window's menu and
+// reports its items for the design window: each stands for the design panel's command of the same
+// name, and the main window's other items (whose ids the design panel uses otherwise) for none.
+struct MainMenuItem {
+  long item;
+  std::int16_t command;
+};
+constexpr MainMenuItem kMainMenuItems[] = {
+    {QVEMAIN::QVEMAIN_MENU_OPEN, 353},           {QVEMAIN::QVEMAIN_MENU_NEW, 352},
+    {QVEMAIN::QVEMAIN_MENU_PROFILE_SELECT, 415}, {QVEMAIN::QVEMAIN_MENU_PROFILE_EDIT, 416},
+    {QVEMAIN::QVEMAIN_MENU_PROFILE_NEW, 0},      {QVEMAIN::QVEMAIN_MENU_PANEL_INDEX, 401},
+    {QVEMAIN::QVEMAIN_MENU_MASS_CHANGE, 411},    {QVEMAIN::QVEMAIN_MENU_HELP_GENERATOR, 0},
+    {QVEMAIN::QVEMAIN_MENU_RECENT_01, 370},      {QVEMAIN::QVEMAIN_MENU_RECENT_02, 371},
+    {QVEMAIN::QVEMAIN_MENU_RECENT_03, 372},      {QVEMAIN::QVEMAIN_MENU_RECENT_04, 373},
+    {QVEMAIN::QVEMAIN_MENU_RECENT_05, 374},      {QVEMAIN::QVEMAIN_MENU_RECENT_06, 375},
+    {QVEMAIN::QVEMAIN_MENU_RECENT_07, 376},      {QVEMAIN::QVEMAIN_MENU_RECENT_08, 377},
+    {QVEMAIN::QVEMAIN_MENU_RECENT_09, 378},      {QVEMAIN::QVEMAIN_MENU_RECENT_10, 379},
+    {QVEMAIN::QVEMAIN_MENU_RECENT_11, 380},      {QVEMAIN::QVEMAIN_MENU_RECENT_12, 381},
+    {QVEMAIN::QVEMAIN_MENU_EXIT, 356},           {QVEMAIN::QVEMAIN_MENU_EDITOR_REVISION, 0},
+    {QVEMAIN::QVEMAIN_MENU_RUNTIME_VERSION, 0},  {QVEMAIN::QVEMAIN_MENU_CHECK_FOR_UPDATE, 0},
+    {QVEMAIN::QVEMAIN_MENU_ABOUT, 0},
+};
+
+std::int16_t mainMenuCommand(std::int16_t event) {
+  for (const MainMenuItem& m : kMainMenuItems)
+    if (m.item == event) return m.command;
+  return event;
+}
+
+class Session {
+ public:
+  Session()
+      : p1_(PQVEEDIT_P1, PQVEEDIT_P1 + sizeof PQVEEDIT_P1),
+        p2_(PQVEEDIT_P2, PQVEEDIT_P2 + sizeof PQVEEDIT_P2),
+        panels_(trace(), DesignTemplate{{{p1_}, {p2_}, {&p3_, 1}, {&p4_, 1}}}),
+        files_(panels_, profile_, trace()),
+        main_(PQVEMDI1::kAreas) {}
+
+  void run(EditorSessionBlock& s, ApplicationProfile& profile, const SessionPrograms& programs);
+
+ private:
+  CompiledPanel design() const { return CompiledPanel(designAreas_); }
+  void start();
+  void settle();
+  void sessionLoop();
+  void designTurn();
+  void mainPanelTurn();
+  void dispatch(std::int16_t event);
+  void openDialog();
+  void openFile(std::string_view path, bool showAtOnce);
+  void newPanel();
+  void afterLoad(const Opened& o);
+  void setUpDesign();
+  void refreshRecent();
+  void keepPosition();
+  bool save();
+  bool saveAs();
+  void reloadAfterSave();
+  void close(bool exiting);
+  void finishClose(bool exiting);
+  void closeDesignWindow();
+  void toggleSnap(std::int32_t grid);
+  void setSwitches(bool& changed);
+  void bindAreas() {
+    for (int a = 0; a < 4; ++a) designAreas_[a] = panels_.bound().designAreas[a];
+  }
+  Panel1Fixed& fixed() const { return *reinterpret_cast<Panel1Fixed*>(designAreas_[0]); }
+  model::PanelRecords& model() { return model_; }
+  bool untitled() const;
+  bool inUseWarned() const { return holdsText(panels_.bound().model.file->PFB_IN_USE_WARNING); }
+
+  std::vector<unsigned char> p1_, p2_;
+  unsigned char p3_ = 0, p4_ = 0;
+  ApplicationProfile profile_{};
+  OpenPanels panels_;
+  PanelFiles files_;
+  CompiledPanel main_;
+  unsigned char* designAreas_[4] = {};
+  model::PanelRecords model_;
+  EditorSessionBlock* s_ = nullptr;
+  ApplicationProfile* callerProfile_ = nullptr;
+  SessionPrograms programs_;
+  BaseUnits units_;
+  bool measured_ = false;
+  bool autoBind_ = true;
+  std::int16_t event_ = 0;
+};
+
+void Session::run(EditorSessionBlock& s, ApplicationProfile& profile, const SessionPrograms& programs) {
+  s_ = &s;
+  callerProfile_ = &profile;
+  programs_ = programs;
+  profile_ = profile;
+  start();
+  s.SESSION_STATUS = 0;
+  sessionLoop();
+  profile = profile_;
+}
+
+// The base units once, the settings and the add-in items at every call.
+void Session::start() {
+  if (!measured_) {
+    measured_ = true;
+    const DebugBlock& b = trace().block();
+    const HDC dc = win::getDc(b, s_->SESSION_WINDOW);
+    if (dc != nullptr) {
+      const HGDIOBJ old = win::selectObject(b, dc, win::getStockObject(b, DEFAULT_GUI_FONT));
+      TEXTMETRICA tm{};
+      if (win::getTextMetrics(b, dc, &tm)) units_ = {static_cast<std::int16_t>(tm.tmAveCharWidth), static_cast<std::int16_t>(tm.tmHeight)};
+      win::selectObject(b, dc, old);
+      win::releaseDc(b, s_->SESSION_WINDOW, dc);
+    }
+  }
+  panels_.snapX = panels_.snapY = profile_.SNAP == 'F' ? kFineGrid : profile_.SNAP == 'C' ? kCoarseGrid : 0;
+  autoBind_ = profile_.AUTO_GROUP != 'N';
+  files_.showValues = profile_.SHOW_VALUES == 'Y' ? 'Y' : 'N';
+  // The add-in items of the template, which every design window opened afterwards shows.
+  unsigned char* areas[4] = {p1_.data(), p2_.data(), &p3_, &p4_};
+  const CompiledPanel t(areas);
+  bool changed = false;
+  for (int k = 0; k < kAddIns; ++k) {
+    const std::string_view path(profile_.ADDIN_PROGRAMS[k], kPathWidth);
+    t.put(*addInItem(k).text, addInText(path));
+    setSwitch(t, *addInItem(k).disabled, !holdsText(untilNul(path.data(), path.size())), changed);
+  }
+  for (int k = 0; k < kRecentFiles; ++k) t.fill(recentCaption(k), '\0');
+}
+
+void Session::sessionLoop() {
+  switch (s_->SESSION_OPERATION) {
+    case kSessionOpenTail: {
+      if (s_->SESSION_TAIL_LENGTH < 1 || !holdsText(s_->SESSION_COMMAND_TAIL)) break;
+      openFile(tailPath(untilNul(s_->SESSION_COMMAND_TAIL, sizeof s_->SESSION_COMMAND_TAIL)), false);
+      break;
+    }
+    case kSessionOpenPanel:
+      openDialog();
+      break;
+    case kSessionNewPanel:
+      newPanel();
+      break;
+    default:
+      break;  // the panel index comes with its own program
+  }
+  while (panels_.current() > 0 && s_->SESSION_STATUS != 1) {
+    if (isMainPanel(model_.header->P2_TYPE)) mainPanelTurn();
+    else designTurn();
+  }
+  s_->SESSION_STATUS = 1;
+  if (s_->SESSION_OPERATION != kSessionExit) s_->SESSION_OPERATION = kSessionEnded;
+}
+
+// After every switch the controller's names follow the current entry.
+void Session::settle() {
+  model_ = panels_.bound().model;
+  bindAreas();
+  if (panels_.refreshRecent) {
+    panels_.refreshRecent = false;
+    refreshRecent();
+  }
+}
+
+void Session::refreshRecent() {
+  if (designAreas_[0] == nullptr) return;
+  const CompiledPanel p = design();
+  for (int k = 0; k < kRecentFiles; ++k) {
+    char caption[28];
+    const std::int16_t width = 28;
+    QVE_RECENT_LOADER(&width, caption, profile_.RECENT_FILES[k]);
+    std::memcpy(p.at(recentCaption(k)), caption, sizeof caption);
+  }
+  fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+}
+
+bool Session::untitled() const {
+  const std::string name(trimmed(panels_.bound().model.header->PHR_PANEL_NAME));
+  return name == "Untitled" || name == "UNTITLED" || name.empty();
+}
+
+// The open dialog: one file, or several, each shown at once as it opens.
+void Session::openDialog() {
+  const PanelFilter filter(profile_);
+  const wapi::ChosenFile chosen = wapi::openFileDialog({.title = "Open QVEDIT Panel Copybook",
+                                                        .defaultExtension = filter.extension,
+                                                        .flags = kOpenFlags,
+                                                        .owner = s_->SESSION_WINDOW,
+                                                        .initialFolder = filter.folder,
+                                                        .filter = filter.pairs});
+  if (!chosen || (chosen.path.empty() && chosen.names.empty())) {
+    trace().line("GetOpenFileName failed", TraceValue::text(" Rc:"), TraceValue::number(chosen.errorCode));
+    return;
+  }
+  if (chosen.names.empty()) return openFile(chosen.path, false);
+  std::string directory = chosen.path;
+  if (!directory.empty() && directory.back() != '\\') directory += '\\';
+  for (const std::string& name : chosen.names) {
+    if (!holdsText(name) || panels_.count() >= kOpenPanelLimit) break;
+    openFile(directory + name, true);
+  }
+}
+
+void Session::openFile(std::string_view path, bool showAtOnce) {
+  const Opened o = files_.openPath(path);
+  // A panel another session may be editing opens only once the user has been warned; its in-use
+  // file is that session's and stays.
+  if (o.open && inUseWarned() && !warnedOfUse()) {
+    if (panels_.mainPanelIndex == panels_.current()) panels_.mainPanelIndex = 0;
+    panels_.closeCurrent();
+    if (panels_.current() > 0) settle();
+    return;
+  }
+  if (!o.open) {
+    if (panels_.current() > 0) settle();
+    return;
+  }
+  afterLoad(o);
+  if (!showAtOnce) return;
+  if (o.mainPanel) {
+    main_.show(DisplayOption::kDisplayAndReturn);
+  } else {
+    fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
+    QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
+    fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  }
+}
+
+// What follows a load: the design window's title, place and checks, the other windows' recent menus.
+void Session::afterLoad(const Opened& o) {
+  settle();
+  if (o.mainPanel) return;
+  const CompiledPanel p = design();
+  const model::PanelHeaderRecord& h = *model_.header;
+  if (!o.path.empty()) {
+    p.put(PQVEEDIT::N__PANEL_TITLE, o.path.substr(0, PQVEEDIT::N__PANEL_TITLE.length), 1, '\0');
+    p.put(PQVEEDIT::M__PANEL_PROPERTIES, std::string(trimmed(h.PHR_PANEL_NAME)) + "-Properties", 1, '\0');
+  }
+  setUpDesign();
+  refreshRecent();
+}
+
+// The design panel follows the edited panel: its place and size, its type and the checks.
+void Session::setUpDesign() {
+  const model::PanelHeaderRecord& h = *model_.header;
+  Panel1Fixed& f = fixed();
+  f.X_POSITION = h.PHR_X_POSITION;
+  f.Y_POSITION = h.PHR_Y_POSITION;
+  f.WIDTH = h.P2_MAX_WIDTH;
+  f.HEIGHT = h.P2_MAX_HEIGHT;
+  std::int16_t type = h.P2_TYPE == PanelType::kPropertySheet ? 10 : 0;
+  std::memcpy(designAreas_[1] + 10, &type, sizeof type);
+  const CompiledPanel p = design();
+  bool changed = false;
+  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_FINE, panels_.snapX == kFineGrid, changed);
+  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_COARSE, panels_.snapX == kCoarseGrid, changed);
+  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_AUTO_BIND, autoBind_, changed);
+  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SHOW_VALUES, files_.showValues == 'Y', changed);
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_PANEL_HELP, false, changed);
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_HELP, false, changed);
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_REORDER, h.P2_TYPE != PanelType::kPropertySheet, changed);
+}
+
+// A new panel needs its properties, whose dialog comes with its own program: without it New
+// gives the slot back at once.
+void Session::newPanel() {
+  if (panels_.open() != OpenStatus::Opened) return;
+  settle();
+  DesignRecord& d = *panels_.bound().design;
+  d.DR_DIALOG_RESULT = 'C';
+  if (programs_.panelProperties != nullptr) programs_.panelProperties(&d);
+  if (d.DR_DIALOG_RESULT != 'O' && d.DR_DIALOG_RESULT != 'o') {
+    panels_.closeCurrent();
+    if (panels_.current() > 0) settle();
+  }
+}
+
+void Session::setSwitches(bool& changed) {
+  const CompiledPanel p = design();
+  const model::PanelHeaderRecord& h = *model_.header;
+  const bool few = h.P2_CONTROL_COUNT <= 1;
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_SELECT_NEXT, few, changed);
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_SELECT_PREV, few, changed);
+  const bool noMenus = h.P2_TYPE == PanelType::kPropertySheet && std::string(trimmed(h.PHR_PANEL_NAME)) != "PQVEEDIT";
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_EDITMENUS, noMenus, changed);
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_MAINMENU, noMenus, changed);
+  const bool paste = static_cast<bool>(wapi::clipboardTest("QVCTRL0 ", s_->SESSION_WINDOW));
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_PASTE, !paste, changed);
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_PASTE, !paste, changed);
+}
+
+void Session::designTurn() {
+  settle();
+  Panel1Fixed& f = fixed();
+  bool changed = false;
+  setSwitches(changed);
+  if (changed && f.DISPLAY_OPTION == DisplayOption::kDisplay) f.DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+  const std::int16_t option = f.DISPLAY_OPTION;
+  QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
+  // An update or a show-and-return is one call; the next one waits.
+  f.DISPLAY_OPTION = DisplayOption::kDisplay;
+  if (option != DisplayOption::kDisplay) return;
+  std::int16_t event = f.EVENT_ID;
+  const std::string activated(f.ACTIVATED_PANEL_NAME, 8);
+  if (activated == "PQVEMDI1") {
+    panels_.switchTo(panels_.mainPanelIndex);
+    return;
+  }
+  if (activated != "PQVEEDIT") return;
+  // The runtime leaves the activated working set 0 for an event of the window that returned it.
+  const std::int16_t set = f.ACTIVATED_WORKING_SET;
+  if (set != 0 && (set != f.WORKING_SET || set != panels_.entry(panels_.current()).OPE_WORKING_SET)) {
+    panels_.findByWorkingSet(set);
+    return;
+  }
+  event = normalised(mainMenuCommand(event));
+  trace().line("Design event (Event/Set)", TraceValue::number(event), TraceValue::number(f.WORKING_SET));
+  dispatch(event);
+}
+
+void Session::toggleSnap(std::int32_t grid) {
+  const CompiledPanel p = design();
+  bool changed = false;
+  const bool on = panels_.snapX != grid;
+  panels_.snapX = panels_.snapY = on ? grid : 0;
+  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_FINE, panels_.snapX == kFineGrid, changed);
+  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_COARSE, panels_.snapX == kCoarseGrid, changed);
+  DesignState& d = panels_.bound().design->DR_DESIGN_STATE;
+  d.DS_SNAP_X = d.DS_SNAP_Y = panels_.snapX;
+  fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+}
+
+void Session::dispatch(std::int16_t event) {
+  const CommandRow* row = commandOf(event);
+  DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
+  if (row == nullptr) {
+    // The design surface's own events go to the design-event handler, which comes with the surface.
+    state.DS_TOOL = 0;
+    return;
+  }
+  trace().line("Command (Event)", TraceValue::number(event), TraceValue::text(row->name));
+  const bool mainOpen = panels_.mainPanelIndex > 0;
+  switch (row->command) {
+    case Command::New:
+      state.DS_TOOL = 0;
+      return newPanel();
+    case Command::Open:
+      if (mainOpen) break;
+      state.DS_TOOL = 0;
+      return openDialog();
+    case Command::Recent:
+      return openFile(std::string(untilNul(profile_.RECENT_FILES[event - kRecentEvent], kPathWidth)), false);
+    case Command::Save:
+      state.DS_TOOL = 0;
+      save();
+      return;
+    case Command::SaveAs:
+      state.DS_TOOL = 0;
+      keepPosition();
+      if (saveAs()) reloadAfterSave();
+      return;
+    case Command::Close:
+      return close(false);
+    case Command::Exit:
+      event_ = 356;
+      while (event_ == 356 && s_->SESSION_OPERATION != kSessionExit && panels_.current() > 0) {
+        event_ = 0;
+        close(true);
+      }
+      return;
+    case Command::Notes:
+      return openNotes(trace(), *model_.file, *model_.header, *panels_.bound().design);
+    case Command::SnapFine:
+      return toggleSnap(kFineGrid);
+    case Command::SnapCoarse:
+      return toggleSnap(kCoarseGrid);
+    case Command::AutoBind: {
+      bool changed = false;
+      autoBind_ = !autoBind_;
+      setCheck(design(), PQVEEDIT::PQVEEDIT_DIS_AUTO_BIND, autoBind_, changed);
+      fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+      return;
+    }
+    case Command::ShowValues: {
+      bool changed = false;
+      files_.showValues = files_.showValues == 'Y' ? 'N' : 'Y';
+      state.DS_SHOW_VALUES = files_.showValues == 'Y' ? '1' : '\0';
+      setCheck(design(), PQVEEDIT::PQVEEDIT_DIS_SHOW_VALUES, files_.showValues == 'Y', changed);
+      fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+      return;
+    }
+    case Command::AddIn:
+      startAddIn(trace(), std::string_view(profile_.ADDIN_PROGRAMS[event - kAddInEvent], kPathWidth));
+      return;
+    case Command::SelectProfile:
+      if (programs_.selectProfile != nullptr) programs_.selectProfile(s_, &profile_);
+      refreshRecent();
+      return;
+    case Command::EditProfile:
+      if (programs_.editProfile != nullptr) programs_.editProfile(s_->SESSION_PROFILE_PATH, &profile_);
+      return;
+    case Command::MassChange:
+      if (programs_.massChange != nullptr) programs_.massChange();
+      return;
+    case Command::Tool:
+      state.DS_TOOL = row->tool;
+      return;
+    case Command::PanelIndex:
+    case Command::Print:
+    case Command::PrintSetup:
+      if (mainOpen) break;
+      return;
+    default:
+      // The panel dialogs and the surface's commands come with their own parts.
+      return;
+  }
+  model::QVE_WMSG(model::messageLines("Notice:  You can not edit another panel while",
+                                      "   you are editing a main panel and vise versa",
+                                      "You must close all panels before switching types."));
+}
+
+// The design window's place goes back into the panel before it is saved or closed, as the
+// runtime took it when it made the window: its corner inside the main window's client.
+void Session::keepPosition() {
+  if (isMainPanel(model_.header->P2_TYPE) || fixed().HWND == 0) return;
+  const DebugBlock& b = trace().block();
+  RECT r{};
+  if (!win::getWindowRect(b, fixed().HWND, &r)) return;
+  POINT corner{r.left, r.top};
+  const HWND parent = win::getParent(b, fixed().HWND);
+  if (parent != nullptr) win::screenToClient(b, parent, &corner);
+  model::PanelHeaderRecord& h = *model_.header;
+  if (corner.x >= 0) h.PHR_X_POSITION = corner.x;
+  if (corner.y >= 0) h.PHR_Y_POSITION = corner.y;
+}
+
+void Session::closeDesignWindow() {
+  if (designAreas_[0] == nullptr || isMainPanel(model_.header->P2_TYPE)) {
+    if (isMainPanel(model_.header->P2_TYPE)) main_.show(DisplayOption::kClose);
+    return;
+  }
+  const std::int16_t event = fixed().EVENT_ID;
+  fixed().DISPLAY_OPTION = DisplayOption::kClose;
+  QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
+  fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  fixed().EVENT_ID = event;
+}
+
+void Session::reloadAfterSave() {
+  const std::int16_t language = model_.file->PFB_LANGUAGE;
+  closeDesignWindow();
+  if (!files_.reload()) return;
+  model_.file->PFB_LANGUAGE = language;
+  model::QVE_VARG_PUT_LANGUAGE(language);
+  Opened o;
+  o.open = true;
+  o.mainPanel = isMainPanel(model_.header->P2_TYPE);
+  o.path = std::string(untilNul(model_.file->PFB_SOURCE_DIRECTORY, kPathWidth)) +
+           std::string(trimmed(model_.header->PHR_PANEL_NAME)) + "." +
+           std::string(trimmed(model_.file->PFB_EXTENSION));
+  win::charUpperBuff(trace().block(), o.path.data(), static_cast<std::int32_t>(o.path.size()));
+  afterLoad(o);
+}
+
+// Save: an untitled panel or one another session may be editing goes to Save As; the others are
+// written over their copybook, and the window is made anew from what was written.
+bool Session::save() {
+  keepPosition();
+  if (untitled() || inUseWarned()) {
+    if (inUseWarned() && !warnedOfUse()) return false;
+    if (!saveAs()) return false;
+    reloadAfterSave();
+    return true;
+  }
+  if (files_.save(units_) != 0) return false;
+  reloadAfterSave();
+  return true;
+}
+
+// The Save As dialog, again after a refused name, until a copybook is written or the user cancels.
+bool Session::saveAs() {
+  const PanelFilter filter(profile_);
+  const std::string current = std::string(untilNul(model_.file->PFB_SOURCE_DIRECTORY, kPathWidth)) +
+                              std::string(trimmed(model_.header->PHR_PANEL_NAME)) + "." +
+                              std::string(trimmed(model_.file->PFB_EXTENSION));
+  for (;;) {
+    const wapi::ChosenFile chosen = wapi::saveFileDialog({.title = "Save QV Panel Copybook As",
+                                                          .defaultExtension = filter.extension,
+                                                          .flags = kSaveFlags,
+                                                          .owner = s_->SESSION_WINDOW,
+                                                          .initialFolder = filter.folder,
+                                                          .filter = filter.pairs,
+                                                          .fileName = current});
+    if (!chosen || chosen.path.empty()) {
+      trace().line("Windows error code:", TraceValue::number(chosen.errorCode));
+      return false;
+    }
+    const PanelPath target = splitPanelPath(chosen.path);
+    if (!holdsText(target.directory)) {
+      model::QVE_XMSG(model::messageLines("QVE-EDIT", "Target Directory not found: " + target.directory));
+      continue;
+    }
+    if (const std::string problem = panelNameProblem(target.name); !problem.empty()) {
+      model::QVE_XMSG(model::messageLines("QVE-EDIT", problem));
+      continue;
+    }
+    return files_.saveAs(units_, target) == 0;
+  }
+}
+
+// Close: the unsaved-changes question when the copybook would change; Cancel keeps the panel.
+void Session::close(bool exiting) {
+  keepPosition();
+  DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
+  if (!files_.changed()) {
+    state.DS_TOOL = 0;
+    return finishClose(exiting);
+  }
+  const std::string name(firstWord(std::string_view(model_.header->PHR_PANEL_NAME, 8)));
+  const std::string question = "Do you want to save panel " + name + "?";
+  const wapi::MessageBoxAnswer answer = wapi::messageBox({.caption = "UNSAVED CHANGES ! ",
+                                                          .lines = {"Warning: Your changes have NOT been saved...", "",
+                                                                    question},
+                                                          .buttons = services::kButtonsYesNoCancel,
+                                                          .icon = services::kIconQuestion,
+                                                          .owner = s_->SESSION_WINDOW});
+  state.DS_TOOL = 0;
+  if (answer.button == services::kAnswerNo) return finishClose(exiting);
+  if (answer.button == services::kAnswerYes) {
+    const bool written = untitled() || inUseWarned() ? (!inUseWarned() || warnedOfUse()) && saveAs()
+                                                     : files_.save(units_) == 0;
+    if (written) return finishClose(exiting);
+    event_ = kKeptOpen;
+    return;
+  }
+  event_ = model_.header->P2_TYPE == PanelType::kPropertySheet ? kSheetCancelEvent : 0;
+}
+
+void Session::finishClose(bool exiting) {
+  if (panels_.count() <= 1) {
+    s_->SESSION_STATUS = 1;
+    s_->SESSION_OPERATION = exiting ? kSessionExit : kSessionEnded;
+  }
+  model_.header->PHR_BACK_COLOR = model::ColorSlot{1, 1, 1, 0};
+  closeDesignWindow();
+  if (!inUseWarned()) model::QVE_FKIL(*model_.file, *model_.header);
+  if (panels_.mainPanelIndex == panels_.current()) panels_.mainPanelIndex = 0;
+  panels_.closeCurrent();
+  if (panels_.current() == 0) return;
+  settle();
+  if (!exiting)
+    for (int k = 1; k <= panels_.count(); ++k) panels_.entry(k).OPE_REFRESH = 'Y';
+  if (exiting) event_ = 356;
+}
+
+// A main panel has no design surface: its window says so and carries its own few commands.
+void Session::mainPanelTurn() {
+  settle();
+  const std::int16_t event = main_.show(main_.fixed().DISPLAY_OPTION);
+  main_.fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  switch (event) {
+    case PQVEMDI1::PQVEMDI1_FILE_SAVE:
+    case PQVEMDI1::PQVEMDI1_SAVE:
+    case PQVEMDI1::PQVEMDI1_FILE_SAVEAS:
+      if (saveAs()) {
+        main_.show(DisplayOption::kClose);
+        panels_.mainPanelIndex = 0;
+        if (files_.reload()) settle();
+      }
+      return;
+    case PQVEMDI1::PQVEMDI1_FILE_EXIT:
+      return close(true);
+    case PQVEMDI1::PQVEMDI1_FILE_CLOSE:
+    case PQVEMDI1::PQVEMDI1_CLOSE:
+    case 8003:
+    case 8010:
+      return close(event == 8010);
+    default:
+      return;  // the panel dialogs come with their own parts
+  }
+}
+
+}  // namespace
+
+void editingSession(EditorSessionBlock* session, ApplicationProfile* profile, std::int32_t*,
+                    const SessionPrograms& programs) {
+  static Session s;
+  trace().line("QVE-EDIT (Op)", TraceValue::number(session->SESSION_OPERATION));
+  s.run(*session, *profile, programs);
+}
+
+}  // namespace qv::design

@@ -1,0 +1,36 @@
+// The editing session's tests' copybooks: a popup with a field, a list and a button, saved by the
+// generator into a folder, with no companion file left behind.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "common/fixed_text.h"
+#include "editor/generator/save_request.h"
+#include "editor/generator/save_settings.h"
+#include "tests/editor/generator/panel_maker.h"
+
+namespace qv::test {
+
+inline void writePanel(const std::string& folder, const std::string& name, std::int16_t type = PanelType::kPopup) {
+  PanelMaker p(type, name);
+  if (type != PanelType::kMdiMain) {
+    p.edit({10, 10, 80, 12}, "CUST-NAME", 20, "SMITH");
+    p.listBox({10, 30, 80, 40}, "CUST-LIST", 4, 12, {"North", "South"});
+    p.pushButton({10, 80, 50, 14}, "OK", 101, "PUSH-OK");
+  }
+  copyTerminated(p.m.file.PFB_SOURCE_DIRECTORY, folder);
+  setText(p.m.file.PFB_EXTENSION, "COB");
+  p.m.file.PFB_SOURCE_FORMAT = '1';
+  p.m.file.PFB_SAVE_MODE = generator::kModeSave;
+  ASSERT_EQ(generator::saveModel(p.m), 0) << name;
+  DeleteFileA((folder + name + ".TXT").c_str());
+}
+
+inline std::string upper(std::string s) {
+  CharUpperBuffA(s.data(), static_cast<DWORD>(s.size()));
+  return s;
+}
+
+}  // namespace qv::test
