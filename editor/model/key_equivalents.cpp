@@ -138,13 +138,13 @@ bool keyTaken(const PanelRecords& p, const std::vector<Mnemonic>& mnemonics, con
   return mn != mnemonics.end() && mnemonicConflicts(p, *mn, m, c);
 }
 
-std::string lineText(const KeyEquivalent& key) {
+}  // namespace
+
+std::string acceleratorLineText(const KeyEquivalent& key) {
   std::string text(key.name);
   text.resize(kKeyNameWidth, ' ');
   return text + (key.flag == 'S' ? "-Avoid" : key.flag == 'R' ? "NoGood" : "      ");
 }
-
-}  // namespace
 
 void QVE_KEQV_POINT(PanelFileBlock& file, PanelHeaderRecord& header, StringPointerTable& cells,
                     StringTextPool& pool, ControlTable& controls, ControlDefinitionArea& definitions,
@@ -182,7 +182,7 @@ void buildAcceleratorList(KeySelectionPanel& panel, int (&lineKeys)[kAccelerator
     lineKeys[line] = i;
     AcceleratorLine& l = panel.LINES[line++];
     if (key.number == preselect) l.SELECTED = 'S';
-    if (!p.pointed() || !keyTaken(p, mnemonics, key, menuElement, control)) setText(l.TEXT, lineText(key));
+    if (!p.pointed() || !keyTaken(p, mnemonics, key, menuElement, control)) setText(l.TEXT, acceleratorLineText(key));
   }
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/record_layout.h"
+#include "editor/model/key_table.h"
 #include "editor/model/panel_model.h"
 
 namespace qv::model {
@@ -53,6 +55,10 @@ std::int16_t QVE_KEQV_CHECK(std::int16_t number, std::int16_t menuElement, std::
 // on "Cancel" or when the window is closed both stay.
 void QVE_KEQV_FETCH(std::int16_t& number, std::int16_t menuElement, std::int16_t control,
                     char (&name)[kKeyNameWidth]);
+
+// A key's line in the accelerator list: its name in 17 characters, then "-Avoid" for a key that
+// takes some Windows function away, "NoGood" for a critical one, else six spaces.
+std::string acceleratorLineText(const KeyEquivalent& key);
 
 // The accelerator list of the current panel, with the Alt combinations or without, the key to
 // preselect marked; lineKeys receives the table index of each line's key (-1 for none).

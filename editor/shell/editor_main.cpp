@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "editor/base/command_tail.h"
 #include "editor/dialogs/known_profiles.h"
+#include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
 #include "editor/model/message_boxes.h"
@@ -307,6 +308,7 @@ bool EditorMain::startUp() {
 }
 
 int EditorMain::run() {
+  dialogs::installModelPanels();
   if (!startUp()) return 1;
   while (session_.SESSION_OPERATION != kSessionExit) {
     // Whatever DISPLAY-OPTION holds: 8 after a refresh of the recent files, else 0 (wait).

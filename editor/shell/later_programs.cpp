@@ -41,7 +41,8 @@ void helpGenerator(EditorSessionBlock* session, ApplicationProfile* profile) { h
 const LaterPrograms& laterPrograms() {
   static const LaterPrograms kPrograms{editingController, designProcedureStandIn, massChangeStandIn,
                                        helpGenerator,
-                                       QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN};
+                                       QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN,
+                                       QXCHGKEY, QVE_TRAN};
   return kPrograms;
 }
 

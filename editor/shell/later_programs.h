@@ -1,9 +1,9 @@
 // The programs the editor's main program calls that other parts of the editor provide: the
 // editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200, the
 // help generator QV2300 and the panel-level dialogs (panel properties QVE-PANL, page order
-// QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS), reached through this one table. A
-// program not there yet has a stand-in: QVE-EDIT ends its session at once, QV_11P gives an MDI
-// child's default answers, the mass change returns.
+// QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS, key chooser QXCHGKEY, translations
+// QVE-TRAN), reached through this one table. A program not there yet has a stand-in: QVE-EDIT
+// ends its session at once, QV_11P gives an MDI child's default answers, the mass change returns.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +12,10 @@
 
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panel_properties.h"
+#include "editor/dialogs/translations.h"
 
 namespace qv::shell {
 
@@ -30,6 +32,9 @@ struct LaterPrograms {
   decltype(&QVE_TIPS_POINT) fieldTipsPoint;
   decltype(&QVE_TIPS) fieldTips;
   decltype(&QVE_TIPS_RETURN) fieldTipsReturn;
+  // The key chooser of the mass change and the translation task.
+  decltype(&QXCHGKEY) keyChooser;
+  decltype(&QVE_TRAN) translations;
 };
 
 const LaterPrograms& laterPrograms();

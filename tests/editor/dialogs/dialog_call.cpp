@@ -13,6 +13,14 @@
 //                                                               its first control up to 517 data fields
 //   DIALOGCALL <result file> <folder\> <name> tipsfull FIELD     the tooltip over a string store with no
 //                                                               room for 100 more characters; nothing saved
+//   DIALOGCALL <result file> <folder\> <name> keys KEY      the key chooser QXCHGKEY from key number KEY
+//   DIALOGCALL <result file> <folder\> <name> fetch KEY     the model's free-key chooser over the panel
+//   DIALOGCALL <result file> <folder\> <name> duplicate ID  the model's duplicate id question for menu id ID
+//   DIALOGCALL <result file> <folder\> <name> tran          the translations of the copybook NAME
+//   DIALOGCALL <result file> <folder\> <name> tranfull      the same over a string store with no room for
+//                                                               100 more characters; nothing saved
+// The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
+// through the call the editor installs.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +31,17 @@
 #include "common/fixed_text.h"
 #include "editor/base/application_profile.h"
 #include "editor/base/compiled_panel.h"
+#include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/model_dialogs.h"
+#include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/panel_properties.h"
+#include "editor/dialogs/translations.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/control_table.h"
+#include "editor/model/event_ids.h"
+#include "editor/model/key_equivalents.h"
 #include "editor/model/string_store.h"
 #include "editor/shell/panels/QVEMAIN.h"
 #include "tests/support/whole_file.h"
@@ -127,6 +140,7 @@ int main(int argc, char** argv) {
   QVEMAIN_P4[offsetof(MainPanelGlobals, MULTIPLE_INSTANCE)] = QVEMAIN::QVEMAIN_MULTIPLE_INSTANCE_YES[0];
   CompiledPanel editor(QVEMAIN::kAreas);
   editor.show(DisplayOption::kDisplayAndReturn);
+  dialogs::installModelPanels();
   const std::string folder = argv[2], name = argv[3], dialog = argv[4];
   const int value = argc > 5 ? std::atoi(argv[5]) : 0;
   Run run;
@@ -163,6 +177,33 @@ int main(int argc, char** argv) {
       }
       if (dialog != "tipsfull") run.save();
       run.note("tip " + model::stringText(m.header, m.strings, m.pool, model::kClassFieldHelp, value));
+    } else if (dialog == "tran" || dialog == "tranfull") {
+      if (dialog == "tranfull") run.fillStrings();
+      char result = ' ';
+      QVE_TRAN(&result, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions);
+      run.note(std::string("result ") + result);
+      run.note("languages " + std::to_string(m.header.P2_LANGUAGE_COUNT));
+      if (dialog == "tran") run.save();
+    } else if (dialog == "keys" || dialog == "fetch") {
+      std::int16_t number = static_cast<std::int16_t>(value);
+      char key[model::kKeyNameWidth];
+      std::memset(key, '?', sizeof key);
+      if (dialog == "keys") {
+        QXCHGKEY(&number, key);
+      } else {
+        model::QVE_KEQV_POINT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages,
+                              m.menus);
+        model::QVE_KEQV_FETCH(number, 0, 0, key);
+      }
+      run.note("key " + std::to_string(number));
+      run.note("name " + std::string(key, sizeof key));
+    } else if (dialog == "duplicate") {
+      model::EventIdCounters counters{};
+      model::QVE_GVNT_POINT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages,
+                            m.menus, counters);
+      std::int16_t id = static_cast<std::int16_t>(value);
+      model::QVE_GVNT(id, model::kMenuEventId);
+      run.note("id " + std::to_string(id));
     } else {
       run.note("unknown dialog");
     }

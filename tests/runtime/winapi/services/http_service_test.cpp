@@ -173,7 +173,9 @@ TEST(HttpServiceFaults, RequestsThatWouldInjectOrBeCutAreRefused) {
 }
 
 // A server that resets the connection as soon as it has taken it: whether the send or the
-// receive meets the reset, the request fails with a blank message and nothing received.
+// receive meets the reset, the request fails with a blank message and nothing received. Now and
+// then the reset comes before the connection is complete: then the connect's failure names it and,
+// as when nothing listens, leaves the room as it was.
 TEST(HttpServiceFaults, AConnectionResetAtOnceLeavesNothingReceived) {
   HostServer resetting("reset_server.py");
   ASSERT_TRUE(resetting.ready()) << "the resetting server did not start";
@@ -182,6 +184,10 @@ TEST(HttpServiceFaults, AConnectionResetAtOnceLeavesNothingReceived) {
     c.run();
     EXPECT_EQ(c.record.STATUS, 0);
     EXPECT_EQ(c.record.ERROR_CODE, 1);
+    if (c.rawMessage().rfind("WSAECONNRESET/", 0) == 0) {
+      EXPECT_EQ(c.http().ROOM, 32000);
+      continue;
+    }
     EXPECT_EQ(c.http().ROOM, 0);
     EXPECT_EQ(c.rawMessage(), std::string(255, ' '));
   }
