@@ -80,6 +80,19 @@ struct ChosenFolder : Answer {
 };
 ChosenFolder browseFolder(const FolderBrowseRequest& request);
 
+// 1013: a shortcut file NAME.lnk in the folder (the user's desktop when empty) that starts the
+// target with the arguments, in a normal window with the target's own icon.
+struct ShortcutRequest {
+  std::string_view name;  // up to 50 characters, blanks at its end dropped
+  std::string_view folder;
+  std::string_view target;
+  std::string_view arguments;  // up to 249 characters
+};
+struct MadeShortcut : Answer {
+  std::string folder;  // the folder the shortcut went into, as the service wrote it back
+};
+MadeShortcut createShortcut(const ShortcutRequest& request);
+
 // 1008: a document or an address opened with the program registered for its type and the verb.
 struct LaunchRequest {
   std::string_view document = {};
