@@ -2,6 +2,7 @@
 #include "editor/shell/later_programs.h"
 
 #include "editor/design/editing_session.h"
+#include "editor/design/window/design_window.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
 #include "editor/model/program_trace.h"
@@ -11,11 +12,6 @@
 
 namespace qv::shell {
 namespace {
-
-ProgramTrace& standInTrace() {
-  static ProgramTrace trace = model::editorTrace("QVE-EDIT");
-  return registered(trace);
-}
 
 void massChangeStandIn();
 
@@ -29,10 +25,6 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
                           .editProfile = QVE_PROF_EDIT});
 }
 
-LRESULT CALLBACK designProcedureStandIn(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return win::defMdiChildProc(standInTrace().block(), window, message, wparam, lparam);
-}
-
 void massChangeStandIn() {}
 
 // The help generator reads the profile and the session block and changes neither.
@@ -41,7 +33,7 @@ void helpGenerator(EditorSessionBlock* session, ApplicationProfile* profile) { h
 }  // namespace
 
 const LaterPrograms& laterPrograms() {
-  static const LaterPrograms kPrograms{editingController, designProcedureStandIn, massChangeStandIn,
+  static const LaterPrograms kPrograms{editingController, design::QV_11P, massChangeStandIn,
                                        helpGenerator,
                                        QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN,
                                        QXCHGKEY, QVE_TRAN};
