@@ -224,6 +224,7 @@ void createControls(DesignContext& c) {
   c.ds->DS_DEFAULT_FONT = itemOf(win::getStockObject(b, DEFAULT_GUI_FONT));
   const int first = std::max<int>(c.ds->DS_FIRST_NEW_CONTROL, 1);
   const BaseUnitsPx saved{h.P2_EDIT_PIXLS_WIDTH, h.P2_EDIT_PIXLS_HEIGHT};
+  bool rescaled = false;
   for (int n = first; n <= h.P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
     model::ControlRecord& r = recordOf(c, n);
     if (!isPage(c, r)) continue;
@@ -232,7 +233,9 @@ void createControls(DesignContext& c) {
     const std::string text = textless(type) ? std::string() : displayText(c, n);
     const int id = ++c.ds->DS_LAST_CHILD_ID;
     const SurfaceWindow kind = surfaceWindowOf(type, r.P2_C_STYLE);
+    const model::FontEntry before = r.FONT_ENTRY;
     rescaleFont(r.FONT_ENTRY, saved, c.units());
+    if (std::memcmp(&before, &r.FONT_ENTRY, sizeof before) != 0) rescaled = true;
     model::QVE_GET_FONT_HANDLE(r.FONT_ENTRY);
     const std::int32_t font = r.FONT_ENTRY.FNT_HFONT != 0 ? r.FONT_ENTRY.FNT_HFONT : c.ds->DS_DEFAULT_FONT;
     r.FIRST_COLOR.OBJECT = model::noColor(r.FIRST_COLOR) ? 0 : itemOf(win::createSolidBrush(b, rgb(r.FIRST_COLOR)));
@@ -254,8 +257,12 @@ void createControls(DesignContext& c) {
     }
     if (type == 23) win::sendMessageByContent(b, w, PBM_SETPOS, kProgressShown, 0);
   }
-  h.P2_EDIT_PIXLS_WIDTH = c.g->DIALOG_BASE_X;
-  h.P2_EDIT_PIXLS_HEIGHT = c.g->DIALOG_BASE_Y;
+  // The base units the fonts are scaled for now; a panel whose fonts needed no scaling keeps its
+  // own, so that opening it changes nothing its copybook holds.
+  if (rescaled) {
+    h.P2_EDIT_PIXLS_WIDTH = c.g->DIALOG_BASE_X;
+    h.P2_EDIT_PIXLS_HEIGHT = c.g->DIALOG_BASE_Y;
+  }
   for (int n = first; n <= h.P2_CONTROL_COUNT && n <= model::kControlLimit; ++n)
     if (recordOf(c, n).CTL_DESIGN_WINDOW != 0) win::showWindow(b, windowOf(recordOf(c, n)), SW_SHOWNORMAL);
   recomputeExtent(c);
