@@ -68,7 +68,9 @@ int fillMenuTree(const CompiledPanel& d, model::PanelHeaderRecord& h, model::Str
     ++rows;
     model::MenuElement& e = model::element(m, n);
     if (rows == 1 && e.P2_ME_LEVEL > '0') e.P2_ME_LEVEL = '1';
-    const int depth = rows == 1 ? 0 : e.P2_ME_LEVEL - '0';
+    // The runtime nests a row under the last row one level up and puts level 1 at the root, so
+    // every row, the first too, carries its element's level.
+    const int depth = e.P2_ME_LEVEL - '0';
     *cell(d, P::MNU1_TREE_EXPAND, rows) = depth <= 1 ? 'E' : '\0';
     const auto level = static_cast<std::int16_t>(depth);
     std::memcpy(cell(d, P::MNU1_TREE_LEVEL, rows), &level, sizeof level);

@@ -5,6 +5,8 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <cstring>
+
 namespace qv::test {
 
 std::string cellText(HWND list, int item, int column) {
@@ -62,6 +64,25 @@ std::vector<HTREEITEM> treeItems(HWND tree) {
     i = step;
   }
   return items;
+}
+
+RECT treeItemRect(HWND tree, HTREEITEM item) {
+  RECT r{};
+  DWORD pid = 0;
+  GetWindowThreadProcessId(tree, &pid);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return r;
+  auto* remote = static_cast<RECT*>(VirtualAllocEx(process, nullptr, sizeof r, MEM_COMMIT, PAGE_READWRITE));
+  // The item's handle goes in where the rectangle comes back.
+  RECT asked{};
+  std::memcpy(&asked, &item, sizeof item);
+  WriteProcessMemory(process, remote, &asked, sizeof asked, nullptr);
+  DWORD_PTR ok = 0;
+  if (SendMessageTimeoutA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &ok) && ok)
+    ReadProcessMemory(process, remote, &r, sizeof r, nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return r;
 }
 
 std::vector<std::string> treeTexts(HWND tree) {

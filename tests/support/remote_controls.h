@@ -23,5 +23,7 @@ RECT itemRect(HWND list, int item);
 // items themselves in the same order.
 std::vector<std::string> treeTexts(HWND tree);
 std::vector<HTREEITEM> treeItems(HWND tree);
+// The bounds of a tree item's text in the tree's client coordinates; empty when it is not shown.
+RECT treeItemRect(HWND tree, HTREEITEM item);
 
 }  // namespace qv::test

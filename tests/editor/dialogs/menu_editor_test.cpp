@@ -39,6 +39,12 @@ enum Command {
   kProperties = 1, kAddItem, kAddBranch, kAddHelp, kDelete, kRelocate, kCopy, kPasteBranch, kPasteBelow
 };
 
+std::string joined(const std::vector<std::string>& rows) {
+  std::string all;
+  for (const std::string& r : rows) all += "[" + r + "]";
+  return all;
+}
+
 const CopybookProof& proof() {
   static const CopybookProof p("menus");
   return p;
@@ -52,12 +58,25 @@ struct MenuWindow {
   bool showsRows(const std::vector<std::string>& expected) const {
     return waitUntil([&] { return rows() == expected; }, kDialogWait);
   }
-  // Row k (from 0) selected as a click selects it.
-  void select(int k) const {
+  // Row k (from 0) clicked, as the user selects it; true once the dialog waits again.
+  bool select(int k) const {
     untilWaiting(dialog);
     const std::vector<HTREEITEM> items = treeItems(tree);
-    ASSERT_LT(k, static_cast<int>(items.size()));
-    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(items[static_cast<std::size_t>(k)]));
+    if (k >= static_cast<int>(items.size())) return false;
+    const RECT r = treeItemRect(tree, items[static_cast<std::size_t>(k)]);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(tree, WM_LBUTTONUP, 0, at);
+    return waitUntil([&] { return SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != 0 && untilWaiting(dialog); });
+  }
+  // A double click on row k.
+  void doubleClick(int k) const {
+    untilWaiting(dialog);
+    const std::vector<HTREEITEM> items = treeItems(tree);
+    if (k >= static_cast<int>(items.size())) return;
+    const RECT r = treeItemRect(tree, items[static_cast<std::size_t>(k)]);
+    PostMessageA(tree, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    PostMessageA(tree, WM_LBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     untilWaiting(dialog);
   }
   // The tree's context menu, its item `k` (and in the submenu item `sub`) chosen by the keyboard.
@@ -141,28 +160,36 @@ TEST_F(MenuEditor, ItemsAddedMovedAndRelocatedAreSavedAndTheHelpMenuComesOnce) {
   const HWND dialog = run.waiting(kTitle);
   ASSERT_NE(dialog, nullptr);
   MenuWindow w(run, dialog);
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"}));
+  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
   // A new item after Open, at Open's level.
-  w.select(1);
+  ASSERT_TRUE(w.select(1));
   ASSERT_TRUE(w.choose(kAddItem));
   ASSERT_TRUE(w.item("FILE-PRINT", "&Print"));
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Print", "&Save", "&Edit"}));
+  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Print", "&Save", "&Edit"})) << joined(w.rows());
   // Print moves down below Save, then Save up above Open.
-  w.select(2);
+  ASSERT_TRUE(w.select(2));
   click(buttonOf(dialog, "Move down"));
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Print", "&Edit"}));
-  w.select(2);
+  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Print", "&Edit"})) << joined(w.rows());
+  ASSERT_TRUE(w.select(2));
   click(buttonOf(dialog, "Move up"));
-  ASSERT_TRUE(w.showsRows({"&File", "&Save", "&Open", "&Print", "&Edit"}));
-  // Edit relocated below File's branch by a double click on File after "Relocate below target".
-  w.select(4);
+  ASSERT_TRUE(w.showsRows({"&File", "&Save", "&Open", "&Print", "&Edit"})) << joined(w.rows());
+  // Print relocated below Save: chosen, the target clicked, then double-clicked.
+  ASSERT_TRUE(w.select(3));
   ASSERT_TRUE(w.choose(kRelocate, 2));
-  const HWND warning = editBeside(dialog, "");
-  (void)warning;
-  w.select(0);
-  PostMessageA(w.tree, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 6));
+  ASSERT_TRUE(w.select(1));
+  w.doubleClick(1);
+  ASSERT_TRUE(w.showsRows({"&File", "&Save", "&Print", "&Open", "&Edit"})) << joined(w.rows());
+  // A second click abandons the relocation: the double click then opens the item's properties.
+  ASSERT_TRUE(w.choose(kRelocate, 1));
+  ASSERT_TRUE(w.select(2));
+  ASSERT_TRUE(w.select(3));
+  w.doubleClick(3);
+  const HWND properties = run.waiting(kItemTitle);
+  ASSERT_NE(properties, nullptr) << "the relocation was not abandoned";
+  ASSERT_TRUE(clickUntil(buttonOf(properties, "Cancel"), [&] { return !IsWindow(properties); }));
+  ASSERT_TRUE(w.showsRows({"&File", "&Save", "&Print", "&Open", "&Edit"})) << joined(w.rows());
   // The Help menu after the selection, then no second one.
-  w.select(0);
+  ASSERT_TRUE(w.select(0));
   ASSERT_TRUE(w.choose(kAddHelp));
   ASSERT_TRUE(waitUntil([&] { return w.rows().size() >= 9; }, kDialogWait));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVEMNU1"));
@@ -177,7 +204,8 @@ TEST_F(MenuEditor, ItemsAddedMovedAndRelocatedAreSavedAndTheHelpMenuComesOnce) {
   ASSERT_GE(bar.size(), 9u);
   EXPECT_EQ(bar[0], "&File 1 0");
   EXPECT_EQ(bar[1].substr(0, 7), "&Save 2");
-  EXPECT_EQ(bar[3].substr(0, 8), "&Print 2");
+  EXPECT_EQ(bar[2].substr(0, 8), "&Print 2");
+  EXPECT_EQ(bar[3].substr(0, 7), "&Open 2");
   bool contents = false;
   for (const std::string& e : bar) contents = contents || e == "&Contents 2 9020";
   EXPECT_TRUE(contents);
@@ -198,14 +226,14 @@ TEST_F(MenuEditor, CancelPutsBackTheMenuTheStringsAndTheButtonsLink) {
   const HWND dialog = run.waiting(kTitle);
   ASSERT_NE(dialog, nullptr);
   MenuWindow w(run, dialog);
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"}));
-  w.select(1);
+  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  ASSERT_TRUE(w.select(1));
   ASSERT_TRUE(w.choose(kAddItem));
   ASSERT_TRUE(w.item("", "&Print"));
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Print", "&Save", "&Edit"}));
-  w.select(0);
+  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Print", "&Save", "&Edit"})) << joined(w.rows());
+  ASSERT_TRUE(w.select(0));
   ASSERT_TRUE(w.choose(kDelete));
-  ASSERT_TRUE(w.showsRows({"&Edit"}));
+  ASSERT_TRUE(w.showsRows({"&Edit"})) << joined(w.rows());
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Cancel"), [&] { return !IsWindow(dialog); }));
   ASSERT_EQ(run.finished(), 0);
   EXPECT_TRUE(run.said("result P"));
@@ -225,10 +253,10 @@ TEST_F(MenuEditor, MovingTheFirstItemOfAControlsMenuDownHandsTheOwnerLinkOn) {
   const HWND dialog = run.waiting(kTitle);
   ASSERT_NE(dialog, nullptr);
   MenuWindow w(run, dialog);
-  ASSERT_TRUE(w.showsRows({"Refresh", "Clear"}));
-  w.select(0);
+  ASSERT_TRUE(w.showsRows({"Refresh", "Clear"})) << joined(w.rows());
+  ASSERT_TRUE(w.select(0));
   click(buttonOf(dialog, "Move down"));
-  ASSERT_TRUE(w.showsRows({"Clear", "Refresh"}));
+  ASSERT_TRUE(w.showsRows({"Clear", "Refresh"})) << joined(w.rows());
   ASSERT_TRUE(w.ok());
   ASSERT_EQ(run.finished(), 0);
   auto m = run.saved();
@@ -248,8 +276,8 @@ TEST_F(MenuEditor, ABranchCopiedInOneProcessIsPastedInAnotherAndACraftedBlockIsR
     const HWND dialog = run.waiting(kTitle);
     ASSERT_NE(dialog, nullptr);
     MenuWindow w(run, dialog);
-    ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"}));
-    w.select(0);
+    ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+    ASSERT_TRUE(w.select(0));
     ASSERT_TRUE(w.choose(kCopy));
     ASSERT_TRUE(waitUntil([] { return model::clipboardHoldsBlock(model::kMenuFormat, 0); }, kDialogWait));
     ASSERT_TRUE(clickUntil(buttonOf(dialog, "Cancel"), [&] { return !IsWindow(dialog); }));
@@ -260,10 +288,10 @@ TEST_F(MenuEditor, ABranchCopiedInOneProcessIsPastedInAnotherAndACraftedBlockIsR
     const HWND dialog = run.waiting(kTitle);
     ASSERT_NE(dialog, nullptr);
     MenuWindow w(run, dialog);
-    ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"}));
-    w.select(3);
+    ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+    ASSERT_TRUE(w.select(3));
     ASSERT_TRUE(w.choose(kPasteBelow));
-    ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit", "&File", "&Open", "&Save"}));
+    ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit", "&File", "&Open", "&Save"})) << joined(w.rows());
     // A block of the right name whose first item runs past its end changes nothing.
     std::vector<std::uint8_t> crafted(40, 0);
     model::ClipboardBlockHeader h{{'Q', 'V', 'M', 'N'}, 1000000, 5, 1, 0, 0};
@@ -272,7 +300,7 @@ TEST_F(MenuEditor, ABranchCopiedInOneProcessIsPastedInAnotherAndACraftedBlockIsR
     std::memcpy(crafted.data() + sizeof h, &item, sizeof item);
     ASSERT_TRUE(model::putClipboardBlock(model::kMenuFormat, 0, crafted));
     BoxWatcher boxes(run.processId());
-    w.select(0);
+    ASSERT_TRUE(w.select(0));
     ASSERT_TRUE(w.choose(kPasteBelow));
     ASSERT_TRUE(boxes.waitFor(1));
     untilWaiting(dialog);
@@ -291,8 +319,8 @@ TEST_F(MenuEditor, An88NameThatMakesNoWordIsRefusedAndStaysInItsField) {
   const HWND dialog = run.waiting(kTitle);
   ASSERT_NE(dialog, nullptr);
   MenuWindow w(run, dialog);
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"}));
-  w.select(3);
+  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  ASSERT_TRUE(w.select(3));
   ASSERT_TRUE(w.choose(kProperties));
   const HWND item = run.waiting(kItemTitle);
   ASSERT_NE(item, nullptr);
@@ -311,7 +339,8 @@ TEST_F(MenuEditor, An88NameThatMakesNoWordIsRefusedAndStaysInItsField) {
   EXPECT_TRUE(IsWindow(item));
   EXPECT_EQ(textOf(name), "ABCDEFGHIJKLMNOPQRSTU");
   typeInto(item, name, "EDIT-ALL");
-  ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !IsWindow(item); }));
+  ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !IsWindow(item); }))
+      << boxes.seen().size() << " " << boxes.seen().back().text << " " << textOf(name);
   ASSERT_TRUE(w.ok());
   ASSERT_EQ(run.finished(), 0);
   auto m = run.saved();
