@@ -62,7 +62,7 @@ int fillMenuTree(const CompiledPanel& d, model::PanelHeaderRecord& h, model::Str
                  model::StringTextPool& p, model::MenuTable& m, const MenuScope& scope, int selected) {
   std::memset(d.at(P::MNU1_TREE_TREEVIEW), 0, P::MNU1_TREE_TREEVIEW.length);
   d.setNumber(P::MNU1_TREE_MAX, kMenuTreeRows);
-  int rows = 0;
+  int rows = 0, marked = 0;
   for (int n : menuMembers(h, m, scope)) {
     if (rows == kMenuTreeRows) break;
     ++rows;
@@ -77,8 +77,15 @@ int fillMenuTree(const CompiledPanel& d, model::PanelHeaderRecord& h, model::Str
     putCell(d, P::MNU1_TREE_VAL, rows, rowText(h, s, p, e, n));
     const std::string number = std::to_string(n);
     putCell(d, P::MNU1_TREE_EXTRA, rows, std::string(4 - number.size(), '0') + number);
-    if (n == selected) d.setFlag(P::MNU1_TREE_SEL, 'S', rows);
+    if (n == selected) {
+      d.setFlag(P::MNU1_TREE_SEL, 'S', rows);
+      marked = rows;
+    }
   }
+  // The tree's field holds the row the user chose last, which the runtime selects too: it is
+  // made the marked row's, so that only that row is selected.
+  const std::string row = std::to_string(marked);
+  d.put(P::MNU1_TREE, std::string(4 - row.size(), '0') + row);
   return rows;
 }
 

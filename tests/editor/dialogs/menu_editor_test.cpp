@@ -176,14 +176,19 @@ TEST_F(MenuEditor, ItemsAddedMovedAndRelocatedAreSavedAndTheHelpMenuComesOnce) {
   // Print relocated below Save: chosen, the target clicked, then double-clicked.
   ASSERT_TRUE(w.select(3));
   ASSERT_TRUE(w.choose(kRelocate, 2));
+  const HWND warning = FindWindowExA(dialog, nullptr, "Edit", nullptr);
+  ASSERT_TRUE(waitUntil([&] { return textOf(warning) == "MOVE BELOW - DOUBLECLICK TARGET..."; }, kDialogWait))
+      << textOf(warning);
   ASSERT_TRUE(w.select(1));
   w.doubleClick(1);
   ASSERT_TRUE(w.showsRows({"&File", "&Save", "&Print", "&Open", "&Edit"})) << joined(w.rows());
   // A second click abandons the relocation: the double click then opens the item's properties.
   ASSERT_TRUE(w.choose(kRelocate, 1));
-  ASSERT_TRUE(w.select(2));
+  ASSERT_TRUE(waitUntil([&] { return textOf(warning) == "MOVE TO BRANCH - DOUBLECLICK TARGET..."; }, kDialogWait));
   ASSERT_TRUE(w.select(3));
-  w.doubleClick(3);
+  ASSERT_TRUE(w.select(4));
+  EXPECT_TRUE(waitUntil([&] { return textOf(warning).empty(); }, kDialogWait)) << textOf(warning);
+  w.doubleClick(4);
   const HWND properties = run.waiting(kItemTitle);
   ASSERT_NE(properties, nullptr) << "the relocation was not abandoned";
   ASSERT_TRUE(clickUntil(buttonOf(properties, "Cancel"), [&] { return !IsWindow(properties); }));
