@@ -23,8 +23,8 @@ set(qv_room_display 6 runtime/display/)
 # and the rooms it may include besides its own. Of the runtime's rooms a program reaches common,
 # entries (the declarations and the typed calls of the exported entries) and records only, and of
 # the programs' rooms only those below it.
-set(qv_program_rooms panels copybook base model generator design dialogs tools shell qvcopyc panelforge files server client config converter legacy prescan wizard)
-set(qv_program_panels */panels/ editor/*/panels/ editor/*/*/panels/ converter/*/panels/ REACHES common)
+set(qv_program_rooms panels copybook base model generator design dialogs tools shell qvcopyc panelforge files message server client config converter legacy prescan wizard)
+set(qv_program_panels */panels/ editor/*/panels/ editor/*/*/panels/ server/*/panels/ converter/*/panels/ REACHES common)
 set(qv_program_copybook editor/copybook/ REACHES common)
 set(qv_program_base editor/base/ REACHES common entries records)
 set(qv_program_model editor/model/ REACHES common entries records copybook base)
@@ -36,6 +36,7 @@ set(qv_program_shell editor/shell/ REACHES common entries records panels base mo
 set(qv_program_qvcopyc tools/qvcopyc/ REACHES common records copybook)
 set(qv_program_panelforge tools/panelforge/ REACHES common entries records base model generator design)
 set(qv_program_files server/files/ REACHES common entries records)
+set(qv_program_message server/message/ REACHES common entries records panels base)
 set(qv_program_server server/ REACHES common entries records panels base model files)
 set(qv_program_client client/ REACHES common entries records panels base)
 set(qv_program_config config/ REACHES common entries records panels base files)

@@ -13,6 +13,7 @@
 #include "runtime/entries/win.h"
 #include "server/admission.h"
 #include "server/files/cio_entries.h"
+#include "server/job_launch.h"
 #include "server/link_keys.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
@@ -136,7 +137,7 @@ void launchRequest(Server& s, std::uint32_t socket, const RequestBuffer& b) {
   }
   const bool unknown = std::all_of(a.APP_RECORD.APP_EXECUTABLE, a.APP_RECORD.APP_EXECUTABLE + 160,
                                    [](char c) { return c == '\0'; });
-  if (!unknown) return;  // the job's launch takes the request from here
+  if (!unknown) return launchApplication(s, socket, a.APP_RECORD);
   const std::string address(clientAddress(s, k));
   if (std::memcmp(r.REQ_CODE, "BCSC", 4) == 0)
     logText(s, "Farm Server attempted to join: " + address + " !!! DENIED");

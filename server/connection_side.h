@@ -22,6 +22,7 @@ struct ConnectionSide {
   bool loggedIn = false;            // a login was accepted on it: it is at the menu
   int failures = 0;                 // failed logins on this connection
   bool replied = false;             // the last thing sent on it was a reply
+  bool launched = false;            // its socket goes to a job: it is read and closed by no pass
 };
 
 void resetSide(ConnectionSide& side);

@@ -10,6 +10,7 @@
 #include "editor/base/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/services/service_calls.h"
+#include "server/jobs.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
@@ -229,6 +230,8 @@ void consoleStep(Server& s) {
 void prepareShutdown(Server& s) {
   if (s.console.shutdown) return;
   s.console.shutdown = true;
+  // The jobs cannot go on without the server: they end before its sockets do.
+  endAllJobs(s);
   NioConnectionRecord& r = s.transport.record();
   r.NIO_SOCKET = 0;
   s.transport.end();

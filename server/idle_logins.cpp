@@ -19,7 +19,7 @@ void endIdleLogins(Server& s) {
   const std::int64_t now = s.clock.minutes();
   for (int k = 3; k <= s.tables.socketCount();) {
     const ConnectionSide& side = s.tables.side(k);
-    const bool client = s.tables.connection(k).CON_KIND == ConnectionKind::kClient;
+    const bool client = s.tables.connection(k).CON_KIND == ConnectionKind::kClient && !side.launched;
     const bool idleAtMenu = client && side.loggedIn && menuLimit && now - side.menuMinute > limit;
     const bool neverLoggedIn = client && !side.loggedIn && now - side.acceptMinute > kLoginMinutes;
     if (!idleAtMenu && !neverLoggedIn) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "server/client_requests.h"
 #include "server/console.h"
 #include "server/link_keys.h"
 #include "server/log_texts.h"
@@ -127,6 +128,7 @@ void acceptStatusLink(Server& s) {
   setEntry(e, peerAddress(s), ConnectionKind::kStatusLink, "Job?");
   std::memset(e.CON_MEMBER, '0', sizeof e.CON_MEMBER);
   s.tables.side(k).acceptMinute = s.clock.minutes();
+  s.tables.side(k).requestStartMs = nowMs();
   recount(s);
 }
 
@@ -191,9 +193,10 @@ void dropConnections(Server& s, bool released) {
   }
   // Jobs whose status links are gone are watched through their process handles from now on.
   while (t.jobCount() > 0) {
-    t.addZombie(t.job(1));
+    if (t.addZombie(t.job(1))) s.zombieSince[t.job(1).JOB_PROCESS_HANDLE] = s.clock.minutes();
     t.removeJob(1);
   }
+  s.jobs.clear();
   recount(s);
 }
 

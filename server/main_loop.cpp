@@ -13,6 +13,7 @@
 #include "server/client_requests.h"
 #include "server/console.h"
 #include "server/idle_logins.h"
+#include "server/jobs.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
@@ -33,6 +34,7 @@ NioConnectionRecord& record(Server& s) { return s.transport.record(); }
 
 void minuteWork(Server& s) {
   endIdleLogins(s);
+  superviseJobs(s);
   forgetOldFailures(s);
   loadSettings(s);
   if (s.clock.now().minute == 0) s.loop.hourlyLaunches = 0;
@@ -52,6 +54,15 @@ void buildReadSet(Server& s) {
     r.NIO_READ_SET.COUNT = count - 1;
     std::memcpy(r.NIO_READ_SET.SOCKETS, words + 2, (count - 1) * sizeof(std::uint32_t));
   }
+  // A client's socket that went to a job is the job's to read.
+  std::uint32_t kept = 0;
+  for (std::uint32_t i = 0; i < r.NIO_READ_SET.COUNT; ++i) {
+    const std::uint32_t socket = r.NIO_READ_SET.SOCKETS[i];
+    const int k = s.tables.find(socket);
+    if (k >= 3 && s.tables.side(k).launched) continue;
+    r.NIO_READ_SET.SOCKETS[kept++] = socket;
+  }
+  r.NIO_READ_SET.COUNT = kept;
 }
 
 // One wait: the return code of the select, or a failure the test asked for.
@@ -69,11 +80,6 @@ std::int32_t wait(Server& s, WaitFaults& faults) {
   // Whole requests that wait for their turn make this turn's wait a poll.
   s.transport.call(s.loop.workPending ? NioCode::PollSelect : NioCode::Select);
   return r.NIO_RETURN_CODE;
-}
-
-void statusLinkInput(Server& s, std::uint32_t socket) {
-  // No launch of this server waits for its job: a status link has nothing to report.
-  closeOther(s, socket);
 }
 
 void serveReadable(Server& s, const std::vector<std::uint32_t>& readable) {
@@ -196,6 +202,7 @@ void runLoop(Server& s) {
     serveReadable(s, readable);
     serveReadyRequests(s);
     closeStalledRequests(s);
+    closeSilentStatusLinks(s);
     if (readable.empty() && result == -1) diagnostics(s);
     if (s.console.shutdown) return;
     consoleStep(s);

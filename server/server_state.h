@@ -50,6 +50,21 @@ struct AddressRecord {
   std::int64_t heldUntilMs = 0;
 };
 
+// What the server keeps of a launch beside its LAUNCH-ENTRY, by ticket: the job number shown in
+// the log and on the console (the ticket itself is never shown), when it started on the clock's
+// minute count, and whether its one hand-off was given.
+struct LaunchSide {
+  std::int32_t job = 0;
+  std::int64_t minutes = 0;
+  bool handedOff = false;
+};
+
+// Beside each JOB-ENTRY, by status socket: its job number and last activity on the minute count.
+struct JobSide {
+  std::int32_t job = 0;
+  std::int64_t lastMinutes = 0;
+};
+
 // The farm's write permissions on the shared files (from CFG-FARM-MODE).
 struct WritePermissions {
   bool rewriteDateDaily = true;
@@ -83,6 +98,10 @@ struct Server {
   int farmLinks = 0;
   int peakStatusLinks = 0;
   std::string versionLine;
+  std::int32_t jobCounter = 0;  // JOB-COUNTER: the last job number handed out
+  std::map<std::int32_t, LaunchSide> launches;
+  std::map<std::uint32_t, JobSide> jobs;
+  std::map<std::int32_t, std::int64_t> zombieSince;  // by process handle: the minute it became one
 };
 
 // The server of the process.

@@ -132,6 +132,36 @@ void ServerTables::removeJob(int k) {
   count(kJobs) = c - 1;
 }
 
+JobEntry* ServerTables::addJob() {
+  if (jobCount() >= capacity_.n) return nullptr;
+  JobEntry& e = job(++count(kJobs));
+  std::memset(&e, 0, sizeof e);
+  return &e;
+}
+
+void ServerTables::removeZombie(int k) {
+  const int c = zombieCount();
+  if (k < 1 || k > c) return;
+  std::memmove(zombie(k), zombie(k + 1), static_cast<std::size_t>(c - k) * kZombieEntrySize);
+  std::memset(zombie(c), 0, kZombieEntrySize);
+  count(kZombies) = c - 1;
+}
+
+LaunchEntry* ServerTables::addLaunch() {
+  if (launchCount() >= capacity_.n) return nullptr;
+  LaunchEntry& e = launch(++count(kLaunches));
+  std::memset(&e, 0, sizeof e);
+  return &e;
+}
+
+void ServerTables::removeLaunch(int k) {
+  const int c = launchCount();
+  if (k < 1 || k > c) return;
+  for (int j = k; j < c; ++j) launch(j) = launch(j + 1);
+  std::memset(&launch(c), 0, sizeof(LaunchEntry));
+  count(kLaunches) = c - 1;
+}
+
 int ServerTables::launchCount() const { return count(kLaunches); }
 LaunchEntry& ServerTables::launch(int k) {
   return reinterpret_cast<LaunchEntry*>(blocks_[kLaunches].address + 4)[k - 1];

@@ -52,9 +52,14 @@ class ServerTables {
   int zombieCount() const;
   std::uint8_t* zombie(int k);
   bool addZombie(const JobEntry& job);
+  void removeZombie(int k);
+  // A new last entry, binary zeros; nullptr when the table is full.
+  JobEntry* addJob();
   void removeJob(int k);
   int launchCount() const;
   LaunchEntry& launch(int k);
+  LaunchEntry* addLaunch();
+  void removeLaunch(int k);
 
   // MENU-TOKEN-TABLE: its header and tokens 1 to T.
   MenuTokenHeader& tokenHeader();

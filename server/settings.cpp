@@ -9,6 +9,7 @@
 #include "runtime/records/services/service_calls.h"
 #include "server/console.h"
 #include "server/files/cio_entries.h"
+#include "server/jobs.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
 #include "server/server_state.h"
@@ -55,7 +56,7 @@ void notePublicMenu(Server& s) {
 namespace {
 
 // The run mode of the file, while the operator has not chosen one on the console.
-void followRunMode(char mode) {
+void followRunMode(Server& s, char mode) {
   const auto choose = [](RunMode m) {
     if (runModeSelected(m)) return false;
     selectRunMode(m);
@@ -64,9 +65,10 @@ void followRunMode(char mode) {
   if (mode == '3') choose(RunMode::kNormal);
   if (mode == '2' || mode == '4') choose(RunMode::kDeny);
   if (mode == '1' || mode == '5') choose(RunMode::kShutdown);
-  // Stopping the jobs belongs to their supervision; with no jobs the choice is the button alone.
-  if (mode == '5') choose(RunMode::kTerminateShutdown);
-  if (mode == '4') choose(RunMode::kTerminate);
+  // The steps before select another button, so every load that finds '4' or '5' tells every job
+  // to stop again: once a minute while the file says so.
+  if ((mode == '5' && choose(RunMode::kTerminateShutdown)) || (mode == '4' && choose(RunMode::kTerminate)))
+    stopAllJobs(s);
 }
 
 }  // namespace
@@ -148,7 +150,7 @@ void loadSettings(Server& s) {
   s.permissions = WritePermissions{farmMode != '2', farmMode != '1'};
   if (std::string_view(s.config.CFG_MIN_CLIENT_VERSION, 5) < "00233")
     std::memcpy(s.config.CFG_MIN_CLIENT_VERSION, "00233", 5);
-  if (s.console.runModeSource == 'R') followRunMode(s.config.CFG_RUN_MODE);
+  if (s.console.runModeSource == 'R') followRunMode(s, s.config.CFG_RUN_MODE);
   if (s.config.CFG_LOG_TO_FILE == '1') *reinterpret_cast<char*>(ASERVER::at(ASERVER::SRV_LOG_TO_FILE)) = '1';
   // Without record 2 there is no farm, whatever record 1 says.
   if (!settingsCall(s, "06", "02")) s.config.CFG_FARM_MODE = '0';

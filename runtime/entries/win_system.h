@@ -78,6 +78,7 @@ inline auto getLastError(const DebugBlock& b) {
   return result<&QX_GETLASTERROR>(b);
 }
 
+// The path of a module's file, of the program's own with module 0; its length, 0 when it failed.
 inline std::int32_t getModuleFileName(const DebugBlock& b, Item module, char* fileName, Item size) {
   return result<&QX_GETMODULEFILENAME>(b, module, fileName, size);
 }
@@ -158,6 +159,11 @@ inline bool readFile(const DebugBlock& b, Item file, void* buffer, Item toRead, 
 
 inline bool systemTimeToFileTime(const DebugBlock& b, const void* systemTime, void* fileTime) {
   return result<&QX_SYSTEMTIMETOFILETIME>(b, systemTime, fileTime) != 0;
+}
+
+// WAIT_OBJECT_0, WAIT_TIMEOUT, WAIT_ABANDONED, or WAIT_FAILED (-1).
+inline std::int32_t waitForSingleObject(const DebugBlock& b, Item handle, Item milliseconds) {
+  return result<&QX_WAITFORSINGLEOBJECT>(b, handle, milliseconds);
 }
 
 }  // namespace qv::win

@@ -59,7 +59,8 @@ struct MainPanelGlobals {
   char CLIENT_IP[15];                   // CONNECTION-INFO, filled in a server job
   char CLIENT_PORT[5];
   char CLIENT_USER_ID[20];
-  char CONNECTION_RESERVED[16];
+  char CLIENT_REGISTERED;               // 'Y' the server counted the login registered; else a space
+  char CONNECTION_RESERVED[15];
   char FILLER[118];
 };
 QV_RECORD_SIZE(MainPanelGlobals, 388);
@@ -69,6 +70,7 @@ QV_FIELD_AT(MainPanelGlobals, RUNTIME_VERSION_MAJOR, 85);
 QV_FIELD_AT(MainPanelGlobals, HELP_SUBSYSTEM_TYPE, 90);
 QV_FIELD_AT(MainPanelGlobals, HELP_ROOT, 93);
 QV_FIELD_AT(MainPanelGlobals, CLIENT_IP, 214);
+QV_FIELD_AT(MainPanelGlobals, CLIENT_REGISTERED, 254);
 QV_FIELD_AT(MainPanelGlobals, FILLER, 270);
 
 // An entry of panel-1's ATTRIBUTE-TABLE, 5 bytes a field in field-number order, read at each display.

@@ -79,16 +79,22 @@ QV_FIELD_AT(StatusReport, SR_BYTES_SENT, 8);
 QV_FIELD_AT(StatusReport, SR_BYTES_RECEIVED, 17);
 
 // What the server sends a job after its launch handshake: the client's socket duplicated for the
-// job's process, whether the link is to be encrypted, and the user's id.
+// job's process, whether the link is to be encrypted, the user's id and whether that login was
+// registered, and the application's termination code.
 struct HandoffRecord {
   std::uint8_t HO_PROTOCOL_INFO[512];  // WSAPROTOCOL_INFO, the rest X'00'
   char HO_ENCRYPT;                     // 'T' encrypt the link
   char HO_USER_ID[20];
-  char HO_RESERVED[54];
+  char HO_REGISTERED;                  // 'Y' a registered login, a space a login at the public default menu
+  char HO_RESERVED_1[13];
+  char HO_TERMINATION[5];              // the application's; the job's runtime does not act on it
+  char HO_RESERVED_2[35];
 };
 QV_RECORD_SIZE(HandoffRecord, 587);
 QV_FIELD_AT(HandoffRecord, HO_ENCRYPT, 512);
 QV_FIELD_AT(HandoffRecord, HO_USER_ID, 513);
+QV_FIELD_AT(HandoffRecord, HO_REGISTERED, 533);
+QV_FIELD_AT(HandoffRecord, HO_TERMINATION, 547);
 
 #pragma pack(pop)
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/entries/win.h"
+#include "runtime/records/panel_areas.h"
 #include "runtime/records/session_records.h"
 #include "runtime/session/job_session.h"
 #include "runtime/session/session_entry.h"
@@ -21,6 +23,9 @@ namespace qv {
 namespace {
 
 constexpr std::int32_t kLargestKeyBlob = 250;
+// CONNECTION-INFO lies in a main panel's panel-4 from CLIENT-IP on.
+constexpr std::size_t kRegisteredInInfo =
+    offsetof(MainPanelGlobals, CLIENT_REGISTERED) - offsetof(MainPanelGlobals, CLIENT_IP);
 constexpr std::int32_t kBlobLengthWord = 4;
 
 // A setting of the job's environment; blank when not set.
@@ -113,6 +118,9 @@ bool startServerJob(JobSession& s, const SessionStart& start) {
   std::memset(&handoff, 0, sizeof handoff);
   if (!s.status.receiveWhole(&handoff, sizeof handoff)) return startFailed(s, "no hand-off");
   std::memcpy(s.connectionInfo + 20, handoff.HO_USER_ID, sizeof handoff.HO_USER_ID);
+  // Whether the server counted the login registered reaches the application beside the user ID:
+  // an ID typed at a public default menu proves nothing.
+  s.connectionInfo[kRegisteredInInfo] = handoff.HO_REGISTERED == 'Y' ? 'Y' : ' ';
   const bool encrypt = handoff.HO_ENCRYPT == 'T';
   if (!encrypt && !plainSessionAllowed(s)) return startFailed(s, "plain session refused");
 

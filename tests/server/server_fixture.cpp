@@ -122,6 +122,12 @@ TestServer::~TestServer() {
   program_.reset();
 }
 
+std::string TestServer::installProgram(const std::string& file, const std::string& as) {
+  const std::string path = root_.path() + "\\bin\\" + (as.empty() ? file : as);
+  CopyFileA(besideTest(file).c_str(), path.c_str(), FALSE);
+  return path;
+}
+
 void TestServer::writeIni(const std::string& text) { writeWhole(root_.path() + "\\bin\\QVSERVER.INI", text); }
 
 void TestServer::createFiles(bool config, bool menus, bool users, bool addresses, bool record1) {
@@ -167,6 +173,15 @@ void TestServer::addUser(UserRecord u) {
 void TestServer::addApplication(ApplicationArea a) {
   files_->io("03", a);
   files_->io("10", a);
+  files_->io("04", a);
+}
+
+void TestServer::replaceApplication(ApplicationArea a) {
+  ApplicationArea held = a;
+  files_->io("03", a);
+  files_->io("09", held);
+  files_->io("11", a);
+  files_->io("05", a);
   files_->io("04", a);
 }
 

@@ -37,6 +37,9 @@ class TestServer {
   TestServer(const TestServer&) = delete;
   TestServer& operator=(const TestServer&) = delete;
 
+  // A program of the build copied beside the server (QVSRVMSG.exe, where the server looks for its
+  // message program; a job program), under `as` when given; its path there.
+  std::string installProgram(const std::string& file, const std::string& as = {});
   // QVSERVER.INI beside the program; without a call there is none.
   void writeIni(const std::string& text);
   // The tables of the files; a table left out reads as a missing file. Record 1 gets the defaults
@@ -49,6 +52,8 @@ class TestServer {
   std::string storedRunMode();
   void addUser(UserRecord u);
   void addApplication(ApplicationArea a);
+  // The stored record of the application's item replaced, as the configuration tool does.
+  void replaceApplication(ApplicationArea a);
   void addAddress(SubnetRecord a);
   UserRecord storedUser(std::string_view id);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -155,6 +156,29 @@ TEST_F(ServerRequests, TokensServeOnlyTheirOwnLoginAndOnce) {
   EXPECT_TRUE(std::all_of(log.begin(), log.end(), [](char c) {
     return c == '\r' || c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E);
   }));
+}
+
+// An application whose executable is not on the server is refused with R9: the message program
+// takes its place, and when that cannot start either the client gets "LF" on its own connection,
+// which stays open.
+TEST_F(ServerRequests, AMissingExecutableGivesTheMessageProgramAndLfWhenThatCannotStart) {
+  RawClient a(server->port());
+  ASSERT_TRUE(a.secure());
+  const std::optional<LoginReply> menu = a.login("", "          ");
+  ASSERT_TRUE(menu.has_value());
+  ASSERT_EQ(statusOf(*menu), "0000");
+  // The cases before this one launched the same application: each line is counted from here.
+  const char* const lines[] = {"NOT FOUND ON SERVER, CAN'T LAUNCH!", "CMD line: C:\\APPS\\ORDERS.EXE",
+                               "JOB LAUNCH FAILED: Cmd Line =", " QVSRVMSG.EXE  For", "START OF JOB#"};
+  std::map<std::string, int> before;
+  for (const char* line : lines) before[line] = server->countInLog(line);
+  ASSERT_TRUE(a.send(launch(tokenOf(*menu, 0))));
+  for (const char* line : lines) EXPECT_TRUE(server->waitForLog(line, 10000, before[line] + 1)) << line;
+  const std::string framed = a.receiveBytes(200);
+  EXPECT_NE(framed.find("LF000000002 File not found."), std::string::npos)
+      << "the failed creation and its error are told to the client";
+  EXPECT_FALSE(a.closedByServer(500)) << "the connection stays for the client to end";
+  EXPECT_EQ(server->countInLog("QV_SOCK"), 0) << "no log line shows the ticket";
 }
 
 }  // namespace

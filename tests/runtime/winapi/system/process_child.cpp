@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     std::int32_t code = std::atoi(argv[2]);
     QX_EXITPROCESS(&caller, &code);
   }
+  // A code of main's own, past the entries: 259 as a watcher must not take for a running process.
+  if (mode == "return" && argc > 2) return std::atoi(argv[2]);
   if (mode == "wait") {
     Sleep(kLongestWaitMs);
     return 3;

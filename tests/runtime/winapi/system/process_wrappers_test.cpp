@@ -115,6 +115,37 @@ TEST(ProcessEnd, ARunningProcessShowsStillActiveAndIsTerminatedWithTheCodeAWatch
   }
 }
 
+std::int32_t zeroWait(HANDLE process) {
+  const std::int32_t handle = resultItem(process), none = 0;
+  std::int32_t result = 7;
+  QX_WAITFORSINGLEOBJECT(&kQuiet, &handle, &none, &result);
+  return result;
+}
+
+// A watcher tells a running process from an ended one by a zero wait, since an exit code of 259
+// reads as STILL_ACTIVE; a handle that is none fails the wait.
+TEST(ProcessEnd, AZeroWaitTellsARunningProcessFromOneThatEndedWith259) {
+  const Started running = start(kQuiet, quotedHelper() + " wait");
+  ASSERT_NE(running.result, 0);
+  EXPECT_EQ(zeroWait(running.info.hProcess), static_cast<std::int32_t>(WAIT_TIMEOUT));
+  const Started ended = start(kQuiet, quotedHelper() + " return 259");
+  ASSERT_NE(ended.result, 0);
+  const std::int32_t handle = resultItem(ended.info.hProcess), bound = static_cast<std::int32_t>(kEndWaitMs);
+  std::int32_t result = -1;
+  QX_WAITFORSINGLEOBJECT(&kQuiet, &handle, &bound, &result);
+  EXPECT_EQ(result, static_cast<std::int32_t>(WAIT_OBJECT_0));
+  EXPECT_EQ(exitCodeOf(kQuiet, ended.info.hProcess), STILL_ACTIVE) << "the code alone would say it runs";
+  EXPECT_EQ(zeroWait(ended.info.hProcess), static_cast<std::int32_t>(WAIT_OBJECT_0));
+  EXPECT_EQ(zeroWait(reinterpret_cast<HANDLE>(0x7FFF0000)), -1);
+  const std::int32_t running32 = resultItem(running.info.hProcess);
+  std::int32_t code = 1, terminated = 0;
+  QX_TERMINATEPROCESS(&kQuiet, &running32, &code, &terminated);
+  EXPECT_EQ(WaitForSingleObject(running.info.hProcess, kEndWaitMs), WAIT_OBJECT_0);
+  EXPECT_EQ(zeroWait(running.info.hProcess), static_cast<std::int32_t>(WAIT_OBJECT_0));
+  closeHandles(kQuiet, running.info);
+  closeHandles(kQuiet, ended.info);
+}
+
 TEST(ProcessEnd, TheExitCodeOfNoProcessIsZeroAndNothingIsKept) {
   qv::test::keepPathNotFound(kQuiet);
   std::int32_t result = -1;

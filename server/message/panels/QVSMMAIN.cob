@@ -1,0 +1,238 @@
+      ******************************************************************
+      *                                                                *
+      *  DO NOT EDIT!  : Created by GUI Quorvel panel editor.          *
+      *                                                                *
+      *  DO NOT EDIT!  : Use the GUI Quorvel panel editor to           *
+      *                : maintain this file.  NEVER use a text         *
+      *                : editor to modify it!!!                        *
+      *                                                                *
+      *                : This file is your panel source code.          *
+      *                : Store it in a safe place with the             *
+      *                : rest of your application source code.         *
+      *                : If lost, there is no means of recovery.       *
+      *                                                                *
+      ******************************************************************
+      *:-            Panel Name: QVSMMAIN    Generated: 27/DEC/2026    *
+      *:-            Panel Ver.: 1           PanelType: Main           *
+      *:-            Edited by.: root                                  *
+      *:-            Company...:                                       *
+      *:-            Loader Rev: 0                                     *
+      *:-            Editor Rev: 0           Machine..: VM             *
+      *:-            Packer Rev: 30          Memory...: 737            *
+      *:-            RuntimeRev: 9           Fields...: 0              *
+      *:-            Gen Option: DetailedStrings                       *
+      *                                                                *
+      *                                                                *
+      ******************************************************************
+
+
+       01  QVSMMAIN-1.
+      *                         :---------------------------------------
+      * ------------------------: The panel-1 area contains fields
+      *                         : used to communicate with the GUI
+      *                         : Quorvel runtime subroutine (QV).
+      *                         :---------------------------------------
+           05  QVSMMAIN-1-HEADER.
+             10  QVSMMAIN-CURRENT-PANELSET.
+               15  QVSMMAIN-PANEL-NAME        PIC X(8) VALUE 'QVSMMAIN'.
+               15  FILLER                    PIC S9(4) COMP-5 VALUE 1.
+
+      *                         :---------------------------------------
+      *                         : Events returned in response to menus,
+      *                         : buttons, key-strokes, etc          .
+      *                         : Note: Events Higher than 9000 will be
+      *                         : handled by 'QV'. Don't code for them.
+      *                         :---------------------------------------
+             10  QVSMMAIN-EVENT-ID          PIC S9(4) COMP-5 VALUE 0.
+               88  QVSMMAIN-EVENT-AUTO-RETURN            VALUE 0.
+               88  QVSMMAIN-EVENT-INACTIVATED            VALUES
+                                              8901 8903.
+               88  QVSMMAIN-EVENT-MINIMIZED              VALUE 8903.
+               88  QVSMMAIN-EVENT-ACTIVATED              VALUE 8900.
+               88  QVSMMAIN-EVENT-CLOSE-WINDOW           VALUE 8003.
+               88  QVSMMAIN-EVENT-CLOSE-AND-STOP         VALUE 8010.
+
+      *                         :---------------------------------------
+      *                         : Instructions for panel display:
+      *                         :---------------------------------------
+             10  QVSMMAIN-DISPLAY-OPTION    PIC S9(4) COMP-5 VALUE 1.
+      *                         : This will display & await user input.
+               88  QVSMMAIN-DO-DISPLAY                   VALUE 0.
+      *                         : All of the following immediately
+      *                         : return with an EVENT-AUTO-RETURN.
+               88  QVSMMAIN-DO-DISPLAY-AND-RETURN        VALUE 1.
+               88  QVSMMAIN-DO-CLOSE                     VALUE 2.
+               88  QVSMMAIN-DO-MINIMIZE                  VALUE 3.
+               88  QVSMMAIN-DO-MAXIMIZE                  VALUE 4.
+               88  QVSMMAIN-DO-RESTORE                   VALUE 5.
+               88  QVSMMAIN-DO-ACTIVATE                  VALUE 6.
+               88  QVSMMAIN-DO-UPDATE-MENU-ITEMS         VALUE 8.
+      *                         : No Tesk bar button shown if set.
+      *                         : (Inaccessible when minimized).
+               88  QVSMMAIN-DO-HIDE-TASKBUTTON           VALUE 9.
+               88  QVSMMAIN-DO-UNHIDE-TASKBUTTON         VALUE 11.
+
+      *                         :---------------------------------------
+      *                         : If you use multiple working sets,
+      *                         : these indicate the name and set of
+      *                         : the panel activated by the user.
+      *                         :---------------------------------------
+             10  QVSMMAIN-ACTIVATED-PANELSET.
+               15  QVSMMAIN-ACTIVATED-PANEL-NAME   PIC X(8).
+               15  QVSMMAIN-ACTIVATED-WORKING-SET  PIC S9(4) COMP-5.
+
+      *                         :---------------------------------------
+      **                        : Provided only for your information.
+      *                         :---------------------------------------
+             10  QVSMMAIN-HWNDMAIN           PIC X(4) VALUE LOW-VALUES.
+             10  QVSMMAIN-FIELD-COUNT        PIC S9(4) COMP-5 VALUE 0.
+             10  FILLER                       PIC S9(4) COMP-5 VALUE 1.
+             10  FILLER                      PIC X(4) VALUE LOW-VALUES.
+
+      *                         : Use this to display a message:
+             10  QVSMMAIN-MESSAGE-TEXT       PIC X(120) VALUE SPACE.
+      *                         : Where to display the message.
+             10  QVSMMAIN-MESSAGE-DESTINATION PIC S9(4) COMP-5 VALUE 0.
+               88  QVSMMAIN-MESSAGE-NOT-DISPLAYED        VALUE 0.
+               88  QVSMMAIN-MESSAGE-BAR-BEEP             VALUE 1.
+               88  QVSMMAIN-MESSAGE-BEEP-RED             VALUE 41.
+               88  QVSMMAIN-MESSAGE-BEEP-GREEN           VALUE 42.
+               88  QVSMMAIN-MESSAGE-BEEP-YELLOW          VALUE 43.
+               88  QVSMMAIN-MESSAGE-BAR-SILENT           VALUE 2.
+               88  QVSMMAIN-MESSAGE-SILENT-RED           VALUE 51.
+               88  QVSMMAIN-MESSAGE-SILENT-GREEN         VALUE 52.
+               88  QVSMMAIN-MESSAGE-SILENT-YELLOW        VALUE 53.
+               88  QVSMMAIN-MESSAGE-BAR-PERSIST          VALUE 3.
+               88  QVSMMAIN-MESSAGE-IN-MESSAGEBOX        VALUE 10.
+
+      *                         : Current size and position of the
+      *                         : panel.  Updated if user moves it.
+             10  QVSMMAIN-SIZE-POSITION.
+      *                         : In Pixels
+               15  QVSMMAIN-X-POSITION       PIC S9(9) COMP-5 VALUE  40.
+               15  QVSMMAIN-Y-POSITION       PIC S9(9) COMP-5 VALUE  40.
+      *                         : In Dialog Box Units
+               15  QVSMMAIN-WIDTH            PIC S9(9) COMP-5 VALUE 420.
+               15  QVSMMAIN-HEIGHT           PIC S9(9) COMP-5 VALUE 200.
+
+           05  QVSMMAIN-1-VARIABLE-PORTION.
+      *
+      *                         :---------------------------------------
+      *                         : User field attributes...
+      *                         :  These fields control the runtime
+      *                         :  behavior of your data fields.
+      *                         :---------------------------------------
+      *
+      *                         :---------------------------------------
+      *                         : Text Strings:
+      *                         :  These strings are multi-lingual
+      *                         :  text for the various parts of your
+      *                         :  panel.  Values may be changed at
+      *                         :  run time. Layout and size may not.
+      *                         :
+      *                         :  References to these fields must
+      *                         :  be qualified if more than one
+      *                         :  language is supported.  Example:
+      *                                MOVE 'Oui' TO H--YESNO OF
+      *                                              PANEL-FRENCH.
+      *                         :---------------------------------------
+             10  QVSMMAIN-STRINGS-ENGLISH.
+               15  N--PANEL-TITLE                    PIC X(26) VALUE
+              'GUI Quorvel Server Message'.
+      *
+      *                         :---------------------------------------
+      *                         : Timeouts:
+      *                         :  You may change duration and type
+      *                         :  prior to any display of panel.
+      *                         :---------------------------------------
+             10  QVSMMAIN-TIMEOUT-TYPE                PIC X VALUE
+                                              LOW-VALUE.
+      *                         :  Turns off timeouts.
+               88  QVSMMAIN-TIMEOUT-OFF               VALUE LOW-VALUE.
+      *                         :  Timeout if no mouse/keyboard input
+               88  QVSMMAIN-TIMEOUT-USERINACTIVE      VALUE '1'.
+      *                         :  Timeout after each display call
+               88  QVSMMAIN-TIMEOUT-DISPLAY           VALUE '2'.
+      *                         :  Timeout starts on initial display
+      *                         :  and is not reset by hot returns.
+               88  QVSMMAIN-TIMEOUT-1ST-DISPLAY       VALUE '3'.
+      *                         :  Number of seconds until timeout.
+             10  QVSMMAIN-TIMEOUT-SECONDS             PIC 9(5) VALUE 0.
+      *                         :---------------------------------------
+
+       01  QVSMMAIN-2.
+      *                         :---------------------------------------
+      * ------------------------: The panel-2 area is proprietary.
+      *                         : Never! Never! NEVER! modify this!!
+      *                         :---------------------------------------
+           05  FILLER                                PIC X(80) VALUE
+            X'F7FF3A010000890000000600CE000000060000008401000081C803' &
+            X'81AE0381AE0381AE27C23201000032010000380100003801000038' &
+            X'0100003801000038010000380100003801000038010000380100'.
+           05  FILLER                                PIC X(57) VALUE
+            X'00380100003801000038010000380100003801000038012E810103' &
+            X'811A0381011181010381010987CF00A4010000C847810103811A83' &
+            X'000000'.
+
+      *                         : DO NOT MODIFY this section.          *
+       01  QVSMMAIN-3.
+           05  FILLER                         PIC S99 VALUE -10.
+           05  FILLER                         PIC S9  VALUE -9.
+           05  FILLER                         PIC S99 VALUE +10.
+           05  FILLER                         PIC S9  VALUE +9.
+
+       01  QVSMMAIN-4.
+      * ------------------------: Instance handle assigned to
+      *                         : your application by Windows.
+      *                         : Provided for information only.
+           05  QVSMMAIN-HINSTANCE               PIC X(4).
+      * ------------------------: Specifies whether multiple instances
+      *                         : of your application may be run
+      *                         : concurrently.  If not, an
+      *                         : attempt to launch a second copy
+      *                         : will activate the first instance.
+           05  FILLER                         PIC X VALUE 'N'.
+             88  QVSMMAIN-MULTIPLE-INSTANCE-YES VALUE 'Y'.
+             88  QVSMMAIN-MULTIPLE-INSTANCE-NO  VALUE 'N'.
+      * ------------------------: Registry keys GUI Quorvel uses
+      *                         : if storing data in the registry.
+           05  QVSMMAIN-COMPANY-NAME-KEY        PIC X(50) VALUE
+                   'Brevlund'.
+           05  QVSMMAIN-APPLICATION-NAME-KEY    PIC X(30) VALUE
+                   'GUI Quorvel Server Message'.
+      * ------------------------: GUI Quorvel version information
+           05  QVSMMAIN-RUNTIME-VERSION.
+             10  QVSMMAIN-RUNTIME-VERSION-MAJOR   PIC 9 VALUE ZERO.
+             10  QVSMMAIN-RUNTIME-VERSION-MINOR   PIC 9 VALUE ZERO.
+             10  QVSMMAIN-RUNTIME-VERSION-LEVEL   PIC 9(3) VALUE ZERO.
+
+      * ------------------------: Help Subsystem type to use
+           05  QVSMMAIN-HELP-SUBSYSTEM.
+             10  QVSMMAIN-HELP-SUBSYSTEM-TYPE  PIC XXX VALUE 'CHM'.
+               88  QVSMMAIN-HELP-NOT-USED           VALUE SPACE.
+               88  QVSMMAIN-HELP-HTMLHELP-GENNED  VALUE 'CHM'.
+               88  QVSMMAIN-HELP-HTMLHELP-GUSTOM  VALUE 'CHC'.
+               88  QVSMMAIN-HELP-WINHELP          VALUE 'HLP'.
+               88  QVSMMAIN-HELP-QUORVEL-HTML     VALUE 'HTM'.
+               88  QVSMMAIN-HELP-INTERNET-HTML    VALUE 'URL'.
+
+      * ------------------------: Location/URL of help files
+      *                         : Examples http://www.example.com/help/
+      *                         :          C:\HELPDOCS\
+             10  QVSMMAIN-HELP-ROOT       PIC X(121) VALUE LOW-VALUES.
+      *                         : If this is set (it is the default)
+      *                         : help subsystem will expect to find
+      *                         : help in the HELP subdirectory within
+      *                         : the directory from which the program
+      *                         : was loaded.
+               88  QVSMMAIN-DEFAULT-HELP-ROOT  VALUE LOW-VALUES.
+      * ------------------------: These fields will be returned if
+      *                         : the application is running under
+      *                         : the Client Server Layer.
+           05  QVSMMAIN-CONNECTION-INFO.
+             10  QVSMMAIN-CLIENT-IP         PIC X(15) VALUE LOW-VALUES.
+             10  QVSMMAIN-CLIENT-PORT       PIC 9(5)  VALUE ZERO.
+             10  QVSMMAIN-CLIENT-USER-ID    PIC X(20) VALUE LOW-VALUES.
+             10  FILLER                PIC X(16) VALUE LOW-VALUES.
+           05  FILLER                PIC X(118) VALUE LOW-VALUES.
+      *
