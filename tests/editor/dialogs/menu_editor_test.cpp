@@ -52,7 +52,12 @@ const CopybookProof& proof() {
 
 // The dialog's tree and its commands as the user gives them.
 struct MenuWindow {
-  MenuWindow(const DialogRun& r, HWND d) : run(r), dialog(d), tree(FindWindowExA(d, nullptr, "SysTreeView32", nullptr)) {}
+  // The dialog of the run once it waits for the user.
+  explicit MenuWindow(const DialogRun& r)
+      : run(r), dialog(r.waiting(kTitle)), tree(FindWindowExA(dialog, nullptr, "SysTreeView32", nullptr)) {}
+
+  // The dialog is there and shows these rows.
+  bool opened(const std::vector<std::string>& expected) const { return dialog != nullptr && showsRows(expected); }
 
   std::vector<std::string> rows() const { return treeTexts(tree); }
   bool showsRows(const std::vector<std::string>& expected) const {
@@ -157,10 +162,9 @@ struct MenuEditor : testing::Test {
 TEST_F(MenuEditor, ItemsAddedMovedAndRelocatedAreSavedAndTheHelpMenuComesOnce) {
   fixture();
   DialogRun run(folder, "MENUS", "menu0");
-  const HWND dialog = run.waiting(kTitle);
-  ASSERT_NE(dialog, nullptr);
-  MenuWindow w(run, dialog);
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  MenuWindow w(run);
+  ASSERT_TRUE(w.opened({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  const HWND dialog = w.dialog;
   // A new item after Open, at Open's level.
   ASSERT_TRUE(w.select(1));
   ASSERT_TRUE(w.choose(kAddItem));
@@ -228,10 +232,9 @@ TEST_F(MenuEditor, CancelPutsBackTheMenuTheStringsAndTheButtonsLink) {
     return probe.lines();
   }();
   DialogRun run(folder, "MENUS", "menu0");
-  const HWND dialog = run.waiting(kTitle);
-  ASSERT_NE(dialog, nullptr);
-  MenuWindow w(run, dialog);
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  MenuWindow w(run);
+  ASSERT_TRUE(w.opened({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  const HWND dialog = w.dialog;
   ASSERT_TRUE(w.select(1));
   ASSERT_TRUE(w.choose(kAddItem));
   ASSERT_TRUE(w.item("", "&Print"));
@@ -255,10 +258,9 @@ TEST_F(MenuEditor, CancelPutsBackTheMenuTheStringsAndTheButtonsLink) {
 TEST_F(MenuEditor, MovingTheFirstItemOfAControlsMenuDownHandsTheOwnerLinkOn) {
   fixture();
   DialogRun run(folder, "MENUS", "menu2", "2");
-  const HWND dialog = run.waiting(kTitle);
-  ASSERT_NE(dialog, nullptr);
-  MenuWindow w(run, dialog);
-  ASSERT_TRUE(w.showsRows({"Refresh", "Clear"})) << joined(w.rows());
+  MenuWindow w(run);
+  ASSERT_TRUE(w.opened({"Refresh", "Clear"})) << joined(w.rows());
+  const HWND dialog = w.dialog;
   ASSERT_TRUE(w.select(0));
   click(buttonOf(dialog, "Move down"));
   ASSERT_TRUE(w.showsRows({"Clear", "Refresh"})) << joined(w.rows());
@@ -278,10 +280,9 @@ TEST_F(MenuEditor, ABranchCopiedInOneProcessIsPastedInAnotherAndACraftedBlockIsR
   fixture();
   {
     DialogRun run(folder, "MENUS", "menu0");
-    const HWND dialog = run.waiting(kTitle);
-    ASSERT_NE(dialog, nullptr);
-    MenuWindow w(run, dialog);
-    ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+    MenuWindow w(run);
+    ASSERT_TRUE(w.opened({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+    const HWND dialog = w.dialog;
     ASSERT_TRUE(w.select(0));
     ASSERT_TRUE(w.choose(kCopy));
     ASSERT_TRUE(waitUntil([] { return model::clipboardHoldsBlock(model::kMenuFormat, 0); }, kDialogWait));
@@ -290,10 +291,9 @@ TEST_F(MenuEditor, ABranchCopiedInOneProcessIsPastedInAnotherAndACraftedBlockIsR
   }
   {
     DialogRun run(folder, "MENUS", "menu0");
-    const HWND dialog = run.waiting(kTitle);
-    ASSERT_NE(dialog, nullptr);
-    MenuWindow w(run, dialog);
-    ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+    MenuWindow w(run);
+    ASSERT_TRUE(w.opened({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+    const HWND dialog = w.dialog;
     ASSERT_TRUE(w.select(3));
     ASSERT_TRUE(w.choose(kPasteBelow));
     ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit", "&File", "&Open", "&Save"})) << joined(w.rows());
@@ -321,10 +321,8 @@ TEST_F(MenuEditor, ABranchCopiedInOneProcessIsPastedInAnotherAndACraftedBlockIsR
 TEST_F(MenuEditor, An88NameThatMakesNoWordIsRefusedAndStaysInItsField) {
   fixture();
   DialogRun run(folder, "MENUS", "menu0");
-  const HWND dialog = run.waiting(kTitle);
-  ASSERT_NE(dialog, nullptr);
-  MenuWindow w(run, dialog);
-  ASSERT_TRUE(w.showsRows({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  MenuWindow w(run);
+  ASSERT_TRUE(w.opened({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
   ASSERT_TRUE(w.select(3));
   ASSERT_TRUE(w.choose(kProperties));
   const HWND item = run.waiting(kItemTitle);
