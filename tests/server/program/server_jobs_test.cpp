@@ -527,20 +527,27 @@ TEST_F(ServerJobEnds, AZombieIsKilledOnlyAfterAWholeMinuteAndExitCode259EndsClea
   for (HANDLE h : jobs) CloseHandle(h);
 }
 
-// With a job running the operator is asked first: Cancel keeps the server and the job, OK ends
-// both.
+// With a job running the operator is asked first: Cancel keeps the server and the job, and a
+// second close asks again.
 TEST_F(ServerJobEnds, ShutdownAsksWhileAJobRunsAndCancelKeepsServerAndJob) {
   RawClient c(server->port());
   UserSession u(c);
   const HANDLE job = waitingJob(c, u);
   ASSERT_NE(job, nullptr);
-  BoxWatcher boxes(server->processId(), IDCANCEL);
-  server->stop(0);
-  ASSERT_TRUE(boxes.waitFor(1));
-  EXPECT_EQ(boxes.seen()[0].title, "SHUTDOWN - ARE YOU SURE?");
+  {
+    BoxWatcher boxes(server->processId(), IDCANCEL);
+    server->stop(0);
+    ASSERT_TRUE(boxes.waitFor(1));
+    EXPECT_EQ(boxes.seen()[0].title, "SHUTDOWN - ARE YOU SURE?");
+  }
   RawClient after(server->port());
   EXPECT_TRUE(after.askKey().has_value()) << "Cancel keeps the server";
   EXPECT_EQ(WaitForSingleObject(job, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the job runs on";
+  // The window closed again asks again; OK now ends the server and its job.
+  BoxWatcher again(server->processId(), IDOK);
+  EXPECT_EQ(server->stop(), 0);
+  EXPECT_EQ(again.seen().size(), 1u);
+  EXPECT_EQ(WaitForSingleObject(job, 10000), WAIT_OBJECT_0);
   CloseHandle(job);
 }
 
