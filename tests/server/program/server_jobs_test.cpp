@@ -635,7 +635,8 @@ TEST_F(ServerJobEnds, TheKillDialogActsOnTheJobOfTheSelectedRowWhateverTheFilter
 }
 
 // Ages count on across midnight: a job last active at 23:58 with a 10-minute limit is left alone
-// at 00:07 and told to stop at 00:10, though no turn ran at midnight to change the day.
+// at 00:07 and told to stop at 00:10, though no turn ran at midnight to change the day; the next
+// midnight changes it, and asks no update server when none is set.
 TEST_F(ServerJobEnds, AJobActiveAt2358Is12MinutesIdleAt0010) {
   minute(58, 0, "2026030223");
   RawClient c(server->port());
@@ -651,6 +652,10 @@ TEST_F(ServerJobEnds, AJobActiveAt2358Is12MinutesIdleAt0010) {
   EXPECT_EQ(server->countInLog("DATE CHANGE"), 0) << "no time was taken at midnight";
   EXPECT_EQ(WaitForSingleObject(job, 20000), WAIT_OBJECT_0);
   CloseHandle(job);
+  // The next midnight the server is awake for changes the day; with no update host it asks none.
+  minute(0, 0, "2026030400");
+  EXPECT_TRUE(server->waitForLog("20260304============  DATE CHANGE  ===============06.7.186", 20000));
+  EXPECT_EQ(server->countInLog("Update check"), 0);
 }
 
 // A restart of the socket layer with two jobs running drops their status links: no job, launch
