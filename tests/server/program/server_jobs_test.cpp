@@ -566,7 +566,8 @@ TEST_F(ServerJobEnds, ShutdownWithOkEndsTheJobWithTheServer) {
 
 // The kill dialog acts on the job its row shows: with "Idle-15min" the one row is the table's
 // second job, which Kill ends (it answers "M" and is terminated) while the first runs on; then, on
-// the first, F12 switches its log on, the time-out does nothing and "Ask it to Terminate" stops it.
+// the first, F12 switches its log on, the time-out and Alt+N do nothing and Alt+T stops it, as
+// "Ask it to Terminate" stops a third.
 TEST_F(ServerJobEnds, TheKillDialogActsOnTheJobOfTheSelectedRowWhateverTheFilter) {
   RawClient firstClient(server->port()), secondClient(server->port());
   UserSession first(firstClient), second(secondClient);
@@ -613,11 +614,24 @@ TEST_F(ServerJobEnds, TheKillDialogActsOnTheJobOfTheSelectedRowWhateverTheFilter
   kill = dialog();
   ASSERT_NE(kill, nullptr);
   EXPECT_EQ(trimmed(shownText(descendant(kill, 109))), "ORDERS");
-  pressKey(kill, VK_F12);
+  // A key goes to the control with the focus, as the keyboard gives it. The dialog may show a
+  // moment before its keys are set up; a key it did not take leaves it open, and is given again.
+  const auto keyUntilClosed = [](HWND dialog, UINT message, WPARAM key, LPARAM data) {
+    for (int tries = 0; tries < 5; ++tries) {
+      GUITHREADINFO focus{};
+      focus.cbSize = sizeof focus;
+      GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus);
+      const HWND target = message == WM_SYSCOMMAND || focus.hwndFocus == nullptr ? dialog : focus.hwndFocus;
+      PostMessageA(target, message, key, data);
+      if (message == WM_KEYDOWN) PostMessageA(target, WM_KEYUP, key, data | 0xC0000000);
+      if (waitUntil([&] { return !IsWindowVisible(dialog); }, 2000)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(keyUntilClosed(kill, WM_KEYDOWN, VK_F12, 0x00580001));
   EXPECT_TRUE(server->waitForLog("Operator's order L to Job#")) << "F12 asks for the job's log";
   EXPECT_TRUE(waitUntil([&] { return !withLabel(cursor.newLines(), "Log---ON").empty(); }, 10000))
       << "F12 switched the job's log on";
-  EXPECT_TRUE(waitUntil([&] { return !IsWindowVisible(kill); }, 10000));
 
   kill = dialog();
   ASSERT_NE(kill, nullptr);
@@ -625,13 +639,35 @@ TEST_F(ServerJobEnds, TheKillDialogActsOnTheJobOfTheSelectedRowWhateverTheFilter
   EXPECT_EQ(WaitForSingleObject(firstJob, 2000), static_cast<DWORD>(WAIT_TIMEOUT)) << "the time-out does nothing";
   EXPECT_EQ(server->countInLog("Waiting for the operator: Kill Running Task"), 3) << "each pause is logged";
 
+  // Alt+N lets the job run; Alt+T asks it to end, as "Ask it to Terminate" does.
+  const auto altKey = [&](HWND window, char letter) {
+    EXPECT_TRUE(keyUntilClosed(window, WM_SYSCOMMAND, SC_KEYMENU, letter)) << letter;
+  };
+  kill = dialog();
+  ASSERT_NE(kill, nullptr);
+  altKey(kill, 'n');
+  EXPECT_EQ(WaitForSingleObject(firstJob, 2000), static_cast<DWORD>(WAIT_TIMEOUT)) << "let it run";
+  EXPECT_EQ(server->countInLog("Operator's order"), 2) << "K and L only";
+  kill = dialog();
+  ASSERT_NE(kill, nullptr);
+  altKey(kill, 't');
+  EXPECT_TRUE(server->waitForLog("Operator's order S to Job#"));
+  EXPECT_TRUE(first.closedByJob()) << "the stop order ends the job's session";
+  EXPECT_EQ(WaitForSingleObject(firstJob, 20000), WAIT_OBJECT_0) << "the job ended by itself";
+
+  RawClient thirdClient(server->port());
+  UserSession third(thirdClient);
+  const HANDLE thirdJob = waitingJob(thirdClient, third, "ORDERS", "0001");
+  ASSERT_NE(thirdJob, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return itemCount(list) == 1; }, 10000));
   kill = dialog();
   ASSERT_NE(kill, nullptr);
   clickButton(descendantOfClass(kill, "Button", "Ask it to Terminate"));
-  EXPECT_TRUE(first.closedByJob()) << "the stop order ends the job's session";
-  EXPECT_EQ(WaitForSingleObject(firstJob, 20000), WAIT_OBJECT_0) << "the job ended by itself";
+  EXPECT_TRUE(server->waitForLog("Operator's order S to Job#", 10000, 2));
+  EXPECT_TRUE(third.closedByJob());
+  EXPECT_EQ(WaitForSingleObject(thirdJob, 20000), WAIT_OBJECT_0);
   EXPECT_TRUE(waitUntil([&] { return itemCount(list) == 0; }, 10000));
-  for (HANDLE h : {firstJob, secondJob}) CloseHandle(h);
+  for (HANDLE h : {firstJob, secondJob, thirdJob}) CloseHandle(h);
 }
 
 // Ages count on across midnight: a job last active at 23:58 with a 10-minute limit is left alone
