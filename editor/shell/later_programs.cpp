@@ -36,7 +36,7 @@ const LaterPrograms& laterPrograms() {
   static const LaterPrograms kPrograms{editingController, design::QV_11P, massChangeStandIn,
                                        helpGenerator,
                                        QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN,
-                                       QXCHGKEY, QVE_TRAN};
+                                       QXCHGKEY, QVE_TRAN, QVE_MNU1};
   return kPrograms;
 }
 

@@ -1,9 +1,11 @@
 // Reading the controls of a program the test started, in that program's process: a list view's
-// cell texts, items and column titles, a status bar's parts and their texts, whose records and
-// buffers must lie in the other process.
+// cell texts, items and column titles, a tree view's rows, a status bar's parts and their texts,
+// whose records and buffers must lie in the other process.
 #pragma once
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -21,5 +23,12 @@ std::string columnTitle(HWND list, int column);
 // The right edges of a status bar's parts, and the text of one part.
 std::vector<int> statusParts(HWND bar);
 std::string statusPartText(HWND bar, int part);
+
+// The texts of a tree view's items in the order it shows them expanded (depth first), and the
+// items themselves in the same order.
+std::vector<std::string> treeTexts(HWND tree);
+std::vector<HTREEITEM> treeItems(HWND tree);
+// The bounds of a tree item's text in the tree's client coordinates; empty when it is not shown.
+RECT treeItemRect(HWND tree, HTREEITEM item);
 
 }  // namespace qv::test

@@ -150,6 +150,16 @@ std::unique_ptr<model::PanelModel> savedPanel(const std::string& folder, const s
   return m;
 }
 
+// The editor past its splash, waiting with the sample's controls in its design window.
+bool sampleShown(EditorRun& editor, HWND& main, HWND& design) {
+  if (!editor.dismissSplash()) return false;
+  return waitUntil([&] {
+    main = editor.main(500);
+    design = main != nullptr ? designWindowOf(main) : nullptr;
+    return design != nullptr && control(design, kFirstId + kSampleControls - 1) != nullptr;
+  }, kEditorWait);
+}
+
 // Exit from the design panel's File menu, which stands on the main window while a panel is open.
 long exitByDesignMenu(EditorRun& editor) {
   editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; });
@@ -183,13 +193,8 @@ struct SurfaceRow {
 TEST_F(DesignWindow, TheSampleShowsEveryControlAsARealWindowWithTheDesignPanelsBars) {
   const EventLogCursor cursor;
   EditorRun editor(folder + "PGDESIGN.COB", kTraced);
-  ASSERT_TRUE(editor.dismissSplash());
   HWND main = nullptr, design = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    main = editor.main(500);
-    design = main != nullptr ? designWindowOf(main) : nullptr;
-    return design != nullptr && control(design, kFirstId + kSampleControls - 1) != nullptr;
-  }, kEditorWait)) << "no design window with the sample's controls";
+  ASSERT_TRUE(sampleShown(editor, main, design)) << "no design window with the sample's controls";
   const POINT units = baseUnits(design);
   ASSERT_GT(units.x, 0);
 
@@ -321,15 +326,9 @@ std::vector<long> propertiesAsked(const EventLogCursor& cursor) {
 TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWork) {
   const int savedHeight = model::control(savedPanel(folder, "PGDESIGN")->controls, 1).FONT_ENTRY.FNT_HEIGHT;
   DeleteFileA((folder + "PGDESIGN.TXT").c_str());  // the read's in-use mark
-  const EventLogCursor start;
   EditorRun editor(folder + "PGDESIGN.COB", kTraced);
-  ASSERT_TRUE(editor.dismissSplash());
   HWND main = nullptr, design = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    main = editor.main(500);
-    design = main != nullptr ? designWindowOf(main) : nullptr;
-    return design != nullptr && control(design, kFirstId + kSampleControls - 1) != nullptr;
-  }, kEditorWait));
+  ASSERT_TRUE(sampleShown(editor, main, design)) << "no design window with the sample's controls";
   const POINT u = baseUnits(design);
   ASSERT_GT(u.x, 0);
   const auto unitsX = [&](int px) { return nearestOf(px, 4, u.x); };
