@@ -12,6 +12,7 @@
 #include "runtime/records/services/service_calls.h"
 #include "server/jobs.h"
 #include "server/listeners.h"
+#include "server/farm.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
 #include "server/panels/CSERVER.h"
@@ -221,6 +222,7 @@ std::int16_t consoleEvent() { return panel1().EVENT_ID; }
 void consoleStep(Server& s) {
   fillSocketList(s);
   showNumber(ASERVER::SRV_LAUNCHING, s.tables.launchCount());
+  showFarmStates(s);
   displayConsole(s);
   handleEvent(s, consoleEvent());
   s.console.detailed = byteOf(ASERVER::SRV_LOG_NORMAL) != kSelected;

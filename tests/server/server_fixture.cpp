@@ -156,6 +156,28 @@ void TestServer::saveSettings() {
   files_->cfg("04", 1, s);
 }
 
+void TestServer::saveFarm() {
+  for (int record = 2; record <= 3; ++record) {
+    Settings s = settings_;
+    files_->cfg("03", record, s);
+    Settings old = s;
+    const bool present = files_->cfg("09", record, old) == "00";
+    s = settings_;
+    files_->cfg(present ? "11" : "10", record, s);
+    files_->cfg("05", record, s);
+    files_->cfg("04", record, s);
+  }
+}
+
+void TestServer::shareFilesOf(const TestServer& owner, int member) {
+  setLocation(owner.filesFolder() + "\\SCONFIG.CFG");
+  logPath_ = owner.filesFolder() + "\\" + zeroPadded(member, 2) + "SERVER.LOG";
+}
+
+void TestServer::logAsMember(int member) {
+  logPath_ = filesFolder() + "\\" + zeroPadded(member, 2) + "SERVER.LOG";
+}
+
 std::string TestServer::storedRunMode() {
   Settings s{};
   files_->cfg("01", 1, s);
@@ -297,7 +319,9 @@ void TestServer::click(int id) const {
   if (c != nullptr) PostMessageA(GetDlgItem(c, id), BM_CLICK, 0, 0);
 }
 
-std::string TestServer::logFile() const { return ScratchDirectory::read(filesFolder() + "\\SERVER.LOG"); }
+std::string TestServer::logFile() const {
+  return ScratchDirectory::read(logPath_.empty() ? filesFolder() + "\\SERVER.LOG" : logPath_);
+}
 
 int TestServer::countInLog(std::string_view text) const {
   const std::string log = logFile();
