@@ -8,7 +8,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "bench/bench_timing.h"
@@ -75,7 +77,12 @@ double keyRoundTrip(std::uint16_t port) {
 int main() {
   qv::bench::Watchdog watchdog(600000);
   TestServer busy("qv_farm_bench_busy");
-  TestServer free("qv_farm_bench_free");
+  std::unique_ptr<TestServer> other;
+  do {
+    other.reset();  // its folder goes before the next one is made under the same name
+    other = std::make_unique<TestServer>("qv_farm_bench_free");
+  } while (std::abs(other->port() - busy.port()) < 2);
+  TestServer& free = *other;
   free.shareFilesOf(busy, 2);
   busy.logAsMember(1);
   busy.writeIni("[Server]\r\nMaximumClients=10\r\nServerIdentity=00301\r\n");

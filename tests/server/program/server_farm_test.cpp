@@ -6,6 +6,7 @@
 // sends nobody on when the other members are removed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -93,7 +94,11 @@ class ServerFarm : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     first = std::make_unique<TestServer>("qv_farm_first");
-    second = std::make_unique<TestServer>("qv_farm_second");
+    // Each member's pair of ports apart from the other's.
+    do {
+      second.reset();  // its folder goes before the next one is made under the same name
+      second = std::make_unique<TestServer>("qv_farm_second");
+    } while (std::abs(second->port() - first->port()) < 2);
     second->shareFilesOf(*first, 2);
     first->logAsMember(1);
     first->writeIni("[Server]\r\nMaximumClients=10\r\nServerIdentity=101\r\n");
