@@ -14,7 +14,7 @@
 #include "bench/bench_folder.h"
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
-#include "common/display_number.h"
+#include "bench/users_file.h"
 #include "common/fixed_text.h"
 #include "server/files/cio_entries.h"
 
@@ -25,45 +25,16 @@ using namespace qv::files;
 constexpr int kUsers = 10000;
 constexpr int kRuns = 7;
 
-std::string keyOf(int i) {
-  std::string key = "USER" + qv::zeroPadded(i, 5);
-  key.resize(20, ' ');
-  return key;
-}
+using qv::bench::fillUsers;
+using qv::bench::userOf;
 
-UserRecord userOf(int i) {
-  UserRecord u;
-  std::memset(&u, ' ', sizeof u);
-  qv::setText(u.USR_ID, keyOf(i));
-  qv::setText(u.USR_LAST_NAME, "LAST " + std::to_string(i));
-  return u;
-}
+std::string keyOf(int i) { return qv::bench::userKey(i); }
 
 std::string status(const CioControlBlock& b) { return std::string(b.CIO_FILE_STATUS, 2); }
 
 void call(CioControlBlock& b, const char* operation, UserRecord& u) {
   std::memcpy(b.CIO_OPERATION, operation, 2);
   USR_IO(b, u);
-}
-
-// The users, written in one transaction of a plain connection: the set-up, not the measure.
-bool fill(const std::string& database) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) return false;
-  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO SUSERS(record_key, record) VALUES(?1, ?2)", -1, &s, nullptr);
-  for (int i = 0; i < kUsers; ++i) {
-    const UserRecord u = userOf(i);
-    sqlite3_bind_blob(s, 1, u.USR_ID, 20, SQLITE_STATIC);
-    sqlite3_bind_blob(s, 2, &u, sizeof u, SQLITE_STATIC);
-    sqlite3_step(s);
-    sqlite3_reset(s);
-  }
-  sqlite3_finalize(s);
-  const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
-  return ok;
 }
 
 // One query of the baseline: the row's record copied out as QVCIO copies it into the caller's area.
@@ -93,7 +64,7 @@ int main() {
   UserRecord u = userOf(0);
   call(b, "02", u);
   call(b, "04", u);
-  if (status(b) != "00" || !fill(folder + "SERVER.DB")) {
+  if (status(b) != "00" || !fillUsers(folder + "SERVER.DB", kUsers)) {
     std::printf("the users file could not be made\n");
     return 1;
   }

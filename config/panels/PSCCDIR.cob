@@ -18,7 +18,7 @@
       *:-            Company...:                                       *
       *:-            Loader Rev: 0                                     *
       *:-            Editor Rev: 0           Machine..: VM             *
-      *:-            Packer Rev: 30          Memory...: 1034           *
+      *:-            Packer Rev: 30          Memory...: 1039           *
       *:-            RuntimeRev: 9           Fields...: 1              *
       *:-            Gen Option: DetailedStrings                       *
       *                                                                *
@@ -186,6 +186,11 @@
       *                         :  context-menues and buttons
       *                         :---------------------------------------
              10  PSCCDIR-MENU-SWITCHES VALUE SPACE.
+               15  PSCCDIR-DIS-BROWSE                 PIC X.
+                 88  PSCCDIR-BROWSE-DISABLED          VALUE 'Y'.
+                 88  PSCCDIR-BROWSE-ENABLED           VALUE ' '.
+                 88  PSCCDIR-BROWSE-FOCUSED           VALUE 'F'.
+               15  FILLER                             PIC X.
                15  PSCCDIR-DIS-OK                     PIC X.
                  88  PSCCDIR-OK-DISABLED              VALUE 'Y'.
                  88  PSCCDIR-OK-ENABLED               VALUE ' '.
@@ -249,8 +254,8 @@
       *                         : Never! Never! NEVER! modify this!!
       *                         :---------------------------------------
            05  FILLER                                PIC X(80) VALUE
-            X'F7FFC70200003F01000002003A0100000100000090010000853401' &
-            X'0000B50381AE0381AE0381B323C23201000032010000380100004A' &
+            X'F7FFC70200004201000002003C0100000100000090010000853601' &
+            X'0000B70381AE0381AE0381B323C23201000032010000380100004A' &
             X'010000680100006E0100006E0100006E01000080010000800100'.
            05  FILLER                                PIC X(80) VALUE
             X'00C5020000C502000089020000C5020000C5020000C5020000C502' &
@@ -260,10 +265,12 @@
             X'38038302003A03813507816F0383090078038306007E0381021981' &
             X'0711810803810A0381D0038108058201500F810107810103839001' &
             X'010381080381140381F803810C0384800081500D834100080F83'.
-           05  FILLER                                PIC X(79) VALUE
+           05  FILLER                                PIC X(80) VALUE
             X'01000803812803813C03810E058201500F81080F8302004A038128' &
             X'03813C03810E058201500F81080F8303008C03812803813C03810E' &
-            X'0384010001500F83383101118338310211833831030D81B405'.
+            X'0384010001500F833831010D81B4038338310211833831030D81'.
+           05  FILLER                                PIC X(2) VALUE
+            X'B605'.
 
       *                          : Unused but still required in call.  *
        01  PSCCDIR-3.

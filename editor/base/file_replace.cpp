@@ -1,6 +1,8 @@
-// The new file is "<path>~new"; the old one steps aside as "<path>~old" while the new one takes
-// its name, and comes back when that fails. The C library's file calls keep ANSI paths as they are.
+// The new file is "<path>~new", which then takes the old one's name in one move, or goes when it
+// cannot. The C library's file calls and the ANSI move keep ANSI paths as they are.
 #include "editor/base/file_replace.h"
+
+#include <windows.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -28,7 +30,6 @@ ReplaceResult replaceFile(const std::string& path, std::string_view contents) {
   const Target target = targetState(path);
   if (target == Target::Refused) return ReplaceResult::NotCreated;
   const std::string fresh = path + "~new";
-  const std::string old = path + "~old";
   std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
   if (!out) return ReplaceResult::NotCreated;
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
@@ -37,19 +38,11 @@ ReplaceResult replaceFile(const std::string& path, std::string_view contents) {
     std::remove(fresh.c_str());
     return ReplaceResult::NotWritten;
   }
-  if (target == Target::Writable) {
-    std::remove(old.c_str());  // left behind by an earlier run that was stopped half-way
-    if (std::rename(path.c_str(), old.c_str()) != 0) {
-      std::remove(fresh.c_str());
-      return ReplaceResult::NotReplaced;
-    }
-  }
-  if (std::rename(fresh.c_str(), path.c_str()) != 0) {
-    if (target == Target::Writable) std::rename(old.c_str(), path.c_str());
+  // One move puts the new file in the old one's place: there is never a moment without the file.
+  if (!MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     std::remove(fresh.c_str());
     return ReplaceResult::NotReplaced;
   }
-  if (target == Target::Writable) std::remove(old.c_str());
   return ReplaceResult::Done;
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -152,6 +153,7 @@ class Session {
   void dispatch(std::int16_t event);
   void openDialog();
   void openFile(std::string_view path, bool showAtOnce);
+  void panelIndex();
   void newPanel();
   void afterLoad(const Opened& o);
   void setUpDesign();
@@ -243,8 +245,11 @@ void Session::sessionLoop() {
     case kSessionNewPanel:
       newPanel();
       break;
+    case kSessionPanelIndex:
+      panelIndex();
+      break;
     default:
-      break;  // the panel index comes with its own program
+      break;
   }
   while (panels_.current() > 0 && s_->SESSION_STATUS != 1) {
     if (isMainPanel(model_.header->P2_TYPE)) mainPanelTurn();
@@ -363,18 +368,61 @@ void Session::setUpDesign() {
   setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_REORDER, h.P2_TYPE != PanelType::kPropertySheet, changed);
 }
 
-// A new panel needs its properties, whose dialog comes with its own program: without it New
-// gives the slot back at once.
+// The index again after every pick, each picked panel shown at once, until the index is closed
+// without a pick; a main panel, which is edited alone, ends it.
+void Session::panelIndex() {
+  if (programs_.panelIndex == nullptr) return;
+  for (;;) {
+    char folder[255] = {}, extension[3], picked[255] = {};
+    std::memcpy(folder, profile_.PANEL_SOURCE_DIRECTORY, sizeof folder);
+    folder[sizeof folder - 1] = '\0';
+    std::memcpy(extension, profile_.COPYBOOK_EXTENSION, sizeof extension);
+    for (char& c : extension) c = c == '\0' ? ' ' : c;  // a short extension ends at its X'00'
+    programs_.panelIndex(folder, extension, picked);
+    const std::string_view path = untilNul(picked, sizeof picked);
+    if (path.empty()) return;
+    openFile(path, true);
+    if (panels_.mainPanelIndex > 0) return;
+  }
+}
+
+// A new panel is made only by its properties: a sheet cancelled gives the slot back.
 void Session::newPanel() {
-  if (panels_.open() != OpenStatus::Opened) return;
+  if (programs_.panelProperties == nullptr || panels_.open() != OpenStatus::Opened) return;
+  files_.startNew();
   settle();
+  char number[8];
+  std::snprintf(number, sizeof number, "%02d", panels_.current());
+  const CompiledPanel p = design();
+  p.put(PQVEEDIT::N__PANEL_TITLE, "Panel 1", 1, '\0');
+  p.put(PQVEEDIT::M__PANEL_PROPERTIES, std::string("New-") + number + "-Properties", 1, '\0');
+  bool changed = false;
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_PANEL_HELP, true, changed);
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_HELP, true, changed);
   DesignRecord& d = *panels_.bound().design;
   d.DR_DIALOG_RESULT = 'C';
-  if (programs_.panelProperties != nullptr) programs_.panelProperties(&d);
-  if (d.DR_DIALOG_RESULT != 'O' && d.DR_DIALOG_RESULT != 'o') {
+  std::memset(d.DR_WORK_TEXT, 0, sizeof d.DR_WORK_TEXT);
+  char mode = 'N';
+  const model::PanelRecords& r = panels_.bound().model;
+  programs_.panelProperties(&profile_, r.file, r.header, &mode, r.controls, r.definitions, r.cells, r.pool, r.heap,
+                            r.pages, r.menus, &d.DR_DIALOG_RESULT, d.DR_WORK_TEXT);
+  const std::string title(untilNul(d.DR_WORK_TEXT, sizeof d.DR_WORK_TEXT));
+  const bool ok = d.DR_DIALOG_RESULT == 'O' || d.DR_DIALOG_RESULT == 'o';
+  if (!ok || !files_.finishNew(title)) {
     panels_.closeCurrent();
     if (panels_.current() > 0) settle();
+    return;
   }
+  settle();
+  if (isMainPanel(model_.header->P2_TYPE)) return;
+  setUpDesign();
+  // The new window stands in the client's corner; its help items wait for a name.
+  fixed().X_POSITION = fixed().Y_POSITION = 1;
+  const CompiledPanel shown = design();
+  shown.put(PQVEEDIT::N__PANEL_TITLE, title.substr(0, PQVEEDIT::N__PANEL_TITLE.length), 1, '\0');
+  setSwitch(shown, PQVEEDIT::PQVEEDIT_DIS_PANEL_HELP, true, changed);
+  setSwitch(shown, PQVEEDIT::PQVEEDIT_DIS_CTX_HELP, true, changed);
+  refreshRecent();
 }
 
 void Session::setSwitches(bool& changed) {
@@ -508,6 +556,9 @@ void Session::dispatch(std::int16_t event) {
       state.DS_TOOL = row->tool;
       return;
     case Command::PanelIndex:
+      if (mainOpen) break;
+      state.DS_TOOL = 0;
+      return panelIndex();
     case Command::Print:
     case Command::PrintSetup:
       if (mainOpen) break;

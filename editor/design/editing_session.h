@@ -8,15 +8,23 @@
 
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/model/panel_model.h"
 
 namespace qv::design {
 
 // The programs of other parts of the editor the session calls; a program not there yet is null,
-// and its command does nothing (New then cancels: no panel is made without its properties).
+// and its command does nothing (no panel is made without its properties).
 struct SessionPrograms {
-  // The panel properties dialog of a new or open panel: 'O' in the design record's dialog result
-  // when the user confirmed it.
-  void (*panelProperties)(void* designRecord) = nullptr;
+  // The panel properties sheet over the current panel's model, opened for a new ('N') or an open
+  // ('E') panel: 'O' in the result when the user confirmed it, the edited title in `title`.
+  void (*panelProperties)(ApplicationProfile* profile, model::PanelFileBlock* file, model::PanelHeaderRecord* header,
+                          char* openMode, model::ControlTable* controls, model::ControlDefinitionArea* definitions,
+                          model::StringPointerTable* strings, model::StringTextPool* pool, model::ControlHeap* heap,
+                          model::PropertySheetPageTable* pages, model::MenuTable* menus, char* result,
+                          char* title) = nullptr;
+  // The panel index over a folder (ended by X'00') and a 3-character extension: the picked file's
+  // path and X'00' in the result, or all X'00' when nothing was picked.
+  void (*panelIndex)(char (&folder)[255], char (&extension)[3], char (&result)[255]) = nullptr;
   void (*massChange)() = nullptr;
   // The profile selector and the profile dialog of the main program.
   void (*selectProfile)(EditorSessionBlock* session, ApplicationProfile* profile) = nullptr;

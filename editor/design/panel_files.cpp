@@ -14,6 +14,7 @@
 #include "editor/model/folder_files.h"
 #include "editor/model/message_boxes.h"
 #include "editor/model/reader/copybook_load.h"
+#include "editor/model/string_store.h"
 #include "editor/model/string_undup.h"
 #include "runtime/entries.h"
 
@@ -145,9 +146,7 @@ bool PanelFiles::load(const PanelPath& path) {
   model::PanelHeaderRecord& h = *b.model.header;
   std::memset(f.PFB_SOURCE_DIRECTORY, 0, sizeof f.PFB_SOURCE_DIRECTORY);
   std::memcpy(f.PFB_SOURCE_DIRECTORY, path.directory.data(), path.directory.size());
-  std::memcpy(f.PFB_CODE_DIRECTORY, profile_.GENERATED_PROGRAMS_DIRECTORY, sizeof f.PFB_CODE_DIRECTORY);
-  f.PFB_HISTORIES = profile_.HISTORIES;
-  f.PFB_OLD_CONTINUE = profile_.OLD_CONTINUATION;
+  takeProfileFolders();
   setText(f.PFB_EXTENSION, path.extension);
   setText(h.PHR_PANEL_NAME, upperCased(path.name));
   trace_.line("QVE-LOAD Open        Panel/Ext", TraceValue::text(path.name), TraceValue::text(path.extension));
@@ -170,21 +169,61 @@ bool PanelFiles::reload() {
     cannotComply("QVE-EDIT-Load", refusal.text);
     return false;
   }
-  // A main panel is edited alone, and no other panel while one is open.
-  const bool main = isMainPanel(r.header->P2_TYPE);
+  bool main = false;
+  if (!admitted(main)) {
+    model::QVE_FKIL(f, *r.header);
+    return false;
+  }
+  b.design->DR_SAVED_CHECKSUM = changeHash();
+  settleDesignState();
+  f.PFB_LANGUAGE = 1;
+  model::QVE_STRING_UNDUP(*r.header, *r.cells, *r.pool, *r.controls, *r.definitions);
+  return true;
+}
+
+void PanelFiles::takeProfileFolders() {
+  model::PanelFileBlock& f = *panels_.bound().model.file;
+  std::memcpy(f.PFB_CODE_DIRECTORY, profile_.GENERATED_PROGRAMS_DIRECTORY, sizeof f.PFB_CODE_DIRECTORY);
+  f.PFB_HISTORIES = profile_.HISTORIES;
+  f.PFB_OLD_CONTINUE = profile_.OLD_CONTINUATION;
+}
+
+// A main panel is edited alone, and no other panel while one is open; the notice when refused.
+bool PanelFiles::admitted(bool& main) {
+  main = isMainPanel(panels_.bound().model.header->P2_TYPE);
   const int self = panels_.current();
   if ((panels_.mainPanelIndex > 0 && panels_.mainPanelIndex != self) || (main && panels_.count() > 1)) {
     model::QVE_WMSG(model::messageLines("Notice:  You can not edit another panel while",
                                         "   you are editing a main panel and vise versa",
                                         "You must close all panels before switching types."));
-    model::QVE_FKIL(f, *r.header);
     return false;
   }
   if (main) panels_.mainPanelIndex = self;
-  b.design->DR_SAVED_CHECKSUM = changeHash();
+  return true;
+}
+
+void PanelFiles::startNew() {
+  const BoundPanel& b = panels_.bound();
+  const model::PanelRecords& r = b.model;
+  takeProfileFolders();
+  r.file->PFB_SAVE_MODE = model::kOperationNewPanel;
+  std::memset(r.file->PFB_IN_USE_WARNING, ' ', sizeof r.file->PFB_IN_USE_WARNING);
+  reader::QVE_LOAD(*r.file, *r.header, *r.cells, *r.pool, *r.controls, *r.definitions, *r.heap, *r.pages, *r.menus,
+                   b.design->NAMED_COLOR_TABLE);
   settleDesignState();
-  f.PFB_LANGUAGE = 1;
-  model::QVE_STRING_UNDUP(*r.header, *r.cells, *r.pool, *r.controls, *r.definitions);
+  r.file->PFB_LANGUAGE = 1;
+}
+
+bool PanelFiles::finishNew(const std::string& title) {
+  const BoundPanel& b = panels_.bound();
+  model::PanelHeaderRecord& h = *b.model.header;
+  bool main = false;
+  if (!admitted(main)) return false;
+  model::StringKey key = model::stringKey(model::kClassTitle, 1);
+  model::QVE_STRING_PUT(h, *b.model.cells, *b.model.pool, key, title);
+  h.PHR_BACK_COLOR = {1, 1, 1, 0};
+  h.P2_VERSION = 1;
+  b.design->DR_SAVED_CHECKSUM = static_cast<std::int32_t>(static_cast<std::uint32_t>(changeHash()) + (main ? 1u : 0u));
   return true;
 }
 

@@ -50,6 +50,12 @@ class PanelFiles {
   // Save As into the folder under the name and extension; the open panel takes them only when
   // the copybook was written.
   std::int16_t saveAs(BaseUnits units, const PanelPath& target);
+  // An empty panel in the current slot, as the loader makes one for a new panel.
+  void startNew();
+  // The new panel after its properties: titled, its colour the Windows one, version 1, and the
+  // hash taken (one more for a main panel, which so counts as unsaved); false when a main panel
+  // cannot be edited beside the others (the notice was shown).
+  bool finishNew(const std::string& title);
   // The current panel loaded again from its copybook into its own slot; false when it could not be.
   bool reload();
   // The hash of the bytes the current panel's copybook would hold.
@@ -60,6 +66,8 @@ class PanelFiles {
 
  private:
   bool load(const PanelPath& path);
+  void takeProfileFolders();
+  bool admitted(bool& main);
   void settleDesignState();
 
   OpenPanels& panels_;

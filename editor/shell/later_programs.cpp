@@ -6,6 +6,7 @@
 #include "editor/dialogs/profile_selector.h"
 #include "editor/model/program_trace.h"
 #include "editor/tools/help_generator/help_generator.h"
+#include "editor/tools/panel_index/panel_index.h"
 #include "runtime/entries/win.h"
 
 namespace qv::shell {
@@ -21,7 +22,8 @@ void massChangeStandIn();
 // The editing controller, with the programs of this table and the profile dialogs it calls.
 void editingController(EditorSessionBlock* session, ApplicationProfile* profile, std::int32_t* sizePosition) {
   design::editingSession(session, profile, sizePosition,
-                         {.panelProperties = nullptr,
+                         {.panelProperties = QVE_PANL,
+                          .panelIndex = index::QVE_INDX,
                           .massChange = massChangeStandIn,
                           .selectProfile = QVE_PROS,
                           .editProfile = QVE_PROF_EDIT});

@@ -15,6 +15,7 @@
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win.h"
+#include "runtime/frames/property_sheet.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/private_messages.h"
 
@@ -115,7 +116,11 @@ void display(DisplayState& s) {
                  TraceValue::number(s.active.workingSet), TraceValue::number(s.active.cell),
                  TraceValue::hex(s.active.window));
     if (sheet) send(s, s.active.window, PrivateMessage::kDisableHot);
-    send(s, s.active.window, PrivateMessage::kPanelUpdate);
+    // Every page of a sheet shows its fields from the areas again, not only the page in front.
+    if (sheet)
+      updateSheetPages(reinterpret_cast<HWND>(static_cast<std::intptr_t>(s.active.window)));
+    else
+      send(s, s.active.window, PrivateMessage::kPanelUpdate);
   }
   const std::int16_t option = s.p1->DISPLAY_OPTION;
   // The update is done. A call that returns at once has no wait in which the user's input could

@@ -78,6 +78,7 @@ inline auto getLastError(const DebugBlock& b) {
   return result<&QX_GETLASTERROR>(b);
 }
 
+// The path of a module's file, of the program's own with module 0; its length, 0 when it failed.
 inline std::int32_t getModuleFileName(const DebugBlock& b, Item module, char* fileName, Item size) {
   return result<&QX_GETMODULEFILENAME>(b, module, fileName, size);
 }

@@ -411,16 +411,29 @@ extern "C" void QV_PSSM(const MSG* message) {
   forward(chosen != pages.end() ? *chosen : pages.front());
 }
 
+namespace qv {
+namespace {
+
+void updatePages(HWND sheet, bool traced) {
+  const auto handle = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(sheet));
+  for (int i = 0; i < kPageCells; ++i) {
+    const PageHandleEntry h = pageWindows(i);
+    if (h.SHEET_HWND != handle || h.PAGE_HWND == 0) continue;
+    if (traced)
+      sheetTrace().line("Forward msg QV_PSUP     (hPS/Page)", TraceValue::hex(handle), TraceValue::hex(h.PAGE_HWND));
+    win::sendMessageByContent(block(), h.PAGE_HWND, PrivateMessage::kPanelUpdate, 0, 0);
+  }
+}
+
+}  // namespace
+
+void updateSheetPages(HWND sheet) { updatePages(sheet, false); }
+
+}  // namespace qv
+
 extern "C" void QV_PSUP(HWND sheet) {
   qv::sheetTrace().registerOnce();
-  const auto handle = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(sheet));
-  for (int i = 0; i < qv::kPageCells; ++i) {
-    const qv::PageHandleEntry h = qv::pageWindows(i);
-    if (h.SHEET_HWND != handle || h.PAGE_HWND == 0) continue;
-    qv::sheetTrace().line("Forward msg QV_PSUP     (hPS/Page)", qv::TraceValue::hex(handle),
-                          qv::TraceValue::hex(h.PAGE_HWND));
-    qv::win::sendMessageByContent(qv::block(), h.PAGE_HWND, qv::PrivateMessage::kPanelUpdate, 0, 0);
-  }
+  qv::updatePages(sheet, true);
 }
 
 extern "C" void QV_PSCL(HWND sheet) {

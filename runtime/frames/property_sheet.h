@@ -17,6 +17,10 @@ namespace qv {
 // The page-handle entry of page cell i (0-based); the cell itself is pageCell(i) of the panel's hooks.
 PageHandleEntry& pageHandleEntry(int i);
 
+// Every page of the sheet shows its fields from the areas again, as QV_PSUP has them shown; the
+// redisplay of an open sheet asks for it without QV_PSUP's trace line of the program's call.
+void updateSheetPages(HWND sheet);
+
 // The cell of the sheet whose frame window this is, found through its pages; nullptr when none.
 WindowCell* sheetCellOfWindow(HWND sheet);
 

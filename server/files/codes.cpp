@@ -65,6 +65,23 @@ Operation operationOf(const CioControlBlock& block) {
   return Operation::kUnknown;
 }
 
+void setOperation(CioControlBlock& block, Operation operation) {
+  for (const OperationRow& row : kOperations)
+    if (row.operation == operation) {
+      block.CIO_OPERATION[0] = row.code[0];
+      block.CIO_OPERATION[1] = row.code[1];
+      return;
+    }
+  block.CIO_OPERATION[0] = block.CIO_OPERATION[1] = ' ';
+}
+
+FileStatus fileStatusOf(const CioControlBlock& block) {
+  const std::string_view code(block.CIO_FILE_STATUS, 2);
+  for (const StatusRow& row : kStatuses)
+    if (row.code == code) return row.status;
+  return FileStatus::kBroken;
+}
+
 std::string_view codeOf(FileStatus status) {
   return rowOf(status).code;
 }

@@ -49,6 +49,8 @@ enum class Operation {
 };
 
 Operation operationOf(const CioControlBlock& block);
+// Puts the operation's code into CIO-OPERATION, as a caller asks for it.
+void setOperation(CioControlBlock& block, Operation operation);
 
 // The relative position of the last key and its width.
 inline constexpr long long kLastPosition = 100000000;

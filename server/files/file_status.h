@@ -26,6 +26,9 @@ enum class FileStatus {
 };
 
 std::string_view codeOf(FileStatus status);
+// The status CIO-FILE-STATUS holds, as a caller reads it after an operation; a code of no status
+// of the list reads as a failed database.
+FileStatus fileStatusOf(const CioControlBlock& block);
 std::string_view meaningOf(FileStatus status);
 
 inline void setStatus(CioControlBlock& block, FileStatus status) {

@@ -62,10 +62,24 @@ SeenBox boxContents(HWND box) {
   return {windowText(box), children.text};
 }
 
+void answerBox(HWND box, int button) {
+  Children children;
+  EnumChildWindows(box, collectChild, reinterpret_cast<LPARAM>(&children));
+  HWND target = GetDlgItem(box, button);
+  const int id = target ? button : (children.firstButton ? GetDlgCtrlID(children.firstButton) : IDCANCEL);
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(target));
+}
+
 BoxWatcher::BoxWatcher(DWORD processId, int button, bool report)
     : processId_(processId ? processId : GetCurrentProcessId()),
-      button_(button),
+      buttons_{button},
       report_(report),
+      thread_([this] { run(); }) {}
+
+BoxWatcher::BoxWatcher(DWORD processId, std::vector<int> buttons)
+    : processId_(processId ? processId : GetCurrentProcessId()),
+      buttons_(buttons.empty() ? std::vector<int>{IDOK} : std::move(buttons)),
+      report_(false),
       thread_([this] { run(); }) {}
 
 BoxWatcher::~BoxWatcher() {
@@ -88,22 +102,20 @@ bool BoxWatcher::waitFor(std::size_t count, DWORD timeoutMs) const {
 }
 
 void BoxWatcher::answer(HWND box) {
-  Children children;
-  EnumChildWindows(box, collectChild, reinterpret_cast<LPARAM>(&children));
-  const SeenBox contents{windowText(box), children.text};
+  const SeenBox seen = boxContents(box);
+  int button;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    seen_.push_back(contents);
+    button = buttons_[std::min(seen_.size(), buttons_.size() - 1)];
+    seen_.push_back(seen);
     answered_.push_back(box);
   }
   // The cases' own panels are named "Panel ...".
-  if (report_ && contents.title.rfind("Panel ", 0) != 0) {
-    std::fprintf(stderr, "unexpected box \"%s\": %s\n", contents.title.c_str(), contents.text.c_str());
+  if (report_ && seen.title.rfind("Panel ", 0) != 0) {
+    std::fprintf(stderr, "unexpected box \"%s\": %s\n", seen.title.c_str(), seen.text.c_str());
     std::fflush(stderr);
   }
-  HWND target = GetDlgItem(box, button_);
-  const int id = target ? button_ : (children.firstButton ? GetDlgCtrlID(children.firstButton) : IDCANCEL);
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(target));
+  answerBox(box, button);
 }
 
 void BoxWatcher::run() {

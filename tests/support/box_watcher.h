@@ -20,14 +20,19 @@ struct SeenBox {
 
 // The visible message boxes and dialogs of a process, its panel dialogs left out.
 std::vector<HWND> findBoxes(DWORD processId);
-// A box's title and the texts it shows, read where it stands (of any process).
+// What a box says: its title and the texts of its static controls.
 SeenBox boxContents(HWND box);
+// Presses the button of the id (IDOK, IDRETRY, IDYES, ...), or the box's first button when it has
+// none of that id.
+void answerBox(HWND box, int button);
 
 class BoxWatcher {
  public:
   // Watches the windows of the process (this process when 0) and answers each box with `button`;
   // `report` also writes each box to stderr as unexpected.
   explicit BoxWatcher(DWORD processId = 0, int button = IDOK, bool report = false);
+  // Answers the boxes in turn with the buttons given, the last one for every later box.
+  BoxWatcher(DWORD processId, std::vector<int> buttons);
   ~BoxWatcher();
   BoxWatcher(const BoxWatcher&) = delete;
   BoxWatcher& operator=(const BoxWatcher&) = delete;
@@ -41,7 +46,7 @@ class BoxWatcher {
   void answer(HWND box);
 
   DWORD processId_;
-  int button_;
+  std::vector<int> buttons_;
   bool report_;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;

@@ -45,10 +45,11 @@ LRESULT sendBounded(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-DialogDriver::DialogDriver(Fill fill, int button, DWORD processId)
+DialogDriver::DialogDriver(Fill fill, int button, DWORD processId, bool cancelOthers)
     : fill_(std::move(fill)),
       button_(button),
       processId_(processId != 0 ? processId : GetCurrentProcessId()),
+      cancelOthers_(cancelOthers),
       thread_([this] { run(); }) {}
 
 DialogDriver::~DialogDriver() {
@@ -59,6 +60,11 @@ DialogDriver::~DialogDriver() {
 bool DialogDriver::handled() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return dialog_ != nullptr;
+}
+
+HWND DialogDriver::dialog() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return dialog_;
 }
 
 HWND DialogDriver::owner() const {
@@ -99,7 +105,7 @@ void DialogDriver::run() {
         }
         pressed = std::chrono::steady_clock::now();
         PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
-      } else if (box != dialog && IsWindow(dialog)) {
+      } else if (box != dialog && cancelOthers_ && IsWindow(dialog)) {
         // A box while the dialog is open speaks of its input; one after it is the program's own.
         std::lock_guard<std::mutex> lock(mutex_);
         if (std::find(cancelled_.begin(), cancelled_.end(), box) != cancelled_.end()) continue;

@@ -22,14 +22,16 @@ namespace qv::test {
 class DialogDriver {
  public:
   using Fill = std::function<void(HWND dialog)>;
-  // Drives the first dialog of the process (this one when 0) that appears after the start.
-  explicit DialogDriver(Fill fill = {}, int button = IDOK, DWORD processId = 0);
+  // Drives the first dialog of the process (this one when 0) that appears after the start; with
+  // `cancelOthers` false the boxes it shows afterwards are left to the test.
+  explicit DialogDriver(Fill fill = {}, int button = IDOK, DWORD processId = 0, bool cancelOthers = true);
   ~DialogDriver();
   DialogDriver(const DialogDriver&) = delete;
   DialogDriver& operator=(const DialogDriver&) = delete;
 
   // Whether a dialog was found and answered; the fill has run when it was.
   bool handled() const;
+  HWND dialog() const;
   HWND owner() const;
   std::string title() const;
   // The titles of the boxes that the dialog showed meanwhile and that the driver cancelled.
@@ -43,6 +45,7 @@ class DialogDriver {
   Fill fill_;
   int button_;
   DWORD processId_;
+  bool cancelOthers_;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   HWND dialog_ = nullptr;

@@ -23,10 +23,13 @@ constexpr std::int32_t kAutoScroll = 0x80;          // ES_AUTOHSCROLL
 constexpr std::int32_t kWantReturn = 0x1000;        // ES_WANTRETURN
 constexpr std::int32_t kRightAligned = 0x2;         // ES_RIGHT
 constexpr std::int32_t kUpperCase = 0x8;            // ES_UPPERCASE
+constexpr std::int32_t kPassword = 0x20;            // ES_PASSWORD: the text shown masked
 constexpr std::int32_t kReadOnly = 0x800;           // ES_READONLY: shown, never changed
+constexpr std::int32_t kDigitsOnly = 0x2000;        // ES_NUMBER
 // Buttons.
 constexpr std::int32_t kDefaultButton = 0x1;  // BS_DEFPUSHBUTTON
 constexpr std::int32_t kAutoCheck = 0x3;      // BS_AUTOCHECKBOX
+constexpr std::int32_t kAutoThreeState = 0x6; // BS_AUTO3STATE: clear, set, grey
 constexpr std::int32_t kGroupBox = 0x7;       // BS_GROUPBOX
 constexpr std::int32_t kAutoRadio = 0x9;      // BS_AUTORADIOBUTTON
 constexpr std::int32_t kPushLike = 0x1000;    // BS_PUSHLIKE: a check box drawn as a button that stays in

@@ -209,9 +209,9 @@ int PanelForge::horizontalLine(Place at) {
 }
 
 int PanelForge::pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
-                           bool isDefault, bool switched) {
+                           bool isDefault, bool switched, std::int32_t buttonStyle) {
   const int e = addElement(kMenuPushButton, '1', event, label, name88, switched, 0);
-  const int n = store(blank(kTypePushButton, at, isDefault ? style::kDefaultButton : 0), label);
+  const int n = store(blank(kTypePushButton, at, (isDefault ? style::kDefaultButton : 0) | buttonStyle), label);
   if (n != 0 && e != 0) linkElement(n, e);
   return n;
 }
@@ -236,8 +236,9 @@ int PanelForge::display(int number, Place at, std::string_view name, int width, 
               digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | style::kReadOnly | style);
 }
 
-int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style) {
-  return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
+int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style,
+                              std::string_view value) {
+  return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), value, {},
               style::kBorder | style::kMultiLine | style::kVerticalScroll | style::kAutoVerticalScroll |
                   style::kWantReturn | style);
 }
@@ -249,15 +250,18 @@ int PanelForge::readOnlyText(int number, Place at, std::string_view name, int wi
 
 int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label,
                          std::int32_t style) {
-  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, style::kAutoCheck | style);
+  // A button kind in the style (a three-state box) takes the place of the plain check box.
+  const std::int32_t kind = (style & 0xF) != 0 ? 0 : style::kAutoCheck;
+  return data(number, ControlType::kCheckBox, at, name, 1, "9", "0", label, kind | style);
 }
 
-int PanelForge::radioButton(int number, Place at, std::string_view name, std::string_view label, int group) {
+int PanelForge::radioButton(int number, Place at, std::string_view name, std::string_view label, int group,
+                            std::int32_t buttonStyle) {
   if (group <= 0) fail("radio button " + std::string(name) + " needs a group above 0");
   const std::int32_t start = group != lastRadioGroup_ ? style::kGroup : 0;
   lastRadioGroup_ = group;
   const int n =
-      data(number, ControlType::kRadioButton, at, name, 1, "9", "0", label, style::kAutoRadio | start);
+      data(number, ControlType::kRadioButton, at, name, 1, "9", "0", label, style::kAutoRadio | start | buttonStyle);
   if (n != 0) model::control(m_.controls, n).CTL_GROUP_NUMBER = static_cast<std::int16_t>(group);
   return n;
 }

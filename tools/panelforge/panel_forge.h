@@ -91,22 +91,25 @@ class PanelForge {
   int horizontalLine(Place at);
   // A push button reporting `event`, with the switch of its menu element when `switched`.
   int pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
-                 bool isDefault = false, bool switched = false);
+                 bool isDefault = false, bool switched = false, std::int32_t style = 0);
 
   // Fields: `number` is the field number the program and its events know the field by.
   int edit(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE",
            std::int32_t style = 0);
-  int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0);
+  int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0,
+                    std::string_view value = "SPACE");
   // Text of `width` bytes the program writes and the user only reads, over several lines, without
   // a frame: an explanation that changes with the user's choices.
   int readOnlyText(int number, Place at, std::string_view name, int width);
   // A field the program shows and the user only reads: a read-only edit of `width` bytes, PIC 9(n)
   // when it holds digits.
   int display(int number, Place at, std::string_view name, int width, bool digits = false, std::int32_t style = 0);
-  // `style` e.g. style::kPushLike: a button that stays pressed while checked.
+  // A check box holds '1' set and '0' clear; a three-state one (style::kAutoThreeState) also '2' grey;
+  // with style::kPushLike it is a button that stays pressed while checked.
   int checkBox(int number, Place at, std::string_view name, std::string_view label, std::int32_t style = 0);
   // A radio button of `group`: the buttons of one group lie together and the first starts it.
-  int radioButton(int number, Place at, std::string_view name, std::string_view label, int group);
+  int radioButton(int number, Place at, std::string_view name, std::string_view label, int group,
+                  std::int32_t style = 0);
   // A combo box of `items` entries; `kind` its CBS styles: a drop-down with an edit unless it says
   // otherwise, sorted or upper case where it adds kSorted or kUpperCaseList.
   int comboBox(int number, Place at, std::string_view name, int items, int width,

@@ -16,6 +16,7 @@
 #include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/registry_record.h"
 #include "runtime/records/services/service_list.h"
+#include "runtime/records/services/shortcut_record.h"
 #include "runtime/records/services/system_items.h"
 #include "runtime/records/winapi_record.h"
 
@@ -233,6 +234,20 @@ ChosenFolder browseFolder(const FolderBrowseRequest& request) {
   return chosen;
 }
 
+PathEntry pathEntry(std::string_view path) {
+  DirectoryListRecord record = cleared<DirectoryListRecord>();
+  PathEntry entry;
+  if (path.empty() || path.size() >= sizeof record.PATH || path.find_first_of("*?") != std::string_view::npos) {
+    entry.message = "A path of one entry, without a wildcard, is asked for.";
+    return entry;
+  }
+  std::memcpy(record.PATH, path.data(), path.size());
+  entry = answered<PathEntry>(serveOnRecord(kFunctionDirectoryList, &record));
+  // A path without a wildcard ends its search at once: nothing is left open.
+  if (entry.done) entry.attributes = record.ATTRIBUTES;
+  return entry;
+}
+
 Answer launch(const LaunchRequest& request) {
   if (request.document.size() >= kDocumentWidth) {
     Answer refused;
@@ -267,6 +282,22 @@ Answer clipboardTest(std::string_view format, std::int32_t owner) {
   ClipboardRecord r = clipboardRecord(format, owner, 0);
   std::uint8_t none = 0;
   return serve(kFunctionClipboardTest, &r, &none, &r, &r, &r, &r);
+}
+
+MadeShortcut createShortcut(const ShortcutRequest& request) {
+  ShortcutRecord r = cleared<ShortcutRecord>();
+  r.SHOW_COMMAND = 1;
+  fillText(r.NAME, ' ');
+  std::memcpy(r.NAME, request.name.data(), std::min(request.name.size(), sizeof r.NAME));
+  copyTerminated(r.FOLDER, request.folder);
+  copyTerminated(r.TARGET, request.target);
+  copyTerminated(r.ARGUMENTS, request.arguments);
+  Spare spare;
+  MadeShortcut made =
+      answered<MadeShortcut>(serve(kFunctionCreateShortcut, &r, spare.bytes, spare.bytes, spare.bytes, spare.bytes,
+                                   spare.bytes));
+  if (made.done) made.folder = std::string(untilNul(r.FOLDER, sizeof r.FOLDER));
+  return made;
 }
 
 Answer copyFile(std::string_view from, std::string_view to, CopyOption option) {

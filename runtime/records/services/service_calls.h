@@ -80,6 +80,19 @@ struct ChosenFolder : Answer {
 };
 ChosenFolder browseFolder(const FolderBrowseRequest& request);
 
+// 1013: a shortcut file NAME.lnk in the folder (the user's desktop when empty) that starts the
+// target with the arguments, in a normal window with the target's own icon.
+struct ShortcutRequest {
+  std::string_view name;  // up to 50 characters, blanks at its end dropped
+  std::string_view folder;
+  std::string_view target;
+  std::string_view arguments;  // up to 249 characters
+};
+struct MadeShortcut : Answer {
+  std::string folder;  // the folder the shortcut went into, as the service wrote it back
+};
+MadeShortcut createShortcut(const ShortcutRequest& request);
+
 // 1008: a document or an address opened with the program registered for its type and the verb.
 struct LaunchRequest {
   std::string_view document = {};
@@ -88,6 +101,12 @@ struct LaunchRequest {
   std::int32_t show = 1;                  // the show mode; a negative one waits for the program
 };
 Answer launch(const LaunchRequest& request);
+
+// 1018 over a path without a wildcard: whether it names a file or folder, and its attributes.
+struct PathEntry : Answer {
+  std::int32_t attributes = 0;  // FILE_ATTRIBUTE_ bits
+};
+PathEntry pathEntry(std::string_view path);
 
 // 1001 to 1003: a block under a private clipboard format (up to 8 characters).
 Answer clipboardPut(std::string_view format, std::int32_t owner, std::span<const std::uint8_t> data);

@@ -11,7 +11,9 @@
 
 #include "common/fixed_text.h"
 #include "tests/editor/design/saved_panels.h"
+#include "tests/editor/dialogs/dialog_run.h"
 #include "tests/editor/shell/editor_run.h"
+#include "tests/editor/tools/index_window.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
@@ -25,7 +27,9 @@ namespace {
 
 const std::map<std::string, std::string> kTraced = {{"QV", "9F"}};
 constexpr int kFileNameBox = 0x47c;  // of the open dialog
-constexpr std::int16_t kOpen = 353, kSave = 354, kClose = 339, kExit = 356;
+constexpr std::int16_t kOpen = 353, kSave = 354, kClose = 339, kExit = 356, kPanelIndex = 401;
+constexpr std::int16_t kMainNew = 3, kMainPanelIndex = 34;  // the main window's "&New" and "Panel Index"
+constexpr int kAppearancePage = 1;  // of the panel properties sheet
 
 const CopybookProof& proof() {
   static const CopybookProof p("session_qvedit");
@@ -260,6 +264,87 @@ TEST_F(EditingSession, APanelInUseElsewhereIsWarnedOfAndSavedUnderANewName) {
   }, kEditorWait)) << "the window was not made anew from the new copybook";
   EXPECT_EQ(editor.exitByMenu(), 0);
   EXPECT_EQ(ScratchDirectory::read(companion).rfind(other, 0), 0u) << "the other session's companion file went";
+}
+
+// The panel index from the main window and from a design window: a pick opens its panel in a
+// design window at once and brings the index back, until it is cancelled; the panel stays open.
+TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
+  const std::string panels = folder + "INDEX\\";
+  CreateDirectoryA(panels.c_str(), nullptr);
+  DeleteFileA((panels + "W-QVINDX").c_str());
+  for (const char* name : {"PIDXA", "PIDXB"}) writePanel(panels, name);
+  writeWhole(profile, "[FILELOCATIONS]\r\nPanelSource=" + panels + "\r\n[FILES]\r\nExtension=COB\r\n");
+  const EventLogCursor cursor;
+  EditorRun editor({}, kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = editor.main();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(editor.choose(kMainPanelIndex, [] { return windowTitled("Panel Index") != nullptr; })) << "no index";
+  const IndexWindow first = IndexWindow::shown();
+  ASSERT_NE(first.list, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return first.count() == "000000002"; }, 10000)) << first.count();
+  first.doubleClickFirstRow();
+  const IndexWindow again = IndexWindow::shown(first.dialog);
+  ASSERT_NE(again.list, nullptr);
+  ASSERT_EQ(designWindows(main).size(), 1u) << "the pick was not shown at once";
+  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXA.COB"));
+  again.press("Cancel");
+  ASSERT_NE(withOneDesignWindow(editor), nullptr) << "the cancelled index closed the panel";
+
+  // From the design window: the index again, and its Cancel leaves the open panel as it was.
+  ASSERT_TRUE(editor.choose(kPanelIndex, [] { return windowTitled("Panel Index") != nullptr; })) << "no index";
+  const IndexWindow third = IndexWindow::shown();
+  ASSERT_NE(third.list, nullptr);
+  EXPECT_EQ(third.count(), "000000002");
+  third.press("Cancel");
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXA.COB"));
+  EXPECT_EQ(openedSets(cursor), std::vector<long>{1});
+  BoxWatcher boxes(editor.processId(), IDCANCEL);
+  ASSERT_TRUE(editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }));
+  EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
+  EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title;
+}
+
+// New asks for the panel's properties: a cancelled sheet makes nothing; after OK the new panel's
+// window shows its title, and Save asks for a name and writes a copybook the compiler takes.
+TEST_F(EditingSession, NewMakesAPanelFromItsPropertiesAndSavesItUnderAName) {
+  DeleteFileA((folder + "PNEW.COB").c_str());
+  const EventLogCursor cursor;
+  EditorRun editor({}, kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = editor.main();
+  ASSERT_NE(main, nullptr);
+  HWND sheet = nullptr;
+  ASSERT_TRUE(editor.choose(kMainNew, [&] { return (sheet = editor.waiting("Panel Properties", 0)) != nullptr; }));
+  ASSERT_TRUE(endSheet(sheet, IDCANCEL));
+  ASSERT_TRUE(waitUntil([&] { return !controllerReturns(cursor).empty(); }, kEditorWait));
+  EXPECT_TRUE(designWindows(main).empty()) << "a cancelled sheet made a panel";
+
+  ASSERT_NE(editor.main(), nullptr);
+  ASSERT_TRUE(editor.choose(kMainNew, [&] { return (sheet = editor.waiting("Panel Properties", 0)) != nullptr; }));
+  const HWND page = showPage(sheet, kAppearancePage);
+  ASSERT_NE(page, nullptr);
+  typeInto(page, editBeside(page, "Title"), "Orders of the day");
+  ASSERT_TRUE(endSheet(sheet, IDOK));
+  ASSERT_NE(withOneDesignWindow(editor), nullptr) << "no design window for the new panel";
+  EXPECT_EQ(titleOf(designWindows(main)[0]), "Orders of the day");
+  {
+    DialogDriver saveAs([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), folder + "PNEW.COB"); },
+                        IDOK, editor.processId());
+    ASSERT_TRUE(editor.choose(kSave, [&] { return saveAs.handled(); })) << "no Save As dialog for an untitled panel";
+    EXPECT_EQ(saveAs.title(), "Save QV Panel Copybook As");
+  }
+  ASSERT_TRUE(waitUntil([&] { return ScratchDirectory::exists(folder + "PNEW.COB"); }, kEditorWait));
+  proof().compiles("PNEW.COB");
+  EXPECT_NE(ScratchDirectory::read(folder + "PNEW.COB").find("Orders of the day"), std::string::npos);
+  EXPECT_TRUE(waitUntil([&] {
+    const std::vector<HWND> w = designWindows(main);
+    return w.size() == 1 && titleOf(w[0]) == upper(folder + "PNEW.COB");
+  }, kEditorWait)) << "the window was not made anew from the new copybook";
+  BoxWatcher boxes(editor.processId(), IDCANCEL);
+  EXPECT_EQ(editor.exitByMenu(), 0);
+  EXPECT_TRUE(boxes.seen().empty()) << "the saved panel still counted as changed";
 }
 
 }  // namespace

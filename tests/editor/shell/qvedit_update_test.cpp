@@ -208,12 +208,12 @@ TEST_F(UpdateCheck, TheFirstCheckOfTheDayRecordsTheReleaseAndALaterStartThatDayS
   {
     EditorRun editor("\"" + profile + "\"", environment());
     ASSERT_NE(editor.main(), nullptr);
-    Sleep(1000);
-    EXPECT_EQ(requests(), before + 1) << "one request a day";
-    // The menu command checks whatever the date.
+    // The menu command checks whatever the date. It is taken after the start-up is done, so the
+    // count after it says whether the start asked too.
     ASSERT_TRUE(checkNow(editor));
     EXPECT_TRUE(waitUntil([&] { return statusText(editor.main()).rfind(kUpToDate, 0) == 0; }, kEditorWait))
         << statusText(editor.main());
+    EXPECT_EQ(requests(), before + 2) << "one request a day: none at this start, one for the command";
     EXPECT_TRUE(findBoxes(editor.processId()).empty());
     EXPECT_EQ(editor.exitByMenu(), 0);
   }
@@ -222,10 +222,10 @@ TEST_F(UpdateCheck, TheFirstCheckOfTheDayRecordsTheReleaseAndALaterStartThatDayS
   {
     EditorRun editor("\"" + checkingProfile('Y') + "\"", environment());
     ASSERT_NE(editor.main(), nullptr);
-    Sleep(1000);
+    // The exit is taken after the start-up is done: whatever the start asked has been asked.
+    EXPECT_EQ(editor.exitByMenu(), 0);
     EXPECT_EQ(requests(), before + 2) << "the first start's and the second start's menu command";
     EXPECT_EQ(editorValue(kChecks, kLastChecked), "20000101");
-    EXPECT_EQ(editor.exitByMenu(), 0);
   }
 }
 

@@ -131,10 +131,14 @@ class CioFolder {
   CioControlBlock block;
 };
 
-// A plain connection to a database file, beside the file program's own.
+// A plain connection to a database file, beside the file program's own; like the file program, it
+// waits for another process's write to end.
 class RawDatabase {
  public:
-  explicit RawDatabase(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+  explicit RawDatabase(const std::string& path) {
+    sqlite3_open(path.c_str(), &db_);
+    sqlite3_busy_timeout(db_, 10000);
+  }
   ~RawDatabase() { sqlite3_close(db_); }
   RawDatabase(const RawDatabase&) = delete;
   RawDatabase& operator=(const RawDatabase&) = delete;

@@ -2,13 +2,15 @@
 // the port, user ID and password, the keep-alive check and the hidden connections digit, in the
 // panel-4 places the client reads them at (port +0, user +5, password +25, server +35, +155, +156).
 #include "runtime/records/panel_definition.h"
+#include "tools/panelforge/control_styles.h"
 #include "tools/panelforge/dialog_layout.h"
 #include "tools/panelforge/panel_list.h"
 
 namespace qv::forge {
 
 PanelForge describePCLCONN() {
-  constexpr std::int32_t kRight = 0x2, kUpper = 0x8, kPassword = 0x20;  // ES_RIGHT, ES_UPPERCASE, ES_PASSWORD
+  using style::kPassword, style::kUpperCase;
+  constexpr std::int32_t kRight = style::kRightAligned;
   PanelForge f(PanelType::kPopup, "PCLCONN", "Connect to Server:");
   DialogLayout d;
   f.staticText(d.text(26), "Server name or IP address:");
@@ -18,7 +20,7 @@ PanelForge describePCLCONN() {
   f.edit(1, d.field(5), "CONN-PORT", 5, "SPACE", kRight);
   d.nextRow(4);
   f.staticText(d.text(16), "User ID");
-  f.edit(2, d.field(20), "CONN-USER-ID", 20, "SPACE", kUpper);
+  f.edit(2, d.field(20), "CONN-USER-ID", 20, "SPACE", kUpperCase);
   f.hidden(f.edit(6, d.column(60).field(1), "CONN-SESSIONS", 1));
   d.nextRow();
   f.staticText(d.text(16), "Password");

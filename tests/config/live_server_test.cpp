@@ -1,0 +1,173 @@
+// The tool beside the real server in one prefix, one server for all cases: while the settings sheet
+// is open the server keeps the settings it loaded last (the tool holds record 1), a user added in
+// the tool logs in at once, the default password typed into the sheet reaches the server once the
+// tool is done, and neither password's bytes are in the files; /D denies new clients at the next
+// minute and /O lets them in again; the tool ended in the middle of a save leaves the server
+// running, the database whole and no lock held.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "common/display_number.h"
+#include "common/fixed_text.h"
+#include "config/panels/PSUADDUP.h"
+#include "tests/config/config_tool.h"
+#include "tests/server/server_fixture.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
+#include "tests/support/program_windows.h"
+#include "tests/support/raw_client.h"
+
+namespace qv::test {
+namespace {
+
+// The Server page's title and default password, by their field numbers.
+constexpr int kTitleField = 1, kDenyNewField = 10, kDefaultPasswordField = 19, kUsersPage = 2;
+constexpr int kApply = 0x3021;
+
+class LiveServer : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server = std::make_unique<TestServer>("qv_config_live_server");
+    server->createFiles();
+    ASSERT_TRUE(server->start());
+  }
+  static void TearDownTestSuite() { server.reset(); }
+
+  // The server loads its settings at the next minute of its clock, which the next request sees.
+  static void nextMinute() {
+    server->setClock("2026030210" + zeroPadded(++minute, 2));
+    RawClient tick(server->port());
+    ASSERT_TRUE(tick.askKey().has_value()) << "the server answers after its settings load";
+  }
+
+  // Each login from an address of its own: failed logins put their address on hold.
+  static std::string loginStatus(std::string_view user, std::string_view password) {
+    RawClient c(server->port(), "127.0.0." + std::to_string(++address));
+    if (!c.secure()) return "no link";
+    const std::optional<server::LoginReply> r = c.login(user, password);
+    return r ? statusOf(*r) : "no reply";
+  }
+
+  static std::string filesBytes() {
+    const std::string db = server->files().database();
+    return ScratchDirectory::read(db) + ScratchDirectory::read(db + "-journal") +
+           ScratchDirectory::read(server->filesFolder() + "\\SERVER.LCK");
+  }
+
+  static std::unique_ptr<TestServer> server;
+  static int minute, address;
+};
+
+std::unique_ptr<TestServer> LiveServer::server;
+int LiveServer::minute = 0;
+int LiveServer::address = 10;
+
+TEST_F(LiveServer, TheServerKeepsItsSettingsWhileTheSheetIsOpenAndAUserAddedLogsInAtOnce) {
+  {
+    RunningTool tool;
+    ASSERT_TRUE(tool.ok());
+    BoxWatcher boxes(tool.processId(), IDCANCEL, true);
+    ASSERT_NE(tool.sheet(), nullptr);
+
+    // A user added in the tool logs in at once: the server reads the users file at each login.
+    tool.showPage(kUsersPage);
+    clickButton(tool.sheetButton("Add ..."));
+    const HWND dialog = tool.window("Registered User Add/Update");
+    ASSERT_NE(dialog, nullptr);
+    const auto field = [&](int n) { return dialogField(dialog, PSUADDUP_P2, n); };
+    typeInto(field(1), "walker");
+    typeInto(field(2), "WALKER");
+    typeInto(field(3), "WALT");
+    typeInto(field(4), "Wa1k1ng");
+    focusOn(field(1));  // the field is left, as the mouse on OK leaves it
+    clickButton(descendantOfClass(dialog, "Button", "OK"));
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, kToolWait));
+    ASSERT_TRUE(untilWaiting(tool.sheet(), kToolWait)) << "the user is written";
+    EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), "0000");
+    EXPECT_EQ(loginStatus("WALKER", "WA1K1NG"), "0001");
+
+    // Deny new clients and a default password, applied: the sheet stays open and holds record 1.
+    tool.showPage(0);
+    clickButton(tool.sheetField(kDenyNewField));
+    typeInto(tool.sheetField(kDefaultPasswordField), "Gate42");
+    tool.pressSheet(kApply);
+    ASSERT_TRUE(waitUntil([&] { return storedSettings(server->files()).r1.CFG_RUN_MODE == '2'; }, kToolWait));
+    ASSERT_TRUE(untilWaiting(tool.sheet(), kToolWait)) << "the save is done and the lock taken again";
+    Settings probe{};
+    ASSERT_EQ(server->files().cfg("03", 1, probe), "00");
+    EXPECT_EQ(server->files().cfg("09", 1, probe), "9L") << "the tool holds record 1";
+    server->files().cfg("04", 1, probe);
+    nextMinute();
+    EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), "0000") << "the server keeps the settings it loaded last";
+    EXPECT_FALSE(server->checked(ConsoleControl::kModeDeny));
+    tool.pressSheet(IDOK);
+    ASSERT_EQ(tool.exitCode(), 0);
+    EXPECT_TRUE(boxes.seen().empty());
+  }
+  nextMinute();
+  EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), "0102") << "record 1 let go, the server loads it";
+  EXPECT_TRUE(waitUntil([] { return server->checked(ConsoleControl::kModeDeny); }, 5000));
+  RunningTool open("/O");
+  ASSERT_EQ(open.exitCode(), 0);
+  nextMinute();
+  EXPECT_EQ(loginStatus("", "Gate42"), "0000") << "the default password typed into the sheet";
+  EXPECT_EQ(loginStatus("", "gate42"), "0001");
+  const std::string bytes = filesBytes();
+  for (const char* password : {"Gate42", "Wa1k1ng"})
+    EXPECT_EQ(bytes.find(password), std::string::npos) << password << " in the files";
+}
+
+TEST_F(LiveServer, DenyingNewClientsFromABatchFileAndLettingThemInAgain) {
+  const struct {
+    const char* tail;
+    const char* status;
+  } runs[] = {{"/D", "0102"}, {"/O", "0000"}};
+  for (const auto& run : runs) {
+    RunningTool tool(run.tail);
+    ASSERT_TRUE(tool.ok());
+    BoxWatcher boxes(tool.processId(), IDCANCEL, true);
+    ASSERT_EQ(tool.exitCode(), 0) << run.tail;
+    EXPECT_TRUE(boxes.seen().empty()) << run.tail;
+    nextMinute();
+    EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), run.status) << run.tail;
+  }
+}
+
+TEST_F(LiveServer, TheToolEndedInTheMiddleOfASaveLeavesTheServerAndTheFilesWhole) {
+  // Ended as soon as OK is pressed, and once Apply has rewritten record 1 but may not have come to
+  // records 2 and 3 and the release of the lock.
+  for (const int button : {IDOK, kApply}) {
+    const std::string title = "Ended after " + std::to_string(button);
+    auto tool = std::make_unique<RunningTool>();
+    ASSERT_TRUE(tool->ok());
+    ASSERT_NE(tool->sheet(), nullptr);
+    typeInto(tool->sheetField(kTitleField), title);
+    tool->pressSheet(button);
+    if (button == kApply) {
+      EXPECT_TRUE(waitUntil([&] { return trimmed(storedSettings(server->files()).r1.CFG_TITLE) == title; },
+                            kToolWait));
+    }
+    tool.reset();  // the program is ended where it stands
+    nextMinute();
+    EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), "0000") << "the server runs and reads its files";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(server->files().database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    Settings s{};
+    ASSERT_EQ(server->files().cfg("03", 1, s), "00");
+    EXPECT_EQ(server->files().cfg("09", 1, s), "00") << "no lock is left on record 1";
+    server->files().cfg("05", 1, s);
+    server->files().cfg("04", 1, s);
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
