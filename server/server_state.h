@@ -115,11 +115,11 @@ struct Server {
   std::int32_t jobCounter = 0;  // JOB-COUNTER: the last job number handed out
   std::map<std::int32_t, LaunchSide> launches;
   std::map<std::uint32_t, JobSide> jobs;
-  std::map<std::int32_t, std::int64_t> zombieSince;
+  std::map<std::int32_t, std::int64_t> zombieSince;  // by process handle: the minute it became one
   FarmState farmState;
   ServerStatusRecord status{};   // the figures of the status answer kept as they happen
   std::string hostName;
-  std::string windowsName;  // by process handle: the minute it became one
+  std::string windowsName;
 };
 
 // The server of the process.
