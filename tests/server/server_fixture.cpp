@@ -305,11 +305,15 @@ std::vector<std::string> TestServer::listItems(int id) const {
   const HWND list = GetDlgItem(c, id);
   DWORD_PTR count = 0;
   SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count);
+  // Read in the list's own wide form: Wine hands the ANSI form of another process's list back
+  // unconverted, the first character alone readable.
   for (DWORD_PTR i = 0; i < count; ++i) {
-    char text[512] = {};
+    wchar_t text[512] = {};
     DWORD_PTR length = 0;
-    SendMessageTimeoutA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &length);
-    items.emplace_back(text);
+    SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &length);
+    char narrow[512] = {};
+    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
+    items.emplace_back(narrow);
   }
   return items;
 }
