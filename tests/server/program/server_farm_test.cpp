@@ -17,6 +17,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "server/farm_records.h"
+#include "tests/server/program/farm_members.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/raw_client.h"
@@ -25,60 +26,6 @@ namespace qv::test {
 namespace {
 
 using server::LoginReply;
-
-// The console's farm fields, after "Exit NOW": the caption, then members 1 to 10.
-constexpr int kFarmCaption = 153;
-constexpr int memberField(int n) { return kFarmCaption + n; }
-
-// A farm table entry as the configuration tool writes it.
-FarmMember member(std::string_view ip, std::uint16_t port, std::string_view identity, std::string_view reserve = "0000",
-                  char removed = '0') {
-  FarmMember m{};
-  setText(m.FARM_PUBLIC_IP, ip);
-  std::memcpy(m.FARM_PUBLIC_PORT, portField(port).data(), 4);
-  setText(m.FARM_IDENTITY, identity);
-  std::memcpy(m.FARM_RESERVE, reserve.data(), 4);
-  m.FARM_DISABLED = removed;
-  m.FARM_LISTEN_PUBLIC = '1';
-  return m;
-}
-
-void openToAll(TestServer& s, char strategy) {
-  Settings& c = s.settings();
-  setText(c.r1.CFG_DEFAULT_PASSWORD, "          ");
-  c.r1.CFG_SEVERAL_PER_IP = '1';
-  c.r1.CFG_FARM_MODE = '2';
-  c.r1.CFG_FARM_REMEMBER = '1';
-  c.r1.CFG_FARM_STRATEGY = strategy;
-}
-
-void addOrders(TestServer& s) {
-  ApplicationArea a = application("0001", "ORDERS");
-  setText(a.APP_RECORD.APP_EXECUTABLE, "C:\\APPS\\ORDERS.EXE");
-  setText(a.APP_RECORD.APP_LAUNCH_LIMIT, "999");
-  a.APP_RECORD.APP_AVAILABILITY = 'D';
-  s.addApplication(a);
-}
-
-std::string trimmedField(const TestServer& s, int id) { return std::string(trimmed(s.controlText(id))); }
-
-std::optional<LoginReply> secureLogin(std::uint16_t port, std::string_view code = server::RequestCode::kLogin) {
-  RawClient c(port);
-  if (!c.secure()) return std::nullopt;
-  if (!c.send(clientRequest(code, "BOB"))) return std::nullopt;
-  return c.reply();
-}
-
-// Connections that hold a seat each until they go.
-std::vector<std::unique_ptr<RawClient>> seats(std::uint16_t port, int n) {
-  std::vector<std::unique_ptr<RawClient>> held;
-  for (int i = 0; i < n; ++i) held.push_back(std::make_unique<RawClient>(port));
-  return held;
-}
-
-bool idleUsersAre(const TestServer& s, int n) {
-  return waitUntil([&] { return s.controlText(ConsoleControl::kIdleUsers) == zeroPadded(n, 4); }, 10000);
-}
 
 class ServerFarm : public ::testing::Test {
  protected:
@@ -93,10 +40,10 @@ class ServerFarm : public ::testing::Test {
     first->logAsMember(1);
     first->writeIni("[Server]\r\nMaximumClients=10\r\nServerIdentity=101\r\n");
     second->writeIni("[Server]\r\nMaximumClients=5\r\nServerIdentity=00102\r\n");
-    openToAll(*first, 'B');
+    openFarmToAll(*first, 'B');
     Settings& c = first->settings();
-    c.r2.FARM_MEMBER[0] = member("127.000.000.001", first->port(), "00101");
-    c.r2.FARM_MEMBER[1] = member("127.0.0.1", second->port(), "00102");
+    c.r2.FARM_MEMBER[0] = farmMember("127.000.000.001", first->port(), "00101");
+    c.r2.FARM_MEMBER[1] = farmMember("127.0.0.1", second->port(), "00102");
     first->createFiles();
     first->saveFarm();
     addOrders(*first);
@@ -170,18 +117,6 @@ TEST_F(ServerFarm, MemberListAndStatusAnswerByteForByte) {
   EXPECT_EQ(other.receiveBytes(414, 3000), "");
   EXPECT_TRUE(other.closedByServer());
   EXPECT_TRUE(first->waitForLog("Server status refused to 127.0.0.2"));
-}
-
-server::JoinRequest joinNaming(const FarmMember& m) {
-  server::JoinRequest j{};
-  std::memcpy(j.JOIN_CODE, server::RequestCode::kFarmJoin, 8);
-  std::memcpy(j.JOIN_VERSION, "00233", 5);
-  std::memcpy(j.JOIN_PUBLIC_IP, m.FARM_PUBLIC_IP, 15);
-  std::memcpy(j.JOIN_PUBLIC_PORT, m.FARM_PUBLIC_PORT, 4);
-  std::memcpy(j.JOIN_IDENTITY, m.FARM_IDENTITY, 5);
-  std::memcpy(j.JOIN_RESERVE, m.FARM_RESERVE, 4);
-  j.JOIN_DISABLED = m.FARM_DISABLED;
-  return j;
 }
 
 TEST_F(ServerFarm, AnImpostorsJoinAndCapacityAreRefused) {
@@ -281,10 +216,10 @@ class ReserveFarm : public ::testing::Test {
     server = std::make_unique<TestServer>("qv_farm_reserve");
     server->logAsMember(1);
     server->writeIni("[Server]\r\nMaximumClients=10\r\nServerIdentity=00201\r\n");
-    openToAll(*server, 'R');
+    openFarmToAll(*server, 'R');
     Settings& c = server->settings();
-    c.r2.FARM_MEMBER[0] = member("127.0.0.1", server->port(), "00201", "0020");
-    c.r2.FARM_MEMBER[1] = member("010.000.000.005", 2000, "00202", "0020");
+    c.r2.FARM_MEMBER[0] = farmMember("127.0.0.1", server->port(), "00201", "0020");
+    c.r2.FARM_MEMBER[1] = farmMember("010.000.000.005", 2000, "00202", "0020");
     server->createFiles();
     server->saveFarm();
     addOrders(*server);
