@@ -199,26 +199,10 @@ class SaveRun {
     r_.header.PACKER_REVISION = kEditorRevision;
     const std::int16_t built = build(true);
     if (built != kSaveDone) return built;
-    std::vector<std::uint8_t> packed;
-    if (!s_.namedItems && !s_.noPack) {
-      auto p = packImage(image_, problem_);
-      if (!p) return kSaveNotPacked;
-      packed = std::move(*p);
-    }
-    const std::vector<std::string> history =
-        s_.loadedName.empty() ? std::vector<std::string>{} : companionHistory(files_.companion);
     LineWriter out(s_.format, s_.runningOffsets);
-    SaveCounters counters;
-    CopybookContext ctx{r_,      panel_, s_,
-                        areas_,  image_, packed.empty() ? std::span<const std::uint8_t>(image_) : packed,
-                        history, out,    counters};
-    composeCopybook(ctx);
-    if (!ctx.wordProblem.empty()) {
-      problem_ = ctx.wordProblem;
-      return kSaveBadWord;
-    }
-    text = out.text();
-    return kSaveDone;
+    const std::int16_t composed = compose(out, false);
+    if (composed == kSaveDone) text = out.text();
+    return composed;
   }
 
   void restore() { words_.restore(r_.header); }
@@ -252,19 +236,21 @@ class SaveRun {
     return kSaveDone;
   }
 
-  std::int16_t writeCopybook() {
+  // The copybook's lines into `out`: the image packed unless the settings keep it plain, the
+  // companion file's history, every part; refused for a name that is no COBOL word. A save that
+  // writes says once the image is packed that an external area is left out.
+  std::int16_t compose(LineWriter& out, bool writing) {
     std::vector<std::uint8_t> packed;
     if (!s_.namedItems && !s_.noPack) {
       auto p = packImage(image_, problem_);
       if (!p) return kSaveNotPacked;
       packed = std::move(*p);
     }
-    if (s_.external)
+    if (writing && s_.external)
       warn("External", "IS EXTERNAL is left out of the panel-2 area:",
            "an external area would lose the panel definition it holds.");
     const std::vector<std::string> history =
         s_.loadedName.empty() ? std::vector<std::string>{} : companionHistory(files_.companion);
-    LineWriter out(s_.format, s_.runningOffsets);
     SaveCounters counters;
     CopybookContext ctx{r_,      panel_, s_,
                         areas_,  image_, packed.empty() ? std::span<const std::uint8_t>(image_) : packed,
@@ -274,6 +260,13 @@ class SaveRun {
       problem_ = ctx.wordProblem;
       return kSaveBadWord;
     }
+    return kSaveDone;
+  }
+
+  std::int16_t writeCopybook() {
+    LineWriter out(s_.format, s_.runningOffsets);
+    const std::int16_t composed = compose(out, true);
+    if (composed != kSaveDone) return composed;
     if (!s_.loadedName.empty()) backUp(files_);
     if (replaceFile(files_.output, out.text()) != ReplaceResult::Done) {
       problem_ = files_.output;

@@ -25,6 +25,28 @@ std::string_view namePart(std::string_view pattern) {
   return cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
 }
 
+// The files of the system's search for the pattern that `take` accepts, folders left out.
+template <class Take>
+FolderListing search(const std::string& pattern, Take take) {
+  FolderListing l;
+  if (pattern.empty() || pattern.size() >= kPatternLimit) {
+    l.error = kPathNotFound;
+    return l;
+  }
+  _finddata_t found;
+  _doserrno = 0;
+  const intptr_t handle = _findfirst(pattern.c_str(), &found);
+  if (handle == -1) {
+    l.error = static_cast<int>(_doserrno);
+    return l;
+  }
+  do {
+    if ((found.attrib & _A_SUBDIR) == 0 && take(std::string_view(found.name))) l.names.emplace_back(found.name);
+  } while (_findnext(handle, &found) == 0);
+  _findclose(handle);
+  return l;
+}
+
 }  // namespace
 
 bool matchesPattern(std::string_view name, std::string_view pattern) {
@@ -50,45 +72,13 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 FolderListing listMatching(std::string_view pattern) {
-  FolderListing l;
-  if (pattern.empty() || pattern.size() >= kPatternLimit) {
-    l.error = kPathNotFound;
-    return l;
-  }
   const std::string whole(pattern);
-  _finddata_t found;
-  _doserrno = 0;
-  const intptr_t search = _findfirst(whole.c_str(), &found);
-  if (search == -1) {
-    l.error = static_cast<int>(_doserrno);
-    return l;
-  }
-  do {
-    if ((found.attrib & _A_SUBDIR) == 0 && matchesPattern(found.name, whole)) l.names.emplace_back(found.name);
-  } while (_findnext(search, &found) == 0);
-  _findclose(search);
-  return l;
+  return search(whole, [&](std::string_view name) { return matchesPattern(name, whole); });
 }
 
 FolderListing listFolder(std::string_view folder, std::string_view extension) {
-  FolderListing l;
-  const std::string pattern = std::string(folder) + "*." + std::string(extension);
-  if (pattern.size() >= kPatternLimit) {
-    l.error = kPathNotFound;
-    return l;
-  }
-  _finddata_t found;
-  _doserrno = 0;
-  const intptr_t search = _findfirst(pattern.c_str(), &found);
-  if (search == -1) {
-    l.error = static_cast<int>(_doserrno);
-    return l;
-  }
-  do {
-    if ((found.attrib & _A_SUBDIR) == 0 && hasExtension(found.name, extension)) l.names.emplace_back(found.name);
-  } while (_findnext(search, &found) == 0);
-  _findclose(search);
-  return l;
+  return search(std::string(folder) + "*." + std::string(extension),
+                [&](std::string_view name) { return hasExtension(name, extension); });
 }
 
 }  // namespace qv::tools

@@ -25,6 +25,7 @@
 #include "editor/tools/mass_change/mass_run.h"
 #include "runtime/records/control_entries.h"
 #include "runtime/records/panel_definition.h"
+#include "tests/editor/tools/mass_change_panels.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/scratch_directory.h"
 #include "tools/panelforge/control_styles.h"
@@ -79,49 +80,9 @@ struct MassChange : testing::Test {
   MassChange() : folder("qv-mass-" + std::to_string(GetCurrentProcessId())) {}
   std::string path() const { return folder.path() + "\\"; }
 
-  // A panel of every kind the field page knows, with strings in two languages, a menu with a key,
-  // a push button and colours.
-  void panel(const std::string& name, const std::string& extension = "COB") {
-    forge::PanelForge f(PanelType::kPopup, name, "Acme Orders");
-    f.languages({"ENGLISH", "FRENCH"});
-    f.text(model::kClassTitle, 1, "Commandes ACME", 2);
-    f.menuItem('1', 101, "&Open acme", "FILE-OPEN", 0, false, "F2");
-    f.menu('1', 102, "&Close", "FILE-CLOSE");
-    f.pushButton({8, 100, 50, 14}, "Go", 1, "GO");
-    f.staticText({8, 4, 80, 8}, "ACME Corp and acme");
-    f.edit(1, {8, 16, 80, 10}, "WS-CUST-NAME", 20);
-    f.edit(2, {8, 30, 80, 12}, "CUSTNO", 6);
-    const int shown = f.edit(3, {8, 44, 80, 12}, "ORDER-TOTAL", 8);
-    f.protect(shown);
-    f.radioButton(4, {100, 16, 60, 10}, "PAY-CASH", "Cash", 1);
-    f.checkBox(5, {100, 30, 60, 10}, "PAY-LATER", "Later");
-    f.groupBox({96, 4, 70, 60}, "Pay");
-    f.size(180, 120);
-    ASSERT_TRUE(f.finish()) << (f.errors().empty() ? "" : f.errors().front());
-    model::PanelModel& m = f.model();
-    for (int n = 1; n <= m.header.P2_CONTROL_COUNT; ++n) {
-      model::ControlRecord& c = model::control(m.controls, n);
-      ASSERT_TRUE(masschange::setFirstColour(m.header, c, {200, 10, 10}));
-      ASSERT_TRUE(masschange::setSecondColour(m.header, c, {0, 0, 128}));
-    }
-    ASSERT_TRUE(masschange::setBaseColour(m.header, {240, 240, 200}));
-    f.settleSave();
-    copyTerminated(m.file.PFB_SOURCE_DIRECTORY, path());
-    setText(m.file.PFB_EXTENSION, extension);
-    m.file.PFB_SOURCE_FORMAT = '1';
-    m.file.PFB_SAVE_MODE = generator::kModeSave;
-    ASSERT_EQ(generator::saveModel(m), generator::kSaveDone);
-  }
+  void panel(const std::string& name, const std::string& extension = "COB") { saveMassPanel(path(), name, extension); }
 
-  std::unique_ptr<model::PanelModel> reload(const std::string& name) {
-    auto m = model::newPanelModel();
-    copyTerminated(m->file.PFB_SOURCE_DIRECTORY, path());
-    setText(m->file.PFB_EXTENSION, "COB");
-    m->file.PFB_SAVE_MODE = model::kOperationLoadAndDropCompanion;
-    setText(m->header.PHR_PANEL_NAME, name);
-    EXPECT_EQ(reader::loadModel(*m), model::kLoadRead) << name;
-    return m;
-  }
+  std::unique_ptr<model::PanelModel> reload(const std::string& name) { return reloadMassPanel(path(), name); }
 
   static model::ControlRecord& named(model::PanelModel& m, std::string_view name) {
     for (int n = 1; n <= m.header.P2_CONTROL_COUNT; ++n)
