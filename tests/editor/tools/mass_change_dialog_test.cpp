@@ -1,6 +1,7 @@
 // The mass change of a running QVEDIT, driven from outside as its user drives it: Mass Change
 // chosen from the main window's menu, a pattern typed, the items sheet filled (a text pair, a key
-// picked in the key chooser, a background colour in the colour dialog, a font in the font dialog),
+// picked in the key chooser, an Impose without a colour refused, a background colour in the colour
+// dialog, a font in the font dialog),
 // Execute, and the clip question answered Yes, No and Cancel in three runs over three copybooks.
 // Each copybook is read back and compared; screenshots of the selection panel and each sheet page
 // go to build/artefacts/tools/.
@@ -25,6 +26,7 @@
 #include "tests/editor/shell/editor_run.h"
 #include "tests/editor/tools/mass_change_panels.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
@@ -175,9 +177,25 @@ TEST_F(MassChangeDialog, TheSheetFilledByTheUserChangesTheCopybooksTheClipQuesti
   page = showPage(s, 2);
   ASSERT_TRUE(waitUntil([&] { return textOf(controlsOf(page, "Button").front()).rfind("F2", 0) == 0; }, kDialogWait));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QXCHG2-3"));
-  // Page 4: a background colour imposed, chosen in the colour dialog; the sheet comes back.
+  // Page 4: OK with a foreground Impose but no colour chosen is refused with a box, and the sheet
+  // stays; then a background colour imposed, chosen in the colour dialog; the sheet comes back.
   page = showPage(s, 3);
   ASSERT_NE(page, nullptr);
+  click(buttonOf(page, "Impose this Foreground Color--->"));
+  ASSERT_TRUE(waitUntil([&] { return isChecked(buttonOf(page, "Impose this Foreground Color--->")); }));
+  untilWaiting(s);
+  {
+    BoxWatcher boxes(editor->processId());
+    PostMessageA(s, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(boxes.waitFor(1));
+    EXPECT_NE(boxes.seen().front().text.find("Choose a colour"), std::string::npos) << boxes.seen().front().text;
+  }
+  s = sheet();
+  ASSERT_NE(s, nullptr) << "the sheet stays after the refusal";
+  page = showPage(s, 3);
+  ASSERT_NE(page, nullptr);
+  click(buttonOf(page, "Leave Foreground color alone"));
+  ASSERT_TRUE(waitUntil([&] { return isChecked(buttonOf(page, "Leave Foreground color alone")); }));
   click(buttonOf(page, "Impose this Background Color--->"));
   HWND select = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (select = buttonOf(page, "Select...")) != nullptr && IsWindowEnabled(select); },
