@@ -505,19 +505,24 @@ TEST_F(MenuEditor, ATooltipTheStoreHasNoRoomForIsSaidAndTheItemDialogComesBackWi
   MenuWindow w(run);
   ASSERT_TRUE(w.opened({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
   const std::string tip(499, 't');
-  // Full tooltips for Open, Save and Edit, one after another, until the store has no room.
+  // Full tooltips for Open, Save and Edit, one after another, until the store has no room. A
+  // stored one closes the item dialog for good; a refused one shows a box and the dialog again.
   BoxWatcher boxes(run.processId());
-  HWND item = nullptr;
+  const auto noItemDialog = [&] { return windowTitled(kItemTitle, run.processId()) == nullptr; };
   for (int row = 1; row <= 3 && boxes.seen().empty(); ++row) {
     ASSERT_TRUE(w.select(row));
-    ASSERT_TRUE(w.choose(kProperties));
-    item = run.waiting(kItemTitle);
+    // The menu asked for again when the request met the dialog's redisplay after the last store.
+    HWND item = nullptr;
+    for (int attempt = 0; attempt < 3 && item == nullptr; ++attempt)
+      if (w.choose(kProperties)) item = run.waiting(kItemTitle);
     ASSERT_NE(item, nullptr);
     const HWND tooltip = editLevelWith(item, "ToolTip");
     typeInto(item, tooltip, tip);
     ASSERT_TRUE(waitUntil([&] { return textOf(tooltip) == tip; }, kDialogWait));
-    ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !boxes.seen().empty() || !IsWindow(item); }))
-        << "row " << row << " item open " << IsWindow(item) << " tooltip " << textOf(tooltip).size();
+    ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !boxes.seen().empty() || !IsWindow(item); }));
+    // Stored: no box and no item dialog for a while, the tree dialog waiting.
+    waitUntil([&] { return !boxes.seen().empty(); }, 1500);
+    if (boxes.seen().empty()) ASSERT_TRUE(waitUntil([&] { return noItemDialog() && untilWaiting(w.dialog); }));
   }
   ASSERT_EQ(boxes.seen().size(), 1u) << "no store refused a tooltip";
   EXPECT_NE(boxes.seen().front().text.find("no room"), std::string::npos) << boxes.seen().front().text;
