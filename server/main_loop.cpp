@@ -12,7 +12,10 @@
 #include "server/admission.h"
 #include "server/client_requests.h"
 #include "server/console.h"
+#include "server/day_change.h"
+#include "server/farm.h"
 #include "server/idle_logins.h"
+#include "server/job_list.h"
 #include "server/jobs.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
@@ -37,7 +40,18 @@ void minuteWork(Server& s) {
   superviseJobs(s);
   forgetOldFailures(s);
   loadSettings(s);
-  if (s.clock.now().minute == 0) s.loop.hourlyLaunches = 0;
+  syncJobList(s);
+  if (balancing(s)) {
+    s.farmState.broadcast = true;
+    setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3) + "  --  Farm Server #" +
+                         zeroPadded(s.farmState.own, 2) + "  --  Farm Seats " + zeroPadded(s.farmState.freeSeats, 5) +
+                         " Free of " + zeroPadded(s.farmState.totalSeats, 5) + " Total last minute.",
+                     2);
+  }
+  if (s.clock.now().minute == 0) {
+    s.status.STA_LAST_HOUR = s.loop.hourlyLaunches;
+    s.loop.hourlyLaunches = 0;
+  }
 }
 
 // The read set is the socket table as it stands, less the client listener while throttled.
@@ -86,7 +100,7 @@ void serveReadable(Server& s, const std::vector<std::uint32_t>& readable) {
   for (const std::uint32_t socket : readable) {
     if (socket == s.clientListener && !s.loop.throttled) {
       if (s.tables.capacity().n2 > s.tables.socketCount()) {
-        s.clock.take();
+        takeTime(s);
         acceptClient(s);
       } else {
         throttle(s, "--- Server max sockets reached ---", "THROTTLED: Max Clients Reached");
@@ -101,14 +115,14 @@ void serveReadable(Server& s, const std::vector<std::uint32_t>& readable) {
     if (k < 3) continue;
     switch (s.tables.connection(k).CON_KIND) {
       case ConnectionKind::kClient:
-        s.clock.take();
+        takeTime(s);
         gatherRequest(s, socket);
         break;
       case ConnectionKind::kStatusLink:
         statusLinkInput(s, socket);
         break;
       case ConnectionKind::kFarmLink:
-        closeOther(s, socket);
+        farmInput(s, socket);
         break;
       default:
         closeOther(s, socket);
@@ -191,11 +205,14 @@ void runLoop(Server& s) {
     showText(ASERVER::SRV_ACTIVITY, std::string(1, kSpinner[s.loop.spinner - 1]));
     if (++s.loop.turns >= kTurnsPerClock) {
       s.loop.turns = 0;
-      s.clock.take();
+      takeTime(s);
     }
     if (s.loop.lastLoadMinute != s.clock.now().minute) minuteWork(s);
+    broadcastIfAsked(s);
     buildReadSet(s);
+    watchConnects(s);
     const std::int32_t result = wait(s, faults);
+    if (result > 0) settleConnects(s);
     const SocketSet& ready = record(s).NIO_READ_SET;
     const std::vector<std::uint32_t> readable(ready.SOCKETS, ready.SOCKETS + (result > 0 ? ready.COUNT : 0));
     if (!readable.empty()) s.loop.socketErrors = 0;

@@ -27,7 +27,8 @@ inline constexpr int kHostName = 103, kListenAddress = 105, kPort = 107, kListen
                      kStatusSocket = 111, kIdleUsers = 113, kRunningJobs = 115, kLogDetailed = 126,
                      kLogToFile = 127, kModeNormal = 129, kModeDeny = 130, kModeShutdown = 131,
                      kModeTerminate = 132, kModeTerminateShutdown = 133, kLogList = 146, kSocketList = 148,
-                     kStatusLine = 150, kVersionLine = 151;
+                     kStatusLine = 150, kVersionLine = 151, kZombies = 119, kLaunching = 121, kShowAll = 140,
+                     kShowIdle15 = 141, kShowActive10 = 144, kJobList = 149;
 }
 
 class TestServer {
@@ -47,8 +48,15 @@ class TestServer {
   void createFiles(bool config = true, bool menus = true, bool users = true, bool addresses = true,
                    bool record1 = true);
   Settings& settings() { return settings_; }
-  // Writes record 1 as settings() holds it (and records 2 and 3 when `farm`).
+  // Writes record 1 as settings() holds it.
   void saveSettings();
+  // Writes records 2 and 3, the farm table and the members' LAN addresses, as settings() holds them.
+  void saveFarm();
+  // This server runs on the files of `owner` (one prefix, one "Location"), as member `member`
+  // of a farm that shares them: its log is the member's in that folder.
+  void shareFilesOf(const TestServer& owner, int member);
+  // This server's log is the one of farm member `member` (its own files).
+  void logAsMember(int member);
   std::string storedRunMode();
   void addUser(UserRecord u);
   void addApplication(ApplicationArea a);
@@ -98,6 +106,7 @@ class TestServer {
   Settings settings_{};
   std::uint16_t port_ = 0;
   std::unique_ptr<StartedProgram> program_;
+  std::string logPath_;
 };
 
 // The text of a dialog's control in another process.
