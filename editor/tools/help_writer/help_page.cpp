@@ -87,7 +87,7 @@ void HelpPage::field(const model::HelpTextRecord& r) {
        (type.empty() ? std::string() : "   " + std::string(type)) + "</a></H3>");
   const std::string name = itemName(r);
   if (!name.empty())
-    line(std::string("<H4>") + (showsScreenName(itemType(r)) ? "Screen Name" : "Data Specification:") +
+    line(std::string("<H4>") + (showsScreenName(itemType(r)) ? "Screen Name" : "Data Picture:") +
          "&nbsp;&nbsp;" + escaped(name) + "</H4>");
 }
 

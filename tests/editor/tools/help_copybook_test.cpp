@@ -53,7 +53,7 @@ TEST_F(HelpFromCopybooks, TheLoadedPanelsHelpBecomesTheirPages) {
   // The check box's caption shows its markup as text; its help text keeps its own markup.
   EXPECT_TRUE(holdsLine(orders, "<H4>Screen Name&nbsp;&nbsp;Use &lt;b&gt;bold&lt;/b&gt; &quot;quotes&quot;</H4>"));
   EXPECT_TRUE(holdsLine(orders, "Marks the order <i>urgent</i>."));
-  EXPECT_TRUE(holdsLine(orders, "<H4>Data Specification:&nbsp;&nbsp;X(20)</H4>"));
+  EXPECT_TRUE(holdsLine(orders, "<H4>Data Picture:&nbsp;&nbsp;X(20)</H4>"));
   EXPECT_TRUE(holdsLine(orders, "<P CLASS=indent>See Also: <a href=\"http://example.com/orders.htm\">Click Here.</a> </p>"));
   // The customer field shows the check box's text first, then its own.
   const auto at = std::find(orders.begin(), orders.end(), "The customer's name, as on the order.");

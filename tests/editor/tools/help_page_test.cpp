@@ -61,7 +61,7 @@ TEST_F(HelpPages, APanelWithEventsAndControlsIsOnePage) {
       "",
       "<H2><a name=\"CONTROLS\">Controls on This Panel</a></H2>",
       "<H3><a name=\"FT0003\">CUST-NAME:&nbsp;&nbsp;   Edit Control</a></H3>",
-      "<H4>Data Specification:&nbsp;&nbsp;X(20)</H4>",
+      "<H4>Data Picture:&nbsp;&nbsp;X(20)</H4>",
       "<P>",
       "The customer's name.",
       "</P>",
