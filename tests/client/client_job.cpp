@@ -1,0 +1,157 @@
+// The job program of the client's tests: an application the real QVSERVER starts for a menu item,
+// whose panels and services the real QVCLIENT serves. Its command tail is a script, one letter a
+// step, each outcome a line of the file CLIENT_JOB_RESULTS names (the whole file written anew under
+// a temporary name, then renamed):
+//   M  its main panel shown and returned at once       W  its main panel waiting for the user's event
+//   R  a value put below the application's key on the user's machine, H the same below HKCU itself
+//   O  the open dialog on the user's machine
+//   T  the file picked in O fetched to the job         U  CLIENT_JOB_OUTSIDE fetched to the job
+//   D  a dialog of its own shown and returned          X  the job ends without closing anything
+//   P  its process id                                   C  its main panel closed: the session's end
+#include <windows.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "runtime/entries.h"
+#include "runtime/records/panel_areas.h"
+#include "runtime/records/services/service_calls.h"
+#include "runtime/records/services/registry_record.h"
+#include "runtime/records/services/service_list.h"
+#include "tools/panelforge/panel_builder.h"
+
+namespace {
+
+constexpr char kRegistrySubkey[] = "Road";
+constexpr char kRegistryValue[] = "FromTheJob";
+constexpr char kRegistryData[] = "put by the job";
+
+std::string variable(const char* name) {
+  char value[MAX_PATH];
+  const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+  return n > 0 && n < sizeof value ? std::string(value, n) : std::string();
+}
+
+std::vector<std::string> lines;
+
+void result(const std::string& line) {
+  lines.push_back(line);
+  const std::string file = variable("CLIENT_JOB_RESULTS");
+  if (file.empty()) return;
+  {
+    std::ofstream out(file + ".tmp", std::ios::binary | std::ios::trunc);
+    for (const std::string& l : lines) out << l << "\n";
+  }
+  MoveFileExA((file + ".tmp").c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+struct Areas {
+  std::vector<char> panel1, panel3, panel4;
+  std::vector<std::uint8_t> panel2;
+
+  explicit Areas(const qv::builder::BuiltPanel& built)
+      : panel1(built.panel1), panel3(built.panel3()), panel4(built.panel4()), panel2(built.packed()) {
+    if (panel1.size() < 400) panel1.resize(400, '\0');
+  }
+  std::int16_t call(std::int16_t option) {
+    auto& p1 = *reinterpret_cast<qv::Panel1Fixed*>(panel1.data());
+    p1.DISPLAY_OPTION = option;
+    QV32(panel1.data(), panel2.data(), panel3.data(), panel4.data());
+    return p1.EVENT_ID;
+  }
+};
+
+// TransferFile (1012): the file of the user's machine copied to the job's folder; its status.
+std::string fetched(const std::string& from) {
+  std::vector<char> source(1024, 0), target(1024, 0), spare(qv::kServiceBufferSize, 0);
+  std::memcpy(source.data(), from.data(), std::min<std::size_t>(from.size(), 1023));
+  const std::string to = variable("CLIENT_JOB_FOLDER") + "\\fetched.txt";
+  DeleteFileA(to.c_str());
+  std::memcpy(target.data(), to.data(), std::min<std::size_t>(to.size(), 1023));
+  std::int32_t option = 0;
+  qv::WinapiRecord record{};
+  record.FUNCTION_CODE = qv::services::kFunctionTransferFile;
+  QVWAPI(&record, source.data(), target.data(), &option, spare.data(), spare.data(), spare.data());
+  std::ifstream in(to, std::ios::binary);
+  std::string contents((std::istreambuf_iterator<char>(in)), {});
+  return std::to_string(record.STATUS != 0 ? 1 : 0) + " " + contents;
+}
+
+// ExRegistryPut (1104), forwarded to the user's machine, below the root `major` names (X'00' the
+// application's key); its status.
+std::string registryPut(char major) {
+  qv::services::RegistryRecord r{};
+  qv::setText(r.REGISTRY_SUBKEY, kRegistrySubkey);
+  qv::setText(r.REGISTRY_VALUENAME, kRegistryValue);
+  qv::setText(r.REGISTRY_DATA, kRegistryData);
+  r.REGISTRY_DATA_BYTES = 0;
+  std::vector<char> b(qv::kServiceBufferSize, 0), spare(qv::kServiceBufferSize, 0);
+  b[0] = major;
+  qv::WinapiRecord record{};
+  record.FUNCTION_CODE = qv::services::kFunctionExRegistryPut;
+  QVWAPI(&record, &r, b.data(), spare.data(), spare.data(), spare.data(), spare.data());
+  return std::to_string(record.STATUS != 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int main() {
+  const std::string line = GetCommandLineA();
+  const std::size_t slash = line.rfind(" /");
+  const std::string script = slash == std::string::npos ? "MWC" : line.substr(slash + 2, line.find(' ', slash + 2) - slash - 2);
+
+  qv::builder::PanelBuilder b(qv::PanelType::kMain, "CLIJOB");
+  b.title({"Client job"}).size(300, 200).style(WS_OVERLAPPEDWINDOW);
+  Areas main(b.build());
+  auto& globals = *reinterpret_cast<qv::MainPanelGlobals*>(main.panel4.data());
+  qv::setText(globals.COMPANY_NAME_KEY, "QvClientJob");
+  qv::setText(globals.APPLICATION_NAME_KEY, "Job");
+  qv::builder::PanelBuilder d(qv::PanelType::kPopup, "CLIDLG");
+  d.title({"Client job dialog"}).size(200, 100);
+  Areas dialog(d.build());
+  std::string picked;
+  for (char step : script) {
+    switch (step) {
+      case 'M':
+        result("M " + std::to_string(main.call(qv::DisplayOption::kDisplayAndReturn)));
+        break;
+      case 'W':
+        result("W " + std::to_string(main.call(qv::DisplayOption::kDisplay)));
+        break;
+      case 'D':
+        result("D " + std::to_string(dialog.call(qv::DisplayOption::kDisplayAndReturn)));
+        break;
+      case 'R':
+      case 'H':
+        result(std::string(1, step) + " " + registryPut(step == 'R' ? '\0' : '1'));
+        break;
+      case 'O': {
+        const auto chosen = qv::wapi::openFileDialog({.title = "Pick a file"});
+        picked = chosen.path;
+        result("O " + std::to_string(chosen.done ? 1 : 0) + " " + picked);
+        break;
+      }
+      case 'T':
+        result("T " + fetched(picked));
+        break;
+      case 'U':
+        result("U " + fetched(variable("CLIENT_JOB_OUTSIDE")));
+        break;
+      case 'P':
+        result("P " + std::to_string(GetCurrentProcessId()));
+        break;
+      case 'X':
+        result("X");
+        return 0;
+      case 'C':
+        result("C " + std::to_string(main.call(qv::DisplayOption::kClose)));
+        break;
+      default:
+        break;
+    }
+  }
+  return 0;
+}

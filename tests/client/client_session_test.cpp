@@ -1,0 +1,259 @@
+// The sessions of the real QVCLIENT.exe with a job of the real QVSERVER.exe on loopback, driven as
+// its user drives it: a selector of the menu starts the job, whose panels show in the client; its
+// forwarded registry put and open dialog run on the client's side, where the file picked is served
+// to the job and a file outside the served folders is not; the job's main panel closed brings the
+// menu back after a new login, and a second job in a row works the same. The breaks: a job killed
+// while its panel shows, a link that drops while the client waits, a launch the server cannot make.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/server_list.h"
+#include "client/session_atom.h"
+#include "tests/client/client_windows.h"
+#include "tests/client/menu_server.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/event_log_reader.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/started_program.h"
+#include "tests/support/window_names.h"
+
+namespace qv::test {
+namespace {
+
+constexpr int kFileNameBox = 0x47c;  // of the open dialog
+constexpr char kJobWindow[] = "Client job";
+constexpr char kJobKey[] = "Software\\QvClientJob\\Job\\Road";
+constexpr char kJobKeys[] = "Software\\QvClientJob";
+constexpr char kPinsKey[] = "Software\\Brevlund\\GUI Quorvel Network Client\\Server Keys";
+constexpr UINT kReturnEvent = 0x660;  // the runtime's own: an event for the waiting call
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// The folder of the test's programs, where QVCLIENT.exe reads QVCLIENT.INI.
+std::string programFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string folder(path);
+  folder.resize(folder.rfind('\\') + 1);
+  return folder;
+}
+
+class ClientSession : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = std::make_unique<ScratchDirectory>("qv_client_session_files");
+    for (const char* sub : {"\\job", "\\served", "\\picked", "\\outside"}) CreateDirectoryA((dir->path() + sub).c_str(), nullptr);
+    writeFile(programFolder() + "QVCLIENT.INI", "[Client]\r\nServedFolders=" + dir->path() + "\\served\r\n");
+    server = startJobServer("qv_client_session",
+                            {{"ROAD", "/PMRHODTUWC"},
+                             {"AGAIN", "/PMWC"},
+                             {"KILLED", "/PMW"},
+                             {"DROPPED", "/PMX"},
+                             {"MISSING", "", "C:\\NOSUCH\\NOSUCH.EXE"}},
+                            {{"CLIENT_JOB_RESULTS", results()},
+                             {"CLIENT_JOB_FOLDER", dir->path() + "\\job"},
+                             {"CLIENT_JOB_OUTSIDE", writeFile(dir->path() + "\\outside\\secret.txt", "not yours")}});
+    ASSERT_NE(server, nullptr);
+    port = portDigits(server->port());
+    ASSERT_TRUE(client::storePassword("127.0.0.1", port, "ANNE", "SECRET"));
+  }
+  static void TearDownTestSuite() {
+    server.reset();
+    DeleteFileA((programFolder() + "QVCLIENT.INI").c_str());
+    RegDeleteTreeA(HKEY_CURRENT_USER, kPinsKey);
+    RegDeleteTreeA(HKEY_CURRENT_USER, kJobKeys);
+    dir.reset();
+  }
+  void SetUp() override { DeleteFileA(results().c_str()); }
+
+  static std::string results() { return dir->path() + "\\results.txt"; }
+  // The lines the last job left, once its last one is `last` (or it has `count` lines).
+  static std::vector<std::string> jobLines(const std::string& last, DWORD timeoutMs = 30000) {
+    std::vector<std::string> lines;
+    waitUntil(
+        [&] {
+          lines.clear();
+          std::string text = contentsOf(results());
+          for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            lines.push_back(text.substr(at, end - at));
+            at = end == std::string::npos ? text.size() : end + 1;
+          }
+          return !lines.empty() && lines.back().rfind(last, 0) == 0;
+        },
+        timeoutMs);
+    return lines;
+  }
+  // QVCLIENT.exe logged in through a shortcut's tail, at its menu.
+  static std::unique_ptr<StartedProgram> startClient() {
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, sizeof self);
+    return std::make_unique<StartedProgram>(
+        ProgramStart{programFolder() + "QVCLIENT.exe", "127.0.0.1 " + port + " anne # 00 0 0", {{"QV", "9F"}}});
+  }
+  // What the client traced and the job and server left, for a case that failed.
+  static void explain(const EventLogCursor& cursor) {
+    bool after = false;
+    for (const LogLine& l : cursor.newLines()) {
+      after = after || l.raw.find("LOGGING INTO") != std::string::npos;
+      if (after || l.caller.rfind("QVCLIENT", 0) == 0 || l.routine.rfind("QVCLIENT", 0) == 0) std::cerr << l.raw << "\n";
+    }
+    std::cerr << "results:\n" << contentsOf(results()) << "\nserver log:\n" << contentsOf(server->logFile()) << "\n";
+  }
+  // Starts the application of the menu as a click on its selector does.
+  static void choose(HWND menu, const std::string& name) {
+    HWND button = selector(menu, name);
+    ASSERT_NE(button, nullptr) << "no selector " << name;
+    PostMessageA(button, BM_CLICK, 0, 0);
+  }
+  // The job's main window in the client once the client shows the job's `n`th panel call since
+  // the cursor (so that the user's event reaches that call), or null.
+  static HWND jobWindowAtCall(const StartedProgram& client, const EventLogCursor& cursor, std::size_t n) {
+    const bool shown = waitUntil(
+        [&] {
+          std::size_t calls = 0;
+          for (const LogLine& l : cursor.newLines())
+            calls += l.routine.rfind("QVCLIENT", 0) == 0 && l.label.rfind("Client Displays Panel:", 0) == 0;
+          return calls >= n;
+        },
+        30000);
+    HWND w = shown ? client.window(kJobWindow, 30000) : nullptr;
+    if (w != nullptr) untilWaiting(w);
+    return w;
+  }
+
+  static std::unique_ptr<ScratchDirectory> dir;
+  static std::unique_ptr<TestServer> server;
+  static std::string port;
+};
+
+std::unique_ptr<ScratchDirectory> ClientSession::dir;
+std::unique_ptr<TestServer> ClientSession::server;
+std::string ClientSession::port;
+
+TEST_F(ClientSession, AJobsPanelsAndServicesRunOnTheClientAndItsEndBringsTheMenuBack) {
+  const std::string picked = writeFile(dir->path() + "\\picked\\chosen.txt", "picked by the user");
+  const EventLogCursor cursor;
+  auto client = startClient();
+  ASSERT_TRUE(client->ok());
+  HWND menu = menuWindow(*client);
+  ASSERT_NE(menu, nullptr);
+  {
+    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), picked); }, IDOK,
+                      client->processId());
+    choose(menu, "ROAD");
+    HWND job = jobWindowAtCall(*client, cursor, 3);
+    if (job == nullptr) explain(cursor);
+    ASSERT_NE(job, nullptr) << "the job's main panel in the client";
+    jobLines("U");
+    EXPECT_TRUE(open.handled()) << "the job's open dialog on the client";
+    PostMessageA(job, kReturnEvent, MAKEWPARAM(101, 2), MAKELPARAM(1, 0));
+  }
+  const auto lines = jobLines("C");
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[1], "M 0");
+  EXPECT_EQ(lines[2], "R 1") << "the forwarded registry put below the application's key";
+  EXPECT_EQ(lines[3], "H 0") << "one below another root is refused by the client's default";
+  EXPECT_EQ(lines[4], "O 1 " + picked);
+  EXPECT_EQ(lines[5], "D 0") << "a dialog of the job";
+  EXPECT_EQ(lines[6], "T 1 picked by the user") << "the file picked is served to the job";
+  EXPECT_EQ(lines[7], "U 0 ") << "a file outside the served folders is not";
+  EXPECT_EQ(lines[8], "W 101") << "the user's event goes back to the job";
+  char data[64] = {};
+  DWORD size = sizeof data;
+  EXPECT_EQ(RegGetValueA(HKEY_CURRENT_USER, kJobKey, "FromTheJob", RRF_RT_REG_SZ, nullptr, data, &size), ERROR_SUCCESS);
+  EXPECT_EQ(std::string(data), "put by the job");
+  size = sizeof data;
+  EXPECT_NE(RegGetValueA(HKEY_CURRENT_USER, "Road", "FromTheJob", RRF_RT_REG_SZ, nullptr, data, &size), ERROR_SUCCESS);
+
+  // The menu again after a new login, and a second job in a row from the same client.
+  menu = menuWindow(*client);
+  if (menu == nullptr) explain(cursor);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(selector(menu, "AGAIN"), nullptr) << "the menu after the session";
+  DeleteFileA(results().c_str());
+  const EventLogCursor second;
+  choose(menu, "AGAIN");
+  HWND window = jobWindowAtCall(*client, second, 2);
+  ASSERT_NE(window, nullptr) << "a second job's panel";
+  PostMessageA(window, kReturnEvent, MAKEWPARAM(102, 2), MAKELPARAM(1, 0));
+  const auto again = jobLines("C");
+  ASSERT_GE(again.size(), 4u);
+  EXPECT_EQ(again[2], "W 102");
+
+  menu = menuWindow(*client);
+  ASSERT_NE(selector(menu, "ROAD"), nullptr);
+  PostMessageA(menu, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(client->exitCode(20000), 0);
+}
+
+TEST_F(ClientSession, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
+  const EventLogCursor cursor;
+  auto client = startClient();
+  HWND menu = menuWindow(*client);
+  ASSERT_NE(menu, nullptr);
+  BoxWatcher boxes(client->processId());
+  choose(menu, "KILLED");
+  HWND job = jobWindowAtCall(*client, cursor, 2);
+  ASSERT_NE(job, nullptr);
+  const auto lines = jobLines("M");
+  const DWORD pid = std::stoul(lines.front().substr(2));
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+  ASSERT_NE(process, nullptr);
+  TerminateProcess(process, 9);
+  WaitForSingleObject(process, 10000);
+  CloseHandle(process);
+  PostMessageA(job, kReturnEvent, MAKEWPARAM(101, 2), MAKELPARAM(1, 0));
+  ASSERT_TRUE(boxes.waitFor(1, 20000));
+  EXPECT_EQ(boxes.seen().front().title, "GUI Quorvel Network Client Error: ");
+  EXPECT_NE(boxes.seen().front().text.find("Job Terminated, OR Idle Time Limit reached."), std::string::npos)
+      << boxes.seen().front().text;
+  EXPECT_EQ(client->exitCode(20000), 0) << "the client ends";
+  EXPECT_EQ(GlobalFindAtomA(client::sessionAtomName(1, port, "127.0.0.1").c_str()), 0) << "its mark deleted";
+  if (HasFailure()) explain(cursor);
+}
+
+TEST_F(ClientSession, ALinkThatDropsWhileTheClientWaitsIsReportedOnceAndEndsTheClient) {
+  auto client = startClient();
+  HWND menu = menuWindow(*client);
+  ASSERT_NE(menu, nullptr);
+  BoxWatcher boxes(client->processId());
+  choose(menu, "DROPPED");
+  jobLines("X");
+  EXPECT_EQ(client->exitCode(30000), 0) << "the client ends";
+  const auto seen = boxes.seen();
+  ASSERT_EQ(seen.size(), 1u) << "one box";
+  EXPECT_EQ(seen.front().text.rfind("Recv-Failed:", 0), 0u) << seen.front().text;
+  EXPECT_EQ(GlobalFindAtomA(client::sessionAtomName(1, port, "127.0.0.1").c_str()), 0);
+}
+
+TEST_F(ClientSession, ALaunchTheServerCannotMakeIsShownInRedAfterTheNextLogin) {
+  auto client = startClient();
+  HWND menu = menuWindow(*client);
+  ASSERT_NE(menu, nullptr);
+  choose(menu, "MISSING");
+  EXPECT_TRUE(waitUntil([&] { return barShows(*client, menuWindow(*client), 0, "File not found."); }, 30000));
+  EXPECT_NE(selector(menuWindow(*client), "ROAD"), nullptr) << "logged in again";
+  PostMessageA(menuWindow(*client), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(client->exitCode(20000), 0);
+}
+
+}  // namespace
+}  // namespace qv::test
