@@ -8,16 +8,25 @@
 //   T  the file picked in O fetched to the job         U  CLIENT_JOB_OUTSIDE fetched to the job
 //   D  a dialog of its own shown and returned          X  the job ends without closing anything
 //   P  its process id                                   C  its main panel closed: the session's end
+// and, against the client's bounds, calls no application makes:
+//   G  its dialog again with a larger panel-3, in the window the first call made
+//   Q  its dialog with a panel-1 larger than any panel's
+//   L  a services call whose record is not 265 bytes long
+//   F  a services call of a code that runs in the job (1004), shipped all the same
+//   B  a message box (80) whose buffer A is longer than the code's
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/byte_order.h"
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/panel_definition.h"
 #include "runtime/records/services/service_calls.h"
 #include "runtime/records/services/registry_record.h"
 #include "runtime/records/services/service_list.h"
@@ -96,6 +105,37 @@ std::string registryPut(char major) {
   return std::to_string(record.STATUS != 0 ? 1 : 0);
 }
 
+// A services call shipped to the client as the job side ships one, with the record's length `l0`
+// and buffer A's `a` (the others 1); "<status> <error>".
+std::string shipped(std::int16_t code, std::uint32_t l0, std::uint32_t a) {
+  std::uint8_t lengths[28];
+  qv::putBig32(lengths, l0);
+  qv::putBig32(lengths + 4, a);
+  for (int i = 2; i < 7; ++i) qv::putBig32(lengths + 4 * i, 1);
+  std::vector<char> record(std::max<std::uint32_t>(l0, sizeof(qv::WinapiRecord)), '\0');
+  auto& r = *reinterpret_cast<qv::WinapiRecord*>(record.data());
+  r.STATUS = 7;
+  r.FUNCTION_CODE = code;
+  std::vector<char> buffers[6];
+  for (auto& b : buffers) b.assign(std::max<std::uint32_t>(a, 16), 'j');
+  QV32_API(lengths, record.data(), buffers[0].data(), buffers[1].data(), buffers[2].data(), buffers[3].data(),
+           buffers[4].data(), buffers[5].data());
+  return std::to_string(r.STATUS) + " " + std::to_string(r.ERROR_CODE);
+}
+
+// The panel's header says how long its areas are; the job sends what it says.
+void setAreaLengths(Areas& a, std::uint32_t panel1, std::uint32_t panel3) {
+  auto& h = *reinterpret_cast<qv::PanelDefinitionHeader*>(a.panel2.data());
+  if (panel1 != 0) {
+    h.P1_LENGTH = panel1;
+    a.panel1.resize(panel1, '\0');
+  }
+  if (panel3 != 0) {
+    h.P3_LENGTH = panel3;
+    a.panel3.resize(panel3, '\0');
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -142,6 +182,24 @@ int main() {
         break;
       case 'P':
         result("P " + std::to_string(GetCurrentProcessId()));
+        break;
+      case 'G':
+        dialog.call(qv::DisplayOption::kDisplayAndReturn);
+        setAreaLengths(dialog, 0, static_cast<std::uint32_t>(dialog.panel3.size()) + 4096);
+        result("G " + std::to_string(dialog.call(qv::DisplayOption::kDisplayAndReturn)));
+        break;
+      case 'Q':
+        setAreaLengths(dialog, 40000, 0);
+        result("Q " + std::to_string(dialog.call(qv::DisplayOption::kDisplayAndReturn)));
+        break;
+      case 'L':
+        result("L " + shipped(qv::services::kFunctionMessageBox, 300, 1024));
+        break;
+      case 'F':
+        result("F " + shipped(qv::services::kFunctionRegistryPut, sizeof(qv::WinapiRecord), 1314));
+        break;
+      case 'B':
+        result("B " + shipped(qv::services::kFunctionMessageBox, sizeof(qv::WinapiRecord), 5000));
         break;
       case 'X':
         result("X");

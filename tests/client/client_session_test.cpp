@@ -66,7 +66,11 @@ class ClientSession : public ::testing::Test {
                              {"AGAIN", "/PMWC"},
                              {"KILLED", "/PMW"},
                              {"DROPPED", "/PMX"},
-                             {"MISSING", "", "C:\\NOSUCH\\NOSUCH.EXE"}},
+                             {"MISSING", "", "C:\\NOSUCH\\NOSUCH.EXE"},
+                             {"GROW", "/PMGWC"},
+                             {"WIDE", "/PMQWC"},
+                             {"ODD", "/PMLWC"},
+                             {"REFUSED", "/PMFBWC"}},
                             {{"CLIENT_JOB_RESULTS", results()},
                              {"CLIENT_JOB_FOLDER", dir->path() + "\\job"},
                              {"CLIENT_JOB_OUTSIDE", writeFile(dir->path() + "\\outside\\secret.txt", "not yours")}});
@@ -251,6 +255,47 @@ TEST_F(ClientSession, ALaunchTheServerCannotMakeIsShownInRedAfterTheNextLogin) {
   choose(menu, "MISSING");
   EXPECT_TRUE(waitUntil([&] { return barShows(*client, menuWindow(*client), 0, "File not found."); }, 30000));
   EXPECT_NE(selector(menuWindow(*client), "ROAD"), nullptr) << "logged in again";
+  PostMessageA(menuWindow(*client), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(client->exitCode(20000), 0);
+}
+
+// Calls of a job beyond what the client's areas and the forwarding rule hold: the session that
+// asks for more room than an area has ends cleanly, nothing written past an area, and the client
+// logs in again with the reason in red; a services call of a code the rule never sends to the
+// client, or longer than its code's, is answered as a failed call and the session goes on.
+TEST_F(ClientSession, CallsBeyondTheAreasEndTheSessionCleanlyAndCallsOutsideTheRuleAreRefused) {
+  auto client = startClient();
+  HWND menu = menuWindow(*client);
+  ASSERT_NE(menu, nullptr);
+  const struct {
+    const char* application;
+    const char* reason;
+  } kEnded[] = {
+      {"GROW", "The job's panel grew beyond the areas of its open window"},
+      {"WIDE", "The job's panel call announced areas larger than a panel can have"},
+      {"ODD", "The job's services call announced more than its records hold"},
+  };
+  for (const auto& c : kEnded) {
+    DeleteFileA(results().c_str());
+    choose(menu, c.application);
+    EXPECT_TRUE(waitUntil([&] { return (menu = menuWindow(*client)) != nullptr && barShows(*client, menu, 0, c.reason); },
+                          30000))
+        << c.application;
+    ASSERT_TRUE(client->running()) << c.application;
+    ASSERT_NE(selector(menu, "REFUSED"), nullptr) << "logged in again after " << c.application;
+  }
+
+  DeleteFileA(results().c_str());
+  const EventLogCursor cursor;
+  choose(menu, "REFUSED");
+  HWND job = jobWindowAtCall(*client, cursor, 2);
+  ASSERT_NE(job, nullptr);
+  PostMessageA(job, kReturnEvent, MAKEWPARAM(103, 2), MAKELPARAM(1, 0));
+  const auto lines = jobLines("C");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "F 0 5") << "a code that runs in the job is not run on the client";
+  EXPECT_EQ(lines[3], "B 0 5") << "nor one longer than its code's";
+  EXPECT_EQ(lines[4], "W 103") << "the session goes on";
   PostMessageA(menuWindow(*client), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(client->exitCode(20000), 0);
 }
