@@ -101,8 +101,7 @@ void applyStatusAction(ClientState& s, StatusAction action) {
   }
   if (action != StatusAction::kOpenUpdatePage) return;
   // The server wants a newer client: its page, from the client's settings, in the browser.
-  const std::string page = clientSetting("UpdatePage");
-  if (!page.empty()) wapi::launch({.document = page, .verb = "open", .applicationType = "http"});
+  openPage("UpdatePage");
   endProgram(s, true);
 }
 

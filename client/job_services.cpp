@@ -70,6 +70,16 @@ std::string canonicalFileName(std::string_view name) {
   return path;
 }
 
+bool webAddress(std::string_view address) {
+  const std::string a = lowerCase(std::string(trimmed(address)));
+  return a.rfind("http://", 0) == 0 || a.rfind("https://", 0) == 0;
+}
+
+void openPage(std::string_view setting) {
+  const std::string page = clientSetting(setting);
+  if (webAddress(page)) wapi::launch({.document = page, .verb = "open", .applicationType = "http"});
+}
+
 std::string clientSettingsFile() {
   char program[MAX_PATH] = {};
   const std::int32_t n = win::getModuleFileName(clientBlock(), 0, program, sizeof program);
@@ -142,8 +152,13 @@ bool JobServices::servable(const std::string& path) const {
 
 // A command, an environment change, synthetic keys, and registry work outside the application's
 // own key reach past the application: a job gets them only where the user's settings allow them.
-bool JobServices::refusedByDefault(std::int16_t code, const std::vector<char>& b) const {
+bool JobServices::refusedByDefault(std::int16_t code, const std::vector<char>& b,
+                                   const std::vector<char>& d) const {
   using namespace services;
+  // A page of the web type is an address of the web, never a file that the browser would run.
+  if (code == kFunctionLaunch && lowerCase(std::string(untilNul(b.data(), 100))) == "http" &&
+      !webAddress(untilNul(d.data(), 1024)))
+    return true;
   const bool risky = code == kFunctionWinExec || code == kFunctionSetEnvironmentVariable ||
                      code == kFunctionKeyboardEvent ||
                      (code >= kFunctionExRegistryPut && code <= kFunctionExRegistryDeleteKey && b[0] != '\0');
@@ -178,7 +193,7 @@ void JobServices::forwardedCall(std::string& refused) {
   const services::ServiceFacts* facts = services::serviceFactsFor(call.FUNCTION_CODE);
   bool allowed = forwardedToClients(facts);
   for (int k = 0; allowed && k < kBuffers; ++k) allowed = n[k] <= largestTravel(*facts, k);
-  allowed = allowed && !refusedByDefault(call.FUNCTION_CODE, buffers[1]);
+  allowed = allowed && !refusedByDefault(call.FUNCTION_CODE, buffers[1], buffers[3]);
   clientTrace().line("Call QVWAPI   api#", TraceValue::number(call.FUNCTION_CODE));
   if (allowed) {
     QVWINAPI(&call, buffers[0].data(), buffers[1].data(), buffers[2].data(), buffers[3].data(), buffers[4].data(),

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/job_link.h"
@@ -30,7 +31,7 @@ class JobServices {
  private:
   void notePicked(const std::vector<char>& chosen);
   bool servable(const std::string& path) const;
-  bool refusedByDefault(std::int16_t code, const std::vector<char>& b) const;
+  bool refusedByDefault(std::int16_t code, const std::vector<char>& b, const std::vector<char>& d) const;
 
   JobLink& link_;
   std::vector<std::string> roots_;  // canonical, lower case, each ending in "\"
@@ -41,6 +42,11 @@ class JobServices {
 // The canonical form of a file name that names one file of a drive: full, "." and ".." resolved,
 // "/" as "\"; empty for device, UNC, "\\?\" and alternate-stream names.
 std::string canonicalFileName(std::string_view name);
+
+// Whether the text is an address of the web (http or https).
+bool webAddress(std::string_view address);
+// The page a setting names opened in the user's browser, when it is an address of the web.
+void openPage(std::string_view setting);
 
 // The client's settings file beside QVCLIENT.EXE and the values it reads there.
 std::string clientSettingsFile();

@@ -33,8 +33,7 @@ void threeAttemptsFailed() {
   win::messageBox(clientBlock(), 0,
                   "Three attempts to receive data from server\rhave FAILED. Unknown Network problem.\r",
                   "GUI Quorvel Network Client", MB_ABORTRETRYIGNORE | MB_ICONEXCLAMATION);
-  const std::string page = clientSetting("ErrorHelpPage");
-  if (!page.empty()) wapi::launch({.document = page, .verb = "open", .applicationType = "http"});
+  openPage("ErrorHelpPage");
 }
 
 struct Session {
