@@ -8,6 +8,7 @@
 //   T  the file picked in O fetched to the job         U  CLIENT_JOB_OUTSIDE fetched to the job
 //   D  a dialog of its own shown and returned          X  the job ends without closing anything
 //   P  its process id                                   C  its main panel closed: the session's end
+//   S  its main panel shown and returned 200 times in rounds of 20: the median seconds of a call
 // and, against the client's bounds, calls no application makes:
 //   G  its dialog again with a larger panel-3, in the window the first call made
 //   Q  its dialog with a panel-1 larger than any panel's
@@ -183,6 +184,22 @@ int main() {
       case 'P':
         result("P " + std::to_string(GetCurrentProcessId()));
         break;
+      case 'S': {
+        std::vector<double> rounds;
+        for (int round = 0; round < 10; ++round) {
+          LARGE_INTEGER a, b, f;
+          QueryPerformanceCounter(&a);
+          for (int call = 0; call < 20; ++call) main.call(qv::DisplayOption::kDisplayAndReturn);
+          QueryPerformanceCounter(&b);
+          QueryPerformanceFrequency(&f);
+          rounds.push_back(static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(f.QuadPart) / 20);
+        }
+        std::sort(rounds.begin(), rounds.end());
+        const auto& h = *reinterpret_cast<const qv::PanelDefinitionHeader*>(main.panel2.data());
+        result("S " + std::to_string(rounds[rounds.size() / 2]) + " " + std::to_string(h.P1_LENGTH) + " " +
+               std::to_string(h.P3_LENGTH) + " " + std::to_string(h.P4_LENGTH));
+        break;
+      }
       case 'G':
         dialog.call(qv::DisplayOption::kDisplayAndReturn);
         setAreaLengths(dialog, 0, static_cast<std::uint32_t>(dialog.panel3.size()) + 4096);
