@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/server_list.h"
@@ -22,6 +23,7 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/host_command.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 #include "tests/support/window_names.h"
@@ -70,7 +72,8 @@ class ClientSession : public ::testing::Test {
                              {"GROW", "/PMGWC"},
                              {"WIDE", "/PMQWC"},
                              {"ODD", "/PMLWC"},
-                             {"REFUSED", "/PMFBWC"}},
+                             {"REFUSED", "/PMFBWC"},
+                             {"REMOTE", "/PMRC"}},
                             {{"CLIENT_JOB_RESULTS", results()},
                              {"CLIENT_JOB_FOLDER", dir->path() + "\\job"},
                              {"CLIENT_JOB_OUTSIDE", writeFile(dir->path() + "\\outside\\secret.txt", "not yours")}});
@@ -298,6 +301,39 @@ TEST_F(ClientSession, CallsBeyondTheAreasEndTheSessionCleanlyAndCallsOutsideTheR
   EXPECT_EQ(lines[4], "W 103") << "the session goes on";
   PostMessageA(menuWindow(*client), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(client->exitCode(20000), 0);
+}
+
+// Two machines: the server and its job in this Wine prefix, the client in a prefix of its own (its
+// own registry and wineserver), started as a shortcut with a literal password starts it: it logs
+// in, runs the shortcut's application and ends, and the job's forwarded registry value lands in the
+// client's registry only.
+TEST_F(ClientSession, TheClientOnAMachineOfItsOwnRunsTheShortcutsApplication) {
+  const std::string prefix = QV_SECOND_PREFIX;
+  if (GetFileAttributesA(windowsPathOf(prefix + "/system.reg").c_str()) == INVALID_FILE_ATTRIBUTES)
+    GTEST_SKIP() << "no second prefix at " << prefix << " (scripts/common.sh: prepare_second_prefix)";
+  RegDeleteTreeA(HKEY_CURRENT_USER, kJobKeys);
+  const std::string key = shellQuoted(std::string("HKCU\\") + kJobKey);
+  const std::string there = "export WINEPREFIX=" + shellQuoted(prefix) + "; ";
+  runHostCommand(there + "wine reg delete " + key + " /f", 60000);
+  HostRun client;
+  std::thread running([&] {
+    client = runHostCommand(there + "timeout 150 wine " + shellQuoted(hostPathOf(programFolder() + "QVCLIENT.exe")) +
+                                " 127.0.0.1 " + port + " anne SECRET 10 1 0",
+                            180000);
+  });
+  const auto lines = jobLines("C", 150000);
+  running.join();
+  ASSERT_TRUE(client.finished) << client.output;
+  EXPECT_EQ(client.exitCode, 0) << "the shortcut's exit flag ends the client after its application";
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "R 1");
+  const HostRun value = runHostCommand(there + "wine reg query " + key + " /v FromTheJob", 60000);
+  EXPECT_NE(value.output.find("put by the job"), std::string::npos) << value.output;
+  char data[64] = {};
+  DWORD size = sizeof data;
+  EXPECT_NE(RegGetValueA(HKEY_CURRENT_USER, kJobKey, "FromTheJob", RRF_RT_REG_SZ, nullptr, data, &size), ERROR_SUCCESS)
+      << "nothing on the server's machine";
+  runHostCommand(there + "wine reg delete " + shellQuoted(std::string("HKCU\\") + kJobKeys) + " /f", 60000);
 }
 
 }  // namespace
