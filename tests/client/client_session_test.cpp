@@ -17,6 +17,7 @@
 
 #include "client/server_list.h"
 #include "client/session_atom.h"
+#include "runtime/records/menu_commands.h"
 #include "tests/client/client_windows.h"
 #include "tests/client/menu_server.h"
 #include "tests/support/bounded_wait.h"
@@ -130,6 +131,21 @@ class ClientSession : public ::testing::Test {
     ASSERT_NE(button, nullptr) << "no selector " << name;
     PostMessageA(button, BM_CLICK, 0, 0);
   }
+  // The user's event for the job's waiting call, given again until `taken` holds: a message that
+  // arrives while the call still clears the queue on its way in is gone.
+  template <class Taken>
+  static bool giveEvent(HWND job, std::int16_t event, Taken&& taken) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      PostMessageA(job, kReturnEvent, MAKEWPARAM(event, 2), MAKELPARAM(1, 0));
+      if (waitUntil(taken, 1000)) return true;
+    }
+    return false;
+  }
+  static bool jobWrote(const std::string& line) {
+    for (const std::string& l : jobLines(line, 0))
+      if (l.rfind(line, 0) == 0) return true;
+    return false;
+  }
   // The job's main window in the client once the client shows the job's `n`th panel call since
   // the cursor (so that the user's event reaches that call), or null.
   static HWND jobWindowAtCall(const StartedProgram& client, const EventLogCursor& cursor, std::size_t n) {
@@ -171,7 +187,8 @@ TEST_F(ClientSession, AJobsPanelsAndServicesRunOnTheClientAndItsEndBringsTheMenu
     ASSERT_NE(job, nullptr) << "the job's main panel in the client";
     jobLines("U");
     EXPECT_TRUE(open.handled()) << "the job's open dialog on the client";
-    PostMessageA(job, kReturnEvent, MAKEWPARAM(101, 2), MAKELPARAM(1, 0));
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "CLIENTJOB")) << "the job's panel on the client";
+    EXPECT_TRUE(giveEvent(job, 101, [] { return jobWrote("W "); }));
   }
   const auto lines = jobLines("C");
   ASSERT_GE(lines.size(), 10u);
@@ -200,9 +217,9 @@ TEST_F(ClientSession, AJobsPanelsAndServicesRunOnTheClientAndItsEndBringsTheMenu
   choose(menu, "AGAIN");
   HWND window = jobWindowAtCall(*client, second, 2);
   ASSERT_NE(window, nullptr) << "a second job's panel";
-  PostMessageA(window, kReturnEvent, MAKEWPARAM(102, 2), MAKELPARAM(1, 0));
+  EXPECT_TRUE(giveEvent(window, 102, [] { return jobWrote("W "); }));
   const auto again = jobLines("C");
-  ASSERT_GE(again.size(), 4u);
+  ASSERT_GE(again.size(), 4u) << (again.empty() ? std::string() : again.back());
   EXPECT_EQ(again[2], "W 102");
 
   menu = menuWindow(*client);
@@ -227,7 +244,7 @@ TEST_F(ClientSession, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
   TerminateProcess(process, 9);
   WaitForSingleObject(process, 10000);
   CloseHandle(process);
-  PostMessageA(job, kReturnEvent, MAKEWPARAM(101, 2), MAKELPARAM(1, 0));
+  EXPECT_TRUE(giveEvent(job, 101, [&] { return !boxes.seen().empty(); }));
   ASSERT_TRUE(boxes.waitFor(1, 20000));
   EXPECT_EQ(boxes.seen().front().title, "GUI Quorvel Network Client Error: ");
   EXPECT_NE(boxes.seen().front().text.find("Job Terminated, OR Idle Time Limit reached."), std::string::npos)
@@ -262,6 +279,33 @@ TEST_F(ClientSession, ALaunchTheServerCannotMakeIsShownInRedAfterTheNextLogin) {
   EXPECT_EQ(client->exitCode(20000), 0);
 }
 
+// The client's own windows as its user sees them: the menu window after the login, and the
+// connect dialog its "&Connect To..." opens, which "Cancel" closes with the menu unchanged.
+TEST_F(ClientSession, TheMenuAndTheConnectDialogAsTheUserSeesThem) {
+  auto client = startClient();
+  HWND menu = menuWindow(*client);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(selector(menu, "ROAD"), nullptr);
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PCLMENU"));
+  constexpr std::int16_t kConnectTo = 4;  // the item's event
+  PostMessageA(menu, WM_COMMAND, MAKEWPARAM(menuCommandOf(kConnectTo), 0), 0);
+  HWND dialog = nullptr;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        dialog = topWindow(client->processId(), [&](HWND w) { return w != menu && !controlsOf(w, "Button", "Cancel").empty(); });
+        return dialog != nullptr;
+      },
+      20000));
+  ASSERT_NE(dialog, nullptr) << "the connect dialog";
+  EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PCLCONN"));
+  untilWaiting(dialog);
+  EXPECT_TRUE(pressButton(dialog, "Cancel"));
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 20000));
+  EXPECT_NE(selector(menu, "ROAD"), nullptr) << "the menu as it was";
+  PostMessageA(menu, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(client->exitCode(20000), 0);
+}
+
 // Calls of a job beyond what the client's areas and the forwarding rule hold: the session that
 // asks for more room than an area has ends cleanly, nothing written past an area, and the client
 // logs in again with the reason in red; a services call of a code the rule never sends to the
@@ -293,7 +337,7 @@ TEST_F(ClientSession, CallsBeyondTheAreasEndTheSessionCleanlyAndCallsOutsideTheR
   choose(menu, "REFUSED");
   HWND job = jobWindowAtCall(*client, cursor, 2);
   ASSERT_NE(job, nullptr);
-  PostMessageA(job, kReturnEvent, MAKEWPARAM(103, 2), MAKELPARAM(1, 0));
+  EXPECT_TRUE(giveEvent(job, 103, [] { return jobWrote("W "); }));
   const auto lines = jobLines("C");
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[2], "F 0 5") << "a code that runs in the job is not run on the client";
