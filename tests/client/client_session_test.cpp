@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -75,9 +76,7 @@ class ClientSession : public ::testing::Test {
                              {"ODD", "/PMLWC"},
                              {"REFUSED", "/PMFBWC"},
                              {"REMOTE", "/PMRC"}},
-                            {{"CLIENT_JOB_RESULTS", results()},
-                             {"CLIENT_JOB_FOLDER", dir->path() + "\\job"},
-                             {"CLIENT_JOB_OUTSIDE", writeFile(dir->path() + "\\outside\\secret.txt", "not yours")}});
+                            environment());
     ASSERT_NE(server, nullptr);
     port = portDigits(server->port());
     ASSERT_TRUE(client::storePassword("127.0.0.1", port, "ANNE", "SECRET"));
@@ -92,6 +91,11 @@ class ClientSession : public ::testing::Test {
   void SetUp() override { DeleteFileA(results().c_str()); }
 
   static std::string results() { return dir->path() + "\\results.txt"; }
+  static std::map<std::string, std::string> environment() {
+    return {{"CLIENT_JOB_RESULTS", results()},
+            {"CLIENT_JOB_FOLDER", dir->path() + "\\job"},
+            {"CLIENT_JOB_OUTSIDE", writeFile(dir->path() + "\\outside\\secret.txt", "not yours")}};
+  }
   // The lines the last job left, once its last one is `last` (or it has `count` lines).
   static std::vector<std::string> jobLines(const std::string& last, DWORD timeoutMs = 30000) {
     std::vector<std::string> lines;
