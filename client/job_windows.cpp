@@ -8,6 +8,7 @@
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
 #include "editor/base/qv_stub.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv::client {
@@ -206,7 +207,9 @@ void JobWindows::closeOpenWindows() {
     for (int n = cellsInUse(); n >= 1; --n) {
       WindowCell& c = *cell(n);
       const auto found = areas_.find(c.WC_PANEL_1);
-      if (!open(c) || found == areas_.end()) continue;
+      // A window the system already destroyed with its owner is no call's to close.
+      if (!open(c) || found == areas_.end() || !win::isWindow(clientBlock(), static_cast<std::int32_t>(c.WC_HWND)))
+        continue;
       Areas& a = *found->second;
       if ((panelTypeOf(a.p2.data()) == PanelType::kMain) != (pass == 1)) continue;
       auto& p1 = *reinterpret_cast<Panel1Fixed*>(a.p1.data());
