@@ -8,8 +8,8 @@
 #include "common/fixed_text.h"
 #include "server/client_requests.h"
 #include "server/console.h"
-#include "server/farm.h"
 #include "server/jobs.h"
+#include "server/farm.h"
 #include "server/link_keys.h"
 #include "server/log_texts.h"
 #include "server/menu_tokens.h"
@@ -205,11 +205,11 @@ void dropConnections(Server& s, bool released) {
     t.removeJob(1);
   }
   s.jobs.clear();
+  // A launch's client socket is gone as well: its hand-off can no longer be given.
+  while (t.launchCount() > 0) dropLaunch(s, t.launchCount());
   // The farm links went with the rest: the members are down until they link again.
   for (int n = 1; n <= kMembers; ++n)
     if (n != s.farmState.own) dropMember(s, n);
-  // A launch's client socket is gone as well: its hand-off can no longer be given.
-  while (t.launchCount() > 0) dropLaunch(s, t.launchCount());
   recount(s);
 }
 

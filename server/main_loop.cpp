@@ -40,6 +40,7 @@ void minuteWork(Server& s) {
   superviseJobs(s);
   forgetOldFailures(s);
   loadSettings(s);
+  syncJobList(s);
   if (balancing(s)) {
     s.farmState.broadcast = true;
     setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3) + "  --  Farm Server #" +
@@ -47,7 +48,6 @@ void minuteWork(Server& s) {
                          " Free of " + zeroPadded(s.farmState.totalSeats, 5) + " Total last minute.",
                      2);
   }
-  syncJobList(s);
   if (s.clock.now().minute == 0) {
     s.status.STA_LAST_HOUR = s.loop.hourlyLaunches;
     s.loop.hourlyLaunches = 0;
