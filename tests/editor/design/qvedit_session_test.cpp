@@ -101,6 +101,50 @@ TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
   EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title;
 }
 
+// A copybook whose text is changed at its first occurrence of `from`: `cut` characters from there
+// are replaced by `to`.
+void changeCopybook(const std::string& path, const std::string& from, std::size_t cut, const std::string& to) {
+  std::string text = ScratchDirectory::read(path);
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, cut, to);
+  ASSERT_TRUE(writeWhole(path, text));
+}
+
+// Files the loader refuses, chosen together in the Open dialog: each says why in its box and opens
+// nothing; the panel open before stays the only one.
+TEST_F(EditingSession, ARefusedFileSaysWhyAndOpensNothing) {
+  writePanel(folder, "PGOOD");
+  writePanel(folder, "PLATER");
+  changeCopybook(folder + "PLATER.COB", "Packer Rev: 30", 14, "Packer Rev: 31");
+  writePanel(folder, "PBROKEN");
+  changeCopybook(folder + "PBROKEN.COB", "X'F7FF", 14, "X'F7FFFFFFFF7F");
+  ASSERT_TRUE(writeWhole(folder + "PNOTONE.COB", "       IDENTIFICATION DIVISION.\r\n       PROGRAM-ID. PNOTONE.\r\n"));
+  EditorRun editor(folder + "PGOOD.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  {
+    DialogDriver open([&](HWND d) {
+      setControlText(dialogControl(d, kFileNameBox, "Edit"), "\"PLATER.COB\" \"PBROKEN.COB\" \"PNOTONE.COB\"");
+    }, IDOK, editor.processId());
+    ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); })) << "no open dialog";
+    ASSERT_TRUE(open.waitClosed());
+  }
+  BoxWatcher boxes(editor.processId(), IDOK);
+  ASSERT_TRUE(boxes.waitFor(3)) << boxes.seen().size();
+  const char* const reasons[] = {"Panel requires a later version of the editor...",
+                                 "Panel appears to be corrupted can not load..", "That does not appear to be a panel..."};
+  for (int k = 0; k < 3; ++k) {
+    const SeenBox box = boxes.seen()[k];
+    EXPECT_NE(box.text.find(reasons[k]), std::string::npos) << box.title << ": " << box.text;
+  }
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(folder + "PGOOD.COB"));
+  EXPECT_EQ(editor.exitByMenu(), 0);
+  EXPECT_EQ(boxes.seen().size(), 3u) << "Exit asked about the panel that stayed";
+}
+
 // Save writes the copybook anew (the compiler proves it) beside its backup; the last Close ends
 // the session with operation 10 and the main window waits again.
 TEST_F(EditingSession, SaveWritesTheCopybookAndTheLastCloseEndsTheSession) {
