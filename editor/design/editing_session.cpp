@@ -58,6 +58,12 @@ constexpr std::int32_t kSaveFlags = 0x4 | 0x800 | 0x80000;
 constexpr int kRecentEvent = 370, kAddInEvent = 364;
 constexpr std::int16_t kFieldOrderEvent = 361, kContextFieldOrderEvent = 396, kReorderPagesEvent = 7003;
 constexpr std::int16_t kFieldTipsEvent = 363, kTranslationsEvent = 358;
+// The menus each menu command edits.
+struct MenuCommand {
+  std::int16_t event;
+  char kind;
+};
+constexpr MenuCommand kMenuCommands[] = {{345, '0'}, {390, '0'}, {346, '9'}, {391, '9'}, {385, '1'}, {392, '1'}};
 
 ProgramTrace& trace() {
   static ProgramTrace t = model::editorTrace("QVE-EDIT");
@@ -176,6 +182,7 @@ class Session {
   void loadPageTitles();
   void panelProperties();
   void panelDialog(std::int16_t event);
+  void menuDialog(char kind);
   void followPageCount(std::int16_t pages);
   void refreshRecent();
   void keepPosition();
@@ -500,6 +507,8 @@ void Session::panelDialog(std::int16_t event) {
     return true;
   };
   DesignRecord& d = *panels_.bound().design;
+  for (const MenuCommand& m : kMenuCommands)
+    if (m.event == event) return menuDialog(m.kind);
   switch (event) {
     case kFieldOrderEvent:
     case kContextFieldOrderEvent:
@@ -528,6 +537,23 @@ void Session::panelDialog(std::int16_t event) {
     default:
       return;  // the menus, help, tester, colours and working language come with their own parts
   }
+}
+
+// The menu editor over one of the panel's menus. A property sheet has no menu bar of its own, save
+// the design panel itself.
+void Session::menuDialog(char kind) {
+  if (programs_.menus == nullptr) return;
+  const model::PanelRecords& r = model_;
+  if (kind == '0' && r.header->P2_TYPE == PanelType::kPropertySheet && trimmed(r.header->PHR_PANEL_NAME) != "PQVEEDIT")
+    return;
+  DesignRecord& d = *panels_.bound().design;
+  d.DR_MENU_KIND = kind;
+  d.DR_DIALOG_MODE = 1;
+  d.DR_MENU_ITEM = 0;
+  d.DR_DIALOG_RESULT = 'P';
+  const std::int16_t first = 1, owner = 0;
+  programs_.menus(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus,
+                  &d.DR_DIALOG_RESULT, &d.DR_MENU_KIND, &first, &owner);
 }
 
 // The index again after every pick, each picked panel shown at once, until the index is closed
@@ -908,6 +934,8 @@ void Session::mainPanelTurn() {
       return panelProperties();
     case PQVEMDI1::PQVEMDI1_TRANSLATIONS:
       return panelDialog(kTranslationsEvent);
+    case PQVEMDI1::PQVEMDI1_PANEL_MENU:
+      return menuDialog('0');
     case PQVEMDI1::PQVEMDI1_FILE_CLOSE:
     case PQVEMDI1::PQVEMDI1_CLOSE:
     case 8003:

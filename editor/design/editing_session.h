@@ -37,6 +37,12 @@ struct SessionPrograms {
   void (*translations)(char* result, model::PanelHeaderRecord* header, model::StringPointerTable* strings,
                        model::StringTextPool* pool, model::ControlTable* controls,
                        model::ControlDefinitionArea* definitions) = nullptr;
+  // The menu editor over the model: the menu bar ('0'), the blind menu ('9') or the panel's context
+  // menu ('1'); 'O' in the result after OK.
+  void (*menus)(model::PanelFileBlock*, model::PanelHeaderRecord*, model::StringPointerTable*,
+                model::StringTextPool*, model::ControlTable*, model::ControlDefinitionArea*, model::ControlHeap*,
+                model::PropertySheetPageTable*, model::MenuTable*, char* result, const char* kind,
+                const std::int16_t* first, const std::int16_t* owner) = nullptr;
   void (*massChange)() = nullptr;
   // The profile selector and the profile dialog of the main program.
   void (*selectProfile)(EditorSessionBlock* session, ApplicationProfile* profile) = nullptr;

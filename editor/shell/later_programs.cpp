@@ -29,6 +29,7 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
                           .fieldTipsPoint = QVE_TIPS_POINT,
                           .fieldTips = QVE_TIPS,
                           .translations = QVE_TRAN,
+                          .menus = QVE_MNU1,
                           .massChange = massChangeStandIn,
                           .selectProfile = QVE_PROS,
                           .editProfile = QVE_PROF_EDIT});

@@ -30,7 +30,7 @@ namespace {
 const std::map<std::string, std::string> kTraced = {{"QV", "9F"}};
 constexpr int kFileNameBox = 0x47c;  // of the open dialog
 constexpr std::int16_t kOpen = 353, kSave = 354, kClose = 339, kExit = 356, kPanelIndex = 401, kProperties = 386,
-                         kFieldOrder = 361;
+                         kFieldOrder = 361, kMainMenus = 345;
 constexpr std::int16_t kMainOpen = 2, kMainNew = 3, kMainPanelIndex = 34;  // the main window's "&New" and "Panel Index"
 constexpr int kAppearancePage = 1;  // of the panel properties sheet
 
@@ -322,8 +322,8 @@ TEST_F(EditingSession, AnIncompleteControlIsAskedAboutBeforeTheSave) {
   EXPECT_EQ(boxes.seen()[0].title, "INCOMPLETE DEFINITION !");
 }
 
-// The panel dialogs over an open panel: the field order lists its two fields; the properties'
-// Cancel changes nothing, a title typed and OK changes the panel, whose save writes that title.
+// The panel dialogs over an open panel: the field order lists its two fields, the menu editor
+// comes and goes; the properties' Cancel changes nothing, a title typed and OK changes the panel, whose save writes that title.
 TEST_F(EditingSession, ThePanelDialogsWorkOnTheOpenPanel) {
   writePanel(folder, "PPROPS");
   EditorRun editor(folder + "PPROPS.COB", kTraced);
@@ -336,6 +336,11 @@ TEST_F(EditingSession, ThePanelDialogsWorkOnTheOpenPanel) {
       << "no field order dialog";
   EXPECT_TRUE(waitUntil([&] { return listBoxCount(listBoxOf(order, 0)) == 2; }, kEditorWait)) << "not the panel's fields";
   ASSERT_TRUE(clickUntil(buttonOf(order, "Cancel"), [&] { return !IsWindow(order); }));
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  HWND menus = nullptr;
+  ASSERT_TRUE(editor.choose(kMainMenus, [&] { return (menus = editor.waiting("Menu Definitions", 0)) != nullptr; }))
+      << "no menu editor";
+  ASSERT_TRUE(clickUntil(buttonOf(menus, "Cancel"), [&] { return !IsWindow(menus); }));
   ASSERT_NE(withOneDesignWindow(editor), nullptr);
   HWND sheet = nullptr;
   ASSERT_TRUE(editor.choose(kProperties, [&] { return (sheet = editor.waiting("Panel Properties", 0)) != nullptr; }))
