@@ -640,6 +640,11 @@ void Session::designTurn() {
   if (option != DisplayOption::kDisplay) return;
   std::int16_t event = f.EVENT_ID;
   const std::string activated(f.ACTIVATED_PANEL_NAME, 8);
+  // A wait that ends without the user's event, or with the window's own loss of activation.
+  if ((event == kKeptOpen && activated == "PQVEEDIT" && f.ACTIVATED_WORKING_SET == 0) || event == 0)
+    trace().line(event == 0 ? "BAD AUTO EvnId/Losing/Gaining/GPan " : "BAD RETN EvnId/Losing/Gaining/GPan ",
+                 TraceValue::number(event), TraceValue::number(f.WORKING_SET),
+                 TraceValue::number(f.ACTIVATED_WORKING_SET), TraceValue::text(activated));
   if (activated == "PQVEMDI1") {
     panels_.switchTo(panels_.mainPanelIndex);
     return;
@@ -891,7 +896,12 @@ void Session::close(bool exiting) {
     event_ = kKeptOpen;
     return;
   }
-  event_ = model_.header->P2_TYPE == PanelType::kPropertySheet ? kSheetCancelEvent : 0;
+  event_ = 0;
+  if (model_.header->P2_TYPE != PanelType::kPropertySheet) return;
+  // A sheet's Cancel button closed its frame: the sheet is shown anew where the panel says.
+  event_ = kSheetCancelEvent;
+  closeDesignWindow();
+  setUpDesign();
 }
 
 void Session::finishClose(bool exiting) {
