@@ -481,9 +481,10 @@ void Session::panelProperties() {
   if (model::QVE_STRING_PUT(h, *model_.cells, *model_.pool, key, untilNul(d.DR_WORK_TEXT, sizeof d.DR_WORK_TEXT)) != 0)
     model::QVE_XMSG(model::messageLines("QVE-EDIT", "The panel's title was not stored: its strings are full."));
   std::int16_t cells = 0;
-  for (int k = 0; k < 20; ++k) {
+  for (int k = 0; k < static_cast<int>(std::size(h.STATUS_BAR_CELLS)); ++k) {
     const model::StatusBarCellDefinition& c = h.STATUS_BAR_CELLS[k];
-    if (c.CELL_SIZE != 0 || c.DISPLAY_FEATURE != 0 || c.FOREGROUND_COLOR != 0 || c.CELL_USAGE != 0) cells = static_cast<std::int16_t>(k + 1);
+    if (c.CELL_SIZE != 0 || c.DISPLAY_FEATURE != 0 || c.FOREGROUND_COLOR != 0 || c.CELL_USAGE != 0)
+      cells = static_cast<std::int16_t>(k + 1);
   }
   h.P2_STATUSBAR_CELLS = cells;
   if (h.P2_TYPE == PanelType::kPropertySheet) rebuild = true;
@@ -544,8 +545,8 @@ void Session::panelDialog(std::int16_t event) {
 void Session::menuDialog(char kind) {
   if (programs_.menus == nullptr) return;
   const model::PanelRecords& r = model_;
-  if (kind == '0' && r.header->P2_TYPE == PanelType::kPropertySheet && trimmed(r.header->PHR_PANEL_NAME) != "PQVEEDIT")
-    return;
+  const bool sheet = r.header->P2_TYPE == PanelType::kPropertySheet;
+  if (kind == '0' && sheet && trimmed(r.header->PHR_PANEL_NAME) != "PQVEEDIT") return;
   DesignRecord& d = *panels_.bound().design;
   d.DR_MENU_KIND = kind;
   d.DR_DIALOG_MODE = 1;

@@ -323,7 +323,8 @@ TEST_F(EditingSession, AnIncompleteControlIsAskedAboutBeforeTheSave) {
 }
 
 // The panel dialogs over an open panel: the field order lists its two fields, the menu editor
-// comes and goes; the properties' Cancel changes nothing, a title typed and OK changes the panel, whose save writes that title.
+// comes and goes; the properties' Cancel changes nothing, a title typed and OK changes the panel,
+// whose save writes that title.
 TEST_F(EditingSession, ThePanelDialogsWorkOnTheOpenPanel) {
   writePanel(folder, "PPROPS");
   EditorRun editor(folder + "PPROPS.COB", kTraced);
