@@ -14,6 +14,7 @@
 #include "common/fixed_text.h"
 #include "editor/base/command_tail.h"
 #include "editor/base/compiled_panel.h"
+#include "editor/base/editor_title.h"
 #include "editor/base/qv_stub.h"
 #include "editor/design/commands.h"
 #include "editor/design/definition_check.h"
@@ -183,6 +184,7 @@ class Session {
   void panelProperties();
   void panelDialog(std::int16_t event);
   void menuDialog(char kind);
+  void selectProfile();
   void followPageCount(std::int16_t pages);
   void refreshRecent();
   void keepPosition();
@@ -557,6 +559,19 @@ void Session::menuDialog(char kind) {
                   &d.DR_DIALOG_RESULT, &d.DR_MENU_KIND, &first, &owner);
 }
 
+// The profile chosen anew: the main window says which at once, and the session goes on with its
+// settings, or with the defaults when none was chosen.
+void Session::selectProfile() {
+  if (programs_.selectProfile == nullptr) return;
+  programs_.selectProfile(s_, &profile_);
+  win::setWindowText(trace().block(), s_->SESSION_WINDOW, editorTitle(*s_).c_str());
+  if (s_->SESSION_PROFILE_LENGTH > 0 && holdsText(s_->SESSION_PROFILE_PATH))
+    QVE_PROF_READ(s_->SESSION_PROFILE_PATH, &profile_);
+  else
+    QVE_PROF_INIT(&profile_);
+  refreshRecent();
+}
+
 // The index again after every pick, each picked panel shown at once, until the index is closed
 // without a pick; a main panel, which is edited alone, ends it.
 void Session::panelIndex() {
@@ -738,9 +753,7 @@ void Session::dispatch(std::int16_t event) {
       startAddIn(trace(), std::string_view(profile_.ADDIN_PROGRAMS[event - kAddInEvent], kPathWidth));
       return;
     case Command::SelectProfile:
-      if (programs_.selectProfile != nullptr) programs_.selectProfile(s_, &profile_);
-      refreshRecent();
-      return;
+      return selectProfile();
     case Command::EditProfile:
       if (programs_.editProfile != nullptr) programs_.editProfile(s_->SESSION_PROFILE_PATH, &profile_);
       return;

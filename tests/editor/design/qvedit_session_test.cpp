@@ -30,7 +30,7 @@ namespace {
 const std::map<std::string, std::string> kTraced = {{"QV", "9F"}};
 constexpr int kFileNameBox = 0x47c;  // of the open dialog
 constexpr std::int16_t kOpen = 353, kSave = 354, kClose = 339, kExit = 356, kPanelIndex = 401, kProperties = 386,
-                         kFieldOrder = 361, kMainMenus = 345;
+                         kFieldOrder = 361, kMainMenus = 345, kSelectProfile = 415;
 constexpr std::int16_t kMainOpen = 2, kMainNew = 3, kMainPanelIndex = 34;  // the main window's "&New" and "Panel Index"
 constexpr int kAppearancePage = 1;  // of the panel properties sheet
 
@@ -426,6 +426,27 @@ TEST_F(EditingSession, AProfilesAddInStartsOnlyOnceTheUserAgreed) {
   ASSERT_NE(withOneDesignWindow(editor), nullptr);
   ASSERT_TRUE(waitUntil([&] { return ScratchDirectory::exists(record); }, kEditorWait)) << "the kept Yes did not start it";
   EXPECT_TRUE(boxes.seen().empty()) << "asked again: " << boxes.seen()[0].text;
+  EXPECT_EQ(editor.exitByMenu(), 0);
+}
+
+// Select Profile from a design window: "Use No Profile" shows in the main window's title at once,
+// while the panel stays open.
+TEST_F(EditingSession, SelectProfileNamesTheProfileInTheTitleAtOnce) {
+  constexpr int kUseNone = 104;  // the selector's "Use No Profile"
+  writePanel(folder, "PSELECT");
+  EditorRun editor(folder + "PSELECT.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  EXPECT_NE(titleOf(main).find(" (using profile "), std::string::npos) << titleOf(main);
+  HWND selector = nullptr;
+  ASSERT_TRUE(editor.choose(kSelectProfile, [&] { return (selector = editor.waiting(kSelectorTitle, 0)) != nullptr; }))
+      << "no profile selector";
+  click(controlById(selector, kUseNone));
+  ASSERT_TRUE(untilWaiting(selector));
+  ASSERT_TRUE(pressButton(selector, "OK"));
+  ASSERT_TRUE(waitUntil([&] { return titleOf(main) == kMainTitle; }, kEditorWait)) << titleOf(main);
+  ASSERT_NE(withOneDesignWindow(editor), nullptr) << "the panel did not stay open";
   EXPECT_EQ(editor.exitByMenu(), 0);
 }
 
