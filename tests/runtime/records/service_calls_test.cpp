@@ -13,6 +13,7 @@
 #include "runtime/records/services/dialog_records.h"
 #include "runtime/records/services/internet_records.h"
 #include "runtime/records/services/launch_records.h"
+#include "runtime/records/services/printer_records.h"
 #include "runtime/records/services/service_calls.h"
 #include "runtime/records/services/service_list.h"
 #include "runtime/records/services/system_items.h"
@@ -272,6 +273,35 @@ TEST(ServiceCalls, TheClipboardCallsCarryFormatOwnerAndData) {
   EXPECT_EQ(a.in<ClipboardRecord>(0).CLIPBOARD_OWNER, 0x79);
   EXPECT_FALSE(held);
   EXPECT_EQ(held.message, "not held");
+}
+
+// The window print works on the caller's own record and settings, which the service writes back.
+TEST(ServiceCalls, AWindowPrintCarriesTheCallersRecordAndSettingsAndTheyTakeTheChoice) {
+  WindowPrintRecord record;
+  std::memset(&record, 0, sizeof record);
+  record.WINDOW = 0x4711;
+  record.AREA = '1';
+  record.DIRECT = ' ';
+  record.WINDOW_CHOICE = 'W';
+  DevmodeRecord settings{};
+  settings.BYTES[0] = 0x5A;
+  wapi::Answer printed;
+  const Arrived a = serve([&] { printed = wapi::printWindow(record, settings); },
+                          [](WinapiRecord&, void* const* b) {
+                            std::memcpy(static_cast<WindowPrintRecord*>(b[0])->PRINTER_NAME, "PDF", 4);
+                            static_cast<DevmodeRecord*>(b[1])->BYTES[1] = 0x5B;
+                          });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionPrintWindow);
+  EXPECT_EQ(a.addresses[0], &record);
+  EXPECT_EQ(a.addresses[1], &settings);
+  EXPECT_EQ(a.in<WindowPrintRecord>(0).WINDOW, 0x4711);
+  EXPECT_EQ(a.in<WindowPrintRecord>(0).AREA, '1');
+  EXPECT_EQ(a.in<WindowPrintRecord>(0).WINDOW_CHOICE, 'W');
+  EXPECT_EQ(a.text(0, 100), "");
+  EXPECT_EQ(static_cast<unsigned char>(a.buffers[1][0]), 0x5A);
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(std::string(qv::untilNul(record.PRINTER_NAME, 100)), "PDF");
+  EXPECT_EQ(settings.BYTES[1], 0x5B);
 }
 
 TEST(ServiceCalls, ACopyCarriesBothPathsAndTheOptionAndAPathTooLongIsRefusedUnsent) {
