@@ -2,8 +2,7 @@
 // editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200, the
 // help generator QV2300 and the panel-level dialogs (panel properties QVE-PANL, page order
 // QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS, key chooser QXCHGKEY, translations
-// QVE-TRAN, menu editor QVE-MNU1), reached through this one table. A program not there yet has a
-// stand-in: the mass change returns.
+// QVE-TRAN, menu editor QVE-MNU1), reached through this one table.
 #pragma once
 
 #include <windows.h>
