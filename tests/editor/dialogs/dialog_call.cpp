@@ -19,6 +19,8 @@
 //   DIALOGCALL <result file> <folder\> <name> tran          the translations of the copybook NAME
 //   DIALOGCALL <result file> <folder\> <name> tranfull      the same over a string store with no room for
 //                                                               100 more characters; nothing saved
+//   DIALOGCALL <result file> <folder\> <name> colr          the named colours of the copybook NAME, the
+//                                                               file dialogs starting in the folder
 // The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
 // through the call the editor installs.
 #include <cstdio>
@@ -31,6 +33,7 @@
 #include "common/fixed_text.h"
 #include "editor/base/application_profile.h"
 #include "editor/base/compiled_panel.h"
+#include "editor/dialogs/color_dialog.h"
 #include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/model_panels.h"
@@ -184,6 +187,15 @@ int main(int argc, char** argv) {
       run.note(std::string("result ") + result);
       run.note("languages " + std::to_string(m.header.P2_LANGUAGE_COUNT));
       if (dialog == "tran") run.save();
+    } else if (dialog == "colr") {
+      char start[dialogs::kColorFolderLength];
+      fillText(start, ' ');
+      std::memcpy(start, folder.data(), std::min(folder.size(), sizeof start));
+      QVE_COLR(&m.colors, start);
+      int named = 0;
+      for (const model::NamedColorEntry& e : m.colors.ENTRIES) named += holdsText(e.NAME) ? 1 : 0;
+      run.note("colors " + std::to_string(named));
+      run.save();
     } else if (dialog == "keys" || dialog == "fetch") {
       std::int16_t number = static_cast<std::int16_t>(value);
       char key[model::kKeyNameWidth];
