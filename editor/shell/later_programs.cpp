@@ -44,7 +44,7 @@ const LaterPrograms& laterPrograms() {
   static const LaterPrograms kPrograms{editingController, designProcedureStandIn, massChangeStandIn,
                                        helpGenerator,
                                        QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN,
-                                       QXCHGKEY, QVE_TRAN,
+                                       QXCHGKEY, QVE_TRAN, QVE_MNU1,
                                        QVE_COLR};
   return kPrograms;
 }

@@ -2,9 +2,9 @@
 // editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200, the
 // help generator QV2300 and the panel-level dialogs (panel properties QVE-PANL, page order
 // QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS, key chooser QXCHGKEY, translations
-// QVE-TRAN, named colours QVE-COLR), reached through this one table. A program not there yet has a
-// stand-in: QVE-EDIT ends its session at once, QV_11P gives an MDI child's default answers, the
-// mass change returns.
+// QVE-TRAN, menu editor QVE-MNU1, named colours QVE-COLR), reached through this one table. A
+// program not there yet has a stand-in: QVE-EDIT ends its session at once, QV_11P gives an MDI
+// child's default answers, the mass change returns.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include "editor/base/editor_session_block.h"
 #include "editor/dialogs/color_dialog.h"
 #include "editor/dialogs/key_chooser.h"
+#include "editor/dialogs/menu_editor.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panel_properties.h"
 #include "editor/dialogs/translations.h"
@@ -37,6 +38,8 @@ struct LaterPrograms {
   // The key chooser of the mass change and the translation task.
   decltype(&QXCHGKEY) keyChooser;
   decltype(&QVE_TRAN) translations;
+  // The menu editor of the panel's menus and of a control's context menu.
+  decltype(&QVE_MNU1) menuEditor;
   // The named colours of the current panel.
   decltype(&QVE_COLR) namedColors;
 };

@@ -5,6 +5,8 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <cstring>
+
 namespace qv::test {
 
 std::string cellText(HWND list, int item, int column) {
@@ -47,6 +49,67 @@ RECT itemRect(HWND list, int item) {
   VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   CloseHandle(process);
   return r;
+}
+
+std::vector<HTREEITEM> treeItems(HWND tree) {
+  std::vector<HTREEITEM> items;
+  const auto next = [&](UINT code, HTREEITEM from) {
+    return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(from)));
+  };
+  // Depth first: the child, else the next sibling, else the next sibling of the nearest parent.
+  for (HTREEITEM i = next(TVGN_ROOT, nullptr); i != nullptr && items.size() < 2000;) {
+    items.push_back(i);
+    HTREEITEM step = next(TVGN_CHILD, i);
+    for (HTREEITEM up = i; step == nullptr && up != nullptr; up = next(TVGN_PARENT, up)) step = next(TVGN_NEXT, up);
+    i = step;
+  }
+  return items;
+}
+
+RECT treeItemRect(HWND tree, HTREEITEM item) {
+  RECT r{};
+  DWORD pid = 0;
+  GetWindowThreadProcessId(tree, &pid);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return r;
+  auto* remote = static_cast<RECT*>(VirtualAllocEx(process, nullptr, sizeof r, MEM_COMMIT, PAGE_READWRITE));
+  // The item's handle goes in where the rectangle comes back.
+  RECT asked{};
+  std::memcpy(&asked, &item, sizeof item);
+  WriteProcessMemory(process, remote, &asked, sizeof asked, nullptr);
+  DWORD_PTR ok = 0;
+  if (SendMessageTimeoutA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &ok) && ok)
+    ReadProcessMemory(process, remote, &r, sizeof r, nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return r;
+}
+
+std::vector<std::string> treeTexts(HWND tree) {
+  std::vector<std::string> texts;
+  DWORD pid = 0;
+  GetWindowThreadProcessId(tree, &pid);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return texts;
+  constexpr SIZE_T kText = 260;
+  auto* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, sizeof(TVITEMA) + kText, MEM_COMMIT, PAGE_READWRITE));
+  for (HTREEITEM item : treeItems(tree)) {
+    TVITEMA tv{};
+    tv.mask = TVIF_TEXT | TVIF_HANDLE;
+    tv.hItem = item;
+    tv.pszText = remote + sizeof tv;
+    tv.cchTextMax = kText;
+    char text[kText] = {};
+    WriteProcessMemory(process, remote, &tv, sizeof tv, nullptr);
+    DWORD_PTR ok = 0;
+    if (SendMessageTimeoutA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &ok) && ok)
+      ReadProcessMemory(process, remote + sizeof tv, text, kText - 1, nullptr);
+    texts.emplace_back(text);
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return texts;
 }
 
 int itemCount(HWND list) {

@@ -1,10 +1,14 @@
 // Reading the controls of a program the test started, in that program's process: a list view's
-// cell texts and its items, whose records and buffers must lie in the other process.
+// cell texts and its items, a tree view's rows, whose records and buffers must lie in the other
+// process.
 #pragma once
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
+#include <vector>
 
 namespace qv::test {
 
@@ -14,5 +18,12 @@ std::string cellText(HWND list, int item, int column);
 int itemCount(HWND list);
 // The bounds of a list-view item in the list view's client coordinates; empty when it has none.
 RECT itemRect(HWND list, int item);
+
+// The texts of a tree view's items in the order it shows them expanded (depth first), and the
+// items themselves in the same order.
+std::vector<std::string> treeTexts(HWND tree);
+std::vector<HTREEITEM> treeItems(HWND tree);
+// The bounds of a tree item's text in the tree's client coordinates; empty when it is not shown.
+RECT treeItemRect(HWND tree, HTREEITEM item);
 
 }  // namespace qv::test

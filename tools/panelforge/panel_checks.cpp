@@ -125,7 +125,8 @@ void PanelForge::checkEvents() {
   };
   for (int e = 1; e <= m_.header.P2_MENU_ITEM_COUNT; ++e) {
     const model::MenuElement& m = model::element(m_.menus, e);
-    if (m.P2_ME_TYPE == kMenuBar && m.P2_ME_ID == 0) continue;  // opens a menu; checkMenus() sees to it
+    if (m.P2_ME_TYPE != kMenuBlind && m.P2_ME_TYPE != kMenuPushButton && m.P2_ME_ID == 0)
+      continue;  // opens a menu; checkMenus() sees to it
     const bool key = m.P2_ME_TYPE == kMenuBlind;
     const std::string what = (key                               ? "key "
                               : m.P2_ME_TYPE == kMenuPushButton ? "button "
@@ -151,25 +152,34 @@ void PanelForge::checkEvents() {
 }
 
 void PanelForge::checkMenus() {
-  // The menu bar's elements in table order form trees: a level one deeper than the element before
-  // opens below it, and the element above a deeper one opens a menu and reports nothing.
-  std::vector<const model::MenuElement*> bar;
-  for (int e = 1; e <= m_.header.P2_MENU_ITEM_COUNT; ++e)
-    if (model::element(m_.menus, e).P2_ME_TYPE == kMenuBar) bar.push_back(&model::element(m_.menus, e));
-  char previous = '0';
-  for (std::size_t i = 0; i < bar.size(); ++i) {
-    const model::MenuElement& m = *bar[i];
-    if (m.P2_ME_LEVEL > previous + 1)
-      fail("menu item " + nameOf(m) + " is at level " + m.P2_ME_LEVEL + " below an item of level " +
-           previous);
-    previous = m.P2_ME_LEVEL;
-    const bool parent = i + 1 < bar.size() && bar[i + 1]->P2_ME_LEVEL > m.P2_ME_LEVEL;
-    if (parent && (!opensMenu(m) || m.P2_ME_ID != 0))
-      fail("menu item " + nameOf(m) +
-           " has items below it: it opens a menu (flag 0x10) and reports no event");
-    if (!parent && opensMenu(m)) fail("menu item " + nameOf(m) + " opens a menu with no items");
-    if (!parent && !opensMenu(m) && m.P2_ME_ID == 0) fail("menu item " + nameOf(m) + " reports no event");
-  }
+  // Each menu's elements in table order form trees: a level one deeper than the element before
+  // opens below it, and the element above a deeper one opens a menu and reports nothing. The menu
+  // bar, the panel's context menu and each control's context menu (by its owner) are checked apart.
+  const auto checkMenu = [&](char kind, std::int16_t owner) {
+    std::vector<const model::MenuElement*> menu;
+    for (int e = 1; e <= m_.header.P2_MENU_ITEM_COUNT; ++e) {
+      const model::MenuElement& m = model::element(m_.menus, e);
+      if (m.P2_ME_TYPE == kind && (kind != kMenuControlContext || m.P2_ME_TOOLBAR == owner)) menu.push_back(&m);
+    }
+    char previous = '0';
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+      const model::MenuElement& m = *menu[i];
+      if (m.P2_ME_LEVEL > previous + 1)
+        fail("menu item " + nameOf(m) + " is at level " + m.P2_ME_LEVEL + " below an item of level " +
+             previous);
+      previous = m.P2_ME_LEVEL;
+      const bool parent = i + 1 < menu.size() && menu[i + 1]->P2_ME_LEVEL > m.P2_ME_LEVEL;
+      if (parent && (!opensMenu(m) || m.P2_ME_ID != 0))
+        fail("menu item " + nameOf(m) +
+             " has items below it: it opens a menu (flag 0x10) and reports no event");
+      if (!parent && opensMenu(m)) fail("menu item " + nameOf(m) + " opens a menu with no items");
+      if (!parent && !opensMenu(m) && m.P2_ME_ID == 0) fail("menu item " + nameOf(m) + " reports no event");
+    }
+  };
+  checkMenu(kMenuBar, 0);
+  checkMenu(kMenuPanelContext, 0);
+  for (int n = 1; n <= m_.header.P2_CONTROL_COUNT; ++n)
+    if (model::control(m_.controls, n).P2_C_MENU_ELEMENT != 0) checkMenu(kMenuControlContext, static_cast<std::int16_t>(n));
 }
 
 void PanelForge::checkLists() {

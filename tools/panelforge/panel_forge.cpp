@@ -656,13 +656,22 @@ int PanelForge::accelerator(std::string_view keyName, std::int16_t event, std::s
 }
 
 int PanelForge::contextItem(int n, std::int16_t event, std::string_view text, std::string_view name88,
-                             bool switched) {
+                             bool switched, char level) {
+  return contextElement(n, event, text, name88, switched, level, 0);
+}
+
+int PanelForge::contextSubmenu(int n, std::string_view text, std::string_view name88, char level) {
+  return contextElement(n, 0, text, name88, false, level, model::kMenuPopupFlag);
+}
+
+int PanelForge::contextElement(int n, std::int16_t event, std::string_view text, std::string_view name88,
+                               bool switched, char level, std::int32_t flags) {
   if (n != 0 && !isControl(m_.header, n)) {
     fail("a context menu for control " + std::to_string(n) + ", which is none");
     return 0;
   }
   const int e =
-      addElement(n == 0 ? kMenuPanelContext : kMenuControlContext, '1', event, text, name88, switched, 0);
+      addElement(n == 0 ? kMenuPanelContext : kMenuControlContext, level, event, text, name88, switched, flags);
   if (e == 0 || n == 0) return e;
   // The runtime finds a control's items by the control's number in the element's toolbar word.
   model::element(m_.menus, e).OWNER_CONTROL = static_cast<std::int16_t>(n);

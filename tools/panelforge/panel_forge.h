@@ -195,9 +195,12 @@ class PanelForge {
   // A key that reports `event` without a menu item, named as the key table names it in any case.
   int accelerator(std::string_view keyName, std::int16_t event, std::string_view name88);
   // An item of a control's context menu, or of the panel's own when `control` is 0; with its switch
-  // in panel-1 when `switched`.
+  // in panel-1 when `switched`. At `level` '2' and deeper it lies in the submenu opened above it.
   int contextItem(int control, std::int16_t event, std::string_view text, std::string_view name88,
-                  bool switched = false);
+                  bool switched = false, char level = '1');
+  // A submenu of a context menu at `level`: it reports nothing and opens the items made after it
+  // one level deeper.
+  int contextSubmenu(int control, std::string_view text, std::string_view name88, char level = '1');
 
   // Any control, element or string as the model's records give them, for descriptions the kinds
   // above do not cover (the tests' panels). Each returns its number.
@@ -229,6 +232,8 @@ class PanelForge {
            const ValueForm& form = {});
   int addElement(char kind, char level, std::int16_t event, std::string_view text, std::string_view name88,
                  bool switches, std::int32_t flags, std::int16_t key = 0);
+  int contextElement(int control, std::int16_t event, std::string_view text, std::string_view name88,
+                     bool switched, char level, std::int32_t flags);
   const model::KeyEquivalent* namedKey(std::string_view keyName);
   int list(int number, Place at, std::string_view name, int items, int itemSize, char dataType,
            std::int32_t kind);

@@ -283,11 +283,12 @@ TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
   const IndexWindow first = IndexWindow::shown();
   ASSERT_NE(first.list, nullptr);
   EXPECT_TRUE(waitUntil([&] { return first.count() == "000000002"; }, 10000)) << first.count();
+  first.clickTitle(0);  // by the name, the other way round: PIDXB first
   first.doubleClickFirstRow();
   const IndexWindow again = IndexWindow::shown(first.dialog);
   ASSERT_NE(again.list, nullptr);
   ASSERT_EQ(designWindows(main).size(), 1u) << "the pick was not shown at once";
-  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXA.COB"));
+  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXB.COB"));
   again.press("Cancel");
   ASSERT_NE(withOneDesignWindow(editor), nullptr) << "the cancelled index closed the panel";
 
@@ -298,7 +299,7 @@ TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
   EXPECT_EQ(third.count(), "000000002");
   third.press("Cancel");
   ASSERT_NE(withOneDesignWindow(editor), nullptr);
-  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXA.COB"));
+  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXB.COB"));
   EXPECT_EQ(openedSets(cursor), std::vector<long>{1});
   BoxWatcher boxes(editor.processId(), IDCANCEL);
   ASSERT_TRUE(editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }));

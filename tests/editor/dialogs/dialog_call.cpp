@@ -21,6 +21,11 @@
 //                                                               100 more characters; nothing saved
 //   DIALOGCALL <result file> <folder\> <name> colr          the named colours of the copybook NAME, the
 //                                                               file dialogs starting in the folder
+//   DIALOGCALL <result file> <folder\> <name> menu0|menu9|menu1 the menu editor on the menu bar, blind menu,
+//                                                               panel context menu
+//   DIALOGCALL <result file> <folder\> <name> menu2 CONTROL   the same on the context menu of CONTROL
+// After the menu editor every element is a line "element n kind level id owner label" and every
+// control's menu link a line "link n element".
 // The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
 // through the call the editor installs.
 #include <cstdio>
@@ -35,6 +40,7 @@
 #include "editor/base/compiled_panel.h"
 #include "editor/dialogs/color_dialog.h"
 #include "editor/dialogs/key_chooser.h"
+#include "editor/dialogs/menu_editor.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/panel_properties.h"
@@ -103,6 +109,18 @@ struct Run {
   void save() {
     m.file.PFB_SAVE_MODE = generator::kModeSave;
     note("save " + std::to_string(generator::saveModel(m)));
+  }
+
+  void menus() {
+    for (int n = 1; n <= m.header.P2_MENU_ITEM_COUNT; ++n) {
+      const model::MenuElement& e = model::element(m.menus, n);
+      std::string text = model::stringText(m.header, m.strings, m.pool, model::kClassMenuText, n);
+      text = text.substr(0, text.find('\0'));
+      note("element " + std::to_string(n) + " " + e.P2_ME_TYPE + " " + e.P2_ME_LEVEL + " " +
+           std::to_string(e.P2_ME_ID) + " " + std::to_string(e.OWNER_CONTROL) + " " + text);
+    }
+    for (int n = 1; n <= m.header.P2_CONTROL_COUNT; ++n)
+      note("link " + std::to_string(n) + " " + std::to_string(model::control(m.controls, n).P2_C_MENU_ELEMENT));
   }
 
   void properties(char mode, int defaultType, const std::string& folder, const std::string& name) {
@@ -195,6 +213,15 @@ int main(int argc, char** argv) {
       int named = 0;
       for (const model::NamedColorEntry& e : m.colors.ENTRIES) named += holdsText(e.NAME) ? 1 : 0;
       run.note("colors " + std::to_string(named));
+      run.save();
+    } else if (dialog.size() == 5 && dialog.rfind("menu", 0) == 0) {
+      char result = ' ';
+      const char kind = dialog[4];
+      const std::int16_t first = 1, owner = static_cast<std::int16_t>(value);
+      QVE_MNU1(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus,
+               &result, &kind, &first, &owner);
+      run.note(std::string("result ") + result);
+      run.menus();
       run.save();
     } else if (dialog == "keys" || dialog == "fetch") {
       std::int16_t number = static_cast<std::int16_t>(value);

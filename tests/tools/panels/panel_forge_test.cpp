@@ -91,6 +91,13 @@ TEST(PanelForge, ABrokenPromiseIsRefusedWithItsReason) {
          f.menu('3', 2, "&Open", "MENU-OPEN");
        },
        "MENU-OPEN is at level 3 below an item of level 1"},
+      {"a context submenu with no items",
+       [](PanelForge& f) {
+         const int list = f.listBox(1, {8, 8, 80, 40}, "CTX-LIST", 5, 10);
+         f.contextSubmenu(list, "Relocate", "CTX-MOVE");
+         f.contextItem(list, 7001, "Delete", "CTX-DELETE");
+       },
+       "CTX-MOVE opens a menu with no items"},
       {"a list without a data type", [](PanelForge& f) { f.listBox(1, {8, 8, 80, 40}, "NO-TYPE", 5, 10, '\0'); },
        "gives its entries no data type"},
       {"a place the layout does not give",
