@@ -45,7 +45,7 @@ const LaterPrograms& laterPrograms() {
                                        helpGenerator,
                                        QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN,
                                        QXCHGKEY, QVE_TRAN, QVE_MNU1,
-                                       QVE_COLR};
+                                       QVE_COLR, QVE_ARRAY_DEFINITION};
   return kPrograms;
 }
 

@@ -2,9 +2,9 @@
 // editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200, the
 // help generator QV2300 and the panel-level dialogs (panel properties QVE-PANL, page order
 // QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS, key chooser QXCHGKEY, translations
-// QVE-TRAN, menu editor QVE-MNU1, named colours QVE-COLR), reached through this one table. A
-// program not there yet has a stand-in: QVE-EDIT ends its session at once, QV_11P gives an MDI
-// child's default answers, the mass change returns.
+// QVE-TRAN, menu editor QVE-MNU1, named colours QVE-COLR, arrays QVE-ARRAY-DEFINITION), reached
+// through this one table. A program not there yet has a stand-in: QVE-EDIT ends its session at
+// once, QV_11P gives an MDI child's default answers, the mass change returns.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/dialogs/array_dialog.h"
 #include "editor/dialogs/color_dialog.h"
 #include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/menu_editor.h"
@@ -42,6 +43,8 @@ struct LaterPrograms {
   decltype(&QVE_MNU1) menuEditor;
   // The named colours of the current panel.
   decltype(&QVE_COLR) namedColors;
+  // The array definition of the selected fields.
+  decltype(&QVE_ARRAY_DEFINITION) arrayDefinition;
 };
 
 const LaterPrograms& laterPrograms();

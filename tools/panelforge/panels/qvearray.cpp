@@ -1,7 +1,7 @@
 // QVEARRAY, the editor's "Array Properties" dialog: the action (fields 2, 1 and 3; "Remove
 // replicates" hot), the array's name (4), its elementary items and other controls (5, 6), the
 // outer occurrences (7, validated as "02:99") as rows or columns (8, 9), the inner occurrences
-// (10, the same), the spacing of the replicates (11, 12) with its units (13); Generate (event 3),
+// (10, the same), the spacing of the replicates (11, 12, hot) with its units (13); Generate (event 3),
 // OK (1) and Cancel (2), the first two with the switches the program sets.
 #include "runtime/records/panel_definition.h"
 #include "tools/panelforge/control_styles.h"
@@ -34,8 +34,9 @@ PanelForge describeQVEARRAY() {
   f.entries(inner, {"02:99"});
   f.staticText({74, 162, 164, 16}, "Occurences in innermost dimension,  Use 1 for single dimension array.");
   f.staticText({10, 186, 70, 8}, "Create Replicates");
-  f.radioButton(11, {48, 198, 80, 10}, "ARRY-TIGHT", "Tightly Packed", 3);
-  f.radioButton(12, {48, 210, 90, 10}, "ARRY-SPACED", "With Extra Spacing", 3);
+  // Both hot: the units are free only while "With Extra Spacing" is chosen.
+  f.hot(f.radioButton(11, {48, 198, 80, 10}, "ARRY-TIGHT", "Tightly Packed", 3));
+  f.hot(f.radioButton(12, {48, 210, 90, 10}, "ARRY-SPACED", "With Extra Spacing", 3));
   f.edit(13, {144, 209, 20, 12}, "ARRY-UNITS", 2, "ZERO");
   f.staticText({168, 211, 30, 8}, "Units");
   f.pushButton({8, 250, 70, 14}, "Generate", 3, "GENERATE", false, true);
