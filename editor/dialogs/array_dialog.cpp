@@ -15,6 +15,7 @@
 #include "editor/base/compiled_panel.h"
 #include "editor/dialogs/panel_sheet.h"
 #include "editor/dialogs/panels/QVEARRAY.h"
+#include "editor/generator/cobol_words.h"
 #include "editor/model/clipboard_entries.h"
 #include "editor/model/clipboard_transfer.h"
 #include "editor/model/control_table.h"
@@ -139,6 +140,7 @@ class ArrayDialog {
         store();
         break;
       }
+      if ((event == P::QVEARRAY_GENERATE || event == P::QVEARRAY_OK) && !nameHolds()) continue;
       if (event == P::QVEARRAY_GENERATE) {
         takeSettings();
         if (!generate()) continue;
@@ -305,8 +307,17 @@ class ArrayDialog {
     a.COLUMN_COUNT = static_cast<std::int16_t>(outer());
     a.ROW_COUNT = static_cast<std::int16_t>(inner());
     a.ARRAY_KIND = columns() ? 1 : 0;
-    std::string name = upperCase(trimmed(d_.text(P::ARRY_NAME)));
-    if (!name.empty()) setText(names_[array_ - 1].NAME, name);
+    setText(names_[array_ - 1].NAME, upperCase(trimmed(d_.text(P::ARRY_NAME))));
+  }
+
+  // The array's name must be a COBOL word, and not one COBOL reserves: the copybook declares the
+  // array's group by it. A refused name is said and stays in its field.
+  bool nameHolds() {
+    const std::string name = upperCase(trimmed(d_.text(P::ARRY_NAME)));
+    const std::string_view problem = generator::cobolWordProblem(name);
+    if (problem.empty()) return true;
+    tell("\"" + name + "\" cannot name an array: " + std::string(problem) + ".");
+    return false;
   }
 
   void rememberSettings() {

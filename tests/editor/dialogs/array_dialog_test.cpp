@@ -152,9 +152,17 @@ TEST_F(Arrays, RemoveDeletesTheReplicatesAndTheNextArrayFromTheSameFieldTakesThe
     const HWND dialog = make.waiting(kTitle);
     ASSERT_NE(dialog, nullptr);
     type(dialog, kOuterEdit, "03");
+    // A word COBOL reserves cannot name the array's group: refused, and the name stays.
+    BoxWatcher boxes(make.processId());
     const HWND name = controlById(dialog, 103);
-    typeInto(dialog, name, "LINES");
-    ASSERT_TRUE(waitUntil([&] { return textOf(name) == "LINES"; }));
+    typeInto(dialog, name, "LINE");
+    ASSERT_TRUE(waitUntil([&] { return textOf(name) == "LINE"; }));
+    ASSERT_TRUE(clickUntil(buttonOf(dialog, "Generate"), [&] { return !boxes.seen().empty(); }));
+    EXPECT_NE(boxes.seen()[0].text.find("a word COBOL reserves"), std::string::npos) << boxes.seen()[0].text;
+    untilWaiting(dialog);
+    EXPECT_EQ(textOf(name), "LINE");
+    typeInto(dialog, name, "ORDER-LINES");
+    ASSERT_TRUE(waitUntil([&] { return textOf(name) == "ORDER-LINES"; }));
     ASSERT_TRUE(clickUntil(buttonOf(dialog, "Generate"), [&] { return !IsWindow(dialog); }));
     ASSERT_EQ(make.finished(), 0);
   }
@@ -176,7 +184,7 @@ TEST_F(Arrays, RemoveDeletesTheReplicatesAndTheNextArrayFromTheSameFieldTakesThe
   }, kDialogWait));
   untilWaiting(again);
   EXPECT_EQ(textOf(controlById(again, kOuterEdit)), "03");
-  EXPECT_EQ(textOf(controlById(again, 103)), "LINES");
+  EXPECT_EQ(textOf(controlById(again, 103)), "ORDER-LINES");
   ASSERT_TRUE(clickUntil(buttonOf(again, "Cancel"), [&] { return !IsWindow(again); }));
   ASSERT_EQ(run.finished(), 0);
   auto m = run.saved();
