@@ -10,7 +10,9 @@
 #include "editor/base/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/services/service_calls.h"
+#include "server/job_list.h"
 #include "server/jobs.h"
+#include "server/kill_dialog.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
@@ -33,6 +35,7 @@ static_assert(CSERVER::SHUTDOWN_SECONDS.length == 2);
 constexpr char kSelected = '1', kNotSelected = '0';
 constexpr char kListShown = 'N';
 constexpr int kCountdownSeconds = 10;
+constexpr std::int16_t kJobListDoubleClick = -5009;
 
 const copybook::Item* const kRunModeFields[] = {&ASERVER::SRV_MODE_NORMAL, &ASERVER::SRV_MODE_DENY,
                                                 &ASERVER::SRV_MODE_SHUTDOWN, &ASERVER::SRV_MODE_TERMINATE,
@@ -142,9 +145,12 @@ void handleEvent(Server& s, std::int16_t event) {
         s.log->loggingOff();
       }
     }
+    refreshJobList(s);
     return;
   }
-  if (event == ASERVER::ASERVER_SRV_MENU_ABOUT) {
+  if (event == kJobListDoubleClick) {
+    killDialog(s);
+  } else if (event == ASERVER::ASERVER_SRV_MENU_ABOUT) {
     aboutBox(s);
   } else if (endingEvent(event)) {
     exitAsked(s);
@@ -221,6 +227,7 @@ std::int16_t consoleEvent() { return panel1().EVENT_ID; }
 void consoleStep(Server& s) {
   fillSocketList(s);
   showNumber(ASERVER::SRV_LAUNCHING, s.tables.launchCount());
+  refreshJobList(s);
   displayConsole(s);
   handleEvent(s, consoleEvent());
   s.console.detailed = byteOf(ASERVER::SRV_LOG_NORMAL) != kSelected;

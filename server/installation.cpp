@@ -77,6 +77,28 @@ Installation readInstallation() {
     }
     i.listenAddress = address;
   }
+  i.updateHost = value(ini, "UpdateHost");
+  if (i.updateHost.size() > 50 || i.updateHost.find_first_of(" /\\") != std::string::npos) {
+    i.error = "UpdateHost in " + ini + " is not a host name of up to 50 characters.";
+    return i;
+  }
+  const std::string port = value(ini, "UpdatePort");
+  if (!port.empty()) {
+    const auto p = digitsValue(port);
+    if (!p || *p < 1 || *p > 65535) {
+      i.error = "UpdatePort in " + ini + " is not a port from 1 to 65535.";
+      return i;
+    }
+    i.updatePort = static_cast<int>(*p);
+  }
+  const std::string notice = value(ini, "UpdateNoticePage");
+  if (!notice.empty()) {
+    if (notice[0] != '/' || notice.find_first_of(" \"\\") != std::string::npos) {
+      i.error = "UpdateNoticePage in " + ini + " is not a page path beginning with /.";
+      return i;
+    }
+    i.updateNotice = notice;
+  }
   return i;
 }
 

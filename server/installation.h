@@ -5,6 +5,9 @@
 //   MaximumClients=50      ; 1 to 700, 100 when not given
 //   ServerIdentity=00000   ; five digits, "00000" none
 //   ListenAddress=         ; a dotted address, every interface when not given
+//   UpdateHost=            ; the maker's update server (up to 50 characters); none: no update check
+//   UpdatePort=80          ; its port, 1 to 65535
+//   UpdateNoticePage=/updates/server-notice.htm   ; the page opened when a newer version is out
 #pragma once
 
 #include <string>
@@ -17,6 +20,9 @@ struct Installation {
   int maximumClients = 100;
   std::string identity = "00000";
   std::string listenAddress = "0.0.0.0";
+  std::string updateHost;  // empty: the daily update check is skipped
+  int updatePort = 80;
+  std::string updateNotice = "/updates/server-notice.htm";
   std::string error;  // why the INI file cannot be used; empty when it can
 };
 

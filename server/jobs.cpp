@@ -270,6 +270,24 @@ void endJob(Server& s, std::uint32_t statusSocket, bool kill) {
   releaseSocket(s, statusSocket);
 }
 
+void dropLaunch(Server& s, int k) {
+  const LaunchEntry& e = s.tables.launch(k);
+  const auto side = s.launches.find(e.LNC_TICKET);
+  JobEntry z{};
+  z.JOB_TICKET = side == s.launches.end() ? 0 : side->second.job;
+  std::memcpy(z.JOB_USER_ID, e.LNC_USER_ID, 20);
+  std::memcpy(z.JOB_CLIENT_IP, e.LNC_CLIENT_IP, 15);
+  std::memcpy(z.JOB_APP_NAME, e.LNC_APP_NAME, 20);
+  std::memcpy(z.JOB_PROGRAM, e.LNC_PROGRAM, 20);
+  std::memcpy(z.JOB_RESERVED, e.LNC_RESERVED, 9);
+  z.JOB_PROCESS_HANDLE = e.LNC_PROCESS_HANDLE;
+  z.JOB_THREAD_HANDLE = e.LNC_THREAD_HANDLE;
+  z.JOB_PROCESS_ID = e.LNC_PROCESS_ID;
+  if (side != s.launches.end()) s.launches.erase(side);
+  s.tables.removeLaunch(k);
+  addZombie(s, z);
+}
+
 void superviseJobs(Server& s) {
   const std::int64_t now = s.clock.minutes();
   ServerTables& t = s.tables;
@@ -281,20 +299,8 @@ void superviseJobs(Server& s) {
       ++k;
       continue;
     }
-    JobEntry z{};
-    z.JOB_TICKET = side == s.launches.end() ? 0 : side->second.job;
-    std::memcpy(z.JOB_USER_ID, e.LNC_USER_ID, 20);
-    std::memcpy(z.JOB_CLIENT_IP, e.LNC_CLIENT_IP, 15);
-    std::memcpy(z.JOB_APP_NAME, e.LNC_APP_NAME, 20);
-    std::memcpy(z.JOB_PROGRAM, e.LNC_PROGRAM, 20);
-    std::memcpy(z.JOB_RESERVED, e.LNC_RESERVED, 9);
-    z.JOB_PROCESS_HANDLE = e.LNC_PROCESS_HANDLE;
-    z.JOB_THREAD_HANDLE = e.LNC_THREAD_HANDLE;
-    z.JOB_PROCESS_ID = e.LNC_PROCESS_ID;
     const std::uint32_t client = static_cast<std::uint32_t>(e.LNC_CLIENT_SOCKET);
-    if (side != s.launches.end()) s.launches.erase(side);
-    t.removeLaunch(k);
-    addZombie(s, z);
+    dropLaunch(s, k);
     if (t.find(client) >= 3) closeClient(s, client);
   }
   // Zombies: a process still running after a whole minute as one is killed. A zombie of minute M

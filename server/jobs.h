@@ -15,6 +15,8 @@ void statusLinkInput(Server& s, std::uint32_t socket);
 void closeSilentStatusLinks(Server& s);
 // Ends the job of a status link: the entry becomes a zombie, the link is closed and released.
 void endJob(Server& s, std::uint32_t statusSocket, bool terminate);
+// A launch whose job will never report in becomes a zombie, watched by its process handle.
+void dropLaunch(Server& s, int k);
 // The minute's passes: stale launches, zombies, jobs.
 void superviseJobs(Server& s);
 // An order ('S', 'K', 'L', 'l') on a job's status link.

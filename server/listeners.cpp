@@ -7,6 +7,7 @@
 #include "common/fixed_text.h"
 #include "server/client_requests.h"
 #include "server/console.h"
+#include "server/jobs.h"
 #include "server/link_keys.h"
 #include "server/log_texts.h"
 #include "server/menu_tokens.h"
@@ -197,6 +198,8 @@ void dropConnections(Server& s, bool released) {
     t.removeJob(1);
   }
   s.jobs.clear();
+  // A launch's client socket is gone as well: its hand-off can no longer be given.
+  while (t.launchCount() > 0) dropLaunch(s, t.launchCount());
   recount(s);
 }
 

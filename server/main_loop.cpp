@@ -12,7 +12,9 @@
 #include "server/admission.h"
 #include "server/client_requests.h"
 #include "server/console.h"
+#include "server/day_change.h"
 #include "server/idle_logins.h"
+#include "server/job_list.h"
 #include "server/jobs.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
@@ -37,6 +39,7 @@ void minuteWork(Server& s) {
   superviseJobs(s);
   forgetOldFailures(s);
   loadSettings(s);
+  syncJobList(s);
   if (s.clock.now().minute == 0) s.loop.hourlyLaunches = 0;
 }
 
@@ -86,7 +89,7 @@ void serveReadable(Server& s, const std::vector<std::uint32_t>& readable) {
   for (const std::uint32_t socket : readable) {
     if (socket == s.clientListener && !s.loop.throttled) {
       if (s.tables.capacity().n2 > s.tables.socketCount()) {
-        s.clock.take();
+        takeTime(s);
         acceptClient(s);
       } else {
         throttle(s, "--- Server max sockets reached ---", "THROTTLED: Max Clients Reached");
@@ -101,7 +104,7 @@ void serveReadable(Server& s, const std::vector<std::uint32_t>& readable) {
     if (k < 3) continue;
     switch (s.tables.connection(k).CON_KIND) {
       case ConnectionKind::kClient:
-        s.clock.take();
+        takeTime(s);
         gatherRequest(s, socket);
         break;
       case ConnectionKind::kStatusLink:
@@ -191,7 +194,7 @@ void runLoop(Server& s) {
     showText(ASERVER::SRV_ACTIVITY, std::string(1, kSpinner[s.loop.spinner - 1]));
     if (++s.loop.turns >= kTurnsPerClock) {
       s.loop.turns = 0;
-      s.clock.take();
+      takeTime(s);
     }
     if (s.loop.lastLoadMinute != s.clock.now().minute) minuteWork(s);
     buildReadSet(s);

@@ -9,6 +9,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries/win.h"
 #include "server/console.h"
+#include "server/day_change.h"
 #include "server/link_keys.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
@@ -63,8 +64,9 @@ void startUp(Server& s) {
   s.log = std::make_unique<files::ServerLog>(
       s.files, *reinterpret_cast<files::ConsoleLogList*>(ASERVER::at(ASERVER::SRV_LOG_LIST_LISTBOX)),
       *reinterpret_cast<char*>(ASERVER::at(ASERVER::SRV_LOG_LIST_M)), [&s] { return s.clock.now(); });
-  s.log->setClockStep([&s] { s.clock.take(); });
+  s.log->setClockStep([&s] { takeTime(s); });
   s.clock.take();
+  startDay(s);
   showMainWindow();
   s.install = readInstallation();
   if (!s.install.error.empty()) installationError(s.install.error);

@@ -98,6 +98,7 @@ struct Server {
   int farmLinks = 0;
   int peakStatusLinks = 0;
   std::string versionLine;
+  std::string dayChanged;       // the date of the last day change, the start's at first
   std::int32_t jobCounter = 0;  // JOB-COUNTER: the last job number handed out
   std::map<std::int32_t, LaunchSide> launches;
   std::map<std::uint32_t, JobSide> jobs;

@@ -1,18 +1,15 @@
-// The reading of the version page, with the positions counted as the check counts them: p is the
-// 1-based place of the byte behind a marker, n the number of bytes received.
+// The reading of the version page: the release by the shared mark search, the classification
+// behind its own marker.
 #include "editor/shell/version_page.h"
 
-#include <cctype>
+#include "common/update_mark.h"
 
 namespace qv::shell {
 namespace {
 
 constexpr std::string_view kDateMarker = "guiquorvel-updated: ";
 constexpr std::string_view kImportanceMarker = "importance: ";
-constexpr std::size_t kDateLength = 8;
 constexpr std::size_t kClassificationLength = 10;
-
-bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 std::string classificationOf(std::string_view reply) {
   const std::size_t n = reply.size();
@@ -30,20 +27,11 @@ std::string classificationOf(std::string_view reply) {
 }  // namespace
 
 std::optional<VersionPage> readVersionPage(std::string_view reply) {
-  const std::size_t n = reply.size();
-  const std::size_t marker = reply.find(kDateMarker);
-  if (marker == std::string_view::npos) return std::nullopt;
-  std::size_t p = marker + kDateMarker.size() + 1;  // 1-based
-  if (p >= n) return std::nullopt;
-  const auto at = [&](std::size_t q) { return reply[q - 1]; };
-  if (at(p) == '<') {
-    while (p <= n && at(p) != '>') ++p;
-  }
-  while (p <= n && !digit(at(p))) ++p;
-  if (p > n || p + kDateLength - 1 > n) return std::nullopt;
+  const std::optional<UpdateMark> mark = findUpdateMark(reply, kDateMarker);
+  if (!mark) return std::nullopt;
   VersionPage page;
-  page.dateAt = p - 1;
-  page.date = std::string(reply.substr(p - 1, kDateLength));
+  page.dateAt = mark->at;
+  page.date = std::string(mark->mark);
   page.classification = classificationOf(reply);
   return page;
 }

@@ -2,17 +2,19 @@
 // is open the server keeps the settings it loaded last (the tool holds record 1), a user added in
 // the tool logs in at once, the default password typed into the sheet reaches the server once the
 // tool is done, and neither password's bytes are in the files; /D denies new clients at the next
-// minute and /O lets them in again; the tool ended in the middle of a save leaves the server
-// running, the database whole and no lock held.
+// minute and /O lets them in again; /DT stops a running job within a minute; the tool ended in the
+// middle of a save leaves the server running, the database whole and no lock held.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <memory>
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "config/panels/PSUADDUP.h"
 #include "tests/config/config_tool.h"
+#include "tests/server/job_session.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -167,6 +169,50 @@ TEST_F(LiveServer, TheToolEndedInTheMiddleOfASaveLeavesTheServerAndTheFilesWhole
     server->files().cfg("05", 1, s);
     server->files().cfg("04", 1, s);
   }
+}
+
+// /DT with a job running: the server tells its jobs to stop at the next minute of its clock, and the
+// job ends its session; /O lets clients in again.
+TEST_F(LiveServer, TerminatingFromABatchFileStopsTheRunningJobWithinAMinute) {
+  ApplicationArea a = application("0090", "DTJOB");
+  setText(a.APP_RECORD.APP_EXECUTABLE, server->installProgram("qv_server_job.exe"));
+  setText(a.APP_RECORD.APP_LAUNCH_LIMIT, "999");
+  a.APP_RECORD.APP_AVAILABILITY = 'D';
+  server->addApplication(a);
+  UserRecord u = user("DTUSER", "JOBS", "Dt2Jobs");
+  u.USR_DEFAULT_MENU = '0';
+  u.USR_BLOCKED = '0';
+  std::memset(u.USR_MENU_ITEM, ' ', sizeof u.USR_MENU_ITEM);
+  setText(u.USR_MENU_ITEM[0].USR_ITEM, "0090");
+  setText(u.USR_MENU_ITEM[0].USR_ITEM_RUN_LIMIT, "999");
+  server->addUser(u);
+  RawClient c(server->port(), "127.0.0." + std::to_string(++address));
+  ASSERT_TRUE(c.secure());
+  const std::optional<server::LoginReply> menu = c.login("DTUSER", "Dt2Jobs");
+  ASSERT_TRUE(menu.has_value());
+  ASSERT_EQ(statusOf(*menu), "0000");
+  ASSERT_TRUE(c.send(launchRequest(tokenFor(*menu, "DTJOB"))));
+  UserSession session(c);
+  ASSERT_TRUE(session.keyed());
+  const auto shown = session.next();
+  ASSERT_TRUE(shown);
+  session.reply(*shown, 0);
+  ASSERT_TRUE(session.next()) << "the job waits for its user";
+  ASSERT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kRunningJobs) == "0001"; }, 10000));
+  {
+    RunningTool tool("/DT");
+    ASSERT_TRUE(tool.ok());
+    ASSERT_EQ(tool.exitCode(), 0);
+  }
+  nextMinute();
+  EXPECT_TRUE(session.closedByJob()) << "the stop order ends the job's session";
+  EXPECT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 20000));
+  EXPECT_TRUE(server->checked(ConsoleControl::kModeTerminate));
+  RunningTool normal("/O");
+  ASSERT_TRUE(normal.ok());
+  ASSERT_EQ(normal.exitCode(), 0);
+  nextMinute();
+  EXPECT_TRUE(waitUntil([] { return server->checked(ConsoleControl::kModeNormal); }, 10000));
 }
 
 }  // namespace

@@ -241,8 +241,13 @@ long TestServer::exitCode(DWORD timeoutMs) { return program_ ? program_->exitCod
 
 long TestServer::stop(DWORD timeoutMs) {
   if (!program_) return -1;
-  // The close box of the main window, as the administrator clicks it.
-  if (const HWND w = mainWindow()) PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+  // The close box of the main window, as the administrator clicks it: the click makes the server
+  // the active application first, and the runtime hands an inactive application no event (a box
+  // closed from outside may have left it inactive).
+  if (const HWND w = mainWindow()) {
+    SetForegroundWindow(w);
+    PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
   return program_->exitCode(timeoutMs);
 }
 

@@ -27,7 +27,8 @@ inline constexpr int kHostName = 103, kListenAddress = 105, kPort = 107, kListen
                      kStatusSocket = 111, kIdleUsers = 113, kRunningJobs = 115, kLogDetailed = 126,
                      kLogToFile = 127, kModeNormal = 129, kModeDeny = 130, kModeShutdown = 131,
                      kModeTerminate = 132, kModeTerminateShutdown = 133, kLogList = 146, kSocketList = 148,
-                     kStatusLine = 150, kVersionLine = 151;
+                     kStatusLine = 150, kVersionLine = 151, kZombies = 119, kLaunching = 121, kShowAll = 140,
+                     kShowIdle15 = 141, kShowActive10 = 144, kJobList = 149;
 }
 
 class TestServer {

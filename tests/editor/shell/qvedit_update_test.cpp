@@ -24,6 +24,7 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/host_server.h"
+#include "tests/support/http_recorder.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/whole_file.h"
 
@@ -42,7 +43,6 @@ constexpr const char* kRecordVariable = "QV_NEWS_RECORD";
 constexpr std::int16_t kCheckForUpdate = 38;
 constexpr const char* kUpToDate = "GUI Quorvel is Up To Date!";
 constexpr const char* kNoticeTitle = "NEWER VERSION AVAILABLE:";
-constexpr const char* kHttpCommand = "http\\shell\\open\\command";
 
 // The program the prefix starts for an http address: it writes its command line where the
 // editor's environment names, whole.
@@ -64,47 +64,6 @@ std::string selfPath() {
   GetModuleFileNameA(nullptr, self, MAX_PATH);
   return self;
 }
-
-// The command of the "http" type's open verb, replaced by the recorder's and given back at the end.
-// Wine's HKEY_CLASSES_ROOT is the machine's classes key, so the value is written through it.
-class HttpRecorder {
- public:
-  HttpRecorder() {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, kHttpCommand, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
-      return;
-    char old[2048] = {};
-    DWORD size = sizeof old - 1, kind = 0;
-    hadValue_ = RegQueryValueExA(key, "", nullptr, &kind, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
-    if (hadValue_) {
-      oldKind_ = kind;
-      old_.assign(old, size);
-    }
-    const std::string command = "\"" + selfPath() + "\" --qv-child=newsPage \"%1\"";
-    made_ = RegSetValueExA(key, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
-                           static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
-    RegCloseKey(key);
-  }
-  ~HttpRecorder() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kHttpCommand, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-    if (hadValue_)
-      RegSetValueExA(key, "", 0, oldKind_, reinterpret_cast<const BYTE*>(old_.data()), static_cast<DWORD>(old_.size()));
-    else
-      RegDeleteValueA(key, "");
-    RegCloseKey(key);
-  }
-  HttpRecorder(const HttpRecorder&) = delete;
-  HttpRecorder& operator=(const HttpRecorder&) = delete;
-  bool made() const { return made_; }
-
- private:
-  bool made_ = false;
-  bool hadValue_ = false;
-  DWORD oldKind_ = REG_SZ;
-  std::string old_;
-};
 
 // A page as the maker's server would send it, around the lines that matter.
 std::string page(const std::string& body) {
@@ -232,7 +191,7 @@ TEST_F(UpdateCheck, TheFirstCheckOfTheDayRecordsTheReleaseAndALaterStartThatDayS
 // The menu command against every kind of page, in one start; the release last heard of is
 // 20240115 throughout unless a Yes stores another.
 TEST_F(UpdateCheck, TheMenuCommandComparesTheReleaseAndOffersTheNewsPageOfTheSettings) {
-  HttpRecorder recorder;
+  HttpRecorder recorder("\"" + selfPath() + "\" --qv-child=newsPage \"%1\"");
   ASSERT_TRUE(recorder.made());
   setEditorValue(kChecks, kLastFound, "20240115");
   setEditorValue(kChecks, kLastChecked, today());

@@ -1,7 +1,8 @@
 // The job program of the server's tests: an application as any, that QVSERVER starts for a menu
 // token. It leaves its command line, as it reads it, in a file of its own below the folder that
 // QV_TEST_JOB_LINES names (written whole under a temporary name, then renamed), shows its main
-// panel, waits for the user's event and closes the main panel, which ends the job. With " /LINGER"
+// panel, waits for the user's event and closes the main panel, which ends the job; event 1 is
+// the user at work, after which it waits again (a status report each time). With " /LINGER"
 // in its tail it stays a minute after its last call, as a job that still closes its files; with
 // " /EXIT259" it ends with exit code 259, which must not read as still running. With the tail
 // "/HOLD" it waits, before its first panel call, until the test has made "<pid>.go" beside that
@@ -69,7 +70,8 @@ int main() {
   Areas main{built.panel1, built.panel3(), built.panel4(), built.packed()};
   if (main.panel1.size() < 400) main.panel1.resize(400, '\0');
   main.call(qv::DisplayOption::kDisplayAndReturn);
-  main.call(qv::DisplayOption::kDisplay);
+  while (main.call(qv::DisplayOption::kDisplay) == 1) {
+  }
   main.call(qv::DisplayOption::kClose);
   const std::string line = GetCommandLineA();
   if (line.find(" /LINGER ") != std::string::npos) Sleep(kLingerMs);

@@ -19,11 +19,14 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/records/panel_areas.h"
+#include "tests/server/job_session.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/event_log_reader.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/raw_client.h"
-#include "tests/support/session_peer.h"
+#include "tests/support/remote_controls.h"
 
 namespace qv::test {
 namespace {
@@ -33,66 +36,9 @@ using server::LoginReply;
 constexpr char kJobProgram[] = "qv_server_job.exe";
 constexpr char kLongName[] = "server_job_with_a_long_name.exe";  // 31 characters
 
-// One panel call of the job as the client receives it.
-struct Call {
-  std::string p1, p2, p3, p4;
-  const Panel1Fixed& fixed() const { return *reinterpret_cast<const Panel1Fixed*>(p1.data()); }
-  std::string name() const { return std::string(trimmed(std::string_view(p1.data(), 8))); }
-  std::int16_t option() const { return fixed().DISPLAY_OPTION; }
-};
-
-// The user's side of a job's session on the login's own socket: the job's key answered, its
-// panel calls taken and answered, the close of its main panel answered by "CS".
-class UserSession {
- public:
-  explicit UserSession(const RawClient& c) : end_(c.socket()) {}
-  bool keyed() { return end_.answerKey(); }
-  std::optional<Call> next() {
-    const auto p0 = end_.receive(20000);
-    if (!p0 || p0->type != "P0") {
-      ADD_FAILURE() << "no panel call, got " << (p0 ? p0->type : std::string("nothing"));
-      return std::nullopt;
-    }
-    Call c;
-    for (std::string* area : {&c.p2, &c.p1, &c.p3, &c.p4}) {
-      const auto r = end_.receive();
-      if (!r) return std::nullopt;
-      *area = r->payload;
-    }
-    if (c.p1.size() < sizeof(Panel1Fixed)) return std::nullopt;
-    return c;
-  }
-  void reply(const Call& c, std::int16_t event) {
-    std::string p1 = c.p1;
-    reinterpret_cast<Panel1Fixed*>(p1.data())->EVENT_ID = event;
-    reinterpret_cast<Panel1Fixed*>(p1.data())->HWND = 0x5151;
-    end_.send("P1", p1);
-    end_.send("P3", c.p3);
-    end_.send("P4", c.p4);
-  }
-  void mainClosed() { end_.send("CS", std::string(512, ' ')); }
-  bool closedByJob() { return end_.closedByJob(20000); }
-
- private:
-  ClientEnd end_;
-};
-
 std::string contentsOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string tokenFor(const LoginReply& r, std::string_view name) {
-  for (int i = 0; i < server::kMenuEntries; ++i)
-    if (trimmed(std::string_view(r.REPLY_NAMES[i], 40)) == name)
-      return std::string(reinterpret_cast<const char*>(&r.REPLY_ENTRIES[i].ENTRY_TOKEN), 8);
-  return {};
-}
-
-server::ClientRequest launch(const std::string& token) {
-  server::ClientRequest r = clientRequest("", "SOMEONE");
-  std::memcpy(r.REQ_CODE, token.data(), 8);
-  return r;
 }
 
 ApplicationArea app(std::string_view item, std::string_view name, const std::string& executable,
@@ -220,7 +166,7 @@ TEST_F(ServerJobs, ATokenStartsTheJobWhichTakesTheSocketOverAndEndsWhenItsMainPa
   ASSERT_TRUE(menu.has_value());
   ASSERT_EQ(statusOf(*menu), "0000");
   const int ends = server->countInLog("GOOD EoJ JOB#");
-  ASSERT_TRUE(c.send(launch(tokenFor(*menu, "ORDERS"))));
+  ASSERT_TRUE(c.send(launchRequest(tokenFor(*menu, "ORDERS"))));
   UserSession u(c);
   runJob(u, 'Y');
   EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1));
@@ -259,7 +205,7 @@ TEST_F(ServerJobs, TheCommandLineCarriesTheApplicationsTailOrThreeBlanksAndALong
     const std::optional<LoginReply> menu = c.login("", "          ");
     ASSERT_TRUE(menu.has_value());
     const int ends = server->countInLog("GOOD EoJ JOB#");
-    ASSERT_TRUE(c.send(launch(tokenFor(*menu, k.name)))) << k.name;
+    ASSERT_TRUE(c.send(launchRequest(tokenFor(*menu, k.name)))) << k.name;
     UserSession u(c);
     runJob(u, ' ');
     EXPECT_TRUE(server->waitForLog("GOOD EoJ JOB#", 20000, ends + 1)) << k.name;
@@ -290,7 +236,7 @@ TEST_F(ServerJobs, TheSocketGoesOnlyToTheStartedProcessAndOnlyOnce) {
   const std::optional<LoginReply> menu = c.login("", "          ");
   ASSERT_TRUE(menu.has_value());
   const int ends = server->countInLog("GOOD EoJ JOB#");
-  ASSERT_TRUE(c.send(launch(tokenFor(*menu, "HELD"))));
+  ASSERT_TRUE(c.send(launchRequest(tokenFor(*menu, "HELD"))));
   std::string pid;
   const std::string line = lines->next(&pid);
   const std::size_t at = line.find("QV_SOCK:");
@@ -340,7 +286,7 @@ TEST_F(ServerJobs, TwentyJobsAtOnceEndAndA21stLoginMeanwhileIsRefusedAsFull) {
     ASSERT_EQ(statusOf(*menu), "0000") << i;
     tokens.push_back(tokenFor(*menu, "ORDERS"));
   }
-  for (int i = 0; i < kJobs; ++i) ASSERT_TRUE(clients[i]->send(launch(tokens[i])));
+  for (int i = 0; i < kJobs; ++i) ASSERT_TRUE(clients[i]->send(launchRequest(tokens[i])));
   std::vector<std::unique_ptr<UserSession>> users;
   std::vector<Call> waiting;
   for (int i = 0; i < kJobs; ++i) {
@@ -406,7 +352,7 @@ TEST_F(ServerJobs, ARefusedLaunchShowsTheMessageProgramsReasonOnTheClient) {
       server->replaceApplication(app("0004", "CLOSED", server->folder() + "\\bin\\" + kJobProgram, "/C", 'N'));
     const std::string limits = runLimit(*server, "0001") + runLimit(*server, "0004");
     const int ends = server->countInLog("GOOD EoJ JOB#");
-    ASSERT_TRUE(c.send(launch(tokenFor(*menu, k.name)))) << k.name;
+    ASSERT_TRUE(c.send(launchRequest(tokenFor(*menu, k.name)))) << k.name;
     UserSession u(c);
     ASSERT_TRUE(u.keyed()) << k.name;
     const auto main = u.next();
@@ -453,8 +399,13 @@ class ServerJobEnds : public ::testing::Test {
     server->addApplication(idle);
     server->addApplication(app("0003", "DONE", job, "/LINGER"));
     server->addApplication(app("0004", "EXIT", job, "/EXIT259"));
+    server->addApplication(app("0005", "OTHER", job, "/APP"));
+    ApplicationArea longer = app("0006", "LONGIDLE", job, "/APP");
+    setText(longer.APP_RECORD.APP_IDLE_MINUTES, "0010");
+    server->addApplication(longer);
     lines = std::make_unique<JobLines>("qv_server_job_ends_lines");
-    ASSERT_TRUE(server->start({{"QV_TEST_JOB_LINES", lines->path()}}));
+    // The jobs trace once the server switches their log on.
+    ASSERT_TRUE(server->start({{"QV_TEST_JOB_LINES", lines->path()}, {"QV", "9"}}));
   }
   void TearDown() override {
     server.reset();
@@ -463,37 +414,42 @@ class ServerJobEnds : public ::testing::Test {
 
   // A job started for `c` and left waiting for the user's event on its main panel; its process,
   // opened to wait for its end.
-  HANDLE waitingJob(RawClient& c, UserSession& u, const char* name = "ORDERS") {
-    const HANDLE job = startedJob(c, name);
+  // `waiting`, when given, receives the call the job waits on.
+  HANDLE waitingJob(RawClient& c, UserSession& u, const char* name = "ORDERS", const char* running = "0001",
+                    std::optional<Call>* waiting = nullptr, std::string* pid = nullptr) {
+    const HANDLE job = startedJob(c, name, pid);
     if (job == nullptr || !u.keyed()) return nullptr;
     const auto shown = u.next();
     if (!shown) return nullptr;
     u.reply(*shown, 0);
-    if (!u.next()) return nullptr;
-    EXPECT_TRUE(waitUntil([&] { return server->controlText(ConsoleControl::kRunningJobs) == "0001"; }, 10000));
+    const auto wait = u.next();
+    if (!wait) return nullptr;
+    if (waiting != nullptr) *waiting = wait;
+    EXPECT_TRUE(waitUntil([&] { return server->controlText(ConsoleControl::kRunningJobs) == running; }, 10000));
     return job;
   }
 
   // The job of a launch for `c`, opened to wait for its end and read its exit code.
-  HANDLE startedJob(RawClient& c, const char* name) {
+  HANDLE startedJob(RawClient& c, const char* name, std::string* started = nullptr) {
     EXPECT_TRUE(c.secure());
     const std::optional<LoginReply> menu = c.login("", "          ");
     if (!menu) return nullptr;
-    EXPECT_TRUE(c.send(launch(tokenFor(*menu, name))));
+    EXPECT_TRUE(c.send(launchRequest(tokenFor(*menu, name))));
     std::string pid;
     lines->next(&pid);
+    if (started != nullptr) *started = pid;
     if (pid.empty()) return nullptr;
     return OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, static_cast<DWORD>(std::stoul(pid)));
   }
 
   // The server's clock at a minute of 10:00 to 10:59, taken at the server's next turns; with a
   // run mode, the file's, which the console shows once that minute's work has run.
-  void minute(int m, char mode = 0) {
+  void minute(int m, char mode = 0, const std::string& day = "2026030210") {
     if (mode != 0) {
       server->settings().r1.CFG_RUN_MODE = mode;
       server->saveSettings();
     }
-    server->setClock("2026030210" + zeroPadded(m, 2));
+    server->setClock(day + zeroPadded(m, 2));
     RawClient tick(server->port());
     EXPECT_TRUE(tick.askKey().has_value());
     if (mode == 0) return;
@@ -571,20 +527,27 @@ TEST_F(ServerJobEnds, AZombieIsKilledOnlyAfterAWholeMinuteAndExitCode259EndsClea
   for (HANDLE h : jobs) CloseHandle(h);
 }
 
-// With a job running the operator is asked first: Cancel keeps the server and the job, OK ends
-// both.
+// With a job running the operator is asked first: Cancel keeps the server and the job, and a
+// second close asks again.
 TEST_F(ServerJobEnds, ShutdownAsksWhileAJobRunsAndCancelKeepsServerAndJob) {
   RawClient c(server->port());
   UserSession u(c);
   const HANDLE job = waitingJob(c, u);
   ASSERT_NE(job, nullptr);
-  BoxWatcher boxes(server->processId(), IDCANCEL);
-  server->stop(0);
-  ASSERT_TRUE(boxes.waitFor(1));
-  EXPECT_EQ(boxes.seen()[0].title, "SHUTDOWN - ARE YOU SURE?");
+  {
+    BoxWatcher boxes(server->processId(), IDCANCEL);
+    server->stop(0);
+    ASSERT_TRUE(boxes.waitFor(1));
+    EXPECT_EQ(boxes.seen()[0].title, "SHUTDOWN - ARE YOU SURE?");
+  }
   RawClient after(server->port());
   EXPECT_TRUE(after.askKey().has_value()) << "Cancel keeps the server";
   EXPECT_EQ(WaitForSingleObject(job, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the job runs on";
+  // The window closed again asks again; OK now ends the server and its job.
+  BoxWatcher again(server->processId(), IDOK);
+  EXPECT_EQ(server->stop(), 0);
+  EXPECT_EQ(again.seen().size(), 1u);
+  EXPECT_EQ(WaitForSingleObject(job, 10000), WAIT_OBJECT_0);
   CloseHandle(job);
 }
 
@@ -599,6 +562,165 @@ TEST_F(ServerJobEnds, ShutdownWithOkEndsTheJobWithTheServer) {
   EXPECT_EQ(WaitForSingleObject(job, 10000), WAIT_OBJECT_0) << "the server's end ended its job";
   CloseHandle(job);
   EXPECT_TRUE(u.closedByJob());
+}
+
+// The kill dialog acts on the job its row shows: with "Idle-15min" the one row is the table's
+// second job, which Kill ends (it answers "M" and is terminated) while the first runs on; then, on
+// the first, F12 switches its log on, the time-out and Alt+N do nothing and Alt+T stops it, as
+// "Ask it to Terminate" stops a third.
+TEST_F(ServerJobEnds, TheKillDialogActsOnTheJobOfTheSelectedRowWhateverTheFilter) {
+  RawClient firstClient(server->port()), secondClient(server->port());
+  UserSession first(firstClient), second(secondClient);
+  std::optional<Call> working;
+  std::string firstPid, secondPid;
+  const HANDLE firstJob = waitingJob(firstClient, first, "ORDERS", "0001", &working, &firstPid);
+  ASSERT_NE(firstJob, nullptr);
+  const HANDLE secondJob = waitingJob(secondClient, second, "OTHER", "0002", nullptr, &secondPid);
+  ASSERT_NE(secondJob, nullptr);
+  const HWND list = GetDlgItem(server->console(), ConsoleControl::kJobList);
+  ASSERT_TRUE(waitUntil([&] { return itemCount(list) == 2; }, 10000)) << itemCount(list);
+  EXPECT_EQ(cellText(list, 0, 5), zeroPadded(std::stol(firstPid), 9)) << "table order";
+  EXPECT_EQ(cellText(list, 1, 6), "OTHER");
+
+  // Twenty minutes on, the first job's user works again; the second stays idle.
+  minute(20);
+  first.reply(*working, 1);
+  working = first.next();
+  ASSERT_TRUE(working);
+  clickButton(GetDlgItem(server->console(), ConsoleControl::kShowIdle15));
+  ASSERT_TRUE(waitUntil([&] { return itemCount(list) == 1 && cellText(list, 0, 6) == "OTHER"; }, 10000));
+  EXPECT_EQ(cellText(list, 0, 5), zeroPadded(std::stol(secondPid), 9));
+  EXPECT_EQ(cellText(list, 0, 0).substr(cellText(list, 0, 0).size() - 5), "-IDLE");
+
+  const auto dialog = [&]() {
+    doubleClickRow(list, 0);
+    return waitForWindow(server->processId(), "Kill Running Task", 10000);
+  };
+  HWND kill = dialog();
+  ASSERT_NE(kill, nullptr);
+  EXPECT_EQ(trimmed(shownText(descendant(kill, 109))), "OTHER") << "the selected row's job";
+  EXPECT_EQ(trimmed(shownText(descendant(kill, 105))), "127.0.0.1");
+  EXPECT_EQ(trimmed(shownText(descendant(kill, 107))), "SRVJOB");
+  clickButton(descendantOfClass(kill, "Button", "Kill Immediate"));
+  EXPECT_TRUE(server->waitForLog("Operator's order K to Job#"));
+  EXPECT_TRUE(server->waitForLog("KILL! Can't SEND Client!: Socket", 20000)) << "the job answered \"M\"";
+  EXPECT_EQ(WaitForSingleObject(secondJob, 10000), WAIT_OBJECT_0);
+  EXPECT_TRUE(second.closedByJob());
+  EXPECT_EQ(WaitForSingleObject(firstJob, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the other job runs on";
+
+  clickButton(GetDlgItem(server->console(), ConsoleControl::kShowAll));
+  ASSERT_TRUE(waitUntil([&] { return itemCount(list) == 1 && cellText(list, 0, 6) == "ORDERS"; }, 10000));
+  EventLogCursor cursor;
+  kill = dialog();
+  ASSERT_NE(kill, nullptr);
+  EXPECT_EQ(trimmed(shownText(descendant(kill, 109))), "ORDERS");
+  // A key goes to the control with the focus, as the keyboard gives it. The dialog may show a
+  // moment before its keys are set up; a key it did not take leaves it open, and is given again.
+  const auto keyUntilClosed = [](HWND dialog, UINT message, WPARAM key, LPARAM data) {
+    for (int tries = 0; tries < 5; ++tries) {
+      GUITHREADINFO focus{};
+      focus.cbSize = sizeof focus;
+      GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus);
+      const HWND target = message == WM_SYSCOMMAND || focus.hwndFocus == nullptr ? dialog : focus.hwndFocus;
+      PostMessageA(target, message, key, data);
+      if (message == WM_KEYDOWN) PostMessageA(target, WM_KEYUP, key, data | 0xC0000000);
+      if (waitUntil([&] { return !IsWindowVisible(dialog); }, 2000)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(keyUntilClosed(kill, WM_KEYDOWN, VK_F12, 0x00580001));
+  EXPECT_TRUE(server->waitForLog("Operator's order L to Job#")) << "F12 asks for the job's log";
+  EXPECT_TRUE(waitUntil([&] { return !withLabel(cursor.newLines(), "Log---ON").empty(); }, 10000))
+      << "F12 switched the job's log on";
+
+  kill = dialog();
+  ASSERT_NE(kill, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return !IsWindowVisible(kill); }, 25000)) << "the dialog's 15 seconds";
+  EXPECT_EQ(WaitForSingleObject(firstJob, 2000), static_cast<DWORD>(WAIT_TIMEOUT)) << "the time-out does nothing";
+  EXPECT_EQ(server->countInLog("Waiting for the operator: Kill Running Task"), 3) << "each pause is logged";
+
+  // Alt+N lets the job run; Alt+T asks it to end, as "Ask it to Terminate" does.
+  const auto altKey = [&](HWND window, char letter) {
+    EXPECT_TRUE(keyUntilClosed(window, WM_SYSCOMMAND, SC_KEYMENU, letter)) << letter;
+  };
+  kill = dialog();
+  ASSERT_NE(kill, nullptr);
+  altKey(kill, 'n');
+  EXPECT_EQ(WaitForSingleObject(firstJob, 2000), static_cast<DWORD>(WAIT_TIMEOUT)) << "let it run";
+  EXPECT_EQ(server->countInLog("Operator's order"), 2) << "K and L only";
+  kill = dialog();
+  ASSERT_NE(kill, nullptr);
+  altKey(kill, 't');
+  EXPECT_TRUE(server->waitForLog("Operator's order S to Job#"));
+  EXPECT_TRUE(first.closedByJob()) << "the stop order ends the job's session";
+  EXPECT_EQ(WaitForSingleObject(firstJob, 20000), WAIT_OBJECT_0) << "the job ended by itself";
+
+  RawClient thirdClient(server->port());
+  UserSession third(thirdClient);
+  const HANDLE thirdJob = waitingJob(thirdClient, third, "ORDERS", "0001");
+  ASSERT_NE(thirdJob, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return itemCount(list) == 1; }, 10000));
+  kill = dialog();
+  ASSERT_NE(kill, nullptr);
+  clickButton(descendantOfClass(kill, "Button", "Ask it to Terminate"));
+  EXPECT_TRUE(server->waitForLog("Operator's order S to Job#", 10000, 2));
+  EXPECT_TRUE(third.closedByJob());
+  EXPECT_EQ(WaitForSingleObject(thirdJob, 20000), WAIT_OBJECT_0);
+  EXPECT_TRUE(waitUntil([&] { return itemCount(list) == 0; }, 10000));
+  for (HANDLE h : {firstJob, secondJob, thirdJob}) CloseHandle(h);
+}
+
+// Ages count on across midnight: a job last active at 23:58 with a 10-minute limit is left alone
+// at 00:07 and told to stop at 00:10, though no turn ran at midnight to change the day; the next
+// midnight changes it, and asks no update server when none is set.
+TEST_F(ServerJobEnds, AJobActiveAt2358Is12MinutesIdleAt0010) {
+  minute(58, 0, "2026030223");
+  RawClient c(server->port());
+  UserSession u(c);
+  const HANDLE job = waitingJob(c, u, "LONGIDLE");
+  ASSERT_NE(job, nullptr);
+  minute(7, 0, "2026030300");
+  minute(8, 0, "2026030300");
+  EXPECT_EQ(server->countInLog("Timeout Stop Sent to:"), 0) << "9 and 10 minutes are within the limit";
+  minute(10, 0, "2026030300");
+  EXPECT_TRUE(server->waitForLog("Timeout Stop Sent to: SRVJOB  Job#", 20000));
+  EXPECT_TRUE(u.closedByJob());
+  EXPECT_EQ(server->countInLog("DATE CHANGE"), 0) << "no time was taken at midnight";
+  EXPECT_EQ(WaitForSingleObject(job, 20000), WAIT_OBJECT_0);
+  CloseHandle(job);
+  // The next midnight the server is awake for changes the day; with no update host it asks none.
+  minute(0, 0, "2026030400");
+  EXPECT_TRUE(server->waitForLog("20260304============  DATE CHANGE  ===============06.7.186", 20000));
+  EXPECT_EQ(server->countInLog("Update check"), 0);
+}
+
+// A restart of the socket layer with two jobs running drops their status links: no job, launch
+// or socket entry is left whose socket is gone, and the jobs are watched as zombies to their end.
+TEST_F(ServerJobEnds, ASocketLayerRestartWithTwoJobsLeavesNoEntryWhoseSocketIsGone) {
+  RawClient firstClient(server->port()), secondClient(server->port());
+  UserSession first(firstClient), second(secondClient);
+  const HANDLE firstJob = waitingJob(firstClient, first, "ORDERS", "0001");
+  ASSERT_NE(firstJob, nullptr);
+  const HANDLE secondJob = waitingJob(secondClient, second, "OTHER", "0002");
+  ASSERT_NE(secondJob, nullptr);
+  server->askWaitFaults(1, 10004, 6);
+  ASSERT_TRUE(server->waitForLog("Socket Status fetch fail! Restarting winsock", 20000));
+  EXPECT_TRUE(waitUntil([&] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 10000));
+  EXPECT_TRUE(waitUntil([&] { return server->listItems(ConsoleControl::kSocketList).size() == 2; }, 10000))
+      << "only the two listeners opened again: " << server->listItems(ConsoleControl::kSocketList).size();
+  const HWND list = GetDlgItem(server->console(), ConsoleControl::kJobList);
+  EXPECT_TRUE(waitUntil([&] { return itemCount(list) == 0; }, 10000)) << "the job list is empty";
+  minute(1);
+  minute(2);
+  minute(3);
+  for (HANDLE h : {firstJob, secondJob}) {
+    EXPECT_EQ(WaitForSingleObject(h, 20000), WAIT_OBJECT_0) << "a zombie's process ends or is killed";
+    CloseHandle(h);
+  }
+  minute(4);
+  EXPECT_EQ(server->controlText(ConsoleControl::kZombies), "000") << "its handles closed";
+  EXPECT_TRUE(first.closedByJob());
+  EXPECT_TRUE(second.closedByJob());
 }
 
 }  // namespace

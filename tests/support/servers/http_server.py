@@ -7,7 +7,8 @@
 #   /bytes/N       N bytes of a known pattern, then close
 #   /pieces/N/K    N bytes in pieces of K bytes, each sent on its own (with a pause unless K is 1)
 #   /close         nothing: the connection closes without data
-#   /files/NAME    the bytes of the file NAME of the folder as they stand (404 when it is missing)
+#   /files/NAME    the bytes of the file NAME of the folder as they stand (404 when it is missing);
+#                  /updates/NAME alike, for the update checks
 import http.server
 import os
 import socket
@@ -71,7 +72,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         note(self.path)
         parts = self.path.split("/")
-        if parts[1] == "files" and len(parts) == 3 and parts[2] not in ("", ".", "..", "requests"):
+        if parts[1] in ("files", "updates") and len(parts) == 3 and parts[2] not in ("", ".", "..", "requests"):
             try:
                 with open(os.path.join(folder, parts[2]), "rb") as f:
                     data = f.read()

@@ -25,10 +25,10 @@ int labelled(PanelForge& f, std::int32_t x, std::int32_t y, std::int32_t labelWi
 PanelForge describeASERVER() {
   PanelForge f(PanelType::kBase, "ASERVER", "GUI Quorvel Server Daemon");
   f.size(560, 396).style(0x40000000);  // WS_CHILD
-  // The colours of the job rows and of their key: 1 pale yellow, 2 red, 3 blue, 4 white, 5 black,
-  // 6 yellow, 7 grey, 8 green.
-  const int palette[][3] = {{255, 255, 192}, {192, 0, 0}, {0, 0, 192}, {255, 255, 255},
-                            {0, 0, 0},       {255, 255, 0}, {96, 96, 96}, {0, 128, 0}};
+  // The colours of the job rows and of their key: 1 pale yellow, 2 red, 3 blue, 4 black, 5 white,
+  // 6 yellow, 7 grey, 8 pale green. A row's colour key names its background, then its text.
+  const int palette[][3] = {{255, 255, 192}, {255, 64, 64}, {0, 0, 192},  {0, 0, 0},
+                            {255, 255, 255}, {255, 255, 0}, {96, 96, 96}, {192, 255, 192}};
   for (const auto& c : palette)
     f.color(static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]));
 
@@ -69,7 +69,7 @@ PanelForge describeASERVER() {
   const struct {
     const char* label;
     int text, background;
-  } key[] = {{"Secure Connection", 8, 4}, {"Idle 15 Min", 7, 1}, {"Timed Out", 4, 2}, {"Launching", 3, 4}};
+  } key[] = {{"Secure Connection", 4, 8}, {"Idle 15 Min", 1, 7}, {"Timed Out", 2, 4}, {"Launching", 5, 3}};
   for (int k = 0; k < 4; ++k) f.colors(f.staticText({254, 78 + 11 * k, 92, 9}, key[k].label), key[k].text, key[k].background);
 
   f.staticText({358, 86, 40, 8}, "Show jobs:");
@@ -96,7 +96,8 @@ PanelForge describeASERVER() {
               {"Pid", 9, 40, 'A', 2},
               {"Application", 20, 80},
               {"Job", 20, 80},
-              {"Col-01", 1, 20}});
+              {"Col-01", 1, 20}},
+             {.select = 5009});  // its double click returns -5009
 
   f.display(25, {6, 354, 168, 12}, "SRV-STATUS-LINE", 40);
   f.display(28, {178, 354, 248, 12}, "SRV-VERSION-LINE", 60);
