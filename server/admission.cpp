@@ -5,6 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "server/client_requests.h"
+#include "server/farm.h"
 #include "server/files/cio_entries.h"
 #include "server/log_texts.h"
 #include "server/login_reply.h"
@@ -80,6 +81,7 @@ void addressTests(Server& s, const LoginContext& login) {
 void firstEntryAdmission(Server& s, const LoginContext& login) {
   allocateSequence(s.tables);
   serverDataPass(s, login);
+  routeLogin(s, login);
   // The address tests ran before the password as well; here they run in their order, with the
   // registered-users test between them, so that the last failing test decides as always.
   duplicateAddressTest(s, login);

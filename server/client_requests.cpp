@@ -12,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries/win.h"
 #include "server/admission.h"
+#include "server/farm.h"
 #include "server/files/cio_entries.h"
 #include "server/job_launch.h"
 #include "server/link_keys.h"
@@ -151,12 +152,6 @@ void anyLogin(Server& s, std::uint32_t socket, const RequestBuffer& b) {
   keyed ? login(s, socket, asRequest(b)) : refuseInsecureLogin(s, socket, asRequest(b));
 }
 
-// "00000005" is answered only to the machine itself and to the farm's members.
-void serverStatus(Server& s, std::uint32_t socket, const RequestBuffer&) { closeClient(s, socket); }
-
-// The farm's requests leave the connection a client connection.
-void farmRequest(Server&, std::uint32_t, const RequestBuffer&) {}
-
 using Handler = void (*)(Server&, std::uint32_t, const RequestBuffer&);
 struct Dispatch {
   const char* code;
@@ -165,8 +160,8 @@ struct Dispatch {
 constexpr Dispatch kDispatch[] = {
     {RequestCode::kLogin, anyLogin},          {RequestCode::kRedirectedLogin, anyLogin},
     {RequestCode::kPublicKey, sendKeyAnswer}, {RequestCode::kLogout, logout},
-    {RequestCode::kSessionKey, takeSessionKey}, {RequestCode::kServerStatus, serverStatus},
-    {RequestCode::kFarmMembers, farmRequest}, {RequestCode::kFarmJoin, farmRequest},
+    {RequestCode::kSessionKey, takeSessionKey}, {RequestCode::kServerStatus, sendServerStatus},
+    {RequestCode::kFarmMembers, sendMemberList}, {RequestCode::kFarmJoin, joinRequest},
 };
 
 void serve(Server& s, std::uint32_t socket) {

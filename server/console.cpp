@@ -14,6 +14,7 @@
 #include "server/jobs.h"
 #include "server/kill_dialog.h"
 #include "server/listeners.h"
+#include "server/farm.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
 #include "server/panels/CSERVER.h"
@@ -228,6 +229,7 @@ void consoleStep(Server& s) {
   fillSocketList(s);
   showNumber(ASERVER::SRV_LAUNCHING, s.tables.launchCount());
   refreshJobList(s);
+  showFarmStates(s);
   displayConsole(s);
   handleEvent(s, consoleEvent());
   s.console.detailed = byteOf(ASERVER::SRV_LOG_NORMAL) != kSelected;

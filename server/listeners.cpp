@@ -4,10 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "server/client_requests.h"
 #include "server/console.h"
 #include "server/jobs.h"
+#include "server/farm.h"
 #include "server/link_keys.h"
 #include "server/log_texts.h"
 #include "server/menu_tokens.h"
@@ -130,10 +132,14 @@ void acceptStatusLink(Server& s) {
   std::memset(e.CON_MEMBER, '0', sizeof e.CON_MEMBER);
   s.tables.side(k).acceptMinute = s.clock.minutes();
   s.tables.side(k).requestStartMs = nowMs();
+  const files::LogTime& t = s.clock.now();
+  setText(s.status.STA_LINK_DATE, zeroPadded(t.year, 4) + zeroPadded(t.month, 2) + zeroPadded(t.day, 2));
+  setText(s.status.STA_LINK_TIME, zeroPadded(t.hour, 2) + zeroPadded(t.minute, 2) + zeroPadded(t.second, 2));
   recount(s);
 }
 
 void recount(Server& s) {
+  const int freeBefore = ownFreeFigure(s);
   int clients = 0, links = 0, farm = 0;
   for (int k = 1; k <= s.tables.socketCount(); ++k) {
     const char kind = s.tables.connection(k).CON_KIND;
@@ -149,6 +155,7 @@ void recount(Server& s) {
   showNumber(ASERVER::SRV_RUNNING_JOBS, links);
   // Tokens handed out in a menu are void once no client connection remains.
   if (clients == 0) emptyTokens(s.tables);
+  farmRecounted(s, freeBefore);
   logPending(s);
 }
 
@@ -200,6 +207,9 @@ void dropConnections(Server& s, bool released) {
   s.jobs.clear();
   // A launch's client socket is gone as well: its hand-off can no longer be given.
   while (t.launchCount() > 0) dropLaunch(s, t.launchCount());
+  // The farm links went with the rest: the members are down until they link again.
+  for (int n = 1; n <= kMembers; ++n)
+    if (n != s.farmState.own) dropMember(s, n);
   recount(s);
 }
 

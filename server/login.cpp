@@ -7,6 +7,7 @@
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
 #include "server/admission.h"
+#include "server/farm.h"
 #include "server/files/cio_entries.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
@@ -114,6 +115,9 @@ void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
   bool passwordChecked = false;
   if (held) {
     setStatus(s, Reason::kBadLogin);
+  } else if (std::string_view(s.reply.REPLY_STATUS, 4) == Reason::kServerFull) {
+    // A full member of a farm still sends the client on to one with seats.
+    routeLogin(s, login);
   } else if (accepted(s)) {
     if (!isBlank(textOf(request.REQ_USER_ID))) {
       identify(s, login);

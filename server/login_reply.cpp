@@ -7,6 +7,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "server/console.h"
+#include "server/farm.h"
 #include "server/link_keys.h"
 #include "server/log_texts.h"
 #include "server/server_state.h"
@@ -92,6 +93,10 @@ void logOutcome(Server& s, const LoginContext& login) {
   if (accepted(s)) {
     if (s.console.detailed)
       logText(s, "Sending Menu for  " + user + " On " + address + " via Socket" + number9(login.socket));
+    return;
+  }
+  if (std::string_view(s.reply.REPLY_STATUS, 4) == "0099") {
+    logText(s, "Redirecting " + user + " (" + address + ") To Server " + zeroPadded(s.farmState.target, 2));
     return;
   }
   logText(s, "Rejecting login " + address + " " + std::string(reasonText(std::string_view(s.reply.REPLY_STATUS, 4))));

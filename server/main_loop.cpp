@@ -13,6 +13,7 @@
 #include "server/client_requests.h"
 #include "server/console.h"
 #include "server/day_change.h"
+#include "server/farm.h"
 #include "server/idle_logins.h"
 #include "server/job_list.h"
 #include "server/jobs.h"
@@ -40,7 +41,17 @@ void minuteWork(Server& s) {
   forgetOldFailures(s);
   loadSettings(s);
   syncJobList(s);
-  if (s.clock.now().minute == 0) s.loop.hourlyLaunches = 0;
+  if (balancing(s)) {
+    s.farmState.broadcast = true;
+    setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3) + "  --  Farm Server #" +
+                         zeroPadded(s.farmState.own, 2) + "  --  Farm Seats " + zeroPadded(s.farmState.freeSeats, 5) +
+                         " Free of " + zeroPadded(s.farmState.totalSeats, 5) + " Total last minute.",
+                     2);
+  }
+  if (s.clock.now().minute == 0) {
+    s.status.STA_LAST_HOUR = s.loop.hourlyLaunches;
+    s.loop.hourlyLaunches = 0;
+  }
 }
 
 // The read set is the socket table as it stands, less the client listener while throttled.
@@ -111,7 +122,7 @@ void serveReadable(Server& s, const std::vector<std::uint32_t>& readable) {
         statusLinkInput(s, socket);
         break;
       case ConnectionKind::kFarmLink:
-        closeOther(s, socket);
+        farmInput(s, socket);
         break;
       default:
         closeOther(s, socket);
@@ -197,8 +208,11 @@ void runLoop(Server& s) {
       takeTime(s);
     }
     if (s.loop.lastLoadMinute != s.clock.now().minute) minuteWork(s);
+    broadcastIfAsked(s);
     buildReadSet(s);
+    watchConnects(s);
     const std::int32_t result = wait(s, faults);
+    if (result > 0) settleConnects(s);
     const SocketSet& ready = record(s).NIO_READ_SET;
     const std::vector<std::uint32_t> readable(ready.SOCKETS, ready.SOCKETS + (result > 0 ? ready.COUNT : 0));
     if (!readable.empty()) s.loop.socketErrors = 0;

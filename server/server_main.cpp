@@ -10,6 +10,7 @@
 #include "runtime/entries/win.h"
 #include "server/console.h"
 #include "server/day_change.h"
+#include "server/farm.h"
 #include "server/link_keys.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
@@ -86,11 +87,24 @@ void startUp(Server& s) {
   setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3), 2);
   showText(ASERVER::SRV_HOST_NAME, s.install.listenAddress);
   s.port = listeningPort(s.config);
+  if (farmOn(s)) {
+    setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3) + "  --  Farm Server #" +
+                         zeroPadded(s.farmState.own, 2),
+                     2);
+    const files::FarmMember& own = s.farm.FARM_MEMBER[s.farmState.own - 1];
+    const auto port = digitsValue(std::string_view(own.FARM_PUBLIC_PORT, 4));
+    if (own.FARM_LISTEN_PUBLIC == '1' && port && std::string_view(own.FARM_PUBLIC_PORT, 4) > "1024")
+      s.port = static_cast<std::uint16_t>(*port);
+  }
   showNumber(ASERVER::SRV_PORT, s.port);
   char host[128] = {};
-  if (win::getHostName(serverBlock(), host, static_cast<std::int32_t>(sizeof host)) == 0)
-    showText(ASERVER::SRV_HOST_NAME, untilNulByte(std::string_view(host, sizeof host)));
+  if (win::getHostName(serverBlock(), host, static_cast<std::int32_t>(sizeof host)) == 0) {
+    s.hostName = std::string(untilNulByte(std::string_view(host, sizeof host))).substr(0, 25);
+    showText(ASERVER::SRV_HOST_NAME, s.hostName);
+  }
+  s.windowsName = windowsName().substr(0, 20);
   openListeners(s);
+  if (!s.console.shutdown) openFarmLinks(s);
 }
 
 void shutDown(Server& s) {

@@ -12,6 +12,7 @@
 #include "runtime/records/session_records.h"
 #include "server/files/control_block.h"
 #include "server/files/server_log.h"
+#include "server/farm_records.h"
 #include "server/files/server_records.h"
 #include "server/installation.h"
 #include "server/link_records.h"
@@ -71,6 +72,19 @@ struct WritePermissions {
   bool countRunLimits = true;
 };
 
+// The farm as this server takes part in it: its own member number (0: the farm is off for it), the
+// seats it keeps for clients sent on by others, every member's state and the farm's totals.
+struct FarmState {
+  int own = 0;
+  int reserveTenths = 0;         // reserve seats, to one decimal place
+  bool broadcast = false;        // a capacity broadcast is asked for this turn
+  bool offerAll = false;         // the member list lets clients remember every member
+  MemberState members[kMembers]{};
+  int totalSeats = 0;
+  int freeSeats = 0;
+  int target = 0;                // the member the last login was sent on to
+};
+
 struct Server {
   Installation install;
   ServerClock clock;
@@ -103,6 +117,10 @@ struct Server {
   std::map<std::int32_t, LaunchSide> launches;
   std::map<std::uint32_t, JobSide> jobs;
   std::map<std::int32_t, std::int64_t> zombieSince;  // by process handle: the minute it became one
+  FarmState farmState;
+  ServerStatusRecord status{};   // the figures of the status answer kept as they happen
+  std::string hostName;
+  std::string windowsName;
 };
 
 // The server of the process.

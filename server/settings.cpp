@@ -8,6 +8,7 @@
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"
 #include "server/console.h"
+#include "server/farm.h"
 #include "server/files/cio_entries.h"
 #include "server/jobs.h"
 #include "server/log_texts.h"
@@ -155,6 +156,7 @@ void loadSettings(Server& s) {
   // Without record 2 there is no farm, whatever record 1 says.
   if (!settingsCall(s, "06", "02")) s.config.CFG_FARM_MODE = '0';
   settingsCall(s, "06", "03");
+  deriveFarm(s);
   // At start the note waits until the log file is open.
   if (!s.loop.firstTurn) notePublicMenu(s);
 }

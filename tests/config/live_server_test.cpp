@@ -52,6 +52,14 @@ class LiveServer : public ::testing::Test {
     return r ? statusOf(*r) : "no reply";
   }
 
+  static bool userStored(std::string_view id) {
+    UserRecord u = user(id);
+    server->files().io("01", u);
+    const bool found = server->files().io("06", u) == "00";
+    server->files().io("04", u);
+    return found;
+  }
+
   static std::string filesBytes() {
     const std::string db = server->files().database();
     return ScratchDirectory::read(db) + ScratchDirectory::read(db + "-journal") +
@@ -86,7 +94,9 @@ TEST_F(LiveServer, TheServerKeepsItsSettingsWhileTheSheetIsOpenAndAUserAddedLogs
     focusOn(field(1));  // the field is left, as the mouse on OK leaves it
     clickButton(descendantOfClass(dialog, "Button", "OK"));
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, kToolWait));
-    ASSERT_TRUE(untilWaiting(tool.sheet(), kToolWait)) << "the user is written";
+    // The tool writes the user once its dialog has gone, and may answer the sheet's messages
+    // while the dialog closes: the record in the file says when it is written.
+    ASSERT_TRUE(waitUntil([] { return userStored("WALKER"); }, kToolWait)) << "the user is written";
     EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), "0000");
     EXPECT_EQ(loginStatus("WALKER", "WA1K1NG"), "0001");
 

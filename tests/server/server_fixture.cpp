@@ -156,6 +156,28 @@ void TestServer::saveSettings() {
   files_->cfg("04", 1, s);
 }
 
+void TestServer::saveFarm() {
+  for (int record = 2; record <= 3; ++record) {
+    Settings s = settings_;
+    files_->cfg("03", record, s);
+    Settings old = s;
+    const bool present = files_->cfg("09", record, old) == "00";
+    s = settings_;
+    files_->cfg(present ? "11" : "10", record, s);
+    files_->cfg("05", record, s);
+    files_->cfg("04", record, s);
+  }
+}
+
+void TestServer::shareFilesOf(const TestServer& owner, int member) {
+  setLocation(owner.filesFolder() + "\\SCONFIG.CFG");
+  logPath_ = owner.filesFolder() + "\\" + zeroPadded(member, 2) + "SERVER.LOG";
+}
+
+void TestServer::logAsMember(int member) {
+  logPath_ = filesFolder() + "\\" + zeroPadded(member, 2) + "SERVER.LOG";
+}
+
 std::string TestServer::storedRunMode() {
   Settings s{};
   files_->cfg("01", 1, s);
@@ -288,11 +310,15 @@ std::vector<std::string> TestServer::listItems(int id) const {
   const HWND list = GetDlgItem(c, id);
   DWORD_PTR count = 0;
   SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count);
+  // Read in the list's own wide form: Wine hands the ANSI form of another process's list back
+  // unconverted, the first character alone readable.
   for (DWORD_PTR i = 0; i < count; ++i) {
-    char text[512] = {};
+    wchar_t text[512] = {};
     DWORD_PTR length = 0;
-    SendMessageTimeoutA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &length);
-    items.emplace_back(text);
+    SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &length);
+    char narrow[512] = {};
+    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
+    items.emplace_back(narrow);
   }
   return items;
 }
@@ -302,7 +328,9 @@ void TestServer::click(int id) const {
   if (c != nullptr) PostMessageA(GetDlgItem(c, id), BM_CLICK, 0, 0);
 }
 
-std::string TestServer::logFile() const { return ScratchDirectory::read(filesFolder() + "\\SERVER.LOG"); }
+std::string TestServer::logFile() const {
+  return ScratchDirectory::read(logPath_.empty() ? filesFolder() + "\\SERVER.LOG" : logPath_);
+}
 
 int TestServer::countInLog(std::string_view text) const {
   const std::string log = logFile();

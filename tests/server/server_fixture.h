@@ -48,8 +48,15 @@ class TestServer {
   void createFiles(bool config = true, bool menus = true, bool users = true, bool addresses = true,
                    bool record1 = true);
   Settings& settings() { return settings_; }
-  // Writes record 1 as settings() holds it (and records 2 and 3 when `farm`).
+  // Writes record 1 as settings() holds it.
   void saveSettings();
+  // Writes records 2 and 3, the farm table and the members' LAN addresses, as settings() holds them.
+  void saveFarm();
+  // This server runs on the files of `owner` (one prefix, one "Location"), as member `member`
+  // of a farm that shares them: its log is the member's in that folder.
+  void shareFilesOf(const TestServer& owner, int member);
+  // This server's log is the one of farm member `member` (its own files).
+  void logAsMember(int member);
   std::string storedRunMode();
   void addUser(UserRecord u);
   void addApplication(ApplicationArea a);
@@ -99,6 +106,7 @@ class TestServer {
   Settings settings_{};
   std::uint16_t port_ = 0;
   std::unique_ptr<StartedProgram> program_;
+  std::string logPath_;
 };
 
 // The text of a dialog's control in another process.

@@ -87,6 +87,13 @@ bool DialogDriver::forcedClose() const {
   return forcedClose_;
 }
 
+bool DialogDriver::waitClosed(DWORD timeoutMs) const {
+  const HWND answered = dialog();
+  const std::string title = this->title();
+  if (answered == nullptr) return false;
+  return waitUntil([&] { return !IsWindow(answered) || windowText(answered) != title; }, timeoutMs);
+}
+
 void DialogDriver::run() {
   std::chrono::steady_clock::time_point pressed;
   HWND dialog = nullptr;

@@ -38,6 +38,9 @@ class DialogDriver {
   std::vector<std::string> complaints() const;
   // True when the dialog did not close after the press and had to be cancelled.
   bool forcedClose() const;
+  // Waits, bounded, until the dialog answered is gone (or its handle names another window), so that
+  // a driver made next can never take a dialog still closing for the one it waits for.
+  bool waitClosed(DWORD timeoutMs = 10000) const;
 
  private:
   void run();

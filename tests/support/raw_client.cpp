@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/byte_order.h"
+#include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/records/nio_link.h"
 
@@ -56,7 +57,7 @@ std::string bytesOf(const server::ClientRequest& r) { return std::string(reinter
 
 std::string statusOf(const server::LoginReply& r) { return std::string(r.REPLY_STATUS, 4); }
 
-RawClient::RawClient(std::uint16_t port, std::string_view source, DWORD timeoutMs) {
+RawClient::RawClient(std::uint16_t port, std::string_view source, DWORD timeoutMs, std::string_view destination) {
   static SocketsStarted started;
   const DWORD start = GetTickCount();
   do {
@@ -66,7 +67,7 @@ RawClient::RawClient(std::uint16_t port, std::string_view source, DWORD timeoutM
     from.sin_addr.s_addr = inet_addr(std::string(source).c_str());
     sockaddr_in to{};
     to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_addr.s_addr = inet_addr(std::string(destination).c_str());
     to.sin_port = htons(port);
     if (bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
         connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
@@ -197,6 +198,27 @@ std::optional<server::LoginReply> RawClient::login(std::string_view user, std::s
                                                    std::string_view version, DWORD timeoutMs) {
   if (!send(clientRequest(server::RequestCode::kLogin, user, password, version))) return std::nullopt;
   return reply(timeoutMs);
+}
+
+std::optional<server::LoginReply> loginFollowingRedirect(std::uint16_t port, std::string_view user,
+                                                         std::string_view password) {
+  std::optional<server::LoginReply> r;
+  {
+    RawClient c(port);
+    if (!c.secure() || !c.send(clientRequest(server::RequestCode::kLogin, user, password))) return std::nullopt;
+    r = c.reply();
+  }
+  if (!r || statusOf(*r) != "0099") return r;
+  const std::string address(trimmed(std::string_view(r->REPLY_ADDRESS, sizeof r->REPLY_ADDRESS)));
+  const auto named = digitsValue(std::string_view(r->REPLY_PORT, sizeof r->REPLY_PORT));
+  if (!named || *named < 1 || *named > 65535) return std::nullopt;
+  RawClient there(static_cast<std::uint16_t>(*named), "0.0.0.0", 10000, address);
+  if (!there.secure() || !there.send(clientRequest(server::RequestCode::kRedirectedLogin, user, password)))
+    return std::nullopt;
+  std::optional<server::LoginReply> arrived = there.reply();
+  if (!arrived || std::memcmp(arrived->REPLY_IDENTITY, r->REPLY_IDENTITY, sizeof r->REPLY_IDENTITY) != 0)
+    return std::nullopt;
+  return arrived;
 }
 
 }  // namespace qv::test

@@ -28,9 +28,16 @@ server::ClientRequest clientRequest(std::string_view code, std::string_view user
 std::string bytesOf(const server::ClientRequest& r);
 std::string statusOf(const server::LoginReply& r);
 
+// A login as the network client makes it at a farm member, on a keyed link: when the reply sends
+// the client on ("0099"), the login again ("00000002") at the address and port it names, whose
+// reply must carry the identity the redirect named. The last reply, or nothing.
+std::optional<server::LoginReply> loginFollowingRedirect(std::uint16_t port, std::string_view user,
+                                                         std::string_view password = {});
+
 class RawClient {
  public:
-  explicit RawClient(std::uint16_t port, std::string_view source = "127.0.0.1", DWORD timeoutMs = 10000);
+  explicit RawClient(std::uint16_t port, std::string_view source = "127.0.0.1", DWORD timeoutMs = 10000,
+                     std::string_view destination = "127.0.0.1");
   ~RawClient();
   RawClient(const RawClient&) = delete;
   RawClient& operator=(const RawClient&) = delete;

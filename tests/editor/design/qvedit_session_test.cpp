@@ -202,6 +202,7 @@ TEST_F(EditingSession, ExitOverThreeChangedPanelsStopsAtACancel) {
     DialogDriver no({}, IDNO, editor.processId());
     ASSERT_TRUE(editor.choose(kExit, [&] { return no.handled(); })) << "no question";
     EXPECT_EQ(no.title(), "UNSAVED CHANGES !");
+    ASSERT_TRUE(no.waitClosed());
   }
   {
     DialogDriver cancel({}, IDCANCEL, editor.processId());
@@ -241,6 +242,8 @@ TEST_F(EditingSession, APanelInUseElsewhereIsWarnedOfAndSavedUnderANewName) {
     ASSERT_TRUE(pressButton(again, "Ok, I've been warned"));
     ASSERT_TRUE(waitUntil([&] { return first.handled(); }, kEditorWait)) << "no Save As dialog";
     EXPECT_EQ(first.title(), "Save QV Panel Copybook As");
+    // The dialog takes a while to close over a full folder; the next driver must not take it.
+    ASSERT_TRUE(first.waitClosed());
   }
   {
     // The refusal's box, answered as the dialog driver answers a dialog, so that no watcher of
@@ -249,6 +252,7 @@ TEST_F(EditingSession, APanelInUseElsewhereIsWarnedOfAndSavedUnderANewName) {
     DialogDriver refusal([&](HWND box) { text = controlText(GetDlgItem(box, 0xFFFF)); }, IDOK, editor.processId());
     ASSERT_TRUE(waitUntil([&] { return refusal.handled(); }, kEditorWait)) << "the name was not refused";
     EXPECT_NE(text.find("Panel Name must beging with alpha character."), std::string::npos) << text;
+    ASSERT_TRUE(refusal.waitClosed());
   }
   {
     DialogDriver second([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), folder + "PCOPY.COB"); },

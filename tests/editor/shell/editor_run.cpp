@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tests/support/bounded_wait.h"
@@ -48,10 +49,13 @@ HWND EditorRun::waiting(const std::string& title, DWORD timeoutMs) {
 bool EditorRun::choose(std::int16_t event, const std::function<bool()>& done) {
   constexpr DWORD kAttemptMs = 2000;
   const DWORD start = GetTickCount();
+  bool posted = false;
   do {
     const HWND w = main();
-    if (w == nullptr) return false;
+    // The main window gone after a command: the program may be ending, which can take a while.
+    if (w == nullptr) return posted && waitUntil(done, kEditorWait - std::min<DWORD>(GetTickCount() - start, kEditorWait));
     PostMessageA(w, WM_COMMAND, kMenuCommandBase + event, 0);
+    posted = true;
     if (waitUntil(done, kAttemptMs)) return true;
   } while (GetTickCount() - start < kEditorWait);
   return false;
