@@ -185,3 +185,26 @@ start_display() {
 }
 
 stop_display() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; xvfb_pid=""; }
+
+# open_editor_sample FOLDER: starts the panel editor on a copy of its sample copybook (a panel of
+# one control of each type) in FOLDER, with a profile of that folder that it takes without asking;
+# the editor's process goes into editor_pid.
+open_editor_sample() {
+  local work=$1
+  mkdir -p "$work"
+  cp "$root/samples/gallery/panels/PGDESIGN.cob" "$work/PGDESIGN.COB"
+  rm -f "$work/PGDESIGN.TXT"
+  printf '[FILELOCATIONS]\r\nPanelSource=%s\\\r\n[FILES]\r\nExtension=COB\r\n' "$(winepath -w "$work")" >"$work/SAMPLE.INI"
+  local key='HKCU\Software\Brevlund\GUI Quorvel Editor\ProfileSettings'
+  wine reg add "$key" /v ProfileName01 /d "$(winepath -w "$work/SAMPLE.INI")" /f >/dev/null
+  wine reg add "$key" /v ProfileShow /d "L$(date +%Y%m%d)" /f >/dev/null
+  wine "$build/bin/QVEDIT.exe" "$(winepath -w "$work/PGDESIGN.COB")" &
+  editor_pid=$!
+}
+
+# close_editor: the editor closed through its main window, as its user closes it; a change not
+# saved is left unsaved.
+close_editor() {
+  wine "$build/bin/QVCLOSE.exe" "GUI Quorvel Panel Editor" || true
+  wait "$editor_pid"
+}

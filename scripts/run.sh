@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the two samples: HELLO, the order form in a
-# popup, and the single-document sample's timed tour. Without a display they run on a private X
-# server and leave screenshots in build/screenshot.png and build/screenshot-sdi.png.
+# Installs what is missing, builds everything and runs the panel editor on its sample copybook, a
+# panel of one control of each type, then the two samples: HELLO, the order form in a popup, and
+# the single-document sample's timed tour. Without a display they run on a private X server, leave
+# screenshots in build/screenshot-editor.png, build/screenshot.png and build/screenshot-sdi.png,
+# and the editor is closed through its main window.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -28,6 +30,17 @@ run_sample() {
   fi
   wait "$app"
 }
+
+# The editor on a copy of its sample in build/editor-sample; without a display its picture is taken
+# once it stands, and it is closed through its main window.
+open_editor_sample "$build/editor-sample"
+if [ -n "$shot" ]; then
+  sleep 10
+  wine QVSHOT.exe "$(winepath -w "$build/screenshot-editor.png")" && echo "screenshot: $build/screenshot-editor.png"
+  close_editor
+else
+  wait "$editor_pid"
+fi
 
 # HELLO ends after ten seconds without input; the tour shows the scrolled form, then asks its
 # question and answers it itself.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and takes screenshots of the single-document sample on a private X server:
-# the main window with its status bar, a base panel with scroll bars, and a custom message box.
+# Builds everything and takes screenshots on a private X server: the panel editor on its sample,
+# and of the single-document sample the main window with its status bar, a base panel with scroll
+# bars, and a custom message box.
 # The pictures go to build/screenshots/ (or the folder given as the first argument).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -24,6 +25,11 @@ shoot() {
   wine QVSHOT.exe "$(winepath -w "$out/$name.png")" && echo "screenshot: $out/$name.png"
   wait "$app"
 }
+
+open_editor_sample "$build/editor-sample"
+sleep 10
+wine QVSHOT.exe "$(winepath -w "$out/editor-design-window.png")" && echo "screenshot: $out/editor-design-window.png"
+close_editor
 
 shoot main sdi-main-window
 shoot scroll sdi-base-panel-scrolling

@@ -19,6 +19,8 @@ struct Normalised {
 constexpr Normalised kNormalised[] = {
     {8201, 352}, {8202, 353}, {8203, 339}, {8003, 339}, {8021, 339}, {8204, 354}, {8020, 354},
     {8022, 354}, {8205, 355}, {8206, 423}, {8010, 356}, {8214, 32},  {8215, 33},  {8217, 31},
+    // The main window closed by its user asks its windows to close first: the editor exits.
+    {9031, 356},
 };
 
 }  // namespace

@@ -18,24 +18,29 @@ namespace qv::design {
 struct DesignState {
   std::int16_t DS_TOOL;            // control type the next click creates; 0 = select
   std::int16_t DS_CONTROL_INDEX;   // 1-based control being edited
-  char DS_RESERVED_1[6];
+  std::int16_t DS_EDIT_CONTROL;     // the list view whose column title is edited in place
+  std::int32_t DS_EDIT_WINDOW;     // the in-place edit box
   std::int16_t DS_FIRST_NEW_CONTROL;
-  char DS_RESERVED_2[2];
+  std::int16_t DS_LAST_CHILD_ID;   // the surface's last child-window identifier
   model::ControlRecord DS_CONTROL_COPY;
-  std::int16_t DS_WINDOW_STATE;
-  char DS_RESERVED_3[8];
-  std::int32_t DS_MOUSE_X;
+  std::int16_t DS_WINDOW_STATE;    // 0 idle, 1 drawing, 2 moving, 3 sizing
+  std::int32_t DS_PRESS_X;
+  std::int32_t DS_PRESS_Y;
+  std::int32_t DS_MOUSE_X;         // a drawing's start (pixels); the last right click (dialog units)
   std::int32_t DS_MOUSE_Y;
-  char DS_RESERVED_4[8];
+  std::int32_t DS_END_X;           // a drawing's moving corner (pixels)
+  std::int32_t DS_END_Y;
   std::int32_t DS_SELECTION_LEFT;
   std::int32_t DS_SELECTION_TOP;
-  char DS_RESERVED_5;
+  char DS_HIT_ZONE;
   std::int32_t DS_TAB_ORDER_EVENT;
   std::int32_t DS_SNAP_X;
   std::int32_t DS_SNAP_Y;
   std::int32_t DS_DEFAULT_FONT;
   char DS_SHOW_VALUES;             // '1': the surface shows edit controls' VALUE clauses
-  char DS_WINDOW_WORK[12];
+  std::int32_t DS_HBAR_HEIGHT;     // the scroll bars' thickness while they are shown, else 0
+  std::int32_t DS_VBAR_WIDTH;
+  char DS_WINDOW_WORK[4];
 };
 QV_RECORD_SIZE(DesignState, 481);
 QV_FIELD_AT(DesignState, DS_FIRST_NEW_CONTROL, 10);

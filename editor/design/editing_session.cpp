@@ -22,12 +22,13 @@
 #include "editor/design/panels/PQVEMDI1.h"
 #include "editor/design/program_starts.h"
 #include "editor/design/recent_captions.h"
+#include "editor/design/window/design_events.h"
 #include "editor/model/editor_variables.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/message_boxes.h"
 #include "editor/model/program_trace.h"
-#include "editor/shell/panels/QVEMAIN.h"
 #include "runtime/entries/win.h"
+#include "runtime/records/private_messages.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::design {
@@ -44,6 +45,7 @@ constexpr std::int16_t kKeptOpen = 8901;
 constexpr std::int32_t kOpenFlags = 0x4 | 0x800 | 0x1000 | 0x80000 | 0x200;
 constexpr std::int32_t kSaveFlags = 0x4 | 0x800 | 0x80000;
 constexpr int kRecentEvent = 370, kAddInEvent = 364;
+constexpr std::int16_t kEditNextField = 419;
 
 ProgramTrace& trace() {
   static ProgramTrace t = model::editorTrace("QVE-EDIT");
@@ -103,35 +105,6 @@ struct PanelFilter {
   std::vector<std::string_view> pairs;
 };
 
-// Until the design window shows a menu bar of its own, the frame shows the main window's menu and
-// reports its items for the design window: each stands for the design panel's command of the same
-// name, and the main window's other items (whose ids the design panel uses otherwise) for none.
-struct MainMenuItem {
-  long item;
-  std::int16_t command;
-};
-constexpr MainMenuItem kMainMenuItems[] = {
-    {QVEMAIN::QVEMAIN_MENU_OPEN, 353},           {QVEMAIN::QVEMAIN_MENU_NEW, 352},
-    {QVEMAIN::QVEMAIN_MENU_PROFILE_SELECT, 415}, {QVEMAIN::QVEMAIN_MENU_PROFILE_EDIT, 416},
-    {QVEMAIN::QVEMAIN_MENU_PROFILE_NEW, 0},      {QVEMAIN::QVEMAIN_MENU_PANEL_INDEX, 401},
-    {QVEMAIN::QVEMAIN_MENU_MASS_CHANGE, 411},    {QVEMAIN::QVEMAIN_MENU_HELP_GENERATOR, 0},
-    {QVEMAIN::QVEMAIN_MENU_RECENT_01, 370},      {QVEMAIN::QVEMAIN_MENU_RECENT_02, 371},
-    {QVEMAIN::QVEMAIN_MENU_RECENT_03, 372},      {QVEMAIN::QVEMAIN_MENU_RECENT_04, 373},
-    {QVEMAIN::QVEMAIN_MENU_RECENT_05, 374},      {QVEMAIN::QVEMAIN_MENU_RECENT_06, 375},
-    {QVEMAIN::QVEMAIN_MENU_RECENT_07, 376},      {QVEMAIN::QVEMAIN_MENU_RECENT_08, 377},
-    {QVEMAIN::QVEMAIN_MENU_RECENT_09, 378},      {QVEMAIN::QVEMAIN_MENU_RECENT_10, 379},
-    {QVEMAIN::QVEMAIN_MENU_RECENT_11, 380},      {QVEMAIN::QVEMAIN_MENU_RECENT_12, 381},
-    {QVEMAIN::QVEMAIN_MENU_EXIT, 356},           {QVEMAIN::QVEMAIN_MENU_EDITOR_REVISION, 0},
-    {QVEMAIN::QVEMAIN_MENU_RUNTIME_VERSION, 0},  {QVEMAIN::QVEMAIN_MENU_CHECK_FOR_UPDATE, 0},
-    {QVEMAIN::QVEMAIN_MENU_ABOUT, 0},
-};
-
-std::int16_t mainMenuCommand(std::int16_t event) {
-  for (const MainMenuItem& m : kMainMenuItems)
-    if (m.item == event) return m.command;
-  return event;
-}
-
 class Session {
  public:
   Session()
@@ -173,6 +146,7 @@ class Session {
   Panel1Fixed& fixed() const { return *reinterpret_cast<Panel1Fixed*>(designAreas_[0]); }
   model::PanelRecords& model() { return model_; }
   bool untitled() const;
+  BaseUnits savedUnits() const;
   bool inUseWarned() const { return holdsText(panels_.bound().model.file->PFB_IN_USE_WARNING); }
 
   std::vector<unsigned char> p1_, p2_;
@@ -279,6 +253,14 @@ void Session::refreshRecent() {
     std::memcpy(p.at(recentCaption(k)), caption, sizeof caption);
   }
   fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+}
+
+// A save records the base units the design window last scaled the panel's fonts for, so that a
+// reopening on the same display scales nothing again; the measured cell where no window set them.
+BaseUnits Session::savedUnits() const {
+  const model::PanelHeaderRecord& h = *model_.header;
+  if (h.P2_EDIT_PIXLS_WIDTH > 0 && h.P2_EDIT_PIXLS_HEIGHT > 0) return {h.P2_EDIT_PIXLS_WIDTH, h.P2_EDIT_PIXLS_HEIGHT};
+  return units_;
 }
 
 bool Session::untitled() const {
@@ -463,7 +445,7 @@ void Session::designTurn() {
     panels_.findByWorkingSet(set);
     return;
   }
-  event = normalised(mainMenuCommand(event));
+  event = normalised(event);
   trace().line("Design event (Event/Set)", TraceValue::number(event), TraceValue::number(f.WORKING_SET));
   dispatch(event);
 }
@@ -483,8 +465,9 @@ void Session::toggleSnap(std::int32_t grid) {
 void Session::dispatch(std::int16_t event) {
   const CommandRow* row = commandOf(event);
   DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
-  if (row == nullptr) {
-    // The design surface's own events go to the design-event handler, which comes with the surface.
+  if (row == nullptr || event == kEditNextField) {
+    // The design surface's own events, and the edit of the chosen field, go to the design-event step.
+    designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND)});
     state.DS_TOOL = 0;
     return;
   }
@@ -537,6 +520,8 @@ void Session::dispatch(std::int16_t event) {
       state.DS_SHOW_VALUES = files_.showValues == 'Y' ? '1' : '\0';
       setCheck(design(), PQVEEDIT::PQVEEDIT_DIS_SHOW_VALUES, files_.showValues == 'Y', changed);
       fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+      // The surface shows the edit controls' texts anew.
+      win::postMessage(trace().block(), fixed().HWND, PrivateMessage::kPanelUpdate, 0, 0);
       return;
     }
     case Command::AddIn:
@@ -625,7 +610,7 @@ bool Session::save() {
     reloadAfterSave();
     return true;
   }
-  if (files_.save(units_) != 0) return false;
+  if (files_.save(savedUnits()) != 0) return false;
   reloadAfterSave();
   return true;
 }
@@ -657,7 +642,7 @@ bool Session::saveAs() {
       model::QVE_XMSG(model::messageLines("QVE-EDIT", problem));
       continue;
     }
-    return files_.saveAs(units_, target) == 0;
+    return files_.saveAs(savedUnits(), target) == 0;
   }
 }
 
@@ -681,7 +666,7 @@ void Session::close(bool exiting) {
   if (answer.button == services::kAnswerNo) return finishClose(exiting);
   if (answer.button == services::kAnswerYes) {
     const bool written = untitled() || inUseWarned() ? (!inUseWarned() || warnedOfUse()) && saveAs()
-                                                     : files_.save(units_) == 0;
+                                                     : files_.save(savedUnits()) == 0;
     if (written) return finishClose(exiting);
     event_ = kKeptOpen;
     return;

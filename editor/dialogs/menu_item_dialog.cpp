@@ -11,6 +11,7 @@
 #include "editor/base/compiled_panel.h"
 #include "editor/dialogs/language_names.h"
 #include "editor/dialogs/panels/PQVEMNU4.h"
+#include "editor/model/image_settings.h"
 #include "editor/model/key_equivalents.h"
 #include "editor/model/menu_table.h"
 #include "editor/model/message_boxes.h"
@@ -23,7 +24,7 @@ namespace {
 namespace P = PQVEMNU4;
 static_assert(P::MNU4_LABEL.length == 28 && P::MNU4_TOOLTIP.length == 499 && P::MNU4_KEY_NAME.length == 17);
 
-constexpr std::int16_t kOk = 2, kCancel = 1, kSelectKey = 7001, kEquateHelp = 6013;
+constexpr std::int16_t kOk = 2, kCancel = 1, kSelectKey = 7001, kSelectIcon = 7002, kEquateHelp = 6013;
 constexpr std::int16_t kAutomaticLeft = 1001, kKeyedLeft = 1009;
 constexpr std::int16_t kContextHelp = 9023;
 constexpr int kFieldId = 2, kFieldName = 4, kFieldLabel = 5, kFieldTooltip = 6, kFieldSeparator = 7,
@@ -118,8 +119,9 @@ class ItemDialog {
     check(P::MNU4_SWITCHED, v_.switched);
     check(P::MNU4_HAS_KEY, v_.key > 0);
     d_.put(P::MNU4_KEY_NAME, v_.key > 0 ? keyName(v_.key) : std::string(kNoKey));
-    check(P::MNU4_HAS_BUTTON, false);
-    button(P::PQVEMNU4_DIS_SELECT_ICON, false);
+    check(P::MNU4_HAS_BUTTON, v_.bitmap > 0);
+    button(P::PQVEMNU4_DIS_SELECT_ICON, v_.bitmap > 0);
+    showBitmap(v_.bitmap);
     d_.put(P::MNU4_TOOLBAR, kind_ == model::kMenuControlContext ? "00" : fourDigits(v_.toolbar).substr(2));
     for (int field = 1; field <= 13; ++field) open(field, true);
     open(3, false);
@@ -131,6 +133,7 @@ class ItemDialog {
       check(P::MNU4_HAS_BUTTON, false);
       check(P::MNU4_HAS_KEY, false);
       v_.key = 0;
+      showBitmap(0);
       for (int field : {kFieldId, kFieldName, kFieldKeyed, kFieldButton, kFieldSwitched}) open(field, false);
     }
   }
@@ -169,6 +172,15 @@ class ItemDialog {
       d_.put(P::MNU4_KEY_NAME, kNoKey);
       v_.key = 0;
     }
+  }
+
+  // The icon button carries the item's bitmap in its own menu element (the dialog's image is kept
+  // unpacked for it); a later item without one puts 0 back.
+  void showBitmap(std::int16_t bitmap) const {
+    model::MenuElementSettings icon;
+    model::QVE_MODMNU_GET(kSelectIcon, icon, P::kAreas[1]);
+    icon.BMP = bitmap;
+    model::QVE_MODMNU_PUT(kSelectIcon, icon, P::kAreas[1]);
   }
 
   void checkKey() const {
@@ -231,6 +243,7 @@ MenuItemValues loadMenuItem(model::PanelHeaderRecord& h, model::StringPointerTab
   v.switched = e.SWITCH_FLAG == 'Y';
   v.key = e.P2_ME_ACCELERATOR > 0 ? e.P2_ME_ACCELERATOR : std::int16_t{0};
   v.toolbar = kind == model::kMenuControlContext ? 0 : e.P2_ME_TOOLBAR;
+  v.bitmap = branch || kind == model::kMenuBlind ? std::int16_t{0} : e.P2_ME_BMP;
   v.branch = branch;
   if (branch) {
     v.id = 0;

@@ -16,6 +16,7 @@ struct MenuItemValues {
   bool separator = false, switched = false;
   std::int16_t key = 0;  // 0 none
   std::int16_t toolbar = 0;
+  std::int16_t bitmap = 0;  // the toolbar button's bitmap, kept as the item had it; 0 none
   bool branch = false;   // the item has subordinates
 };
 

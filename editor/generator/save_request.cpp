@@ -190,6 +190,22 @@ class SaveRun {
     return kSaveDone;
   }
 
+  // The copybook's text as the save would write it, at the version the model holds.
+  std::int16_t runText(std::string& text) {
+    const std::int16_t named = settleFileNames(r_.file, s_.loadedName, s_.namedItems, files_);
+    if (named != kSaveDone) return named;
+    s_.panelName = nameText(r_.file.PFB_PANEL_NAME);
+    s_.prefix = panelPrefix(s_.panelName);
+    if (!validPanelName(s_.panelName)) return kSaveBadName;
+    r_.header.PACKER_REVISION = kEditorRevision;
+    const std::int16_t built = build(true);
+    if (built != kSaveDone) return built;
+    LineWriter out(s_.format, s_.runningOffsets);
+    const std::int16_t composed = compose(out, false);
+    if (composed == kSaveDone) text = out.text();
+    return composed;
+  }
+
   void restore() { words_.restore(r_.header); }
 
   // The preparation, the image and the initial areas; a copybook's (`save`) or a test display's.
@@ -224,19 +240,21 @@ class SaveRun {
     return kSaveDone;
   }
 
-  std::int16_t writeCopybook() {
+  // The copybook's lines into `out`: the image packed unless the settings keep it plain, the
+  // companion file's history, every part; refused for a name that is no COBOL word. A save that
+  // writes says once the image is packed that an external area is left out.
+  std::int16_t compose(LineWriter& out, bool writing) {
     std::vector<std::uint8_t> packed;
     if (!s_.namedItems && !s_.noPack) {
       auto p = packImage(image_, problem_);
       if (!p) return kSaveNotPacked;
       packed = std::move(*p);
     }
-    if (s_.external)
+    if (writing && s_.external)
       warn("External", "IS EXTERNAL is left out of the panel-2 area:",
            "an external area would lose the panel definition it holds.");
     const std::vector<std::string> history =
         s_.loadedName.empty() ? std::vector<std::string>{} : companionHistory(files_.companion);
-    LineWriter out(s_.format, s_.runningOffsets);
     SaveCounters counters;
     CopybookContext ctx{r_,      panel_, s_,
                         areas_,  image_, packed.empty() ? std::span<const std::uint8_t>(image_) : packed,
@@ -246,6 +264,13 @@ class SaveRun {
       problem_ = ctx.wordProblem;
       return kSaveBadWord;
     }
+    return kSaveDone;
+  }
+
+  std::int16_t writeCopybook() {
+    LineWriter out(s_.format, s_.runningOffsets);
+    const std::int16_t composed = compose(out, true);
+    if (composed != kSaveDone) return composed;
     if (!s_.loadedName.empty()) backUp(files_);
     if (replaceFile(files_.output, out.text()) != ReplaceResult::Done) {
       problem_ = files_.output;
@@ -269,11 +294,15 @@ class SaveRun {
   std::string problem_;
 };
 
-std::int16_t saveRecords(SaveRecords& r, TestBuild* test = nullptr, CopybookBuild* inMemory = nullptr) {
+std::int16_t saveRecords(SaveRecords& r, TestBuild* test = nullptr, CopybookBuild* inMemory = nullptr,
+                         std::string* text = nullptr) {
   r.colors.COUNT = kNamedColorLimit;
   try {
     SaveRun run(r);
-    const std::int16_t status = inMemory != nullptr ? run.runInMemory(*inMemory) : run.run();
+    const std::int16_t status = text != nullptr       ? run.runText(*text)
+                                : inMemory != nullptr ? run.runInMemory(*inMemory)
+                                                      : run.run();
+    if (text != nullptr) run.restore();
     if (status != kSaveDone && status != kSaveWithRemarks) run.restore();
     if (status != kSaveDone) report(status, run.problem());
     if (test != nullptr && status == kSaveDone) *test = run.takeTestBuild();
@@ -319,6 +348,13 @@ CopybookBuild buildCopybook(PanelModel& m) {
   words.restore(m.header);
   m.file.PFB_SAVE_MODE = mode;
   return b;
+}
+
+std::string copybookText(PanelModel& m) {
+  SaveRecords r = SaveRecords::of(m);
+  std::string text;
+  if (saveRecords(r, nullptr, nullptr, &text) != kSaveDone) text.clear();
+  return text;
 }
 
 std::int16_t saveAs(PanelModel& m, std::string_view directory, std::string_view name,

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,5 +59,10 @@ struct CopybookBuild {
 };
 
 CopybookBuild buildCopybook(model::PanelModel& m);
+
+// The text a save of the model (in the save mode its file block names) would write, made in
+// memory at the model's own version and written nowhere: what a tool compares with the copybook
+// on disk before it saves. Empty, with the save's box, when the panel cannot be saved.
+std::string copybookText(model::PanelModel& m);
 
 }  // namespace qv::generator

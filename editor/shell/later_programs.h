@@ -3,8 +3,7 @@
 // help generator QV2300 and the panel-level dialogs (panel properties QVE-PANL, page order
 // QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS, key chooser QXCHGKEY, translations
 // QVE-TRAN, menu editor QVE-MNU1, named colours QVE-COLR, arrays QVE-ARRAY-DEFINITION), reached
-// through this one table. A program not there yet has a stand-in: QVE-EDIT ends its session at
-// once, QV_11P gives an MDI child's default answers, the mass change returns.
+// through this one table.
 #pragma once
 
 #include <windows.h>

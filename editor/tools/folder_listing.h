@@ -20,4 +20,10 @@ struct FolderListing {
 // `extension` "*" takes every file; folders are never listed.
 FolderListing listFolder(std::string_view folder, std::string_view extension);
 
+// The files the system's search gives for a whole pattern (a folder and a name with "*" and
+// "?"), folders left out; each name is matched against the pattern's name again by
+// `matchesPattern`, without regard to case, since the search also matches short names.
+FolderListing listMatching(std::string_view pattern);
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
 }  // namespace qv::tools

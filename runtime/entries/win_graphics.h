@@ -15,12 +15,20 @@ inline HFONT createFontIndirect(const DebugBlock& b, const void* logFont) {
   return win::handle<HFONT>(result<&QX_CREATEFONTINDIRECT>(b, logFont));
 }
 
+inline HPEN createPen(const DebugBlock& b, Item style, Item width, std::uint32_t colour) {
+  return win::handle<HPEN>(result<&QX_CREATEPEN>(b, style, width, colour));
+}
+
 inline HBRUSH createSolidBrush(const DebugBlock& b, std::uint32_t colour) {
   return win::handle<HBRUSH>(result<&QX_CREATESOLIDBRUSH>(b, colour));
 }
 
 inline bool deleteObject(const DebugBlock& b, Item object) {
   return result<&QX_DELETEOBJECT>(b, object) != 0;
+}
+
+inline bool fillRect(const DebugBlock& b, Item dc, const void* rect, Item brush) {
+  return result<&QX_FILLRECT>(b, dc, rect, brush) != 0;
 }
 
 inline HDC getDc(const DebugBlock& b, Item hwnd) {

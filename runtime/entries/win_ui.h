@@ -63,6 +63,10 @@ inline bool enableWindow(const DebugBlock& b, Item hwnd, Item enable) {
   return result<&QX_ENABLEWINDOW>(b, hwnd, enable) != 0;
 }
 
+inline std::int32_t getAsyncKeyState(const DebugBlock& b, Item key) {
+  return result<&QX_GETASYNCKEYSTATE>(b, key);
+}
+
 inline bool getClientRect(const DebugBlock& b, Item hwnd, void* rect) {
   return result<&QX_GETCLIENTRECT>(b, hwnd, rect) != 0;
 }
@@ -157,6 +161,10 @@ inline HWND setCapture(const DebugBlock& b, Item hwnd) {
 
 inline HCURSOR setCursor(const DebugBlock& b, Item cursor) {
   return win::handle<HCURSOR>(result<&QX_SETCURSOR>(b, cursor));
+}
+
+inline bool setCursorPos(const DebugBlock& b, Item x, Item y) {
+  return result<&QX_SETCURSORPOS>(b, x, y) != 0;
 }
 
 inline bool setDlgItemText(const DebugBlock& b, Item dialog, Item id, const char* text) {

@@ -5,7 +5,7 @@
 #include "runtime/entries.h"
 #include "runtime/entries/win_ui.h"
 #include "runtime/frames/main_window.h"
-#include "runtime/panel/menus/accelerator_keys.h"
+#include "runtime/records/accelerator_keys.h"
 #include "runtime/panel/menus/menu_elements.h"
 #include "runtime/records/definition_view.h"
 

@@ -5,6 +5,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace qv::test {
@@ -49,6 +50,61 @@ RECT itemRect(HWND list, int item) {
   VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   CloseHandle(process);
   return r;
+}
+
+namespace {
+
+// A message whose lParam addresses `size` bytes in the control's process: they start as `in`, and
+// what the control leaves there comes back; empty when the process cannot be reached.
+std::string remoteCall(HWND w, UINT message, WPARAM wparam, const std::string& in, SIZE_T size,
+                       std::ptrdiff_t pointerAt = -1) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return {};
+  auto* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
+  std::string bytes = in;
+  bytes.resize(size, '\0');
+  // A record that points at its own text buffer, which follows it in the block.
+  if (pointerAt >= 0) {
+    char* const buffer = remote + in.size();
+    std::memcpy(bytes.data() + pointerAt, &buffer, sizeof buffer);
+  }
+  WriteProcessMemory(process, remote, bytes.data(), size, nullptr);
+  DWORD_PTR result = 0;
+  std::string out;
+  if (SendMessageTimeoutA(w, message, wparam, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &result)) {
+    out.resize(size);
+    ReadProcessMemory(process, remote, out.data(), size, nullptr);
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return out;
+}
+
+}  // namespace
+
+std::string columnTitle(HWND list, int column) {
+  LVCOLUMNA c{};
+  c.mask = LVCF_TEXT;
+  c.cchTextMax = 256;
+  const std::string in(reinterpret_cast<const char*>(&c), sizeof c);
+  const std::string out = remoteCall(list, LVM_GETCOLUMNA, column, in, sizeof c + 256, offsetof(LVCOLUMNA, pszText));
+  return out.size() > sizeof c ? std::string(out.c_str() + sizeof c) : std::string();
+}
+
+std::vector<int> statusParts(HWND bar) {
+  const int count = static_cast<int>(SendMessageA(bar, SB_GETPARTS, 0, 0));
+  if (count <= 0) return {};
+  const std::string out = remoteCall(bar, SB_GETPARTS, count, {}, count * sizeof(int));
+  std::vector<int> parts(count);
+  if (out.size() >= parts.size() * sizeof(int)) std::memcpy(parts.data(), out.data(), parts.size() * sizeof(int));
+  return parts;
+}
+
+std::string statusPartText(HWND bar, int part) {
+  const std::string out = remoteCall(bar, SB_GETTEXTA, part, {}, 512);
+  return std::string(out.c_str());
 }
 
 std::vector<HTREEITEM> treeItems(HWND tree) {

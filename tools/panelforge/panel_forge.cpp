@@ -87,6 +87,12 @@ PanelForge& PanelForge::size(std::int32_t width, std::int32_t height) {
   return *this;
 }
 
+PanelForge& PanelForge::baseUnits(std::int16_t x, std::int16_t y) {
+  m_.header.P2_EDIT_PIXLS_WIDTH = x;
+  m_.header.P2_EDIT_PIXLS_HEIGHT = y;
+  return *this;
+}
+
 PanelForge& PanelForge::style(std::int32_t windowStyle) {
   m_.header.P2_STYLE = windowStyle;
   return *this;
@@ -206,6 +212,10 @@ int PanelForge::groupBox(Place at, std::string_view label) {
 
 int PanelForge::horizontalLine(Place at) {
   return store(blank(ControlType::kHorizontalLine, at, 0), {});
+}
+
+int PanelForge::verticalLine(Place at) {
+  return store(blank(ControlType::kVerticalLine, at, 0), {});
 }
 
 int PanelForge::pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,

@@ -71,6 +71,8 @@ class PanelForge {
   // Panel settings. A popup with no place of its own is centred over its owner.
   PanelForge& position(std::int32_t x, std::int32_t y);
   PanelForge& size(std::int32_t width, std::int32_t height);
+  // The base units (pixels) of the display the panel's fonts were last scaled for.
+  PanelForge& baseUnits(std::int16_t x, std::int16_t y);
   PanelForge& style(std::int32_t windowStyle);
   PanelForge& privateStyles(std::int16_t bits);  // PrivateStyle bits, added to those set
   // The registry keys and help of a main panel's global items.
@@ -89,6 +91,8 @@ class PanelForge {
   int groupBox(Place at, std::string_view label);
   // A horizontal line across the place (its height is the line's).
   int horizontalLine(Place at);
+  // A vertical line down the place (its width is the line's).
+  int verticalLine(Place at);
   // A push button reporting `event`, with the switch of its menu element when `switched`.
   int pushButton(Place at, std::string_view label, std::int16_t event, std::string_view name88,
                  bool isDefault = false, bool switched = false, std::int32_t style = 0);

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/generator/copybook_comparison.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_status.h"
 #include "runtime/records/panel_definition.h"
 #include "tools/panelforge/box_answers.h"
-#include "tools/panelforge/copybook_comparison.h"
 #include "tools/panelforge/panel_list.h"
 
 namespace {
@@ -77,7 +77,7 @@ bool forgeOne(const PanelSource& s, const std::string& tree, const std::string& 
   const std::string made = readFile(work + s.name + ".cob");
   const std::string committed = windowsPath(tree + "/" + s.folder + "/panels") + s.name + ".cob";
   const std::string kept = readFile(committed);
-  if (comparableCopybook(made) == comparableCopybook(kept)) return true;
+  if (qv::generator::comparableCopybook(made) == qv::generator::comparableCopybook(kept)) return true;
   if (check) {
     std::printf("%s: %s differs from what its description makes (%s%s.cob); run scripts/forge-panels\n",
                 s.name, committed.c_str(), work.c_str(), s.name);

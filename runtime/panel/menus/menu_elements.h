@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/panel/menus/accelerator_keys.h"
+#include "runtime/records/accelerator_keys.h"
 #include "runtime/panel/window_context.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/menu_commands.h"

@@ -245,6 +245,24 @@ ChosenFolder browseFolder(const FolderBrowseRequest& request) {
   return chosen;
 }
 
+ChosenColour chooseColour(std::int32_t flags, std::int32_t initial, std::array<std::int32_t, 16>& custom) {
+  ColourDialogRecord r = cleared<ColourDialogRecord>();
+  r.FLAGS = flags;
+  r.COLOUR = initial;
+  Spare spare;
+  ChosenColour chosen = answered<ChosenColour>(
+      serve(kFunctionChooseColor, &r, custom.data(), spare.bytes, spare.bytes, spare.bytes, spare.bytes));
+  chosen.colour = r.COLOUR;
+  return chosen;
+}
+
+Answer chooseFont(std::int32_t flags, std::span<std::uint8_t, 60> logFont) {
+  FontDialogRecord r = cleared<FontDialogRecord>();
+  r.FLAGS = flags;
+  Spare spare;
+  return serve(kFunctionChooseFont, &r, logFont.data(), spare.bytes, spare.bytes, spare.bytes, spare.bytes);
+}
+
 PathEntry pathEntry(std::string_view path) {
   DirectoryListRecord record = cleared<DirectoryListRecord>();
   PathEntry entry;

@@ -87,6 +87,17 @@ struct ChosenFolder : Answer {
 };
 ChosenFolder browseFolder(const FolderBrowseRequest& request);
 
+// 129: the colour dialog with the CC flags, first showing `initial` (0x00BBGGRR), over the sixteen
+// custom colours, which it updates; done, with the colour, when the user chose one.
+struct ChosenColour : Answer {
+  std::int32_t colour = 0;
+};
+ChosenColour chooseColour(std::int32_t flags, std::int32_t initial, std::array<std::int32_t, 16>& custom);
+
+// 128: the font dialog with the CF flags over a LOGFONTA of 60 bytes, which it fills; done when
+// the user chose a font.
+Answer chooseFont(std::int32_t flags, std::span<std::uint8_t, 60> logFont);
+
 // 1013: a shortcut file NAME.lnk in the folder (the user's desktop when empty) that starts the
 // target with the arguments, in a normal window with the target's own icon.
 struct ShortcutRequest {

@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,17 +128,21 @@ struct MenuEditor : testing::Test {
   MenuEditor() : folder("qv-menus-" + std::to_string(GetCurrentProcessId())) {}
   std::string path() const { return folder.path() + "\\"; }
 
-  // File (Open, Save), Edit; a push button; a list box with a context menu of two items.
-  void fixture() {
+  // File (Open, Save), Edit; a push button; a list box with a context menu of two items; two keys
+  // of the blind menu; and whatever `more` adds.
+  void fixture(const std::function<void(forge::PanelForge&)>& more = {}) {
     forge::PanelForge f(PanelType::kPopup, "MENUS", "Orders");
     f.menu('1', 0, "&File", "FILE", model::kMenuPopupFlag);
     f.menu('2', 101, "&Open", "FILE-OPEN");
-    f.menu('2', 102, "&Save", "FILE-SAVE");
+    save = f.menu('2', 102, "&Save", "FILE-SAVE");
     f.menu('1', 103, "&Edit", "EDIT");
     f.pushButton({8, 60, 50, 14}, "Go", 1, "GO");
     const int list = f.listBox(1, {8, 8, 80, 40}, "MENUS-LIST", 10, 20);
     f.contextItem(list, 7101, "Refresh", "LIST-REFRESH");
     f.contextItem(list, 7102, "Clear", "LIST-CLEAR");
+    f.accelerator("F5", 301, "KEY-REFRESH");
+    f.accelerator("F6", 302, "KEY-NEXT");
+    if (more) more(f);
     f.size(160, 90);
     saveFixture(path(), f);
   }
@@ -157,7 +162,33 @@ struct MenuEditor : testing::Test {
     return out;
   }
   ScratchDirectory folder;
+  int save = 0;  // the element of "&Save"
 };
+
+// The k-th (from 0) push button of that caption.
+HWND nthButton(HWND window, const std::string& caption, int k) {
+  HWND b = nullptr;
+  while ((b = FindWindowExA(window, b, "Button", caption.c_str())) != nullptr)
+    if (k-- == 0) return b;
+  return nullptr;
+}
+
+// The edit whose top is level with the label's (a multi-line edit reaches below it).
+HWND editLevelWith(HWND window, const std::string& label) {
+  const HWND l = FindWindowExA(window, nullptr, "Static", label.c_str());
+  if (l == nullptr) return nullptr;
+  RECT at{};
+  GetWindowRect(l, &at);
+  HWND e = nullptr;
+  while ((e = FindWindowExA(window, e, "Edit", nullptr)) != nullptr) {
+    RECT r{};
+    GetWindowRect(e, &r);
+    if (r.left >= at.left && std::abs(r.top - at.top) <= 10) return e;
+  }
+  return nullptr;
+}
+
+bool isOpen(HWND control) { return control != nullptr && IsWindowEnabled(control) != FALSE; }
 
 TEST_F(MenuEditor, ItemsAddedMovedAndRelocatedAreSavedAndTheHelpMenuComesOnce) {
   fixture();
@@ -351,6 +382,158 @@ TEST_F(MenuEditor, An88NameThatMakesNoWordIsRefusedAndStaysInItsField) {
   for (int n = 1; n <= m->header.P2_MENU_ITEM_COUNT; ++n)
     found = found || std::string(model::element(m->menus, n).ME_88_NAME, 8) == "EDIT-ALL";
   EXPECT_TRUE(found);
+}
+
+TEST_F(MenuEditor, ABlindItemAlwaysHasItsKeyAndNothingElseToShow) {
+  fixture();
+  DialogRun run(folder, "MENUS", "menu9");
+  MenuWindow w(run);
+  ASSERT_TRUE(w.opened({"F5", "F6"})) << joined(w.rows());
+  ASSERT_TRUE(w.select(1));
+  ASSERT_TRUE(w.choose(kProperties));
+  const HWND item = run.waiting(kItemTitle);
+  ASSERT_NE(item, nullptr);
+  // The label is the key's name and only the event, the 88-name and the key stay open.
+  EXPECT_EQ(textOf(editBeside(item, "Label")), "F6");
+  EXPECT_TRUE(isChecked(buttonOf(item, "Has keyboard equivalent")));
+  EXPECT_FALSE(isOpen(editBeside(item, "Label")));
+  const HWND tooltip = editLevelWith(item, "ToolTip");
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_FALSE(isOpen(tooltip));
+  for (const char* closed : {"Separator follows this item", "Has a toolbar button"})
+    EXPECT_FALSE(isOpen(buttonOf(item, closed))) << closed;
+  EXPECT_TRUE(isOpen(editBeside(item, "88-name")));
+  EXPECT_TRUE(isOpen(nthButton(item, "Select", 0))) << "the key's Select";
+  ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !IsWindow(item); }));
+  ASSERT_TRUE(w.ok());
+  ASSERT_EQ(run.finished(), 0);
+  auto m = run.saved();
+  const std::vector<std::string> blind = menuOf(*m, model::kMenuBlind);
+  ASSERT_EQ(blind.size(), 2u);
+  EXPECT_EQ(blind[1], "F6 1 302");
+  for (int n = 1; n <= m->header.P2_MENU_ITEM_COUNT; ++n) {
+    const model::MenuElement& e = model::element(m->menus, n);
+    if (e.P2_ME_TYPE != model::kMenuBlind) continue;
+    EXPECT_GT(e.P2_ME_ACCELERATOR, 0) << n;
+    EXPECT_EQ(model::stringText(m->header, m->strings, m->pool, model::kClassTooltip, n), "") << n;
+  }
+}
+
+TEST_F(MenuEditor, ABranchKeepsOnlyItsTextsOpenAnItemShowsItsBitmapAndABranchIsPastedUnderItsTarget) {
+  fixture([&](forge::PanelForge& f) { model::element(f.model().menus, save).P2_ME_BMP = 7; });
+  DialogRun run(folder, "MENUS", "menu0");
+  MenuWindow w(run);
+  ASSERT_TRUE(w.opened({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  // The branch File: its label, tooltip and separator open, its id, name, key and switch closed.
+  ASSERT_TRUE(w.select(0));
+  ASSERT_TRUE(w.choose(kProperties));
+  HWND item = run.waiting(kItemTitle);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(isOpen(editBeside(item, "Label")));
+  EXPECT_TRUE(isOpen(editLevelWith(item, "ToolTip")));
+  EXPECT_TRUE(isOpen(buttonOf(item, "Separator follows this item")));
+  for (const char* closed : {"Event ID", "88-name"}) EXPECT_FALSE(isOpen(editBeside(item, closed))) << closed;
+  for (const char* closed : {"Has keyboard equivalent", "Has a toolbar button",
+                             "Program can set Enabled/Disabled/Checked/Unchecked"})
+    EXPECT_FALSE(isOpen(buttonOf(item, closed))) << closed;
+  ASSERT_TRUE(w.item("", "&Files"));
+  // Save has bitmap 7: its toolbar check is on and the icon's Select open; Open has none.
+  ASSERT_TRUE(w.select(2));
+  ASSERT_TRUE(w.choose(kProperties));
+  item = run.waiting(kItemTitle);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(isChecked(buttonOf(item, "Has a toolbar button")));
+  EXPECT_TRUE(isOpen(nthButton(item, "Select", 1)));
+  ASSERT_TRUE(clickUntil(buttonOf(item, "Cancel"), [&] { return !IsWindow(item); }));
+  ASSERT_TRUE(w.select(1));
+  ASSERT_TRUE(w.choose(kProperties));
+  item = run.waiting(kItemTitle);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(isChecked(buttonOf(item, "Has a toolbar button")));
+  EXPECT_FALSE(isOpen(nthButton(item, "Select", 1)));
+  ASSERT_TRUE(clickUntil(buttonOf(item, "Cancel"), [&] { return !IsWindow(item); }));
+  // Open copied and pasted as a branch of Edit.
+  ASSERT_TRUE(OpenClipboard(nullptr) && EmptyClipboard() && CloseClipboard());
+  ASSERT_TRUE(w.select(1));
+  ASSERT_TRUE(w.choose(kCopy));
+  ASSERT_TRUE(waitUntil([] { return model::clipboardHoldsBlock(model::kMenuFormat, 0); }, kDialogWait))
+      << joined(w.rows()) << " " << statusText(w.dialog);
+  ASSERT_TRUE(w.select(3));
+  ASSERT_TRUE(w.choose(kPasteBranch));
+  ASSERT_TRUE(w.showsRows({"&Files", "&Open", "&Save", "&Edit", "&Open"})) << joined(w.rows());
+  ASSERT_TRUE(w.ok());
+  ASSERT_EQ(run.finished(), 0);
+  auto m = run.saved();
+  const std::vector<std::string> bar = menuOf(*m, model::kMenuBar);
+  ASSERT_EQ(bar.size(), 5u);
+  EXPECT_EQ(bar[0], "&Files 1 0");
+  EXPECT_EQ(bar[3].substr(0, 7), "&Edit 1");
+  EXPECT_EQ(bar[4].substr(0, 7), "&Open 2");
+  EXPECT_NE((model::element(m->menus, 1).P2_ME_FLAGS & model::kMenuPopupFlag), 0u);
+  EXPECT_EQ(model::element(m->menus, save).P2_ME_BMP, 7) << "the bitmap stays as the item had it";
+  proveCompiles(run, "MENUS4");
+}
+
+TEST_F(MenuEditor, TheTreeShowsAtMost800RowsAndKeepsTheRest) {
+  fixture([](forge::PanelForge& f) {
+    std::int16_t id = 1;
+    for (int i = 1; i <= 805; ++i) {
+      do ++id;
+      while (id == 101 || id == 102 || id == 103 || id == 301 || id == 302);
+      f.menu('1', id, "I" + std::to_string(i), "");
+    }
+  });
+  DialogRun run(folder, "MENUS", "menu0");
+  MenuWindow w(run);
+  ASSERT_NE(w.dialog, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return w.rows().size() == 800; }, kDialogWait)) << w.rows().size();
+  EXPECT_EQ(w.rows().back(), "I796");
+  ASSERT_TRUE(w.ok());
+  ASSERT_EQ(run.finished(), 0);
+  auto m = run.saved();
+  EXPECT_EQ(menuOf(*m, model::kMenuBar).size(), 809u);
+}
+
+TEST_F(MenuEditor, ATooltipTheStoreHasNoRoomForIsSaidAndTheItemDialogComesBackWithIt) {
+  // Long texts fill the panel nearly to what the runtime takes: the pool has no room left for a
+  // full tooltip.
+  fixture([](forge::PanelForge& f) {
+    for (int i = 0; i < 9; ++i)
+      f.staticText({90, 8 + 6 * i, 60, 6}, std::string(i < 8 ? 3600 : 3050, static_cast<char>('a' + i)));
+  });
+  DialogRun run(folder, "MENUS", "menu0");
+  MenuWindow w(run);
+  ASSERT_TRUE(w.opened({"&File", "&Open", "&Save", "&Edit"})) << joined(w.rows());
+  const std::string tip(499, 't');
+  // Full tooltips for Open, Save and Edit, one after another, until the store has no room. A
+  // stored one closes the item dialog for good; a refused one shows a box and the dialog again.
+  BoxWatcher boxes(run.processId());
+  const auto noItemDialog = [&] { return windowTitled(kItemTitle, run.processId()) == nullptr; };
+  for (int row = 1; row <= 3 && boxes.seen().empty(); ++row) {
+    ASSERT_TRUE(w.select(row));
+    // The menu asked for again when the request met the dialog's redisplay after the last store.
+    HWND item = nullptr;
+    for (int attempt = 0; attempt < 3 && item == nullptr; ++attempt)
+      if (w.choose(kProperties)) item = run.waiting(kItemTitle);
+    ASSERT_NE(item, nullptr);
+    const HWND tooltip = editLevelWith(item, "ToolTip");
+    typeInto(item, tooltip, tip);
+    ASSERT_TRUE(waitUntil([&] { return textOf(tooltip) == tip; }, kDialogWait));
+    ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !boxes.seen().empty() || !IsWindow(item); }));
+    // Stored: no box and no item dialog for a while, the tree dialog waiting.
+    waitUntil([&] { return !boxes.seen().empty(); }, 1500);
+    if (boxes.seen().empty()) ASSERT_TRUE(waitUntil([&] { return noItemDialog() && untilWaiting(w.dialog); }));
+  }
+  ASSERT_EQ(boxes.seen().size(), 1u) << "no store refused a tooltip";
+  EXPECT_NE(boxes.seen().front().text.find("no room"), std::string::npos) << boxes.seen().front().text;
+  HWND again = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (again = run.waiting(kItemTitle)) != nullptr && IsWindowVisible(again); },
+                        kDialogWait));
+  EXPECT_EQ(textOf(editLevelWith(again, "ToolTip")), tip) << "the user's text is kept";
+  ASSERT_TRUE(clickUntil(buttonOf(again, "Cancel"), [&] { return !IsWindow(again); }));
+  ASSERT_TRUE(clickUntil(buttonOf(w.dialog, "Cancel"), [&] { return !IsWindow(w.dialog); }));
+  ASSERT_EQ(run.finished(), 0);
+  EXPECT_TRUE(run.said("result P"));
 }
 
 }  // namespace

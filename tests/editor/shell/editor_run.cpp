@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "tests/support/bounded_wait.h"
 
@@ -13,7 +14,16 @@ namespace {
 
 constexpr const char* kEditorKey = "Software\\Brevlund\\GUI Quorvel Editor";
 constexpr std::int32_t kMenuCommandBase = 10000;
-constexpr std::int16_t kExit = 26;
+constexpr std::int16_t kExit = 26;       // the main window's own Exit
+constexpr std::int16_t kDesignExit = 356;  // the Exit of the design panel's menu bar, shown while a panel is open
+
+BOOL CALLBACK findDesignWindow(HWND w, LPARAM found) {
+  char name[16] = {};
+  GetClassNameA(w, name, sizeof name);
+  if (std::string(name) != "QV_11P") return TRUE;
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;
+}
 constexpr std::int16_t kEditProfile = 29;
 
 std::string keyPath(const std::string& subkey) { return subkey.empty() ? kEditorKey : std::string(kEditorKey) + "\\" + subkey; }
@@ -69,7 +79,9 @@ bool EditorRun::dismissSplash() {
 }
 
 long EditorRun::exitByMenu() {
-  choose(kExit, [&] { return program_.exitCode(0) != -1; });
+  bool designing = false;
+  if (const HWND w = main(0)) EnumChildWindows(w, findDesignWindow, reinterpret_cast<LPARAM>(&designing));
+  choose(designing ? kDesignExit : kExit, [&] { return program_.exitCode(0) != -1; });
   return program_.exitCode(kEditorWait);
 }
 

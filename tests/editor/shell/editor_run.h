@@ -45,7 +45,7 @@ class EditorRun {
   bool choose(std::int16_t event, const std::function<bool()>& done);
   // The splash taken away by a key, as the user may do; false when it did not come.
   bool dismissSplash();
-  // Leaves the editor by the File menu's Exit; its exit code.
+  // Leaves the editor by the File menu's Exit (the design panel's while a panel is open); its exit code.
   long exitByMenu();
   // The profile dialog opened from the menu once it waits for the user; null when it did not come.
   HWND openProfileSheet();

@@ -18,7 +18,7 @@
 #include "editor/model/reader/copybook_load.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/scratch_directory.h"
-#include "tools/panelforge/copybook_comparison.h"
+#include "editor/generator/copybook_comparison.h"
 
 #ifndef QV_COMMITTED_COPYBOOKS
 #error "QV_COMMITTED_COPYBOOKS names the file that lists the copybooks, one a line"
@@ -105,8 +105,8 @@ TEST(CommittedCopybooks, EachLoadsBackAndIsWrittenAgainTheSame) {
     m->header.P2_VERSION = static_cast<std::int16_t>(m->header.P2_VERSION - 1);
     m->file.PFB_SAVE_MODE = generator::kModeSave;
     ASSERT_EQ(generator::saveModel(*m), generator::kSaveDone) << file;
-    EXPECT_EQ(differences(withoutLoaderRevision(forge::comparableCopybook(ScratchDirectory::read(dir.file(file)))),
-                          withoutLoaderRevision(forge::comparableCopybook(committed))),
+    EXPECT_EQ(differences(withoutLoaderRevision(generator::comparableCopybook(ScratchDirectory::read(dir.file(file)))),
+                          withoutLoaderRevision(generator::comparableCopybook(committed))),
               "")
         << file << " came back otherwise";
   }

@@ -1,6 +1,6 @@
 // The accelerator key table and the key names: the groups, the keys of a group, the names and the
 // texts that menus show.
-#include "runtime/panel/menus/accelerator_keys.h"
+#include "runtime/records/accelerator_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The accelerator key table, built once from its eight modifier groups, and the key names.
-#include "runtime/panel/menus/accelerator_keys.h"
+#include "runtime/records/accelerator_keys.h"
 
 #include <array>
 
