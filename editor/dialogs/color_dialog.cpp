@@ -52,8 +52,8 @@ bool bothWindows(const NamedColorEntry& e) { return windowsColour(e.FOREGROUND_R
 std::uint32_t colourRef(const std::uint8_t (&rgb)[3]) { return rgb[0] | (rgb[1] << 8) | (rgb[2] << 16); }
 
 // The colours the dialog chose stay for the next call of the program, as the colour dialog's own.
-std::array<std::uint32_t, 16>& customColours() {
-  static std::array<std::uint32_t, 16> colours{};
+std::array<std::int32_t, 16>& customColours() {
+  static std::array<std::int32_t, 16> colours{};
   return colours;
 }
 
@@ -203,8 +203,8 @@ class ColorDialog {
 
   void chooseColour(int n, bool foreground) {
     std::uint8_t(&rgb)[3] = foreground ? entry(n).FOREGROUND_RGB : entry(n).BACKGROUND_RGB;
-    const wapi::ChosenColour chosen = wapi::chooseColour(static_cast<std::int32_t>(colourRef(rgb)),
-                                                         kColourDialogFlags, customColours());
+    const wapi::ChosenColour chosen =
+        wapi::chooseColour(kColourDialogFlags, static_cast<std::int32_t>(colourRef(rgb)), customColours());
     if (!chosen) return;  // cancelled: the colour stays
     rgb[0] = static_cast<std::uint8_t>(chosen.colour);
     rgb[1] = static_cast<std::uint8_t>(chosen.colour >> 8);

@@ -208,17 +208,6 @@ ChosenFile openFileDialog(const FileDialogRequest& request) { return fileDialog(
 
 ChosenFile saveFileDialog(const FileDialogRequest& request) { return fileDialog(kFunctionSaveFileDialog, request); }
 
-ChosenColour chooseColour(std::int32_t colour, std::int32_t flags, std::array<std::uint32_t, 16>& custom) {
-  ColourDialogRecord r = cleared<ColourDialogRecord>();
-  r.FLAGS = flags;
-  r.COLOUR = colour;
-  Spare spare;
-  ChosenColour chosen = answered<ChosenColour>(
-      serve(kFunctionChooseColor, &r, custom.data(), spare.bytes, spare.bytes, spare.bytes, spare.bytes));
-  if (chosen.done) chosen.colour = r.COLOUR;
-  return chosen;
-}
-
 ChosenFolder browseFolder(const FolderBrowseRequest& request) {
   FolderBrowseRecord r = cleared<FolderBrowseRecord>();
   r.OWNER = request.owner;

@@ -66,13 +66,6 @@ struct ChosenFile : Answer {
 ChosenFile openFileDialog(const FileDialogRequest& request);
 ChosenFile saveFileDialog(const FileDialogRequest& request);
 
-// 129: the colour dialog opened on `colour` (0x00BBGGRR) with the Windows CC bits; the 16 custom
-// colours are the dialog's to change. Not done when the user cancelled.
-struct ChosenColour : Answer {
-  std::int32_t colour = 0;
-};
-ChosenColour chooseColour(std::int32_t colour, std::int32_t flags, std::array<std::uint32_t, 16>& custom);
-
 // 1010: the folder dialog over the owner, its title above the tree, the tree rooted at the folder
 // given (at the desktop when it names none). Each switch is one "Y" option of the service's record.
 struct FolderBrowseRequest {

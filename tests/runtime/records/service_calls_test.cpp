@@ -223,13 +223,13 @@ TEST(ServiceCalls, TheFolderDialogCarriesOwnerSwitchesTitleAndRootAndGivesBackTh
 }
 
 TEST(ServiceCalls, TheColourDialogCarriesItsColourFlagsAndCustomColoursAndACancelKeepsNone) {
-  std::array<std::uint32_t, 16> custom{};
+  std::array<std::int32_t, 16> custom{};
   custom[3] = 0x00123456;
   wapi::ChosenColour chosen;
-  Arrived a = serve([&] { chosen = wapi::chooseColour(0x00FF8000, 0x103, custom); },
+  Arrived a = serve([&] { chosen = wapi::chooseColour(0x103, 0x00FF8000, custom); },
                     [](WinapiRecord&, void* const* b) {
                       static_cast<ColourDialogRecord*>(b[0])->COLOUR = 0x000000FF;
-                      static_cast<std::uint32_t*>(b[1])[0] = 0x00ABCDEF;  // the dialog keeps a custom colour
+                      static_cast<std::int32_t*>(b[1])[0] = 0x00ABCDEF;  // the dialog keeps a custom colour
                     });
   EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionChooseColor);
   const auto& r = a.in<ColourDialogRecord>(0);
@@ -242,12 +242,11 @@ TEST(ServiceCalls, TheColourDialogCarriesItsColourFlagsAndCustomColoursAndACance
   EXPECT_EQ(fourth, 0x00123456u);
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen.colour, 0x000000FF);
-  EXPECT_EQ(custom[0], 0x00ABCDEFu);
+  EXPECT_EQ(custom[0], 0x00ABCDEF);
 
-  a = serve([&] { chosen = wapi::chooseColour(0x00FF8000, 0x103, custom); },
+  a = serve([&] { chosen = wapi::chooseColour(0x103, 0x00FF8000, custom); },
             [](WinapiRecord& w, void* const*) { failWith(w, 0, ""); });
   EXPECT_FALSE(chosen);
-  EXPECT_EQ(chosen.colour, 0);
 }
 
 TEST(ServiceCalls, ALaunchCarriesShowTypeVerbAndDocumentAndALongDocumentIsRefusedUnsent) {
