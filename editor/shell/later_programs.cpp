@@ -37,7 +37,8 @@ const LaterPrograms& laterPrograms() {
   static const LaterPrograms kPrograms{editingController, design::QV_11P, QV2200,
                                        helpGenerator,
                                        QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN,
-                                       QXCHGKEY, QVE_TRAN, QVE_MNU1};
+                                       QXCHGKEY, QVE_TRAN, QVE_MNU1,
+                                       QVE_COLR, QVE_ARRAY_DEFINITION};
   return kPrograms;
 }
 

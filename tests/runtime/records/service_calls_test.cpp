@@ -223,6 +223,33 @@ TEST(ServiceCalls, TheFolderDialogCarriesOwnerSwitchesTitleAndRootAndGivesBackTh
   EXPECT_EQ(chosen.folder, "");
 }
 
+TEST(ServiceCalls, TheColourDialogCarriesItsColourFlagsAndCustomColoursAndACancelKeepsNone) {
+  std::array<std::int32_t, 16> custom{};
+  custom[3] = 0x00123456;
+  wapi::ChosenColour chosen;
+  Arrived a = serve([&] { chosen = wapi::chooseColour(0x103, 0x00FF8000, custom); },
+                    [](WinapiRecord&, void* const* b) {
+                      static_cast<ColourDialogRecord*>(b[0])->COLOUR = 0x000000FF;
+                      static_cast<std::int32_t*>(b[1])[0] = 0x00ABCDEF;  // the dialog keeps a custom colour
+                    });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionChooseColor);
+  const auto& r = a.in<ColourDialogRecord>(0);
+  EXPECT_EQ(r.COLOUR, 0x00FF8000);
+  EXPECT_EQ(r.FLAGS, 0x103);
+  EXPECT_EQ(r.OWNER, 0);
+  ASSERT_EQ(a.buffers[1].size(), sizeof custom);
+  std::uint32_t fourth = 0;
+  std::memcpy(&fourth, a.buffers[1].data() + 12, sizeof fourth);
+  EXPECT_EQ(fourth, 0x00123456u);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen.colour, 0x000000FF);
+  EXPECT_EQ(custom[0], 0x00ABCDEF);
+
+  a = serve([&] { chosen = wapi::chooseColour(0x103, 0x00FF8000, custom); },
+            [](WinapiRecord& w, void* const*) { failWith(w, 0, ""); });
+  EXPECT_FALSE(chosen);
+}
+
 TEST(ServiceCalls, ALaunchCarriesShowTypeVerbAndDocumentAndALongDocumentIsRefusedUnsent) {
   wapi::Answer launched;
   const Arrived a = serve([&] { launched = wapi::launch({.document = "C:\\help\\APP01.hhp"}); },
