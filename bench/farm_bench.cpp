@@ -1,8 +1,9 @@
 // Two QVSERVER.exe as one farm against baselines measured in the same run. A redirected login (at
 // the busier member, which sends the client on, then the login at the member it named) against
-// two direct logins at that member, goal at least 0.8 of the baseline's rate. A turn: a request
-// and its answer at a member linked to another, against the same at a server with the farm off,
-// goal at most 1.2. Run on a display: scripts/wine-run build/bin/farm_bench.exe
+// two direct logins at that member, goal at least 0.8 of the baseline's rate. Turns: a client
+// that connects, asks for the key and goes at a member linked to another, which broadcasts each
+// such change of its load, against the same at a server with the farm off, goal at most 1.2.
+// Run on a display: scripts/wine-run build/bin/farm_bench.exe
 #include <winsock2.h>
 // The headers below need the types of winsock2.h.
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
@@ -29,6 +31,7 @@ using qv::test::TestServer;
 
 constexpr int kLoginRuns = 9;
 constexpr int kTurnRuns = 41;
+constexpr int kHeldSeats = 7;
 constexpr int kSecondMemberField = 155;  // the console's state of member 2
 
 qv::files::FarmMember member(std::uint16_t port, std::string_view identity) {
@@ -65,9 +68,13 @@ std::string loginAt(std::uint16_t port, const char* code) {
   return r ? qv::test::statusOf(*r) : "";
 }
 
-double keyRoundTrip(std::uint16_t port) {
-  RawClient c(port);
+// A client that comes, asks for the key and goes, at a server with seven of its ten seats held (and
+// `more`): at a linked member each coming changes its load near the maximum, which it broadcasts.
+double connectionTurns(std::uint16_t port, int more = 0) {
+  std::vector<std::unique_ptr<RawClient>> held;
+  for (int i = 0; i < kHeldSeats + more; ++i) held.push_back(std::make_unique<RawClient>(port));
   return medianSeconds(kTurnRuns, [&] {
+    RawClient c(port);
     if (!c.askKey()) std::fprintf(stderr, "a key request failed\n");
   });
 }
@@ -119,10 +126,14 @@ int main() {
     std::fprintf(stderr, "the server without a farm did not start\n");
     return 1;
   }
-  const double linked = keyRoundTrip(busy.port());
-  const double single = keyRoundTrip(alone.port());
+  const double single = connectionTurns(alone.port());
+  // The same number of sockets as the linked member's, whose two farm links the console lists too.
+  const double sameSockets = connectionTurns(alone.port(), 2);
+  const double linked = connectionTurns(busy.port());
   std::printf("turn: %.2f ms at a linked member against %.2f ms with the farm off: %.2f of it (goal at most 1.2)\n",
               linked * 1000, single * 1000, linked / single);
+  std::printf("      against %.2f ms with the farm off and as many sockets listed: %.2f of it\n", sameSockets * 1000,
+              linked / sameSockets);
   alone.stop();
   free.stop();
   busy.stop();

@@ -33,8 +33,21 @@ inline void check(std::int16_t rc, const char* what) {
   std::exit(1);
 }
 
-// Labels and fields in pairs, each with a text in every language, saved into `folder` as PBENCH.
-inline std::unique_ptr<model::PanelModel> largePanel(int controls, int languages, const std::string& folder) {
+// Where control `i` of the panel lies, in dialog units.
+struct ControlPlace {
+  int x, y, width, height;
+};
+using Placement = ControlPlace (*)(int i);
+
+// A label and its field on each line.
+inline ControlPlace inPairs(int i) {
+  const bool field = i % 2 == 1;
+  return {field ? 60 : 10, 10 + 14 * (i / 2), field ? 100 : 45, 12};
+}
+
+// Labels and fields in turn, each with a text in every language, saved into `folder` as PBENCH.
+inline std::unique_ptr<model::PanelModel> largePanel(int controls, int languages, const std::string& folder,
+                                                     Placement place = inPairs) {
   using namespace qv::model;
   auto owner = newPanelModel();
   PanelModel& m = *owner;
@@ -54,10 +67,11 @@ inline std::unique_ptr<model::PanelModel> largePanel(int controls, int languages
     const bool field = i % 2 == 1;
     r.P2_C_CONTROL_TYPE = field ? 1 : 7;
     std::memset(r.CTL_DATA_NAME, ' ', sizeof r.CTL_DATA_NAME + sizeof r.CTL_PICTURE + sizeof r.CTL_VALUE);
-    r.P2_C_X = static_cast<std::uint32_t>(field ? 60 : 10);
-    r.P2_C_Y = static_cast<std::uint32_t>(10 + 14 * (i / 2));
-    r.P2_C_CXDLGUNITS = field ? 100 : 45;
-    r.P2_C_CYDLGUNITS = 12;
+    const ControlPlace at = place(i);
+    r.P2_C_X = static_cast<std::uint32_t>(at.x);
+    r.P2_C_Y = static_cast<std::uint32_t>(at.y);
+    r.P2_C_CXDLGUNITS = at.width;
+    r.P2_C_CYDLGUNITS = at.height;
     if (field) {
       setText(r.CTL_DATA_NAME, "FIELD-" + std::to_string(i));
       setText(r.CTL_PICTURE, "X(20)");

@@ -1,6 +1,6 @@
 // QVCLIENT: the network client's start-up (its main window, a shortcut's command tail with the
-// password prompt), its menu loop with the connect, refresh, disconnect and exit, and its end.
-// Applications are not started from its menu yet: a selector logs in again.
+// password prompt), its menu loop with the connect, refresh, disconnect and exit, the sessions of
+// the applications its menu starts, and its end.
 #include <windows.h>
 
 #include <cstring>
@@ -9,15 +9,19 @@
 #include "client/client_state.h"
 #include "client/client_trace.h"
 #include "client/connect_dialog.h"
+#include "client/job_services.h"
+#include "client/job_session.h"
 #include "client/login_flow.h"
 #include "client/main_window.h"
 #include "client/menu_window.h"
 #include "client/panels/PCLCONN.h"
+#include "client/panels/PCLMENU.h"
 #include "client/panels/PCLPASS.h"
 #include "client/server_list.h"
 #include "client/server_split.h"
 #include "client/session_atom.h"
 #include "client/shortcut_maker.h"
+#include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "editor/base/compiled_panel.h"
 #include "runtime/records/nio_link.h"
@@ -81,6 +85,13 @@ void applyCommandTail(ClientState& s) {
   prefillConnectDialog(s.current);
 }
 
+// The version in the menu window's own box (the digits '0' '0': information icon, OK), captioned
+// with the window's extra string.
+void showAbout() {
+  menuMessage("Version   2.33.490\rCopyright (c) Brevlund. All rights reserved.", 0);
+  std::memcpy(&CompiledPanel(PCLMENU::kAreas).fixed().MESSAGE_DESTINATION, "00", 2);
+}
+
 void applyStatusAction(ClientState& s, StatusAction action) {
   if (action == StatusAction::kShuttingDown) {
     MessageBoxA(nullptr, "Server is Shutting Down. Connection not allowed\rYou must restart the Client.",
@@ -88,7 +99,10 @@ void applyStatusAction(ClientState& s, StatusAction action) {
     deleteSessionAtom(s);
     ExitProcess(0);
   }
-  if (action == StatusAction::kOpenUpdatePage) endProgram(s, true);
+  if (action != StatusAction::kOpenUpdatePage) return;
+  // The server wants a newer client: its page, from the client's settings, in the browser.
+  openPage("UpdatePage");
+  endProgram(s, true);
 }
 
 // The idle digit of the last reply: that many time-outs of the menu log the user out.
@@ -103,22 +117,44 @@ void clearEntry(ClientState& s) {
   std::memcpy(s.current.ENTRY_PORT, "00000", 5);
 }
 
+// RUN-SESSION and the login after it, which brings the menu back; a shortcut that asked for it
+// then ends the client.
+void sessionThenMenu(ClientState& s, int item) {
+  runSession(s, item);
+  applyStatusAction(s, connectAndLogin(s));
+  if (!s.exitAfterSession) return;
+  logout(s);
+  endProgram(s, true);
+}
+
+// PENDING-SHORTCUT-ACTION: once, with the tail's user.
+void pendingShortcutAction(ClientState& s) {
+  if (s.tail.userId.empty()) return;
+  applyStatusAction(s, connectAndLogin(s));
+  s.tail.userId.clear();
+  const int item = s.tail.itemNumber();
+  if (!s.link.connected() || !startable(s, item)) return;
+  if (s.tail.exitFlag == '1') s.exitAfterSession = true;
+  sessionThenMenu(s, item);
+}
+
 void menuLoop(ClientState& s) {
   for (;;) {
-    // The pending shortcut action: once, with the tail's user.
-    if (!s.tail.userId.empty()) {
-      applyStatusAction(s, connectAndLogin(s));
-      s.tail.userId.clear();
-    }
+    pendingShortcutAction(s);
     const bool loggedIn = std::string_view(s.lastReply.REPLY_STATUS, 4) == "0000";
     greyMenuItem(MenuSwitch::kRefresh, !(hasServer(s) && loggedIn));
     greyMenuItem(MenuSwitch::kDisconnect, !s.link.connected());
     const bool changed = greyMenuItem(MenuSwitch::kShortcuts, !s.link.connected());
+    if (s.openCellCount > 2) menuMessage(zeroPadded(s.openCellCount, 3) + " Cells not closed ", kBarSilent);
+    if (!s.pendingMenuMessage.empty()) {
+      menuMessage(std::string_view(s.pendingMenuMessage).substr(0, 120), kBeepRed);
+      s.pendingMenuMessage.clear();
+    }
     const std::int16_t event = displayMenu(changed ? DisplayOption::kUpdateMenuItems : DisplayOption::kDisplay);
     if (event != kTimeOut) s.menuTimeouts = 0;
     switch (event) {
       case kAbout:
-        menuMessage("Version   2.33.490", kBarSilent);
+        showAbout();
         break;
       case kConnectTo:
         if (connectDialog(s) == 1 && hasServer(s)) applyStatusAction(s, connectAndLogin(s));
@@ -147,7 +183,16 @@ void menuLoop(ClientState& s) {
         if (s.link.connected()) makeShortcuts(s.lastReply, s.current);
         break;
       default:
-        if (event > 6000 && event < 7000) applyStatusAction(s, connectAndLogin(s));
+        if (event <= 6000 || event >= 7000) break;
+        if (!s.link.connected()) {
+          closeServerLink(s);
+          endProgram(s, true);
+        }
+        if (startable(s, event - 6000)) {
+          sessionThenMenu(s, event - 6000);
+        } else {
+          applyStatusAction(s, connectAndLogin(s));
+        }
         break;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "client/command_tail.h"
 #include "client/server_entry.h"
@@ -24,6 +25,8 @@ struct ClientState {
   int sessionNumber = 1;
   std::uint16_t sessionAtom = 0;     // the station's mark of this session, 0 none
   int menuTimeouts = 0;
+  std::string pendingMenuMessage;    // shown in red at the next display of the menu
+  int openCellCount = 0;             // job windows left open by the last session
 };
 
 // The current entry's server and port as texts.

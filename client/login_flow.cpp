@@ -145,9 +145,13 @@ StatusAction connectAndLogin(ClientState& s) {
         s.members = {};
         action = showLoginReply(s, *reply);
         if (std::string_view(reply->REPLY_STATUS, 4) == "0000") {
+          // A digit 1 to 9 limits the sessions of this station and marks this one; "0" sets no limit
+          // and leaves the last one standing.
           const char connections = reply->REPLY_CONNECTIONS;
-          if (connections >= '0' && connections <= '9') s.maxSessions = connections - '0';
-          if (s.maxSessions > 0) addSessionAtom(s);
+          if (connections >= '1' && connections <= '9') {
+            s.maxSessions = connections - '0';
+            if (findFreeSessionNumber(s)) addSessionAtom(s);
+          }
         }
         break;
       }

@@ -1,13 +1,19 @@
 // The server link: connect, key exchange with the pin's check, keyed requests and the login reply.
 #include "client/server_link.h"
 
+#include <winsock2.h>
+// The headers below need the types of winsock2.h.
+#include <windows.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
+#include "client/client_trace.h"
 #include "client/key_pins.h"
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
+#include "runtime/entries/win.h"
 
 namespace qv::client {
 namespace {
@@ -35,6 +41,12 @@ bool ServerLink::connect(std::string_view host, std::string_view port) {
   const auto number = isDigits(port) ? std::stoi(std::string(port)) : 0;
   if (number < 1 || number > 65535) return false;
   connected_ = nio_.connect(host, static_cast<std::uint16_t>(number), NioCode::ConnectFramed);
+  // Requests and the records of a reply go out as they are made, each without waiting for the
+  // acknowledgement of the one before: small records in a row would otherwise wait for it.
+  const std::int32_t noDelay = 1;
+  if (connected_)
+    win::setSockOpt(clientBlock(), static_cast<std::int32_t>(nio_.record().NIO_SOCKET), IPPROTO_TCP, TCP_NODELAY,
+                    &noDelay, sizeof noDelay);
   return connected_;
 }
 

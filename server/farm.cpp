@@ -46,6 +46,8 @@ bool active(const Server& s, int n) {
 }
 
 bool sentSomething(const MemberState& m) { return m.MEM_SENT[0] != '\0' && m.MEM_SENT[0] != ' '; }
+// An outgoing link that has carried the join: this server's own knowledge that the member is there.
+bool linked(const MemberState& m) { return m.MEM_DOWN == '\0' && m.MEM_OUT_SOCKET != 0 && sentSomething(m); }
 bool receivedSomething(const MemberState& m) { return m.MEM_RECEIVED[0] != '\0' && m.MEM_RECEIVED[0] != ' '; }
 
 std::string hhmmss(const Server& s) {
@@ -216,8 +218,11 @@ void capacityInput(Server& s, int n, std::uint32_t socket) {
     logText(s, "Farm configs disagree which is server " + zeroPadded(message.CAP_SENDER, 4));
   m.MEM_CAPACITY = message.CAP_BLOCK;
   setText(m.MEM_RECEIVED, hhmmss(s));
+  // The sender's word on the other members, but not on one this server has a standing link to:
+  // a member the sender had not yet met would be taken for down and sent nothing.
   for (int i = 1; i <= kMembers; ++i)
-    if (i != s.farmState.own) state(s, i).MEM_DOWN = message.CAP_LINK_STATES[i - 1] == '\0' ? '\0' : 'Y';
+    if (i != s.farmState.own && !linked(state(s, i)))
+      state(s, i).MEM_DOWN = message.CAP_LINK_STATES[i - 1] == '\0' ? '\0' : 'Y';
   m.MEM_DOWN = '\0';
   totals(s);
 }

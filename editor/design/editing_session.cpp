@@ -14,8 +14,10 @@
 #include "common/fixed_text.h"
 #include "editor/base/command_tail.h"
 #include "editor/base/compiled_panel.h"
+#include "editor/base/editor_title.h"
 #include "editor/base/qv_stub.h"
 #include "editor/design/commands.h"
+#include "editor/design/definition_check.h"
 #include "editor/design/in_use_warning.h"
 #include "editor/design/panel_files.h"
 #include "editor/design/panels/PQVEEDIT.h"
@@ -23,11 +25,14 @@
 #include "editor/design/program_starts.h"
 #include "editor/design/recent_captions.h"
 #include "editor/design/window/design_events.h"
+#include "editor/design/window_print.h"
 #include "editor/model/editor_variables.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/message_boxes.h"
 #include "editor/model/program_trace.h"
+#include "editor/model/string_store.h"
 #include "runtime/entries/win.h"
+#include "runtime/records/panel_definition.h"
 #include "runtime/records/private_messages.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -37,6 +42,14 @@ namespace {
 // The places the controller relies on.
 static_assert(PQVEEDIT::N__PANEL_TITLE.length == 94 && PQVEEDIT::M__PANEL_PROPERTIES.length == 19);
 static_assert(PQVEEDIT::M__RECENT_01.length == 28 && PQVEEDIT::M__ADD_IN_1.length == 28);
+// The 32 page titles a design sheet shows, one after the other.
+constexpr int kPageTitles = 32, kPageTitleWidth = 50;
+static_assert(PQVEEDIT::E__EXTRA_STRING_001.length == kPageTitleWidth &&
+              PQVEEDIT::E__EXTRA_STRING_032.offset ==
+                  PQVEEDIT::E__EXTRA_STRING_001.offset + (kPageTitles - 1) * kPageTitleWidth);
+// The design panel's type in its image: a design window, or the design sheet whose frame and pages
+// the runtime builds for a property-sheet panel.
+constexpr std::int16_t kDesignWindowType = 0, kDesignSheetType = 10;
 
 constexpr std::int32_t kFineGrid = 4, kCoarseGrid = 10;
 constexpr std::int16_t kSheetCancelEvent = 8900;
@@ -45,6 +58,14 @@ constexpr std::int16_t kKeptOpen = 8901;
 constexpr std::int32_t kOpenFlags = 0x4 | 0x800 | 0x1000 | 0x80000 | 0x200;
 constexpr std::int32_t kSaveFlags = 0x4 | 0x800 | 0x80000;
 constexpr int kRecentEvent = 370, kAddInEvent = 364;
+constexpr std::int16_t kFieldOrderEvent = 361, kContextFieldOrderEvent = 396, kReorderPagesEvent = 7003;
+constexpr std::int16_t kFieldTipsEvent = 363, kTranslationsEvent = 358;
+// The menus each menu command edits.
+struct MenuCommand {
+  std::int16_t event;
+  char kind;
+};
+constexpr MenuCommand kMenuCommands[] = {{345, '0'}, {390, '0'}, {346, '9'}, {391, '9'}, {385, '1'}, {392, '1'}};
 constexpr std::int16_t kEditNextField = 419;
 
 ProgramTrace& trace() {
@@ -112,7 +133,8 @@ class Session {
         p2_(PQVEEDIT_P2, PQVEEDIT_P2 + sizeof PQVEEDIT_P2),
         panels_(trace(), DesignTemplate{{{p1_}, {p2_}, {&p3_, 1}, {&p4_, 1}}}),
         files_(panels_, profile_, trace()),
-        main_(PQVEMDI1::kAreas) {}
+        main_(PQVEMDI1::kAreas),
+        print_(trace()) {}
 
   void run(EditorSessionBlock& s, ApplicationProfile& profile, const SessionPrograms& programs);
 
@@ -130,8 +152,16 @@ class Session {
   void newPanel();
   void afterLoad(const Opened& o);
   void setUpDesign();
+  bool patchDesignImage();
+  void loadPageTitles();
+  void panelProperties();
+  void panelDialog(std::int16_t event);
+  void menuDialog(char kind);
+  void selectProfile();
+  void followPageCount(std::int16_t pages);
   void refreshRecent();
   void keepPosition();
+  bool preSaveCheck();
   bool save();
   bool saveAs();
   void reloadAfterSave();
@@ -155,6 +185,7 @@ class Session {
   OpenPanels panels_;
   PanelFiles files_;
   CompiledPanel main_;
+  WindowPrint print_;
   unsigned char* designAreas_[4] = {};
   model::PanelRecords model_;
   EditorSessionBlock* s_ = nullptr;
@@ -162,6 +193,7 @@ class Session {
   SessionPrograms programs_;
   BaseUnits units_;
   bool measured_ = false;
+  bool addInsStarted_ = false;
   bool autoBind_ = true;
   std::int16_t event_ = 0;
 };
@@ -204,6 +236,12 @@ void Session::start() {
     setSwitch(t, *addInItem(k).disabled, !holdsText(untilNul(path.data(), path.size())), changed);
   }
   for (int k = 0; k < kRecentFiles; ++k) t.fill(recentCaption(k), '\0');
+  // The profile's add-ins start once a run, not at every new session of it.
+  if (!addInsStarted_) {
+    addInsStarted_ = true;
+    autoStartAddIns(trace(), profile_, untilNul(s_->SESSION_PROFILE_PATH, sizeof s_->SESSION_PROFILE_PATH),
+                    s_->SESSION_WINDOW);
+  }
 }
 
 void Session::sessionLoop() {
@@ -337,8 +375,8 @@ void Session::setUpDesign() {
   f.Y_POSITION = h.PHR_Y_POSITION;
   f.WIDTH = h.P2_MAX_WIDTH;
   f.HEIGHT = h.P2_MAX_HEIGHT;
-  std::int16_t type = h.P2_TYPE == PanelType::kPropertySheet ? 10 : 0;
-  std::memcpy(designAreas_[1] + 10, &type, sizeof type);
+  patchDesignImage();
+  loadPageTitles();
   const CompiledPanel p = design();
   bool changed = false;
   setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_FINE, panels_.snapX == kFineGrid, changed);
@@ -348,6 +386,172 @@ void Session::setUpDesign() {
   setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_PANEL_HELP, false, changed);
   setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_HELP, false, changed);
   setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_REORDER, h.P2_TYPE != PanelType::kPropertySheet, changed);
+}
+
+// The design panel's image follows the edited panel: a sheet is shown as the design sheet with its
+// pages and window style, any other panel as a design window. True when the sheet's style changed,
+// which only a new window shows.
+bool Session::patchDesignImage() {
+  const model::PanelHeaderRecord& h = *model_.header;
+  auto& image = *reinterpret_cast<PanelDefinitionHeader*>(designAreas_[1]);
+  const bool sheet = h.P2_TYPE == PanelType::kPropertySheet;
+  image.P2_TYPE = sheet ? kDesignSheetType : kDesignWindowType;
+  image.P2_PAGE_COUNT = sheet ? static_cast<std::uint16_t>(h.P2_PAGE_COUNT) : 0;
+  if (!sheet) return false;
+  const bool changed = image.P2_STYLE != static_cast<std::uint32_t>(h.P2_STYLE);
+  image.P2_STYLE = static_cast<std::uint32_t>(h.P2_STYLE);
+  return changed;
+}
+
+// A sheet's page titles into the design panel's 32 fields; any other panel has no pages to reorder.
+void Session::loadPageTitles() {
+  const CompiledPanel p = design();
+  model::PanelHeaderRecord& h = *model_.header;
+  const bool sheet = h.P2_TYPE == PanelType::kPropertySheet;
+  for (int k = 1; k <= kPageTitles; ++k) {
+    const copybook::Item title{PQVEEDIT::E__EXTRA_STRING_001.area,
+                               PQVEEDIT::E__EXTRA_STRING_001.offset + (k - 1) * kPageTitleWidth, kPageTitleWidth, 1};
+    p.fill(title, ' ');
+    if (sheet && k <= h.P2_PAGE_COUNT)
+      p.put(title, model::stringText(h, *model_.cells, *model_.pool, model::kClassPageTitle, k));
+  }
+  bool changed = false;
+  setSwitch(p, PQVEEDIT::PQVEEDIT_DIS_CTX_REORDER, !sheet, changed);
+}
+
+// The panel's controls follow a new page count: those past the last page go to it, on a sheet
+// those of no page to the first, each of them marked so that the user sees which moved.
+void Session::followPageCount(std::int16_t pages) {
+  model::PanelHeaderRecord& h = *model_.header;
+  if (h.P2_PAGE_COUNT == pages) return;
+  const bool sheet = h.P2_TYPE == PanelType::kPropertySheet;
+  for (int n = 1; n <= h.P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
+    model::ControlRecord& c = model_.controls->CONTROLS[n - 1];
+    c.CTL_SELECTED = '\0';
+    if (c.P2_C_PSPAGEID > static_cast<std::uint16_t>(std::max<std::int16_t>(h.P2_PAGE_COUNT, 0))) {
+      c.P2_C_PSPAGEID = static_cast<std::uint16_t>(std::max<std::int16_t>(h.P2_PAGE_COUNT, 0));
+      c.CTL_SELECTED = 'Y';
+    }
+    if (sheet && c.P2_C_PSPAGEID == 0) {
+      c.P2_C_PSPAGEID = 1;
+      c.CTL_SELECTED = 'Y';
+    }
+  }
+}
+
+// The properties of an open panel: the sheet over its model and its title; the design window made
+// anew when what it shows changed (its type, a sheet, its size).
+void Session::panelProperties() {
+  if (programs_.panelProperties == nullptr) return;
+  model::PanelHeaderRecord& h = *model_.header;
+  const std::int16_t pages = h.P2_PAGE_COUNT, type = h.P2_TYPE;
+  keepPosition();
+  DesignRecord& d = *panels_.bound().design;
+  const std::string title = model::stringText(h, *model_.cells, *model_.pool, model::kClassTitle, 1);
+  std::memset(d.DR_WORK_TEXT, 0, sizeof d.DR_WORK_TEXT);
+  std::memcpy(d.DR_WORK_TEXT, title.data(), std::min(title.size(), sizeof d.DR_WORK_TEXT - 1));
+  d.DR_DIALOG_RESULT = 'C';
+  char mode = 'E';
+  programs_.panelProperties(&profile_, model_.file, model_.header, &mode, model_.controls, model_.definitions,
+                            model_.cells, model_.pool, model_.heap, model_.pages, model_.menus, &d.DR_DIALOG_RESULT,
+                            d.DR_WORK_TEXT);
+  if (d.DR_DIALOG_RESULT != 'O' && d.DR_DIALOG_RESULT != 'o') {
+    d.DR_DESIGN_STATE.DS_TOOL = 0;
+    return;
+  }
+  bool rebuild = h.P2_TYPE != type;
+  if (rebuild) closeDesignWindow();
+  model::StringKey key = model::stringKey(model::kClassTitle, 1);
+  if (model::QVE_STRING_PUT(h, *model_.cells, *model_.pool, key, untilNul(d.DR_WORK_TEXT, sizeof d.DR_WORK_TEXT)) != 0)
+    model::QVE_XMSG(model::messageLines("QVE-EDIT", "The panel's title was not stored: its strings are full."));
+  std::int16_t cells = 0;
+  for (int k = 0; k < static_cast<int>(std::size(h.STATUS_BAR_CELLS)); ++k) {
+    const model::StatusBarCellDefinition& c = h.STATUS_BAR_CELLS[k];
+    if (c.CELL_SIZE != 0 || c.DISPLAY_FEATURE != 0 || c.FOREGROUND_COLOR != 0 || c.CELL_USAGE != 0)
+      cells = static_cast<std::int16_t>(k + 1);
+  }
+  h.P2_STATUSBAR_CELLS = cells;
+  if (h.P2_TYPE == PanelType::kPropertySheet) rebuild = true;
+  else h.P2_PAGE_COUNT = 0;
+  followPageCount(pages);
+  if (patchDesignImage()) rebuild = true;
+  if (isMainPanel(h.P2_TYPE)) return;
+  Panel1Fixed& f = fixed();
+  if (h.P2_MAX_WIDTH != f.WIDTH || h.P2_MAX_HEIGHT != f.HEIGHT) rebuild = true;
+  if (!rebuild) return;
+  closeDesignWindow();
+  setUpDesign();
+}
+
+// The panel dialogs of other parts over the current panel's model; one not there yet does nothing.
+void Session::panelDialog(std::int16_t event) {
+  const model::PanelRecords& r = model_;
+  const auto over = [&](SessionPrograms::ModelDialog dialog) {
+    if (dialog == nullptr) return false;
+    dialog(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+    return true;
+  };
+  DesignRecord& d = *panels_.bound().design;
+  for (const MenuCommand& m : kMenuCommands)
+    if (m.event == event) return menuDialog(m.kind);
+  switch (event) {
+    case kFieldOrderEvent:
+    case kContextFieldOrderEvent:
+      over(programs_.fieldOrder);
+      return;
+    case kReorderPagesEvent:
+      // The pages' new order shows only in a sheet made anew.
+      if (over(programs_.pageSequence)) {
+        loadPageTitles();
+        closeDesignWindow();
+      }
+      return;
+    case kFieldTipsEvent:
+      if (programs_.fieldTips == nullptr || !over(programs_.fieldTipsPoint)) return;
+      for (int n = 1; n <= r.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
+        const model::ControlRecord& c = r.controls->CONTROLS[n - 1];
+        std::int16_t field = static_cast<std::int16_t>(c.P2_C_ATTRIB_NUMB);
+        if (c.CTL_SELECTED == 'Y' && field > 0) programs_.fieldTips(&field);
+      }
+      return;
+    case kTranslationsEvent:
+      if (programs_.translations == nullptr) return;
+      d.DR_DIALOG_MODE = 1;
+      programs_.translations(&d.DR_DIALOG_RESULT, r.header, r.cells, r.pool, r.controls, r.definitions);
+      return;
+    default:
+      return;  // the menus, help, tester, colours and working language come with their own parts
+  }
+}
+
+// The menu editor over one of the panel's menus. A property sheet has no menu bar of its own, save
+// the design panel itself.
+void Session::menuDialog(char kind) {
+  if (programs_.menus == nullptr) return;
+  const model::PanelRecords& r = model_;
+  const bool sheet = r.header->P2_TYPE == PanelType::kPropertySheet;
+  if (kind == '0' && sheet && trimmed(r.header->PHR_PANEL_NAME) != "PQVEEDIT") return;
+  DesignRecord& d = *panels_.bound().design;
+  d.DR_MENU_KIND = kind;
+  d.DR_DIALOG_MODE = 1;
+  d.DR_MENU_ITEM = 0;
+  d.DR_DIALOG_RESULT = 'P';
+  const std::int16_t first = 1, owner = 0;
+  programs_.menus(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus,
+                  &d.DR_DIALOG_RESULT, &d.DR_MENU_KIND, &first, &owner);
+}
+
+// The profile chosen anew: the main window says which at once, and the session goes on with its
+// settings, or with the defaults when none was chosen.
+void Session::selectProfile() {
+  if (programs_.selectProfile == nullptr) return;
+  programs_.selectProfile(s_, &profile_);
+  win::setWindowText(trace().block(), s_->SESSION_WINDOW, editorTitle(*s_).c_str());
+  if (s_->SESSION_PROFILE_LENGTH > 0 && holdsText(s_->SESSION_PROFILE_PATH))
+    QVE_PROF_READ(s_->SESSION_PROFILE_PATH, &profile_);
+  else
+    QVE_PROF_INIT(&profile_);
+  refreshRecent();
 }
 
 // The index again after every pick, each picked panel shown at once, until the index is closed
@@ -434,6 +638,11 @@ void Session::designTurn() {
   if (option != DisplayOption::kDisplay) return;
   std::int16_t event = f.EVENT_ID;
   const std::string activated(f.ACTIVATED_PANEL_NAME, 8);
+  // A wait that ends without the user's event, or with the window's own loss of activation.
+  if ((event == kKeptOpen && activated == "PQVEEDIT" && f.ACTIVATED_WORKING_SET == 0) || event == 0)
+    trace().line(event == 0 ? "BAD AUTO EvnId/Losing/Gaining/GPan " : "BAD RETN EvnId/Losing/Gaining/GPan ",
+                 TraceValue::number(event), TraceValue::number(f.WORKING_SET),
+                 TraceValue::number(f.ACTIVATED_WORKING_SET), TraceValue::text(activated));
   if (activated == "PQVEMDI1") {
     panels_.switchTo(panels_.mainPanelIndex);
     return;
@@ -488,8 +697,9 @@ void Session::dispatch(std::int16_t event) {
       save();
       return;
     case Command::SaveAs:
-      state.DS_TOOL = 0;
       keepPosition();
+      if (!preSaveCheck()) return;
+      state.DS_TOOL = 0;
       if (saveAs()) reloadAfterSave();
       return;
     case Command::Close:
@@ -528,12 +738,14 @@ void Session::dispatch(std::int16_t event) {
       startAddIn(trace(), std::string_view(profile_.ADDIN_PROGRAMS[event - kAddInEvent], kPathWidth));
       return;
     case Command::SelectProfile:
-      if (programs_.selectProfile != nullptr) programs_.selectProfile(s_, &profile_);
-      refreshRecent();
-      return;
+      return selectProfile();
     case Command::EditProfile:
       if (programs_.editProfile != nullptr) programs_.editProfile(s_->SESSION_PROFILE_PATH, &profile_);
       return;
+    case Command::PanelProperties:
+      return panelProperties();
+    case Command::Panel:
+      return panelDialog(event);
     case Command::MassChange:
       if (programs_.massChange != nullptr) programs_.massChange();
       return;
@@ -545,9 +757,11 @@ void Session::dispatch(std::int16_t event) {
       state.DS_TOOL = 0;
       return panelIndex();
     case Command::Print:
+      if (mainOpen) break;
+      return print_.print(static_cast<std::int32_t>(fixed().HWND));
     case Command::PrintSetup:
       if (mainOpen) break;
-      return;
+      return print_.printSetup(static_cast<std::int32_t>(fixed().HWND));
     default:
       // The panel dialogs and the surface's commands come with their own parts.
       return;
@@ -570,6 +784,14 @@ void Session::keepPosition() {
   model::PanelHeaderRecord& h = *model_.header;
   if (corner.x >= 0) h.PHR_X_POSITION = corner.x;
   if (corner.y >= 0) h.PHR_Y_POSITION = corner.y;
+}
+
+// The incomplete controls marked, shown on the surface, and the question whether to save them so.
+bool Session::preSaveCheck() {
+  const DefinitionCheck check = checkDefinitions(*model_.header, *model_.controls);
+  if (check.marked > 0 && !isMainPanel(model_.header->P2_TYPE) && fixed().HWND != 0)
+    win::invalidateRect(trace().block(), fixed().HWND, nullptr, TRUE);
+  return saveWithErrors(check, firstWord(std::string_view(model_.header->PHR_PANEL_NAME, 8)), s_->SESSION_WINDOW);
 }
 
 void Session::closeDesignWindow() {
@@ -604,6 +826,7 @@ void Session::reloadAfterSave() {
 // written over their copybook, and the window is made anew from what was written.
 bool Session::save() {
   keepPosition();
+  if (!preSaveCheck()) return false;
   if (untitled() || inUseWarned()) {
     if (inUseWarned() && !warnedOfUse()) return false;
     if (!saveAs()) return false;
@@ -649,6 +872,7 @@ bool Session::saveAs() {
 // Close: the unsaved-changes question when the copybook would change; Cancel keeps the panel.
 void Session::close(bool exiting) {
   keepPosition();
+  preSaveCheck();  // the marks and the notify styles; a close goes on whatever the answer
   DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
   if (!files_.changed()) {
     state.DS_TOOL = 0;
@@ -671,7 +895,12 @@ void Session::close(bool exiting) {
     event_ = kKeptOpen;
     return;
   }
-  event_ = model_.header->P2_TYPE == PanelType::kPropertySheet ? kSheetCancelEvent : 0;
+  event_ = 0;
+  if (model_.header->P2_TYPE != PanelType::kPropertySheet) return;
+  // A sheet's Cancel button closed its frame: the sheet is shown anew where the panel says.
+  event_ = kSheetCancelEvent;
+  closeDesignWindow();
+  setUpDesign();
 }
 
 void Session::finishClose(bool exiting) {
@@ -700,7 +929,7 @@ void Session::mainPanelTurn() {
     case PQVEMDI1::PQVEMDI1_FILE_SAVE:
     case PQVEMDI1::PQVEMDI1_SAVE:
     case PQVEMDI1::PQVEMDI1_FILE_SAVEAS:
-      if (saveAs()) {
+      if (preSaveCheck() && saveAs()) {
         main_.show(DisplayOption::kClose);
         panels_.mainPanelIndex = 0;
         if (files_.reload()) settle();
@@ -708,6 +937,14 @@ void Session::mainPanelTurn() {
       return;
     case PQVEMDI1::PQVEMDI1_FILE_EXIT:
       return close(true);
+    case PQVEMDI1::PQVEMDI1_PANEL_PROPERTIES:
+    case PQVEMDI1::PQVEMDI1_CTX_PROPERTIES:
+    case PQVEMDI1::PQVEMDI1_PROPERTIES:
+      return panelProperties();
+    case PQVEMDI1::PQVEMDI1_TRANSLATIONS:
+      return panelDialog(kTranslationsEvent);
+    case PQVEMDI1::PQVEMDI1_PANEL_MENU:
+      return menuDialog('0');
     case PQVEMDI1::PQVEMDI1_FILE_CLOSE:
     case PQVEMDI1::PQVEMDI1_CLOSE:
     case 8003:

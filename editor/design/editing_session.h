@@ -25,6 +25,24 @@ struct SessionPrograms {
   // The panel index over a folder (ended by X'00') and a 3-character extension: the picked file's
   // path and X'00' in the result, or all X'00' when nothing was picked.
   void (*panelIndex)(char (&folder)[255], char (&extension)[3], char (&result)[255]) = nullptr;
+  // The panel dialogs over the current panel's nine model records: the page order, the field order
+  // and the model the tooltip dialog works on; the tooltip of one field; the translations.
+  using ModelDialog = void (*)(model::PanelFileBlock*, model::PanelHeaderRecord*, model::StringPointerTable*,
+                               model::StringTextPool*, model::ControlTable*, model::ControlDefinitionArea*,
+                               model::ControlHeap*, model::PropertySheetPageTable*, model::MenuTable*);
+  ModelDialog pageSequence = nullptr;
+  ModelDialog fieldOrder = nullptr;
+  ModelDialog fieldTipsPoint = nullptr;
+  void (*fieldTips)(std::int16_t* field) = nullptr;
+  void (*translations)(char* result, model::PanelHeaderRecord* header, model::StringPointerTable* strings,
+                       model::StringTextPool* pool, model::ControlTable* controls,
+                       model::ControlDefinitionArea* definitions) = nullptr;
+  // The menu editor over the model: the menu bar ('0'), the blind menu ('9') or the panel's context
+  // menu ('1'); 'O' in the result after OK.
+  void (*menus)(model::PanelFileBlock*, model::PanelHeaderRecord*, model::StringPointerTable*,
+                model::StringTextPool*, model::ControlTable*, model::ControlDefinitionArea*, model::ControlHeap*,
+                model::PropertySheetPageTable*, model::MenuTable*, char* result, const char* kind,
+                const std::int16_t* first, const std::int16_t* owner) = nullptr;
   void (*massChange)() = nullptr;
   // The profile selector and the profile dialog of the main program.
   void (*selectProfile)(EditorSessionBlock* session, ApplicationProfile* profile) = nullptr;

@@ -118,11 +118,24 @@ void OpenPanels::switchTo(int k) {
 bool OpenPanels::findByWorkingSet(std::int16_t workingSet) {
   for (int k = 1; k <= table_.OPT_COUNT; ++k) {
     if (entry(k).OPE_WORKING_SET != workingSet) continue;
+    if (k != table_.OPT_CURRENT) clearSelection();
     switchTo(k);
     return true;
   }
   switchTo(table_.OPT_CURRENT);
   return false;
+}
+
+// The panel left behind keeps no selection, so that nothing marked there is acted on later unseen;
+// its window is repainted without the marks.
+void OpenPanels::clearSelection() {
+  const model::PanelRecords& r = bound_.model;
+  if (!r.pointed()) return;
+  for (int n = 1; n <= r.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n)
+    r.controls->CONTROLS[n - 1].CTL_SELECTED = '\0';
+  if (bound_.designAreas[0] == nullptr || isMainPanel(r.header->P2_TYPE)) return;
+  const std::uint32_t window = designFixed(bound_).HWND;
+  if (window != 0) win::invalidateRect(trace_.block(), static_cast<std::int32_t>(window), nullptr, TRUE);
 }
 
 void OpenPanels::closeCurrent() {

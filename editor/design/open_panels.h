@@ -43,8 +43,8 @@ class OpenPanels {
   OpenStatus open();
   // Entry k (1 to count) made current; any other k does nothing.
   void switchTo(int k);
-  // The entry whose design window has this working set made current; false, the current entry
-  // kept, when none has it.
+  // The entry whose design window has this working set made current, the selection of the panel
+  // left behind cleared; false, the current entry kept, when none has it.
   bool findByWorkingSet(std::int16_t workingSet);
   // The current entry's blocks freed, the later entries moved down; the last entry is current then.
   void closeCurrent();
@@ -68,6 +68,7 @@ class OpenPanels {
   bool allocate(OpenPanelEntry& e, std::int32_t sizes[kPanelBlockCount]);
   void release(OpenPanelEntry& e);
   void bind(const OpenPanelEntry& e);
+  void clearSelection();
 
   ProgramTrace& trace_;
   DesignTemplate design_;

@@ -10,6 +10,8 @@
 #include "common/fixed_text.h"
 #include "editor/model/message_boxes.h"
 #include "editor/model/notepad.h"
+#include "runtime/records/services/message_box_record.h"
+#include "runtime/records/services/service_calls.h"
 
 namespace qv::design {
 namespace {
@@ -18,6 +20,48 @@ bool absolutePath(std::string_view p) {
   const bool drive = p.size() > 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':' && p[2] == '\\';
   const bool share = p.size() > 2 && p[0] == '\\' && p[1] == '\\';
   return drive || share;
+}
+
+// The agreed pairs of profile and program, under the editor's registry key: one value each, named
+// after a hash of the pair and holding the pair itself, so that a name two pairs share never
+// agrees to the other.
+constexpr std::string_view kAgreedStarts = "AddInStarts";
+constexpr std::size_t kShownPath = 190;  // a path the question cannot show whole is never started
+
+std::string upperCased(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string agreedName(const std::string& pair) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : pair) h = (h ^ c) * 1099511628211ull;
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string name = "START-";
+  for (int shift = 60; shift >= 0; shift -= 4) name += kDigits[(h >> shift) & 0xF];
+  return name;
+}
+
+bool agreed(ProgramTrace& trace, std::string_view profilePath, const std::string& program, std::int32_t owner) {
+  const std::string pair = upperCased(profilePath) + "|" + upperCased(program);
+  const std::string name = agreedName(pair);
+  const wapi::RegistryRead kept = wapi::registryGet(wapi::RegistryRoot::Application, kAgreedStarts, name);
+  if (kept && std::string(trimmed(kept.value.data)) == pair) return true;
+  if (profilePath.size() > kShownPath || program.size() > kShownPath) {
+    trace.line("Add-in not started: path too long to ask", TraceValue::text(program.substr(0, 60)));
+    return false;
+  }
+  const wapi::MessageBoxAnswer answer =
+      wapi::messageBox({.caption = "QVE-EDIT-Add-in",
+                        .lines = {"The profile", profilePath,
+                                  "asks to start this program with the editor:", program},
+                        .buttons = services::kButtonsYesNo,
+                        .icon = services::kIconQuestion,
+                        .owner = owner});
+  if (answer.button != services::kAnswerYes) return false;
+  wapi::registryPut(wapi::RegistryRoot::Application, kAgreedStarts, name, {'\0', pair});
+  return true;
 }
 
 }  // namespace
@@ -59,6 +103,16 @@ bool startAddIn(ProgramTrace& trace, std::string_view path) {
   const bool started = model::startDetached(trace.block(), program, "\"" + program + "\"");
   trace.line("Add-in started (Result)", TraceValue::number(started ? 1 : 0), TraceValue::text(program));
   return started;
+}
+
+void autoStartAddIns(ProgramTrace& trace, const ApplicationProfile& profile, std::string_view profilePath,
+                     std::int32_t owner) {
+  for (int k = 0; k < kAddIns; ++k) {
+    if (profile.ADDIN_AUTO_LAUNCH[k] != '1') continue;
+    const std::string program(trimmed(untilNul(profile.ADDIN_PROGRAMS[k], kPathWidth)));
+    if (program.empty() || !agreed(trace, profilePath, program, owner)) continue;
+    startAddIn(trace, program);
+  }
 }
 
 }  // namespace qv::design

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/base/application_profile.h"
 #include "editor/design/design_record.h"
 #include "runtime/records/trace_line.h"
 
@@ -25,5 +26,12 @@ void openNotes(ProgramTrace& trace, const model::PanelFileBlock& file, const mod
 // An add-in started by its path, which must be absolute and name an existing file, else a message
 // says why and nothing starts. True when it started.
 bool startAddIn(ProgramTrace& trace, std::string_view path);
+
+// The add-ins the profile marks to start with the editor. A profile file may come from anywhere, so
+// each program starts only once the user agreed to it for this profile: a Yes/No question names
+// both, and its Yes is kept under the editor's registry key, so that this pair is not asked again.
+// The caller starts them once an editor run.
+void autoStartAddIns(ProgramTrace& trace, const ApplicationProfile& profile, std::string_view profilePath,
+                     std::int32_t owner);
 
 }  // namespace qv::design

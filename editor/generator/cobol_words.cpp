@@ -1,7 +1,8 @@
-// One table-free check: the word rules are few enough to read in the code.
+// The word rules read in the code, and the one table of the words COBOL reserves.
 #include "editor/generator/cobol_words.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/fixed_text.h"
 
@@ -15,6 +16,16 @@ bool digit(char c) {
   return c >= '0' && c <= '9';
 }
 
+constexpr std::string_view kReservedWords[] = {
+#define QV_RESERVED(word) word,
+#include "editor/generator/reserved_words.inc"
+#undef QV_RESERVED
+};
+
+bool reserved(std::string_view word) {
+  return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), word);
+}
+
 }  // namespace
 
 std::string_view cobolWordProblem(std::string_view word) {
@@ -24,6 +35,7 @@ std::string_view cobolWordProblem(std::string_view word) {
     return "the name holds a character other than A to Z, 0 to 9 and the hyphen";
   if (word.front() == '-' || word.back() == '-') return "the name begins or ends with a hyphen";
   if (!std::any_of(word.begin(), word.end(), letter)) return "the name holds no letter";
+  if (reserved(word)) return "the name is a word COBOL reserves";
   return {};
 }
 

@@ -1,5 +1,6 @@
 // The COBOL word rules every name the copybook carries keeps to: letters, digits and inner
-// hyphens, at least one letter, and at most 30 characters, the COBOL-85 limit the system supports.
+// hyphens, at least one letter, at most 30 characters (the COBOL-85 limit the system supports),
+// and no word COBOL reserves.
 #pragma once
 
 #include <string_view>

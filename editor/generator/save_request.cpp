@@ -14,6 +14,7 @@
 #include "editor/base/date_routines.h"
 #include "editor/base/file_replace.h"
 #include "editor/generator/cobol_words.h"
+#include "editor/generator/colour_numbers.h"
 #include "editor/generator/companion_file.h"
 #include "editor/generator/condition_names.h"
 #include "editor/generator/editor_names.h"
@@ -209,6 +210,9 @@ class SaveRun {
 
   // The preparation, the image and the initial areas; a copybook's (`save`) or a test display's.
   std::int16_t build(bool save) {
+    if (!numberNamedColours(r_) && save)
+      warn("Colors", "The panel's color table has no room for every named color:",
+           "a named color without a number of its own keeps the colors it had.");
     panel_ = preparePanel(r_);
     if (panel_.status != kSaveDone) return panel_.status;
     if (save) {

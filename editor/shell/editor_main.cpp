@@ -7,6 +7,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "editor/base/command_tail.h"
+#include "editor/base/editor_title.h"
 #include "editor/dialogs/known_profiles.h"
 #include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/profile_dialog.h"
@@ -31,9 +32,6 @@ static_assert(QVEMAIN::M__MENU_RECENT_01.length == 28 && QVEMAIN::M__MENU_RECENT
                                                              QVEMAIN::M__MENU_RECENT_01.offset + 11 * 28);
 static_assert(sizeof QVEMAIN_P4 == sizeof(MainPanelGlobals));
 
-constexpr std::string_view kEditorName = "GUI Quorvel Panel Editor";
-constexpr std::size_t kEditorNameField = 36;
-constexpr std::size_t kLongestTitlePath = 68;
 constexpr std::int16_t kCaptionWidth = 28;
 constexpr std::size_t kCaptionRoom = 50;
 // The recent files' events in menu order: 13 is not used.
@@ -94,19 +92,7 @@ void EditorMain::readTail() {
 
 // The editor's name in its field of 36, then the profile in use: at most 68 characters of its
 // path, and without the closing parenthesis when it was cut.
-void EditorMain::buildTitle() {
-  std::string title;
-  if (session_.SESSION_PROFILE_LENGTH > 0 && holdsText(session_.SESSION_PROFILE_PATH)) {
-    std::string name(kEditorName);
-    name.resize(kEditorNameField, ' ');
-    const std::string_view path = untilNul(session_.SESSION_PROFILE_PATH, sizeof session_.SESSION_PROFILE_PATH);
-    title = name + " (using profile " + std::string(path.substr(0, kLongestTitlePath));
-    if (path.size() <= kLongestTitlePath) title += ")";
-  } else {
-    title = std::string(kEditorName);
-  }
-  main_.put(QVEMAIN::N__PANEL_TITLE, title, 1, '\0');
-}
+void EditorMain::buildTitle() { main_.put(QVEMAIN::N__PANEL_TITLE, editorTitle(session_), 1, '\0'); }
 
 void EditorMain::applyTitle() {
   const std::string title = std::string(untilNul(reinterpret_cast<const char*>(main_.at(QVEMAIN::N__PANEL_TITLE)),

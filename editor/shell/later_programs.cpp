@@ -17,6 +17,12 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
   design::editingSession(session, profile, sizePosition,
                          {.panelProperties = QVE_PANL,
                           .panelIndex = index::QVE_INDX,
+                          .pageSequence = QVE_PSEQ,
+                          .fieldOrder = QVE_ORDR,
+                          .fieldTipsPoint = QVE_TIPS_POINT,
+                          .fieldTips = QVE_TIPS,
+                          .translations = QVE_TRAN,
+                          .menus = QVE_MNU1,
                           .massChange = QV2200,
                           .selectProfile = QVE_PROS,
                           .editProfile = QVE_PROF_EDIT});
@@ -31,7 +37,8 @@ const LaterPrograms& laterPrograms() {
   static const LaterPrograms kPrograms{editingController, design::QV_11P, QV2200,
                                        helpGenerator,
                                        QVE_PANL, QVE_PSEQ, QVE_ORDR, QVE_TIPS_POINT, QVE_TIPS, QVE_TIPS_RETURN,
-                                       QXCHGKEY, QVE_TRAN, QVE_MNU1};
+                                       QXCHGKEY, QVE_TRAN, QVE_MNU1,
+                                       QVE_COLR, QVE_ARRAY_DEFINITION};
   return kPrograms;
 }
 

@@ -2,7 +2,8 @@
 // editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200, the
 // help generator QV2300 and the panel-level dialogs (panel properties QVE-PANL, page order
 // QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS, key chooser QXCHGKEY, translations
-// QVE-TRAN, menu editor QVE-MNU1), reached through this one table.
+// QVE-TRAN, menu editor QVE-MNU1, named colours QVE-COLR, arrays QVE-ARRAY-DEFINITION), reached
+// through this one table.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,8 @@
 
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/dialogs/array_dialog.h"
+#include "editor/dialogs/color_dialog.h"
 #include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/menu_editor.h"
 #include "editor/dialogs/model_dialogs.h"
@@ -37,6 +40,10 @@ struct LaterPrograms {
   decltype(&QVE_TRAN) translations;
   // The menu editor of the panel's menus and of a control's context menu.
   decltype(&QVE_MNU1) menuEditor;
+  // The named colours of the current panel.
+  decltype(&QVE_COLR) namedColors;
+  // The array definition of the selected fields.
+  decltype(&QVE_ARRAY_DEFINITION) arrayDefinition;
 };
 
 const LaterPrograms& laterPrograms();

@@ -20,6 +20,8 @@ namespace {
 
 constexpr char kContainer[] = "UVH_Irmudsu_Tov";
 
+}  // namespace
+
 // The context on the user's container; the container is made when it is missing. A second program
 // of the user that makes it at the same moment lets this one's making fail: it is opened once more.
 bool acquireProvider() {
@@ -34,6 +36,8 @@ bool acquireProvider() {
   }
   return false;
 }
+
+namespace {
 
 CryptResult perform(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
   switch (static_cast<CryptCode>(r.CRYPT_FUNCTION)) {

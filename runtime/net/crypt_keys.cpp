@@ -20,16 +20,29 @@ constexpr std::int32_t kHashLength = 32;  // SHA-256
 
 bool validLength(std::int32_t length) { return length >= 0 && length <= kCryptDataSize; }
 
-// The pair is made not exportable: its private half never leaves the user's container.
+void destroyKey(std::int32_t& key);
+void releaseContext(std::int32_t& provider);
+
+// The pair is made not exportable: its private half never leaves the user's container. A new pair
+// is kept by the container only once the context that made it is released: until then another
+// program of the user (a server's job) would make a pair of its own. So the context is released at
+// once and opened again, while no other key of it is in use.
 bool userKeyPair() {
   CryptState& s = cryptState();
   if (s.userKey != 0) return true;
   const std::int32_t spec = AT_KEYEXCHANGE;
   if (win::cryptGetUserKey(*cryptBlock(), s.provider, spec, &s.userKey)) return true;
   const std::int32_t flags = kKeyBits << 16;
-  const bool ok = win::cryptGenKey(*cryptBlock(), s.provider, spec, flags, &s.userKey);
-  if (!ok) s.userKey = 0;
-  return ok;
+  if (!win::cryptGenKey(*cryptBlock(), s.provider, spec, flags, &s.userKey)) {
+    s.userKey = 0;
+    return false;
+  }
+  if (s.peerKey != 0) return true;
+  destroyKey(s.userKey);
+  releaseContext(s.provider);
+  if (acquireProvider() && win::cryptGetUserKey(*cryptBlock(), s.provider, spec, &s.userKey)) return true;
+  s.userKey = 0;
+  return false;
 }
 
 void destroyKey(std::int32_t& key) {

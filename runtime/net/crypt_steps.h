@@ -23,6 +23,8 @@ CryptResult randomBytes(CryptBuffer& b);
 CryptResult keyBlobHash(CryptBuffer& b);
 // Gets the user's key-exchange pair from the container, or makes it; false when neither worked.
 bool userKeyReady();
+// The context on the user's container (crypt_entry.cpp), made when it is missing.
+bool acquireProvider();
 
 // The session key of a link (crypt_session.cpp): 1002, 1004 and 1007.
 CryptResult makeSessionKey(CryptControlRecord& r, CryptBuffer& b);

@@ -1,5 +1,6 @@
 // The frame buffers of a connection record: two fixed global memory blocks that the framed records
-// work in, made when a connection is made, reused when the record connects again, freed by code 8.
+// work in, made when a connection is made, reused when the record connects again after its socket
+// closed, freed by code 8.
 #include <algorithm>
 #include <cstring>
 
@@ -14,21 +15,23 @@ namespace {
 constexpr std::int32_t kFixedMemory = 0;
 constexpr std::int32_t kNotEnoughMemory = 8;  // WSA_NOT_ENOUGH_MEMORY
 
-bool ownBuffer(std::uint32_t address) {
-  const auto& own = nioState().frameBuffers;
-  return address != 0 && std::find(own.begin(), own.end(), address) != own.end();
-}
-
-// A buffer of QV_NIO's own already in the field serves the new connection: overwriting it would
-// lose the block. Any other address is the caller's area, which stays the caller's.
+// A buffer of QV_NIO's own in the field serves the new connection when no other open socket uses
+// it: overwriting it would lose the block, and sharing a live link's buffer would erase that
+// link's pending bytes (a record copied from a live one holds its buffers). Any other address is
+// the caller's area, which stays the caller's.
 bool provide(NioConnectionRecord& r, std::uint32_t& field) {
-  if (ownBuffer(field)) return true;
+  auto& own = nioState().frameBuffers;
+  const auto found = own.find(field);
+  if (field != 0 && found != own.end() && (found->second == 0 || found->second == r.NIO_SOCKET)) {
+    found->second = r.NIO_SOCKET;
+    return true;
+  }
   const std::int32_t block = win::item(win::globalAlloc(*nioBlock(), kFixedMemory, kFrameBufferSize));
   if (block == 0) {
     recordCode(r, kNotEnoughMemory);
     return false;
   }
-  nioState().frameBuffers.push_back(static_cast<std::uint32_t>(block));
+  own[static_cast<std::uint32_t>(block)] = r.NIO_SOCKET;
   field = static_cast<std::uint32_t>(block);
   return true;
 }
@@ -37,7 +40,7 @@ bool provide(NioConnectionRecord& r, std::uint32_t& field) {
 void release(std::uint32_t& field) {
   nioState().held.erase(field);
   auto& own = nioState().frameBuffers;
-  const auto found = std::find(own.begin(), own.end(), field);
+  const auto found = own.find(field);
   if (field != kNoFrameBuffer && found != own.end()) {
     win::globalFree(*nioBlock(), field);
     own.erase(found);
@@ -51,6 +54,20 @@ void prepare(std::uint32_t address) {
 }
 
 }  // namespace
+
+void socketClosed(std::uint32_t socket) {
+  if (socket == 0) return;
+  for (auto& [address, owner] : nioState().frameBuffers)
+    if (owner == socket) owner = 0;
+}
+
+void adoptFrameBuffers(const NioConnectionRecord& r) {
+  auto& own = nioState().frameBuffers;
+  for (const std::uint32_t field : {r.NIO_RECEIVE_BUFFER, r.NIO_SEND_BUFFER}) {
+    const auto found = own.find(field);
+    if (found != own.end()) found->second = r.NIO_SOCKET;
+  }
+}
 
 bool provideFrameBuffers(NioConnectionRecord& r) {
   std::uint32_t receive = r.NIO_RECEIVE_BUFFER, send = r.NIO_SEND_BUFFER;

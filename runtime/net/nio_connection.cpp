@@ -139,6 +139,7 @@ bool acceptOnce(NioConnectionRecord& r) {
   // The accepted socket takes the listener's place: nobody else can connect.
   win::closeSocket(*nioBlock(), listening);
   --nioState().openSockets;
+  adoptFrameBuffers(r);
   return true;
 }
 

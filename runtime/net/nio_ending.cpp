@@ -48,6 +48,7 @@ void drain(std::uint32_t socketValue) {
 void closeSocket(NioConnectionRecord& r) {
   NioState& state = nioState();
   const std::int32_t s = static_cast<std::int32_t>(r.NIO_SOCKET);
+  socketClosed(r.NIO_SOCKET);
   if (win::closeSocket(*nioBlock(), s) != 0) {
     const std::int32_t kept = r.NIO_RETURN_CODE;
     recordFailure(r);

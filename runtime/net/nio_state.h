@@ -33,7 +33,9 @@ struct NioState {
   void* cryptRecord = nullptr;      // the CRYPT-CONTROL-RECORD given with code 988
   std::map<std::uint32_t, PendingReceive> pending;  // by receive-buffer address
   std::map<std::uint32_t, std::int32_t> held;  // by send-buffer address: bytes built, not sent (held_frames.h)
-  std::vector<std::uint32_t> frameBuffers;  // blocks QV_NIO allocated and has not freed
+  // Blocks QV_NIO allocated and has not freed, each with the socket it serves (0 once that socket
+  // closed, when the block may serve the record's next connection).
+  std::map<std::uint32_t, std::uint32_t> frameBuffers;
 };
 NioState& nioState();
 

@@ -72,6 +72,10 @@ void cleanUp(NioConnectionRecord& r);
 // Frame buffers (frame_buffers.cpp).
 bool provideFrameBuffers(NioConnectionRecord& r);
 void releaseFrameBuffers(NioConnectionRecord& r);
+// The frame buffers of a socket that closed may serve the next connection of their record.
+void socketClosed(std::uint32_t socket);
+// The record's frame buffers serve its socket now (the accepted one in place of its listener).
+void adoptFrameBuffers(const NioConnectionRecord& r);
 bool framedBytesPending(const NioConnectionRecord& r);
 
 // Framed records (framed_send.cpp, framed_receive.cpp): codes 800 and 900, plain or, once a crypt

@@ -17,10 +17,12 @@ constexpr const char (*kItemKinds[kItems])[3] = {&kind::kServiceRecord,  &kind::
                                                  &kind::kServiceBufferC, &kind::kServiceBufferD, &kind::kServiceBufferE,
                                                  &kind::kServiceBufferF};
 
-// Copies the answer's payload with the job's own length, never beyond what the record carried.
+// Copies the answer's payload with the job's own length, never beyond what the record carried; a
+// shorter answer leaves the rest of the item X'00'.
 void copyBack(const JobSession& s, void* item, std::uint32_t length, std::int32_t payload) {
   const auto n = std::min<std::size_t>(length, static_cast<std::size_t>(std::max(payload, 0)));
   std::memcpy(item, s.transfer + kKindLength, n);
+  std::memset(static_cast<char*>(item) + n, 0, length - n);
 }
 
 // Waits for the "WP" of the answer, answering file requests meanwhile.

@@ -88,10 +88,12 @@ bool sendCall(JobSession& s, const Panel1Fixed& p1, const std::uint8_t* app, std
   });
 }
 
-// Copies the payload into an area of the job's length, never beyond what the record carried.
+// Copies the payload into an area of the job's length, never beyond what the record carried; what
+// a shorter reply leaves of the area is X'00', as if the whole length had come from a cleared buffer.
 void copyPayload(const JobSession& s, void* area, std::uint32_t length, std::int32_t payload) {
   const auto n = std::min<std::size_t>(length, static_cast<std::size_t>(std::max(payload, 0)));
   std::memcpy(area, s.transfer + kKindLength, n);
+  std::memset(static_cast<char*>(area) + n, 0, length - n);
 }
 
 void switchLog(char mode) {

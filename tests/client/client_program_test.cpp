@@ -5,14 +5,13 @@
 // password shows the status's wording and no selector.
 #include <gtest/gtest.h>
 #include <windows.h>
-// The common controls need the types of windows.h.
-#include <commctrl.h>
 
 #include <memory>
 #include <string>
 
 #include "client/server_list.h"
 #include "common/fixed_text.h"
+#include "tests/client/client_windows.h"
 #include "tests/client/menu_server.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/started_program.h"
@@ -41,53 +40,6 @@ class ClientProgram : public ::testing::Test {
 
 std::unique_ptr<TestServer> ClientProgram::server;
 std::string ClientProgram::port;
-
-// The client's menu window: its top-level window holding the Cancel button and the selectors.
-HWND menuWindow(const StartedProgram& client) {
-  HWND found = nullptr;
-  waitUntil(
-      [&] {
-        found = topWindow(client.processId(), [](HWND w) {
-          return windowText(w).rfind("GUI Quorvel Network Client", 0) == 0 && !controlsOf(w, "Button", "Cancel").empty();
-        });
-        return found != nullptr;
-      },
-      30000);
-  return found;
-}
-
-// The text of a status bar's part in another process, read through a buffer in that process.
-std::string statusBarText(HWND bar, DWORD processId, int part) {
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ, FALSE, processId);
-  if (!process) return {};
-  void* remote = VirtualAllocEx(process, nullptr, 512, MEM_COMMIT, PAGE_READWRITE);
-  char text[512] = {};
-  if (remote) {
-    SendMessageA(bar, SB_GETTEXTA, part, reinterpret_cast<LPARAM>(remote));
-    ReadProcessMemory(process, remote, text, sizeof text - 1, nullptr);
-    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  }
-  CloseHandle(process);
-  return text;
-}
-
-// Whether a part of the window's status bar shows the text.
-bool barShows(const StartedProgram& client, HWND window, int part, const std::string& text) {
-  for (HWND bar : controlsOf(window, "msctls_statusbar32")) {
-    if (statusBarText(bar, client.processId(), part).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
-// Whether a control of the class in another process's window shows the text, asked for its text.
-bool showsText(HWND w, const std::string& cls, const std::string& text) {
-  for (HWND c : controlsOf(w, cls)) {
-    char shown[512] = {};
-    SendMessageA(c, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
-    if (std::string(shown).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
 
 TEST_F(ClientProgram, AShortcutWithAStoredPasswordLogsInShowsTheMenuAndLogsOutOnClose) {
   ASSERT_TRUE(client::storePassword("127.0.0.1", port, "ANNE", "SECRET"));

@@ -302,6 +302,11 @@ Answer clipboardTest(std::string_view format, std::int32_t owner) {
   return serve(kFunctionClipboardTest, &r, &none, &r, &r, &r, &r);
 }
 
+Answer printWindow(WindowPrintRecord& record, DevmodeRecord& settings) {
+  Spare spare;
+  return serve(kFunctionPrintWindow, &record, &settings, spare.bytes, spare.bytes, spare.bytes, spare.bytes);
+}
+
 MadeShortcut createShortcut(const ShortcutRequest& request) {
   ShortcutRecord r = cleared<ShortcutRecord>();
   r.SHOW_COMMAND = 1;

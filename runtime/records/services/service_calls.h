@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/records/services/file_records.h"
+#include "runtime/records/services/printer_records.h"
 
 namespace qv::wapi {
 
@@ -127,6 +128,12 @@ struct ClipboardAnswer : Answer {
 ClipboardAnswer clipboardGet(std::string_view format, std::int32_t owner, std::span<std::uint8_t> into);
 // Done when the clipboard holds data of the format.
 Answer clipboardTest(std::string_view format, std::int32_t owner);
+
+// 1015: the picture of a window on one page. The caller keeps the record and the settings from one
+// print to the next: with the printer's name empty the print dialog chooses, writing the printer's
+// name into the record and its settings into `settings`; with a name that printer prints, with those
+// settings and no dialog.
+Answer printWindow(services::WindowPrintRecord& record, services::DevmodeRecord& settings);
 
 // 3: a file copied. A path that does not fit the service's path item is refused without a call.
 Answer copyFile(std::string_view from, std::string_view to, services::CopyOption option);

@@ -106,9 +106,19 @@ TEST(OpenPanels, FindingByWorkingSetSwitchesOnlyToAnEntryThatHasIt) {
   const Template design;
   OpenPanels t(trace(), design.areas());
   for (int i = 0; i < 3; ++i) ASSERT_EQ(t.open(), OpenStatus::Opened);
+  // The third panel, current, has two controls of which one is selected.
+  const auto selected = [&](int k) { return t.bound().model.controls->CONTROLS[k].CTL_SELECTED; };
+  t.bound().model.header->P2_CONTROL_COUNT = 2;
+  t.bound().model.controls->CONTROLS[1].CTL_SELECTED = 'Y';
+  EXPECT_TRUE(t.findByWorkingSet(3));
+  EXPECT_EQ(selected(1), 'Y') << "finding the current panel cleared its selection";
+  EXPECT_FALSE(t.findByWorkingSet(9));
+  EXPECT_EQ(selected(1), 'Y') << "an unknown working set cleared the selection";
   EXPECT_TRUE(t.findByWorkingSet(2));
   EXPECT_EQ(t.current(), 2);
   EXPECT_EQ(designFixed(t.bound()).WORKING_SET, 2);
+  EXPECT_EQ(entryRecords(t.entry(3)).controls->CONTROLS[1].CTL_SELECTED, '\0')
+      << "the panel left behind kept its selection";
   EXPECT_FALSE(t.findByWorkingSet(9));
   EXPECT_EQ(t.current(), 2) << "an unknown working set changed the current panel";
   t.entry(3).OPE_REFRESH = 'Y';

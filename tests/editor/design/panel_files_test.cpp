@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/design/definition_check.h"
 #include "editor/design/panel_files.h"
 #include "editor/design/recent_list.h"
 #include "editor/model/program_trace.h"
@@ -167,6 +168,38 @@ TEST(RecentList, APathGoesToTheTopOnceAndTheTwelfthFallsOut) {
   EXPECT_EQ(names(), "L,K,J,I,H,G,F,E,D,A,C,B,");
   design::takeRecent(recent, "M");
   EXPECT_EQ(names(), "M,L,K,J,I,H,G,F,E,D,A,C,") << "a thirteenth did not push the oldest out";
+}
+
+// The check before a save marks a data field of no length and a radio button in no group, unmarks
+// the rest, names the last reason found, and gives check boxes and radio buttons the notify style.
+TEST(DefinitionCheck, MarksIncompleteControlsAndGivesButtonsTheNotifyStyle) {
+  constexpr std::int32_t kNotify = 0x4000;
+  PanelMaker p(PT::kPopup, "PCHECK");
+  const int field = p.edit({10, 10, 80, 12}, "CUST-NAME", 20, "SMITH");
+  const int empty = p.edit({10, 30, 80, 12}, "CUST-NONE", 20, "SPACE");
+  control(p.m.controls, empty).P2_C_DATA_LENGTH = 0;
+  const int grouped = p.radio({10, 50, 80, 12}, "PAY-CASH", "Cash", 1);
+  const int check = p.checkBox({10, 70, 80, 12}, "PAY-SLIP", "Slip");
+  const int label = p.staticText({10, 90, 80, 12}, "Label");
+  control(p.m.controls, field).CTL_SELECTED = 'Y';
+  design::DefinitionCheck found = design::checkDefinitions(p.m.header, p.m.controls);
+  EXPECT_EQ(found.marked, 1);
+  EXPECT_EQ(found.reason, "Field with Zero Length !");
+  const int loose = p.radio({10, 110, 80, 12}, "PAY-CARD", "Card", 0);
+  found = design::checkDefinitions(p.m.header, p.m.controls);
+  EXPECT_EQ(found.marked, 2);
+  EXPECT_EQ(found.reason, "Radio button not \"grouped\", use menu/group.") << "the last reason found";
+  struct {
+    int control;
+    char mark;
+    bool notify;
+  } const expected[] = {{field, '\0', false}, {empty, 'Y', false}, {grouped, '\0', true},
+                        {check, '\0', true},  {label, '\0', false}, {loose, 'Y', true}};
+  for (const auto& e : expected) {
+    const model::ControlRecord& c = control(p.m.controls, e.control);
+    EXPECT_EQ(c.CTL_SELECTED, e.mark) << "control " << e.control;
+    EXPECT_EQ((c.P2_C_STYLE & kNotify) != 0, e.notify) << "control " << e.control;
+  }
 }
 
 }  // namespace

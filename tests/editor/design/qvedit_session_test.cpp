@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "tests/editor/design/design_windows.h"
 #include "tests/editor/design/saved_panels.h"
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/editor/shell/editor_run.h"
@@ -20,6 +21,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/started_program.h"
 #include "tests/support/whole_file.h"
 
 namespace qv::test {
@@ -27,8 +29,9 @@ namespace {
 
 const std::map<std::string, std::string> kTraced = {{"QV", "9F"}};
 constexpr int kFileNameBox = 0x47c;  // of the open dialog
-constexpr std::int16_t kOpen = 353, kSave = 354, kClose = 339, kExit = 356, kPanelIndex = 401;
-constexpr std::int16_t kMainNew = 3, kMainPanelIndex = 34;  // the main window's "&New" and "Panel Index"
+constexpr std::int16_t kOpen = 353, kSave = 354, kClose = 339, kExit = 356, kPanelIndex = 401, kProperties = 386,
+                         kFieldOrder = 361, kMainMenus = 345, kSelectProfile = 415;
+constexpr std::int16_t kMainOpen = 2, kMainNew = 3, kMainPanelIndex = 34;  // the main window's "&New" and "Panel Index"
 constexpr int kAppearancePage = 1;  // of the panel properties sheet
 
 const CopybookProof& proof() {
@@ -37,36 +40,6 @@ const CopybookProof& proof() {
 }
 
 
-
-std::string titleOf(HWND w) {
-  char text[256] = {};
-  GetWindowTextA(w, text, sizeof text);
-  return text;
-}
-
-BOOL CALLBACK collectDesignWindow(HWND w, LPARAM found) {
-  char name[16] = {};
-  GetClassNameA(w, name, sizeof name);
-  if (std::string(name) == "QV_11P") reinterpret_cast<std::vector<HWND>*>(found)->push_back(w);
-  return TRUE;
-}
-
-// The design windows inside the main window's client, by their class.
-std::vector<HWND> designWindows(HWND main) {
-  std::vector<HWND> found;
-  EnumChildWindows(main, collectDesignWindow, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
-// The main window once it waits with one design window in it; null when that does not come.
-HWND withOneDesignWindow(EditorRun& editor) {
-  HWND main = nullptr;
-  const bool shown = waitUntil([&] {
-    main = editor.main(500);
-    return main != nullptr && designWindows(main).size() == 1;
-  }, kEditorWait);
-  return shown ? main : nullptr;
-}
 
 // The working sets the controller's trace gave its opened entries since the cursor.
 std::vector<long> openedSets(const EventLogCursor& cursor) {
@@ -85,12 +58,8 @@ std::vector<long> controllerReturns(const EventLogCursor& cursor) {
 class EditingSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    clearEditorKey();
     folder = proof().folder();
-    profile = folder + "SESSION.INI";
-    writeWhole(profile, "[FILELOCATIONS]\r\nPanelSource=" + folder + "\r\n[FILES]\r\nExtension=COB\r\n");
-    setEditorValue("ProfileSettings", "ProfileName01", profile);
-    setEditorValue("ProfileSettings", "ProfileShow", "L" + today());
+    profile = useSessionProfile(folder);
   }
   std::string folder, profile;
 };
@@ -130,6 +99,50 @@ TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
   ASSERT_TRUE(editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }));
   EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
   EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title;
+}
+
+// A copybook whose text is changed at its first occurrence of `from`: `cut` characters from there
+// are replaced by `to`.
+void changeCopybook(const std::string& path, const std::string& from, std::size_t cut, const std::string& to) {
+  std::string text = ScratchDirectory::read(path);
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, cut, to);
+  ASSERT_TRUE(writeWhole(path, text));
+}
+
+// Files the loader refuses, chosen together in the Open dialog: each says why in its box and opens
+// nothing; the panel open before stays the only one.
+TEST_F(EditingSession, ARefusedFileSaysWhyAndOpensNothing) {
+  writePanel(folder, "PGOOD");
+  writePanel(folder, "PLATER");
+  changeCopybook(folder + "PLATER.COB", "Packer Rev: 30", 14, "Packer Rev: 31");
+  writePanel(folder, "PBROKEN");
+  changeCopybook(folder + "PBROKEN.COB", "X'F7FF", 14, "X'F7FFFFFFFF7F");
+  ASSERT_TRUE(writeWhole(folder + "PNOTONE.COB", "       IDENTIFICATION DIVISION.\r\n       PROGRAM-ID. PNOTONE.\r\n"));
+  EditorRun editor(folder + "PGOOD.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  {
+    DialogDriver open([&](HWND d) {
+      setControlText(dialogControl(d, kFileNameBox, "Edit"), "\"PLATER.COB\" \"PBROKEN.COB\" \"PNOTONE.COB\"");
+    }, IDOK, editor.processId());
+    ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); })) << "no open dialog";
+    ASSERT_TRUE(open.waitClosed());
+  }
+  BoxWatcher boxes(editor.processId(), IDOK);
+  ASSERT_TRUE(boxes.waitFor(3)) << boxes.seen().size();
+  const char* const reasons[] = {"Panel requires a later version of the editor...",
+                                 "Panel appears to be corrupted can not load..", "That does not appear to be a panel..."};
+  for (int k = 0; k < 3; ++k) {
+    const SeenBox box = boxes.seen()[k];
+    EXPECT_NE(box.text.find(reasons[k]), std::string::npos) << box.title << ": " << box.text;
+  }
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(folder + "PGOOD.COB"));
+  EXPECT_EQ(editor.exitByMenu(), 0);
+  EXPECT_EQ(boxes.seen().size(), 3u) << "Exit asked about the panel that stayed";
 }
 
 // Save writes the copybook anew (the compiler proves it) beside its backup; the last Close ends
@@ -270,6 +283,173 @@ TEST_F(EditingSession, APanelInUseElsewhereIsWarnedOfAndSavedUnderANewName) {
   EXPECT_EQ(ScratchDirectory::read(companion).rfind(other, 0), 0u) << "the other session's companion file went";
 }
 
+// A radio button in no group: Save asks first whether to save the panel with it; Cancel saves
+// nothing, OK saves. The close asks again and goes on whatever the answer.
+TEST_F(EditingSession, AnIncompleteControlIsAskedAboutBeforeTheSave) {
+  writePanel(folder, "PRADIO", PanelType::kPopup,
+             [](PanelMaker& p) { p.radio({100, 10, 60, 12}, "PAY-CARD", "Card", 0); });
+  DeleteFileA((folder + "PRADIO.BAK").c_str());
+  EditorRun editor(folder + "PRADIO.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  const HWND first = designWindows(main)[0];
+  {
+    BoxWatcher boxes(editor.processId(), IDCANCEL);
+    ASSERT_TRUE(editor.choose(kSave, [&] { return !boxes.seen().empty(); })) << "no question";
+    EXPECT_EQ(boxes.seen()[0].title, "INCOMPLETE DEFINITION !");
+    const std::string text = boxes.seen()[0].text;
+    EXPECT_NE(text.find("Selected controls need further definition..."), std::string::npos) << text;
+    EXPECT_NE(text.find("Radio button not \"grouped\", use menu/group."), std::string::npos) << text;
+    EXPECT_NE(text.find("Save panel PRADIO with errors ?"), std::string::npos) << text;
+  }
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  EXPECT_EQ(designWindows(main)[0], first);
+  EXPECT_FALSE(ScratchDirectory::exists(folder + "PRADIO.BAK")) << "Cancel saved the panel";
+  {
+    BoxWatcher boxes(editor.processId(), IDOK);
+    ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PRADIO.BAK"); })) << "no save";
+    EXPECT_EQ(boxes.seen().size(), 1u);
+  }
+  ASSERT_TRUE(waitUntil([&] {
+    const std::vector<HWND> w = designWindows(main);
+    return w.size() == 1 && w[0] != first && editor.main(0) != nullptr;
+  }, kEditorWait)) << "the window was not made anew";
+  proof().compiles("PRADIO.COB");
+  BoxWatcher boxes(editor.processId(), IDCANCEL);
+  EXPECT_EQ(editor.exitByMenu(), 0);
+  ASSERT_EQ(boxes.seen().size(), 1u) << "the saved panel still counted as changed";
+  EXPECT_EQ(boxes.seen()[0].title, "INCOMPLETE DEFINITION !");
+}
+
+// The panel dialogs over an open panel: the field order lists its two fields, the menu editor
+// comes and goes; the properties' Cancel changes nothing, a title typed and OK changes the panel,
+// whose save writes that title.
+TEST_F(EditingSession, ThePanelDialogsWorkOnTheOpenPanel) {
+  writePanel(folder, "PPROPS");
+  EditorRun editor(folder + "PPROPS.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  const HWND window = designWindows(main)[0];
+  HWND order = nullptr;
+  ASSERT_TRUE(editor.choose(kFieldOrder, [&] { return (order = editor.waiting("Reorder Fields in Copybook", 0)) != nullptr; }))
+      << "no field order dialog";
+  EXPECT_TRUE(waitUntil([&] { return listBoxCount(listBoxOf(order, 0)) == 2; }, kEditorWait)) << "not the panel's fields";
+  ASSERT_TRUE(clickUntil(buttonOf(order, "Cancel"), [&] { return !IsWindow(order); }));
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  HWND menus = nullptr;
+  ASSERT_TRUE(editor.choose(kMainMenus, [&] { return (menus = editor.waiting("Menu Definitions", 0)) != nullptr; }))
+      << "no menu editor";
+  ASSERT_TRUE(clickUntil(buttonOf(menus, "Cancel"), [&] { return !IsWindow(menus); }));
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  HWND sheet = nullptr;
+  ASSERT_TRUE(editor.choose(kProperties, [&] { return (sheet = editor.waiting("Panel Properties", 0)) != nullptr; }))
+      << "no properties sheet";
+  ASSERT_TRUE(endSheet(sheet, IDCANCEL));
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  EXPECT_EQ(designWindows(main)[0], window) << "a cancelled sheet made the window anew";
+
+  ASSERT_TRUE(editor.choose(kProperties, [&] { return (sheet = editor.waiting("Panel Properties", 0)) != nullptr; }));
+  const HWND page = showPage(sheet, kAppearancePage);
+  ASSERT_NE(page, nullptr);
+  typeInto(page, editBeside(page, "Title"), "Orders of the night");
+  ASSERT_TRUE(endSheet(sheet, IDOK));
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  EXPECT_EQ(titleOf(designWindows(main)[0]), upper(folder + "PPROPS.COB")) << "the window keeps naming its file";
+  {
+    BoxWatcher boxes(editor.processId(), IDYES);
+    ASSERT_TRUE(editor.choose(kClose, [&] { return !boxes.seen().empty(); })) << "the new title was no change";
+    EXPECT_EQ(boxes.seen()[0].title, "UNSAVED CHANGES !");
+  }
+  ASSERT_TRUE(waitUntil([&] { return designWindows(main).empty() && editor.main(0) != nullptr; }, kEditorWait));
+  proof().compiles("PPROPS.COB");
+  EXPECT_NE(ScratchDirectory::read(folder + "PPROPS.COB").find("Orders of the night"), std::string::npos);
+  EXPECT_EQ(editor.exitByMenu(), 0);
+}
+
+// An add-in the profile starts with the editor: asked about first, naming the profile and the
+// program; No skips it for the run (a second session asks nothing), Yes starts it and is kept, so
+// that the next run starts it without a question.
+TEST_F(EditingSession, AProfilesAddInStartsOnlyOnceTheUserAgreed) {
+  const std::string recorder = besideTest("RECORDER.exe");
+  const std::string record = folder + "ADDIN.TXT";
+  DeleteFileA(record.c_str());
+  profile = useSessionProfile(folder, {}, "[TOOLS]\r\nAddIn1=ON\r\n[ADDINS]\r\nAddIn1=" + recorder + "\r\n");
+  writePanel(folder, "PADDIN");
+  std::map<std::string, std::string> environment = kTraced;
+  environment["QV_RECORDER_FILE"] = record;
+  {
+    EditorRun editor(folder + "PADDIN.COB", environment);
+    HWND main = nullptr;
+    {
+      BoxWatcher boxes(editor.processId(), IDNO);
+      ASSERT_TRUE(editor.dismissSplash());
+      main = withOneDesignWindow(editor);
+      ASSERT_NE(main, nullptr) << "no design window";
+      ASSERT_EQ(boxes.seen().size(), 1u) << "no question before the add-in's start";
+      const SeenBox question = boxes.seen()[0];
+      EXPECT_EQ(question.title, "QVE-EDIT-Add-in");
+      EXPECT_NE(question.text.find(upper(profile)), std::string::npos) << question.text;
+      EXPECT_NE(question.text.find(upper(recorder)), std::string::npos) << question.text;
+    }
+    ASSERT_TRUE(editor.choose(kClose, [&] { return designWindows(main).empty(); }));
+    {
+      // The next session of the run: its first box is the Open dialog, no question before it.
+      DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "PADDIN.COB"); }, IDOK,
+                        editor.processId());
+      ASSERT_TRUE(editor.choose(kMainOpen, [&] { return open.handled(); }));
+      EXPECT_EQ(open.title(), "Open QVEDIT Panel Copybook") << "the second session of the run asked again";
+    }
+    ASSERT_NE(withOneDesignWindow(editor), nullptr);
+    EXPECT_EQ(editor.exitByMenu(), 0);
+  }
+  EXPECT_FALSE(ScratchDirectory::exists(record)) << "No started the add-in";
+  EXPECT_TRUE(editorValues("AddInStarts").empty()) << "No was kept";
+  {
+    EditorRun editor(folder + "PADDIN.COB", environment);
+    BoxWatcher boxes(editor.processId(), IDYES);
+    ASSERT_TRUE(editor.dismissSplash());
+    ASSERT_NE(withOneDesignWindow(editor), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return ScratchDirectory::exists(record); }, kEditorWait)) << "Yes did not start it";
+    EXPECT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(editor.exitByMenu(), 0);
+  }
+  EXPECT_EQ(ScratchDirectory::read(record), "\"" + upper(recorder) + "\"\r\n") << "not started by its path alone";
+  const std::map<std::string, std::string> kept = editorValues("AddInStarts");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->second.rfind(upper(profile) + "|" + upper(recorder), 0), 0u) << kept.begin()->second;
+  DeleteFileA(record.c_str());
+  EditorRun editor(folder + "PADDIN.COB", environment);
+  BoxWatcher boxes(editor.processId(), IDCANCEL);
+  ASSERT_TRUE(editor.dismissSplash());
+  ASSERT_NE(withOneDesignWindow(editor), nullptr);
+  ASSERT_TRUE(waitUntil([&] { return ScratchDirectory::exists(record); }, kEditorWait)) << "the kept Yes did not start it";
+  EXPECT_TRUE(boxes.seen().empty()) << "asked again: " << boxes.seen()[0].text;
+  EXPECT_EQ(editor.exitByMenu(), 0);
+}
+
+// Select Profile from a design window: "Use No Profile" shows in the main window's title at once,
+// while the panel stays open.
+TEST_F(EditingSession, SelectProfileNamesTheProfileInTheTitleAtOnce) {
+  constexpr int kUseNone = 104;  // the selector's "Use No Profile"
+  writePanel(folder, "PSELECT");
+  EditorRun editor(folder + "PSELECT.COB", kTraced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  EXPECT_NE(titleOf(main).find(" (using profile "), std::string::npos) << titleOf(main);
+  HWND selector = nullptr;
+  ASSERT_TRUE(editor.choose(kSelectProfile, [&] { return (selector = editor.waiting(kSelectorTitle, 0)) != nullptr; }))
+      << "no profile selector";
+  click(controlById(selector, kUseNone));
+  ASSERT_TRUE(untilWaiting(selector));
+  ASSERT_TRUE(pressButton(selector, "OK"));
+  ASSERT_TRUE(waitUntil([&] { return titleOf(main) == kMainTitle; }, kEditorWait)) << titleOf(main);
+  ASSERT_NE(withOneDesignWindow(editor), nullptr) << "the panel did not stay open";
+  EXPECT_EQ(editor.exitByMenu(), 0);
+}
+
 // The panel index from the main window and from a design window: a pick opens its panel in a
 // design window at once and brings the index back, until it is cancelled; the panel stays open.
 TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
@@ -277,7 +457,7 @@ TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
   CreateDirectoryA(panels.c_str(), nullptr);
   DeleteFileA((panels + "W-QVINDX").c_str());
   for (const char* name : {"PIDXA", "PIDXB"}) writePanel(panels, name);
-  writeWhole(profile, "[FILELOCATIONS]\r\nPanelSource=" + panels + "\r\n[FILES]\r\nExtension=COB\r\n");
+  useSessionProfile(folder, panels);
   const EventLogCursor cursor;
   EditorRun editor({}, kTraced);
   ASSERT_TRUE(editor.dismissSplash());

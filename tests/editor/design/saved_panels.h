@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "common/fixed_text.h"
@@ -13,13 +14,16 @@
 
 namespace qv::test {
 
-inline void writePanel(const std::string& folder, const std::string& name, std::int16_t type = PanelType::kPopup) {
+// `more` adds controls of a test's own after them.
+inline void writePanel(const std::string& folder, const std::string& name, std::int16_t type = PanelType::kPopup,
+                       const std::function<void(PanelMaker&)>& more = {}) {
   PanelMaker p(type, name);
   if (type != PanelType::kMdiMain) {
     p.edit({10, 10, 80, 12}, "CUST-NAME", 20, "SMITH");
     p.listBox({10, 30, 80, 40}, "CUST-LIST", 4, 12, {"North", "South"});
     p.pushButton({10, 80, 50, 14}, "OK", 101, "PUSH-OK");
   }
+  if (more) more(p);
   copyTerminated(p.m.file.PFB_SOURCE_DIRECTORY, folder);
   setText(p.m.file.PFB_EXTENSION, "COB");
   p.m.file.PFB_SOURCE_FORMAT = '1';

@@ -19,13 +19,23 @@
 //   DIALOGCALL <result file> <folder\> <name> tran          the translations of the copybook NAME
 //   DIALOGCALL <result file> <folder\> <name> tranfull      the same over a string store with no room for
 //                                                               100 more characters; nothing saved
+//   DIALOGCALL <result file> <folder\> <name> colr          the named colours of the copybook NAME, the
+//                                                               file dialogs starting in the folder
 //   DIALOGCALL <result file> <folder\> <name> menu0|menu9|menu1 the menu editor on the menu bar, blind menu,
 //                                                               panel context menu
 //   DIALOGCALL <result file> <folder\> <name> menu2 CONTROL   the same on the context menu of CONTROL
 // After the menu editor every element is a line "element n kind level id owner label" and every
 // control's menu link a line "link n element".
+//   DIALOGCALL <result file> <folder\> <name> arry 1,2       the array dialog over the controls 1 and 2
+//                                                               selected, a plain window as the design window
+//   DIALOGCALL <result file> <folder\> <name> arry2 1,2      the same twice in one run (its remembered
+//                                                               settings), the second over the same numbers
+// After the array dialog: "rc n", "added n" (the controls-added posts the design window got) and
+// "state n" (the first new control the design state names).
 // The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
 // through the call the editor installs.
+#include <windows.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +46,8 @@
 #include "common/fixed_text.h"
 #include "editor/base/application_profile.h"
 #include "editor/base/compiled_panel.h"
+#include "editor/dialogs/array_dialog.h"
+#include "editor/dialogs/color_dialog.h"
 #include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/menu_editor.h"
 #include "editor/dialogs/model_dialogs.h"
@@ -50,11 +62,19 @@
 #include "editor/model/key_equivalents.h"
 #include "editor/model/string_store.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "runtime/records/private_messages.h"
 #include "tests/support/whole_file.h"
 
 namespace {
 
 using namespace qv;
+
+int controlsAdded = 0;  // the posts the array dialog's design window got
+
+LRESULT CALLBACK countingProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == static_cast<UINT>(PrivateMessage::kControlAdd)) ++controlsAdded;
+  return DefWindowProcA(window, message, wparam, lparam);
+}
 
 struct Run {
   std::unique_ptr<model::PanelModel> owner = model::newPanelModel();
@@ -101,6 +121,41 @@ struct Run {
         break;
     }
     note("controls " + std::to_string(m.header.P2_CONTROL_COUNT));
+  }
+
+  // The array dialog over the controls of the list ("1,2") selected, `times` times in one run,
+  // with a plain window as the design window that counts the controls-added posts.
+  void arrays(const std::string& selection, int times) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = countingProcedure;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "DIALOGCALL-DESIGN";
+    RegisterClassA(&wc);
+    HWND design = CreateWindowA(wc.lpszClassName, "Design", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+    const std::int32_t window = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(design));
+    std::uint8_t group = 0, state[dialogs::kDesignStateLength] = {};
+    std::int32_t work = 0;
+    for (int k = 0; k < times; ++k) {
+      for (int n = 1; n <= m.header.P2_CONTROL_COUNT; ++n) model::control(m.controls, n).CTL_SELECTED = 0;
+      for (std::size_t at = 0; at < selection.size();) {
+        const int n = std::atoi(selection.c_str() + at);
+        if (n >= 1 && n <= m.header.P2_CONTROL_COUNT) model::control(m.controls, n).CTL_SELECTED = 'Y';
+        const std::size_t comma = selection.find(',', at);
+        at = comma == std::string::npos ? selection.size() : comma + 1;
+      }
+      const std::int16_t rc = QVE_ARRAY_DEFINITION(&m.file, &m.header, &m.strings, &m.pool, &m.controls,
+                                                   &m.definitions, &m.heap, &m.pages, &m.menus, &group, &window,
+                                                   state, &work);
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+      std::int16_t first = 0;
+      std::memcpy(&first, state + 10, sizeof first);
+      note("rc " + std::to_string(rc));
+      note("added " + std::to_string(controlsAdded));
+      note("state " + std::to_string(first));
+    }
+    DestroyWindow(design);
   }
 
   void save() {
@@ -202,6 +257,18 @@ int main(int argc, char** argv) {
       run.note(std::string("result ") + result);
       run.note("languages " + std::to_string(m.header.P2_LANGUAGE_COUNT));
       if (dialog == "tran") run.save();
+    } else if (dialog == "arry" || dialog == "arry2") {
+      run.arrays(argc > 5 ? argv[5] : "", dialog == "arry2" ? 2 : 1);
+      run.save();
+    } else if (dialog == "colr") {
+      char start[dialogs::kColorFolderLength];
+      fillText(start, ' ');
+      std::memcpy(start, folder.data(), std::min(folder.size(), sizeof start));
+      QVE_COLR(&m.colors, start);
+      int named = 0;
+      for (const model::NamedColorEntry& e : m.colors.ENTRIES) named += holdsText(e.NAME) ? 1 : 0;
+      run.note("colors " + std::to_string(named));
+      run.save();
     } else if (dialog.size() == 5 && dialog.rfind("menu", 0) == 0) {
       char result = ' ';
       const char kind = dialog[4];

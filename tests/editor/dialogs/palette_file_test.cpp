@@ -91,12 +91,12 @@ TEST(PaletteFile, ReadFillsFreeEntriesAndCountsWhatItLeftOut) {
   for (int k = 0; k < model::kNamedColorLimit; ++k) put(t, k, ("KEPT-" + std::to_string(k)).c_str(), {1, 1, 1, 0, 0, 0});
   setText(t.ENTRIES[3].NAME, "");
   setText(t.ENTRIES[40].NAME, "");
-  dir.write("p.qpl", "FIRST 000001000000\n\n1BAD 000001000000\nSECOND 000002000000\nTHIRD 000003000000\n");
+  dir.write("p.qpl", "OPENING 000001000000\n\n1BAD 000001000000\nSECOND 000002000000\nTHIRD 000003000000\n");
   const PaletteRead r = readPalette(dir.file("p.qpl"), t);
   EXPECT_EQ(r.taken, 2);
   EXPECT_EQ(r.skipped, 1) << "the empty line is no colour and no fault";
   EXPECT_EQ(r.leftOut, 1);
-  EXPECT_EQ(trimmed(t.ENTRIES[3].NAME), "FIRST");
+  EXPECT_EQ(trimmed(t.ENTRIES[3].NAME), "OPENING");
   EXPECT_EQ(trimmed(t.ENTRIES[40].NAME), "SECOND");
   EXPECT_EQ(trimmed(t.ENTRIES[4].NAME), "KEPT-4");
   const std::string message = readMessage(dir.file("p.qpl"), r);

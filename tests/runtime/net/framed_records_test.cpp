@@ -161,6 +161,35 @@ TEST(FramedRecords, TwoLinksOfOneProcessKeepTheirPendingBytesApart) {
   EXPECT_EQ(one.record.NIO_RETURN_CODE, 0);
 }
 
+// A record copied from a live link, as a caller keeps one record per connection it starts, gets
+// buffers of its own when it connects: the live link's pending bytes stay, and a record whose
+// socket closed takes its own buffers back.
+TEST(FramedRecords, ANewLinkInARecordOfALiveLinkGetsBuffersOfItsOwn) {
+  FramedLink live;
+  live.send(wireFrame("P1live-a", 8) + wireFrame("P1live-b", 8));
+  EXPECT_EQ(live.receive().substr(0, 8), "P1live-a");
+  qv::test::PlainListener other;
+  NioConnectionRecord copy = live.record;
+  copy.NIO_PORT = other.port;
+  nio(copy, NioCode::ConnectFramed);
+  ASSERT_EQ(copy.NIO_RETURN_CODE, 0) << messageOf(copy);
+  SOCKET peer = ::accept(other.s, nullptr, nullptr);
+  EXPECT_NE(copy.NIO_RECEIVE_BUFFER, live.record.NIO_RECEIVE_BUFFER);
+  EXPECT_NE(copy.NIO_SEND_BUFFER, live.record.NIO_SEND_BUFFER);
+  EXPECT_EQ(live.receive().substr(0, 8), "P1live-b") << "the live link's pending record";
+
+  const std::uint32_t buffer = copy.NIO_RECEIVE_BUFFER;
+  nio(copy, NioCode::Close);
+  copy.NIO_PORT = other.port;
+  nio(copy, NioCode::ConnectFramed);
+  ASSERT_EQ(copy.NIO_RETURN_CODE, 0) << messageOf(copy);
+  SOCKET again = ::accept(other.s, nullptr, nullptr);
+  EXPECT_EQ(copy.NIO_RECEIVE_BUFFER, buffer) << "its own buffers serve its next connection";
+  closesocket(peer);
+  closesocket(again);
+  nio(copy, NioCode::End);
+}
+
 TEST(FramedRecords, TheLargestRecordGoesBothWays) {
   FramedLink link;
   std::string record(524288, '\0');

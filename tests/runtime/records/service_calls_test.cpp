@@ -13,6 +13,7 @@
 #include "runtime/records/services/dialog_records.h"
 #include "runtime/records/services/internet_records.h"
 #include "runtime/records/services/launch_records.h"
+#include "runtime/records/services/printer_records.h"
 #include "runtime/records/services/service_calls.h"
 #include "runtime/records/services/service_list.h"
 #include "runtime/records/services/system_items.h"
@@ -222,6 +223,33 @@ TEST(ServiceCalls, TheFolderDialogCarriesOwnerSwitchesTitleAndRootAndGivesBackTh
   EXPECT_EQ(chosen.folder, "");
 }
 
+TEST(ServiceCalls, TheColourDialogCarriesItsColourFlagsAndCustomColoursAndACancelKeepsNone) {
+  std::array<std::int32_t, 16> custom{};
+  custom[3] = 0x00123456;
+  wapi::ChosenColour chosen;
+  Arrived a = serve([&] { chosen = wapi::chooseColour(0x103, 0x00FF8000, custom); },
+                    [](WinapiRecord&, void* const* b) {
+                      static_cast<ColourDialogRecord*>(b[0])->COLOUR = 0x000000FF;
+                      static_cast<std::int32_t*>(b[1])[0] = 0x00ABCDEF;  // the dialog keeps a custom colour
+                    });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionChooseColor);
+  const auto& r = a.in<ColourDialogRecord>(0);
+  EXPECT_EQ(r.COLOUR, 0x00FF8000);
+  EXPECT_EQ(r.FLAGS, 0x103);
+  EXPECT_EQ(r.OWNER, 0);
+  ASSERT_EQ(a.buffers[1].size(), sizeof custom);
+  std::uint32_t fourth = 0;
+  std::memcpy(&fourth, a.buffers[1].data() + 12, sizeof fourth);
+  EXPECT_EQ(fourth, 0x00123456u);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen.colour, 0x000000FF);
+  EXPECT_EQ(custom[0], 0x00ABCDEF);
+
+  a = serve([&] { chosen = wapi::chooseColour(0x103, 0x00FF8000, custom); },
+            [](WinapiRecord& w, void* const*) { failWith(w, 0, ""); });
+  EXPECT_FALSE(chosen);
+}
+
 TEST(ServiceCalls, ALaunchCarriesShowTypeVerbAndDocumentAndALongDocumentIsRefusedUnsent) {
   wapi::Answer launched;
   const Arrived a = serve([&] { launched = wapi::launch({.document = "C:\\help\\APP01.hhp"}); },
@@ -272,6 +300,35 @@ TEST(ServiceCalls, TheClipboardCallsCarryFormatOwnerAndData) {
   EXPECT_EQ(a.in<ClipboardRecord>(0).CLIPBOARD_OWNER, 0x79);
   EXPECT_FALSE(held);
   EXPECT_EQ(held.message, "not held");
+}
+
+// The window print works on the caller's own record and settings, which the service writes back.
+TEST(ServiceCalls, AWindowPrintCarriesTheCallersRecordAndSettingsAndTheyTakeTheChoice) {
+  WindowPrintRecord record;
+  std::memset(&record, 0, sizeof record);
+  record.WINDOW = 0x4711;
+  record.AREA = '1';
+  record.DIRECT = ' ';
+  record.WINDOW_CHOICE = 'W';
+  DevmodeRecord settings{};
+  settings.BYTES[0] = 0x5A;
+  wapi::Answer printed;
+  const Arrived a = serve([&] { printed = wapi::printWindow(record, settings); },
+                          [](WinapiRecord&, void* const* b) {
+                            std::memcpy(static_cast<WindowPrintRecord*>(b[0])->PRINTER_NAME, "PDF", 4);
+                            static_cast<DevmodeRecord*>(b[1])->BYTES[1] = 0x5B;
+                          });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionPrintWindow);
+  EXPECT_EQ(a.addresses[0], &record);
+  EXPECT_EQ(a.addresses[1], &settings);
+  EXPECT_EQ(a.in<WindowPrintRecord>(0).WINDOW, 0x4711);
+  EXPECT_EQ(a.in<WindowPrintRecord>(0).AREA, '1');
+  EXPECT_EQ(a.in<WindowPrintRecord>(0).WINDOW_CHOICE, 'W');
+  EXPECT_EQ(a.text(0, 100), "");
+  EXPECT_EQ(static_cast<unsigned char>(a.buffers[1][0]), 0x5A);
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(std::string(qv::untilNul(record.PRINTER_NAME, 100)), "PDF");
+  EXPECT_EQ(settings.BYTES[1], 0x5B);
 }
 
 TEST(ServiceCalls, ACopyCarriesBothPathsAndTheOptionAndAPathTooLongIsRefusedUnsent) {

@@ -514,13 +514,19 @@ TEST(ForwardedCall, RecordsOnTheWireAndTheAnswerCopiedBack) {
     run.client().send(std::string{'W', static_cast<char>('A' + i)}, std::string(3, static_cast<char>('1' + i)));
   }
 
+  // An answer shorter than the job's lengths: the rest of each area is X'00', none of the old bytes.
+  expectSent();
+  run.client().send("WP", "XX");
+  for (int i = 0; i < 6; ++i) run.client().send(std::string{'W', static_cast<char>('A' + i)});
+
   expectSent();
   run.closeClient();
 
   const auto r = run.finish();
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0u);
-  EXPECT_EQ(run.results(), (std::vector<std::string>{"M 0", "A XXXX|Xr|1a2b3c4d5e6f", "A rrrr|rr|aabbccddeeff",
+  const std::string shortAnswer = std::string("A XX\0\0|\0r|", 10) + std::string("\0a\0b\0c\0d\0e\0f", 12);
+  EXPECT_EQ(run.results(), (std::vector<std::string>{"M 0", "A XXXX|Xr|1a2b3c4d5e6f", shortAnswer,
                                                      "A rrrr|rr|aabbccddeeff", "M 8010"}));
 }
 

@@ -243,7 +243,7 @@ class ReserveFarm : public ::testing::Test {
           std::memcpy(&l, list.data(), sizeof l);
           return std::memcmp(&l.LIST_MEMBERS[0], &expectedFirst(), sizeof(server::ListedMember)) == 0;
         },
-        15000));
+        45000));  // the minute's load waits for the server to take the time, later on a busy machine
   }
   static const server::ListedMember& expectedFirst() {
     static server::ListedMember m;

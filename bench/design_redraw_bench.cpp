@@ -1,0 +1,211 @@
+// A full redraw of the design window of the real QVEDIT.exe over a panel of 400 controls (labels and
+// fields in a grid, all in view), against the same 400 windows (class, text, styles, places) as plain
+// children of a plain window in a second process, redrawn the same way in the same run. Both are
+// redrawn from this process (RedrawWindow with RDW_UPDATENOW waits for their threads' paints), so
+// both pay the same cross-process messages. Prints the medians and the ratio (goal: at most 1.3).
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/bench_folder.h"
+#include "bench/bench_timing.h"
+#include "bench/bench_watchdog.h"
+#include "bench/large_panel.h"
+#include "editor/base/application_profile.h"
+#include "editor/generator/save_request.h"
+#include "editor/generator/save_status.h"
+#include "tests/editor/shell/editor_run.h"
+#include "tests/support/bounded_wait.h"
+
+namespace {
+
+using namespace qv;
+
+constexpr int kControls = 400, kColumns = 20, kRounds = 21, kFirstId = 101;
+constexpr const char* kPlainTitle = "Plain child windows";
+constexpr UINT kRedraw = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+
+// 20 controls to a row, labels and fields in turn, all in the design window's view.
+bench::ControlPlace inRows(int i) { return {6 + 22 * (i % kColumns), 6 + 9 * (i / kColumns), 21, 8}; }
+
+// A profile of the folder without the splash and the update check, chosen through the registry
+// so that the editor starts without asking.
+void chooseProfile(const std::string& folder) {
+  const std::string path = folder + "REDRAW.INI";
+  ApplicationProfile p;
+  std::memset(&p, 0, sizeof p);
+  QVE_PROF_INIT(&p);
+  p.SUPPRESS_SPLASH = '1';
+  p.PREVENT_UPDATE_CHECK = 'Y';
+  std::memset(p.PANEL_SOURCE_DIRECTORY, 0, sizeof p.PANEL_SOURCE_DIRECTORY);
+  std::memcpy(p.PANEL_SOURCE_DIRECTORY, folder.data(), folder.size());
+  std::memset(p.COPYBOOK_EXTENSION, ' ', sizeof p.COPYBOOK_EXTENSION);
+  std::memcpy(p.COPYBOOK_EXTENSION, "COB", 3);
+  char item[kPathWidth] = {};
+  std::memcpy(item, path.data(), path.size());
+  QVE_PROF_WRITE(item, &p);
+  test::clearEditorKey();
+  test::setEditorValue("ProfileSettings", "ProfileName01", path);
+  test::setEditorValue("ProfileSettings", "ProfileShow", "L" + test::today());
+}
+
+std::string classOf(HWND w) {
+  char name[64] = {};
+  GetClassNameA(w, name, sizeof name);
+  return name;
+}
+
+BOOL CALLBACK collectDesign(HWND w, LPARAM found) {
+  if (classOf(w) == "QV_11P") *reinterpret_cast<HWND*>(found) = w;
+  return TRUE;
+}
+
+std::vector<HWND> childrenOf(HWND parent) {
+  std::vector<HWND> found;
+  for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) found.push_back(c);
+  return found;
+}
+
+LRESULT CALLBACK plainFrame(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcA(w, message, wparam, lparam);
+}
+
+// The second process: a plain window at (x, y) whose client is the design window's, holding the
+// design window's children made again as plain children; it runs until it is closed.
+int plainProcess(HWND design, int x, int y) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = plainFrame;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.lpszClassName = "QvPlainFrame";
+  RegisterClassA(&wc);
+  RECT client{};
+  GetClientRect(design, &client);
+  RECT outer = client;
+  AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
+  const HWND frame = CreateWindowExA(0, wc.lpszClassName, kPlainTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y,
+                                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                                     wc.hInstance, nullptr);
+  const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  for (HWND c : childrenOf(design)) {
+    RECT r{};
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, design, reinterpret_cast<POINT*>(&r), 2);
+    char text[256] = {};
+    GetWindowTextA(c, text, sizeof text);
+    const HWND made = CreateWindowExA(GetWindowLongA(c, GWL_EXSTYLE), classOf(c).c_str(), text,
+                                      GetWindowLongA(c, GWL_STYLE), r.left, r.top, r.right - r.left,
+                                      r.bottom - r.top, frame,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(c))), wc.hInstance,
+                                      nullptr);
+    SendMessageA(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  ShowWindow(frame, SW_SHOWNOACTIVATE);
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 0;
+}
+
+// The controls that lie wholly inside the window's client area.
+int inView(HWND parent) {
+  RECT client{};
+  GetClientRect(parent, &client);
+  int n = 0;
+  POINT reach{};
+  for (HWND c : childrenOf(parent)) {
+    RECT r{};
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    reach = {std::max(reach.x, r.right), std::max(reach.y, r.bottom)};
+    n += IsWindowVisible(c) && r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom;
+  }
+  if (n < static_cast<int>(childrenOf(parent).size()))
+    std::fprintf(stderr, "client %ld x %ld, controls reach %ld x %ld\n", client.right, client.bottom, reach.x, reach.y);
+  return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--plain") == 0)
+    return plainProcess(reinterpret_cast<HWND>(std::strtoul(argv[2], nullptr, 16)), std::atoi(argv[3]),
+                        std::atoi(argv[4]));
+  bench::Watchdog watchdog;
+  const std::string folder = bench::benchFolder("qv-design-redraw-bench");
+  if (generator::saveModel(*bench::largePanel(kControls, 1, folder, inRows)) != generator::kSaveDone) {
+    std::printf("the panel's save failed\n");
+    return 1;
+  }
+  DeleteFileA((folder + "PBENCH.TXT").c_str());
+  chooseProfile(folder);
+
+  test::EditorRun editor(folder + "PBENCH.COB");
+  HWND main = nullptr, design = nullptr;
+  if (!test::waitUntil([&] {
+        main = editor.main(500);
+        if (main != nullptr) EnumChildWindows(main, collectDesign, reinterpret_cast<LPARAM>(&design));
+        return design != nullptr && GetDlgItem(design, kFirstId + kControls - 1) != nullptr;
+      }, test::kEditorWait)) {
+    std::printf("the editor showed no design window with the panel's %d controls\n", kControls);
+    return 1;
+  }
+  // The editor above, the plain window below it: neither covers the other.
+  SetWindowPos(main, nullptr, 0, 0, 1100, 520, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageA(GetParent(design), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(design), 0);
+  RedrawWindow(design, nullptr, nullptr, kRedraw);
+
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  char line[MAX_PATH + 64];
+  std::snprintf(line, sizeof line, "\"%s\" --plain %lx 0 525", self,
+                static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(design)));
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process)) {
+    std::printf("the plain window's process did not start\n");
+    return 1;
+  }
+  HWND plain = nullptr;
+  test::waitUntil([&] {
+    plain = test::windowOfProcess(process.dwProcessId, kPlainTitle);
+    return plain != nullptr && childrenOf(plain).size() == childrenOf(design).size();
+  }, test::kEditorWait);
+  if (plain == nullptr) {
+    std::printf("the plain window did not come\n");
+    TerminateProcess(process.hProcess, 9);
+    return 1;
+  }
+  RedrawWindow(plain, nullptr, nullptr, kRedraw);
+
+  const auto t = bench::interleavedMedians(kRounds, {[&] { RedrawWindow(plain, nullptr, nullptr, kRedraw); },
+                                                     [&] { RedrawWindow(design, nullptr, nullptr, kRedraw); }});
+  // RDW_UPDATENOW returns once the windows' threads painted: nothing may be left to paint.
+  for (HWND w : {plain, design}) {
+    RedrawWindow(w, nullptr, nullptr, kRedraw);
+    int unpainted = GetUpdateRect(w, nullptr, FALSE) ? 1 : 0;
+    for (HWND c : childrenOf(w)) unpainted += GetUpdateRect(c, nullptr, FALSE) ? 1 : 0;
+    if (unpainted > 0) std::fprintf(stderr, "%d windows were left to paint after a redraw\n", unpainted);
+  }
+  std::printf("Plain window, %zu plain children (%d in view), full redraw:  %.1f ms\n", childrenOf(plain).size(),
+              inView(plain), t[0].seconds * 1000);
+  std::printf("Design window, %zu surface controls (%d in view), full redraw: %.1f ms (%.2f times; goal at most 1.3)\n",
+              childrenOf(design).size(), inView(design), t[1].seconds * 1000, t[1].ratio);
+
+  PostMessageA(plain, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 9);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  editor.exitByMenu();
+  return watchdog.report();
+}

@@ -1,0 +1,78 @@
+// The client's end of a job's link: the server link's own socket once the server handed it to the
+// job. One record buffer receives every record and builds every reply; the job's key ("KP") must be
+// the server's pinned key, and from the "KS" on every record travels encrypted. Waits are slices of
+// 200 ms that keep the client's windows painted; a failure is reported once and marks the link lost.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/records/nio_link.h"
+#include "runtime/records/session_kinds.h"
+#include "runtime/records/session_records.h"
+
+namespace qv::client {
+
+// SESSION-STATE: the session goes on, stops after the current record, or lost its link.
+enum class SessionState : char { kActive = 'A', kStopping = 'S', kLost = 'L' };
+
+inline constexpr std::int32_t kLargestPayload = 524288;
+// The job's first record must come within 600 slices of 200 ms.
+inline constexpr std::int32_t kFirstRecordSlices = 600;
+
+class JobLink {
+ public:
+  explicit JobLink(NioLink& link);
+  ~JobLink();
+  JobLink(const JobLink&) = delete;
+  JobLink& operator=(const JobLink&) = delete;
+
+  SessionState state = SessionState::kActive;
+  bool stopped() const { return state != SessionState::kActive; }
+
+  // RECEIVE-RECORD: the next record whole in the buffer, its trimmed zeros restored; the first
+  // receive of a session waits at most kFirstRecordSlices. False when the link was lost.
+  bool receive();
+  bool is(const char (&type)[3]) const;
+  std::string_view type() const { return {buffer_.data(), kKindLength}; }
+  char* payload() { return buffer_.data() + kKindLength; }
+  const char* payload() const { return buffer_.data() + kKindLength; }
+  std::int32_t payloadLength() const { return payloadLength_; }
+
+  // SEND-RECORD: the payload already lies in the buffer. Nothing goes out once the session stops.
+  bool send(const char (&type)[3], std::int32_t payloadLength);
+  // The same with the payload copied in first, never more than the buffer holds.
+  bool send(const char (&type)[3], const void* bytes, std::int32_t length);
+
+  // ACCEPT-JOB-KEY: the job's key must be the one the server showed at the connect; then "KS" goes
+  // out and the link is encrypted. False, with the reason in `why`, when the session cannot go on.
+  bool acceptJobKey(std::string_view serverKey, std::string& why);
+  void dropJobKey();
+  bool keyed() const { return crypt_.CRYPT_SESSION_KEY != 0; }
+
+  // The job check after a display: the link readable while the job should be waiting for the reply.
+  bool readableNow();
+
+  // The transport's message of the last failure.
+  std::string message() const { return link_.message(); }
+  NioLink& transport() { return link_; }
+
+ private:
+  bool waitForRecord();
+  void lose(std::string text);
+
+  NioLink& link_;
+  std::vector<char> buffer_;
+  std::int32_t payloadLength_ = 0;
+  std::int32_t firstSlices_ = kFirstRecordSlices;
+  CryptControlRecord crypt_{};
+  std::unique_ptr<CryptBuffer> key_;
+};
+
+// The client's error box: the text under "GUI Quorvel Network Client Error: ".
+void errorBox(std::string_view text);
+
+}  // namespace qv::client
