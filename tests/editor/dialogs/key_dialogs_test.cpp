@@ -127,8 +127,13 @@ TEST_F(KeyDialogs, NoKeyOrAKeyOutsideTheTableReturnsZeroAndCancelLeavesBoth) {
     ASSERT_NE(dialog, nullptr);
     const HWND list = listBoxOf(dialog, 0);
     ASSERT_TRUE(waitUntil([&] { return listBoxCount(list) == model::kKeyCount + 1; }, kDialogWait));
+    // The key passed in is selected once the call waits; a selection made before that is lost.
+    ASSERT_TRUE(untilFocusWithin(dialog, kDialogWait));
     if (std::string(c.start) == "9999") {
       EXPECT_EQ(selectedRow(list), LB_ERR);
+    } else {
+      const int start = rowOfKey(std::stoi(c.start));
+      ASSERT_TRUE(waitUntil([&] { return selectedRow(list) == start; }, kDialogWait)) << selectedRow(list);
     }
     if (c.select >= 0) selectRow(list, c.select);
     ASSERT_TRUE(clickUntil(buttonOf(dialog, c.button), [&] { return !IsWindow(dialog); }));
