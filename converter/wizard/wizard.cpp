@@ -9,6 +9,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "converter/prescan/prescan.h"
+#include "converter/sources/source_conversion.h"
 #include "converter/wizard/conversion_options.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/page_records.h"
@@ -187,7 +188,7 @@ class Wizard {
   }
 
   // The selected steps in their order, each only while the ones before it ended with 0. The panel
-  // and source conversions are not part of the converter yet: their selections stay as they are.
+  // conversion is not part of the converter yet: its selection stays as it is.
   void runSteps() {
     const StepArguments a = stepArguments(dirs(), exec());
     std::int16_t code = 0;
@@ -203,7 +204,22 @@ class Wizard {
         showProgress();
       }
     }
+    if (e.RUN_PROGRAMS == '1' && code == 0) code = convertPrograms(a);
     displayOptions_[index(Page::Execution)] = DO::kDisplay;
+  }
+
+  // Step 3: a script that cannot be run marks the script's field, no matching source the sources'
+  // folder; a run that ended, also with programs passed over, releases the toggle.
+  std::int16_t convertPrograms(const StepArguments& a) {
+    ExecutionPage& e = exec();
+    const std::int16_t code = sources::QVEXCODE(a.PROGRAM_SOURCES, a.OUTPUT_DIRECTORY, a.SCRIPT_FILE, profile_.profile());
+    trace().line("Source conversion returned (Code) ", TraceValue::number(code));
+    showCode(e.PROGRAMS_CODE, code);
+    if (code >= sources::ConvertCode::kCannotOpenScript && code <= sources::ConvertCode::kWrongRule)
+      mark(DirectoriesField::kScriptFile);
+    if (code == sources::ConvertCode::kNoSources) mark(DirectoriesField::kSourceDirectory);
+    if (code <= 0) e.RUN_PROGRAMS = '0';
+    return code;
   }
 
   void end() {
