@@ -8,6 +8,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "converter/panels/qvexpanl.h"
 #include "converter/prescan/prescan.h"
 #include "converter/wizard/conversion_options.h"
 #include "converter/wizard/conversion_profile.h"
@@ -186,8 +187,8 @@ class Wizard {
     next_ = saved;
   }
 
-  // The selected steps in their order, each only while the ones before it ended with 0. The panel
-  // and source conversions are not part of the converter yet: their selections stay as they are.
+  // The selected steps in their order, each only while the ones before it ended with 0. The source
+  // conversion is not part of the converter yet: its selection stays as it is.
   void runSteps() {
     const StepArguments a = stepArguments(dirs(), exec());
     std::int16_t code = 0;
@@ -203,7 +204,25 @@ class Wizard {
         showProgress();
       }
     }
+    if (e.RUN_PANELS == '1' && code == 0) code = runPanels(a);
     displayOptions_[index(Page::Execution)] = DO::kDisplay;
+  }
+
+  // Step 2 with the options and the source format the pages give it now. A failure marks the
+  // panel library; Abort marks nothing. Either leaves the toggle pressed.
+  std::int16_t runPanels(const StepArguments& a) {
+    ExecutionPage& e = exec();
+    ConversionOptions o = conversionOptions(options());
+    profile_.setSourceFormat(sourceFormatDigit(options(), profile_.sourceFormat()));
+    const std::int16_t code = panels::QVEXPANL(a.OUTPUT_DIRECTORY, a.PANEL_LIBRARY, a.PANEL_PATTERN, o, profile_.profile());
+    trace().line("Panel conversion returned  (Code) ", TraceValue::number(code));
+    showCode(e.PANELS_CODE, code);
+    if (code > 0 && code != panels::PanelCode::kAborted) mark(DirectoriesField::kPanelLibrary);
+    if (code <= 0) {
+      e.RUN_PANELS = '0';
+      showProgress();
+    }
+    return code;
   }
 
   void end() {
