@@ -43,13 +43,17 @@ bool ProgressPanel::file(std::string_view program, int filesPercent) {
   panel_.put(QVEXPNL2::CONVERT_PROGRAM, program);
   setDigits(panel_.field(QVEXPNL2::CONVERT_FILES_PERCENT), std::clamp(filesPercent, 0, 100));
   setDigits(panel_.field(QVEXPNL2::CONVERT_LINES_PERCENT), 0);
+  linesShown_ = false;
   return display(true);
 }
 
 bool ProgressPanel::lines(std::string_view message, int linesPercent) {
   if (linesPercent >= 0) setDigits(panel_.field(QVEXPNL2::CONVERT_LINES_PERCENT), std::clamp(linesPercent, 0, 100));
   panel_.message(message, kStatusBar);
-  return display(false);
+  // The first line count of a program is shown at once, later ones after a while.
+  const bool first = !linesShown_;
+  linesShown_ = true;
+  return display(first);
 }
 
 void ProgressPanel::close() {

@@ -23,6 +23,7 @@ class ProgressPanel : public ConversionProgress {
   ProgramPanel panel_;
   bool shown_ = false;
   bool stop_ = false;
+  bool linesShown_ = false;
   std::chrono::steady_clock::time_point lastShown_;
 };
 

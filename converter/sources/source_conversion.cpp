@@ -62,7 +62,10 @@ class ConversionRun {
     makeFolder(output + "COBOLOUT");
     cobolout_ = output + "COBOLOUT\\";
     pandat_ = output + "PANDAT\\";
-    const legacy::SourceSelection found = legacy::searchSources(request_.sources);
+    // A selection without a pattern ("Blank for all" on the Execution page) takes every file.
+    std::string selection = request_.sources;
+    if (!selection.empty() && (selection.back() == '\\' || selection.back() == ':')) selection += '*';
+    const legacy::SourceSelection found = legacy::searchSources(selection);
     if (found.names.empty()) {
       say("NO SOURCE FILE MATCHES " + request_.sources);
       outcome_.code = ConvertCode::kNoSources;

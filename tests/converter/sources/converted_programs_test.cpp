@@ -63,8 +63,9 @@ std::string programText(const std::string& name) {
 
 // The folder the compile proof reads, made anew.
 std::string proofFolder(const std::string& part) {
-  const std::string folder = std::string(QV_PROOF_FOLDER) + "\\" + part;
+  const std::string folder = std::string(QV_PROOF_FOLDER) + "\\fixture\\" + part;
   CreateDirectoryA(QV_PROOF_FOLDER, nullptr);
+  CreateDirectoryA((std::string(QV_PROOF_FOLDER) + "\\fixture").c_str(), nullptr);
   CreateDirectoryA(folder.c_str(), nullptr);
   for (const std::string& f : filesIn(folder)) DeleteFileA((folder + "\\" + f).c_str());
   return folder;
