@@ -101,14 +101,22 @@ void RuleInterpreter::walk(SourceLine& line, int pass) {
 std::size_t RuleInterpreter::apply(std::size_t i, SourceLine& line, int current) {
   const RuleEntry& rule = rules_[i];
   const Keyword& k = *rule.keyword;
-  std::string operand = rule.operand;
-  if (isMarker(operand, kPop) && !stores_.stack.empty()) {
-    operand = padded(stores_.stack.back());
+  // The operand as written, or what its marker stands for; copied only for a marker, since every
+  // rule is reached at every word.
+  const std::string* written = &rule.operand;
+  std::string marked;
+  if (rule.operand[0] == '#' && isMarker(rule.operand, kPop) && !stores_.stack.empty()) {
+    marked = padded(stores_.stack.back());
     stores_.stack.pop_back();
+    written = &marked;
   }
-  for (std::size_t s = 0; s < 3; ++s) {
-    if (isMarker(operand, kSaveMarkers[s])) operand = padded(stores_.saves[s]);
+  for (std::size_t s = 0; s < 3 && rule.operand[0] == '%'; ++s) {
+    if (isMarker(rule.operand, kSaveMarkers[s])) {
+      marked = padded(stores_.saves[s]);
+      written = &marked;
+    }
   }
+  const std::string& operand = *written;
   switch (k.family) {
     case Family::Option:
       if (k.action == Action::ScanComments || k.action == Action::SkipComments)
