@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -37,20 +36,7 @@ inline std::string fixedProgram(std::initializer_list<std::string> statements) {
   return text;
 }
 
-// The files of a folder, sorted.
-inline std::vector<std::string> filesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA found;
-  HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (h == INVALID_HANDLE_VALUE) return names;
-  do {
-    const std::string name = found.cFileName;
-    if (name != "." && name != "..") names.push_back(name);
-  } while (FindNextFileA(h, &found));
-  FindClose(h);
-  std::sort(names.begin(), names.end());
-  return names;
-}
+inline std::vector<std::string> filesIn(const std::string& folder) { return ScratchDirectory::namesIn(folder); }
 
 // A scratch folder with SOURCES, OUT and the script; the run goes through the given progress.
 class ConversionFolder {
