@@ -227,7 +227,7 @@ class Wizard {
   }
 
   // Step 3: a script that cannot be run marks the script's field, no matching source the sources'
-  // folder; a run that ended, also with programs passed over, releases the toggle.
+  // folder; any other code marks nothing. A positive code leaves the toggle pressed.
   std::int16_t convertPrograms(const StepArguments& a) {
     ExecutionPage& e = exec();
     const std::int16_t code = sources::QVEXCODE(a.PROGRAM_SOURCES, a.OUTPUT_DIRECTORY, a.SCRIPT_FILE, profile_.profile());
