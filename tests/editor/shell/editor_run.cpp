@@ -57,14 +57,16 @@ HWND EditorRun::waiting(const std::string& title, DWORD timeoutMs) {
 }
 
 bool EditorRun::choose(std::int16_t event, const std::function<bool()>& done) {
-  constexpr DWORD kAttemptMs = 2000;
+  constexpr DWORD kAttemptMs = 4000;
   const DWORD start = GetTickCount();
   bool posted = false;
   do {
     const HWND w = main();
     // The main window gone after a command: the program may be ending, which can take a while.
     if (w == nullptr) return posted && waitUntil(done, kEditorWait - std::min<DWORD>(GetTickCount() - start, kEditorWait));
-    PostMessageA(w, WM_COMMAND, kMenuCommandBase + event, 0);
+    // A main window disabled since the post has the command: a dialog or box of it is on the way,
+    // and a second post would be taken after it as a second command.
+    if (!posted || IsWindowEnabled(w)) PostMessageA(w, WM_COMMAND, kMenuCommandBase + event, 0);
     posted = true;
     if (waitUntil(done, kAttemptMs)) return true;
   } while (GetTickCount() - start < kEditorWait);
