@@ -103,6 +103,7 @@ class PanelConverter {
   void fieldControl(const legacy::LegacyField& f);
   bool fieldPushButton(const legacy::LegacyField& f, const std::string& value);
   void keyPushButtons();
+  void compactFieldNumbers();
   void writeValues(int n, const std::string& values, char separator, int count);
   int nextFieldNumber(int given, std::string_view name);
   std::string initialValue(const legacy::LegacyField& f) const;

@@ -47,8 +47,12 @@ std::string joined(const std::vector<SeenBox>& boxes) {
 // The options the wizard's defaults give: buttons, one menu, texts aligned to their fields.
 std::array<char, 21> defaultOptions() {
   std::array<char, 21> o;
-  std::memcpy(o.data(), "111 Y     3 01     0 ", 21);
+  o.fill(' ');
+  o[0] = o[1] = o[2] = '1';
   o[4] = 'Y';
+  o[11] = '1';
+  o[13] = '0';
+  o[14] = '1';
   return o;
 }
 
@@ -110,7 +114,8 @@ class PanelConversionTest : public testing::Test {
     setText(m->header.PHR_PANEL_NAME, name);
     m->file.PFB_SAVE_MODE = model::kOperationLoad;
     const std::int16_t status = reader::loadModel(*m);
-    EXPECT_TRUE(status == model::kLoadRead) << name << " loads with status " << status;
+    EXPECT_TRUE(status == model::kLoadRead) << name << " loads with status " << status << "\n"
+                                            << ScratchDirectory::read(folder + name + ".TXT");
     return m;
   }
 
@@ -132,6 +137,247 @@ TEST_F(PanelConversionTest, TheOrderEntryApplicationBecomesCopybooksTheCompilerT
     proof.compiles(std::string(name) + ".COB");
     std::unique_ptr<PanelModel> m = load(name);
     EXPECT_EQ(generator::copybookText(*m), asLoaded(text)) << name << " is written again the same";
+  }
+}
+
+// The control of the loaded model whose data name or label is `name`.
+const ControlRecord* controlNamed(PanelModel& m, std::string_view name) {
+  for (int n = 1; n <= m.header.P2_CONTROL_COUNT; ++n) {
+    const ControlRecord& c = model::control(m.controls, n);
+    if (trimmed(c.CTL_DATA_NAME) == name) return &c;
+    if (model::stringText(m.header, m.strings, m.pool, model::kClassLabel, n, 1) == name) return &c;
+  }
+  return nullptr;
+}
+
+int numberOf(PanelModel& m, const ControlRecord* c) {
+  return c == nullptr ? 0 : static_cast<int>(c - &model::control(m.controls, 1)) + 1;
+}
+
+// The menu elements of the loaded model as "type level id key text" lines, in table order.
+std::vector<std::string> menuLines(PanelModel& m) {
+  std::vector<std::string> lines;
+  for (int e = 1; e <= m.header.P2_MENU_ITEM_COUNT; ++e) {
+    const model::MenuElement& x = model::element(m.menus, e);
+    lines.push_back(std::string(1, x.P2_ME_TYPE) + " " + x.P2_ME_LEVEL + " " + std::to_string(x.P2_ME_ID) + " " +
+                    std::to_string(x.P2_ME_ACCELERATOR) + " " +
+                    model::stringText(m.header, m.strings, m.pool, model::kClassMenuText, e, 1));
+  }
+  return lines;
+}
+
+TEST_F(PanelConversionTest, FieldsArePlacedStyledAndTypedByTheirRecords) {
+  LegacyLibraryWriter w;
+  w.header({.name = "PLACES", .title = "Places"});
+  w.textRow("PLACES", 1, "");
+  w.field("PLACES", {.row = 1, .column = 1, .length = 2, .type = '9', .dataName = "NUM-TWO", .picture = "99"});
+  w.field("PLACES", {.row = 3, .column = 10, .length = 4, .type = '9', .dataName = "NUM-FOUR", .picture = "9(4)"});
+  w.field("PLACES", {.row = 5, .column = 10, .length = 3, .type = 'A', .dataName = "ALPHA-THREE", .picture = "XXX"});
+  w.field("PLACES", {.row = 7, .column = 10, .length = 5, .type = 'D', .dataName = "ALPHA_FIVE", .picture = "X(5)"});
+  w.field("PLACES", {.row = 9, .column = 10, .length = 8, .type = 'A', .dataName = "SECRET", .picture = "X(8)",
+                     .background = '5', .foreground = "05"});
+  w.field("PLACES", {.row = 10, .column = 10, .length = 8, .type = 'A', .dataName = "SHOWN", .picture = "X(8)",
+                     .background = '5', .foreground = "15"});
+  w.field("PLACES", {.row = 11, .column = 10, .length = 3, .type = 'A', .dataName = "CHOICE", .flagsB = 0x80,
+                     .picture = "XXX"});
+  w.valueList("PLACES", 11, 10, ';', '-', "A;B;CCC");
+  w.field("PLACES", {.row = 12, .column = 10, .length = 6, .type = 'S', .dataName = "PICK-EMPTY",
+                     .picture = "X(6)", .value = "SPACES"});
+  w.field("PLACES", {.row = 13, .column = 10, .length = 6, .type = 'S', .dataName = "PICK-NEXT",
+                     .picture = "X(6)", .value = "Next"});
+  w.field("PLACES", {.row = 14, .column = 10, .length = 6, .type = 'X', .dataName = "SHOWN-ONLY",
+                     .picture = "X(4)"});
+  w.field("PLACES", {.row = 15, .column = 10, .length = 7, .type = '9', .dataName = "AMOUNT", .picture = "9(5)V99",
+                     .mask = "001"});
+  ASSERT_TRUE(w.write(dir.file("PANELS.SOR")));
+  std::array<char, 21> options = defaultOptions();
+  options[5] = 'Y';
+  for (const char set : {'0', '1'}) {
+    options[12] = set;
+    BoxWatcher boxes;
+    ASSERT_EQ(convert("PLACES", options), 0) << joined(boxes.seen());
+    std::unique_ptr<PanelModel> m = load("PLACES");
+    const ControlRecord* two = controlNamed(*m, "NUM-TWO");
+    ASSERT_NE(two, nullptr);
+    if (set == '0') {
+      EXPECT_EQ(two->P2_C_X, 6u);
+      EXPECT_EQ(two->P2_C_Y, 6u);
+      EXPECT_EQ(two->P2_C_CYDLGUNITS, 12);
+      EXPECT_EQ(two->P2_C_CXDLGUNITS, 18);
+      EXPECT_EQ(controlNamed(*m, "NUM-FOUR")->P2_C_CXDLGUNITS, 22);
+      EXPECT_EQ(controlNamed(*m, "ALPHA-THREE")->P2_C_CXDLGUNITS, 23);
+      EXPECT_EQ(controlNamed(*m, "ALPHA-FIVE")->P2_C_CXDLGUNITS, 28) << "a name with _ made a COBOL word";
+    } else {
+      EXPECT_EQ(two->P2_C_X, 5u);
+      EXPECT_EQ(two->P2_C_Y, 5u);
+      EXPECT_EQ(two->P2_C_CYDLGUNITS, 11);
+      continue;
+    }
+    EXPECT_EQ(two->P2_C_STYLE & 0x2, 0x2) << "numbers right-aligned";
+    EXPECT_EQ(controlNamed(*m, "ALPHA-FIVE")->P2_C_STYLE & 0x8, 0x8) << "type D upper case";
+    EXPECT_EQ(controlNamed(*m, "SECRET")->P2_C_STYLE & 0x20, 0x20) << "text colour equal to the background";
+    EXPECT_EQ(controlNamed(*m, "SHOWN")->P2_C_STYLE & 0x20, 0);
+    const ControlRecord* choice = controlNamed(*m, "CHOICE");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->P2_C_CONTROL_TYPE, model::kTypeValidatedEdit);
+    EXPECT_NE(copybook("PLACES").find("'A  B  CCC'"), std::string::npos) << "three values of length 3";
+    const ControlRecord* empty = controlNamed(*m, "PICK-EMPTY");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->P2_C_CONTROL_TYPE, 22);
+    EXPECT_EQ(empty->P2_C_STYLE & 0x8000, 0x8000) << "flat";
+    EXPECT_EQ(static_cast<unsigned char>(empty->P2_C_FLD_PROC_OP[1]) & 0x20, 0x20) << "flag 11: invisible while empty";
+    const ControlRecord* next = controlNamed(*m, "Next");
+    ASSERT_NE(next, nullptr) << "a push button captioned Next";
+    EXPECT_EQ(next->P2_C_CONTROL_TYPE, model::kTypePushButton);
+    ASSERT_GT(next->P2_C_MENU_ELEMENT, 0);
+    EXPECT_EQ(model::element(m->menus, next->P2_C_MENU_ELEMENT).P2_ME_ID, 2000 + 9) << "2000 + its field number";
+    const ControlRecord* shown = controlNamed(*m, "SHOWN-ONLY");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->P2_C_STYLEEX & 0x20000, 0x20000) << "protected: a static edge";
+    EXPECT_EQ(trimmed(shown->CTL_PICTURE), "X(6)") << "a picture of another size made the field's";
+    const ControlRecord* amount = controlNamed(*m, "AMOUNT");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->P2_C_DATA_TYPE, 2) << "the mask's decimals";
+  }
+  const std::string history = copybook("PLACES");
+  EXPECT_NE(history.find("*:+  Converted from QUORVEL V2.x By QveXvert V1.2"), std::string::npos);
+  EXPECT_NE(history.find("*:+  Field SHOWN-ONLY PICTURE X(4) made X(6)."), std::string::npos) << history;
+  EXPECT_NE(history.find("*:+  Field SHOWN-ONLY is field 9, not 10."), std::string::npos)
+      << "the field push button's number closed up";
+  CopybookProof proof("converted_places");
+  proof.write("PLACES.COB", history);
+  proof.compiles("PLACES.COB");
+}
+
+TEST_F(PanelConversionTest, KeyLinesBecomeButtonsAndMenusWithAccelerators) {
+  LegacyLibraryWriter w;
+  w.header({.name = "KEYS", .title = "Keys", .keyLine = "F1=Help  F2 = Look  (F5)Refresh  F6=Print Screen"});
+  w.textRow("KEYS", 1, " Customer");
+  w.header({.name = "KEYSALT", .title = "Modifiers", .keyLine = "Alt-X=Quit  PgDn=Next  <=Back"});
+  w.textRow("KEYSALT", 1, " Customer");
+  ASSERT_TRUE(w.write(dir.file("PANELS.SOR")));
+  struct Case {
+    const char* options;  // bytes 0, 1 and 3
+    std::vector<std::string> menus;
+  };
+  // Buttons take the key-line items: their elements are '8' with no text, outside the menus.
+  const Case cases[] = {
+      // F9 of "KEYNAMES.NEW" (flag B) only an accelerator: no "Special" menu without option byte 3.
+      {"11 ", {"8 1 59 56 ", "8 1 60 57 ", "8 1 63 60 ", "8 1 64 61 ", "9 1 67 64 "}},
+      {"01 ", {"0 1 0 0 Actions", "0 2 59 56 Help", "0 2 60 57 Look", "0 2 63 60 Refresh", "0 2 64 61 Print Screen",
+               "9 1 67 64 "}},
+  };
+  for (const Case& c : cases) {
+    std::array<char, 21> options = defaultOptions();
+    options[0] = c.options[0];
+    options[1] = c.options[1];
+    options[3] = c.options[2];
+    BoxWatcher boxes;
+    ASSERT_EQ(convert("KEYS*", options), 0) << joined(boxes.seen());
+    std::unique_ptr<PanelModel> m = load("KEYS");
+    EXPECT_EQ(menuLines(*m), c.menus) << c.options;
+    if (c.options[0] == '1') {
+      const ControlRecord* help = controlNamed(*m, "Help");
+      ASSERT_NE(help, nullptr);
+      EXPECT_EQ(model::stringText(m->header, m->strings, m->pool, model::kClassTooltip, help->P2_C_MENU_ELEMENT, 1),
+                "F1") << "the key names the button's tooltip";
+      EXPECT_EQ(help->P2_C_Y, static_cast<std::uint32_t>(24 * 133 / 10 + 6 + 2)) << "row 25 of a full screen";
+      EXPECT_NE(controlNamed(*m, "Print Screen"), nullptr) << "the label's words joined again";
+    }
+    std::unique_ptr<PanelModel> alt = load("KEYSALT");
+    const std::vector<std::string> lines = menuLines(*alt);
+    if (c.options[0] == '0') {
+      // F1 comes from "KEYNAMES.NEW" (flag F); Alt-X is of kind A, after the header line's keys.
+      EXPECT_EQ(lines, (std::vector<std::string>{"0 1 0 0 Actions", "0 2 81 12 Next", "0 2 75 10 Back",
+                                                  "0 2 59 56 Help", "0 2 45 132 Quit", "9 1 67 64 "}));
+    }
+  }
+  // One menu for each kind of key line.
+  std::array<char, 21> options = defaultOptions();
+  options[0] = '0';
+  options[1] = '0';
+  ASSERT_EQ(convert("KEYSALT", options), 0);
+  std::unique_ptr<PanelModel> alt = load("KEYSALT");
+  const std::vector<std::string> lines = menuLines(*alt);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "0 1 0 0 Menu-A"), lines.end()) << testing::PrintToString(lines);
+}
+
+TEST_F(PanelConversionTest, ThePatternSelectsThePanelsAndASecondRunKeepsTheFirstCopybook) {
+  LegacyLibraryWriter w;
+  for (const char* name : {"AB", "ABC", "ABXYZ", "AC"}) {
+    w.header({.name = name, .title = name});
+    w.textRow(name, 1, std::string(" ") + name);
+    w.field(name, {.row = 2, .column = 2, .length = 4, .type = 'A', .dataName = std::string(name) + "-F",
+                   .picture = "X(4)"});
+  }
+  ASSERT_TRUE(w.write(dir.file("PANELS.SOR")));
+  const auto converted = [&] {
+    std::vector<std::string> names;
+    for (const char* name : {"AB", "ABC", "ABXYZ", "AC"})
+      if (DeleteFileA((output + "\\PANELS\\" + name + ".COB").c_str())) names.push_back(name);
+    return names;
+  };
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> panels;
+  };
+  const Case cases[] = {{"", {"AB", "ABC", "ABXYZ", "AC"}}, {"AB", {"AB"}}, {"AB*", {"AB", "ABC", "ABXYZ"}},
+                        {"ab*", {"AB", "ABC", "ABXYZ"}}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(convert(c.pattern), 0) << c.pattern;
+    EXPECT_EQ(converted(), c.panels) << c.pattern;
+  }
+  {
+    BoxWatcher boxes;
+    EXPECT_EQ(convert("ZZ"), panels::PanelCode::kNotFound);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_NE(boxes.seen()[0].text.find("Panel not found in MASTER FILE"), std::string::npos);
+  }
+  // A second run: the reference file gains two records more, the first copybook goes to BAK.
+  CreateDirectoryA(output.c_str(), nullptr);
+  CreateDirectoryA((output + "\\PANDAT").c_str(), nullptr);
+  dir.write("OUT\\PANDAT\\AB.DAT", "AB\r\n");
+  ASSERT_EQ(convert("AB"), 0);
+  const std::string first = copybook("AB");
+  ASSERT_EQ(convert("AB", defaultOptions(), '2'), 0);
+  EXPECT_EQ(ScratchDirectory::read(output + "\\PANDAT\\AB.DAT"), "AB\r\n%\r\nPANEL\r\n%\r\nPANEL\r\n");
+  EXPECT_FALSE(copybook("AB", "CBL").empty()) << "the second format";
+  ASSERT_EQ(convert("AB"), 0);
+  EXPECT_EQ(ScratchDirectory::read(output + "\\PANELS\\BAK\\AB.BAK"), first) << "the previous copybook kept";
+  CopybookProof proof("converted_format2");
+  proof.write("AB.CBL", copybook("AB", "CBL"));
+  proof.compiles("AB.CBL", '2');
+  dir.write("PANELS.SOR", "");
+  BoxWatcher boxes;
+  EXPECT_EQ(convert(""), panels::PanelCode::kNotFound) << "an empty library";
+  EXPECT_EQ(boxes.seen().size(), 1u);
+}
+
+TEST_F(PanelConversionTest, RefusedInputsWriteNothing) {
+  LegacyLibraryWriter w;
+  w.header({.name = "AB", .title = "AB"});
+  std::string bytes = w.bytes();
+  dir.write("PANELS.SOR", bytes.substr(0, 150));
+  {
+    BoxWatcher boxes;
+    EXPECT_EQ(convert(""), panels::PanelCode::kNoLibrary);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_NE(boxes.seen()[0].text.find("PANELS.SOR"), std::string::npos) << joined(boxes.seen());
+    EXPECT_FALSE(ScratchDirectory::exists(output)) << "nothing written";
+  }
+  dir.write("PANELS.SOR", bytes);
+  dir.write("EDITMASK.SEQ", "N 999\r\n" + std::string(81, 'X') + "\r\n");
+  {
+    BoxWatcher boxes;
+    EXPECT_EQ(convert(""), panels::PanelCode::kNoMasks);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_NE(boxes.seen()[0].text.find("Line 2 of"), std::string::npos) << joined(boxes.seen());
+    EXPECT_NE(boxes.seen()[0].text.find("EDITMASK.SEQ"), std::string::npos);
+    EXPECT_FALSE(ScratchDirectory::exists(output));
+  }
+  {
+    BoxWatcher boxes;
+    EXPECT_EQ(convert("", defaultOptions(), '1', "PANELS.SOR"), panels::PanelCode::kNoMasks) << "no folder part";
   }
 }
 
