@@ -27,7 +27,12 @@
 #include "tests/support/copybook_proof.h"
 #include "tests/support/legacy_application.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/started_program.h"
+#include "tools/qvcopyc/copybook_items.h"
 
+#ifndef QV_ARTEFACT_FOLDER
+#error "QV_ARTEFACT_FOLDER names the folder the screenshots are kept in"
+#endif
 #ifndef QV_LEGACY_APPLICATION
 #error "QV_LEGACY_APPLICATION names the folder of the order-entry application"
 #endif
@@ -63,6 +68,26 @@ std::string asLoaded(std::string text) {
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
 }
+
+// A converted copybook as a program holds it: the four areas the copybook compiler lays out, in
+// storage that stays put while the window is open.
+struct CompiledPanel {
+  std::vector<std::string> areas;
+
+  explicit CompiledPanel(const std::string& text) {
+    copyc::CompiledCopybook c;
+    EXPECT_TRUE(copyc::compileCopybook(text, c)) << (c.errors.empty() ? "" : c.errors[0].message);
+    for (const copyc::Area& a : c.areas) areas.push_back(a.bytes + std::string(16, '\0'));
+    areas.resize(4, std::string(16, '\0'));
+  }
+  Panel1Fixed& p1() { return *reinterpret_cast<Panel1Fixed*>(areas[0].data()); }
+  std::int16_t call(std::int16_t option) {
+    p1().DISPLAY_OPTION = option;
+    QV(areas[0].data(), areas[1].data(), areas[2].data(), areas[3].data());
+    return p1().EVENT_ID;
+  }
+  HWND window() { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(p1().HWND)); }
+};
 
 class PanelConversionTest : public testing::Test {
  protected:
@@ -137,6 +162,19 @@ TEST_F(PanelConversionTest, TheOrderEntryApplicationBecomesCopybooksTheCompilerT
     proof.compiles(std::string(name) + ".COB");
     std::unique_ptr<PanelModel> m = load(name);
     EXPECT_EQ(generator::copybookText(*m), asLoaded(text)) << name << " is written again the same";
+    CompiledPanel shown(text);
+    if (std::string(name) == "ORDLINES") std::memcpy(shown.areas[3].data(), "00012345", 8);
+    shown.call(DisplayOption::kDisplayAndReturn);
+    ASSERT_NE(shown.window(), nullptr) << name << " is shown";
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, std::string("converted-") + name));
+    if (std::string(name) == "ORDLINES") {
+      std::vector<HWND> edits = controlsOf(shown.window(), "Edit");
+      ASSERT_FALSE(edits.empty());
+      char text[64] = {};
+      GetWindowTextA(edits[0], text, sizeof text);
+      EXPECT_EQ(std::string(text), "123.45") << "ORD-NUMBER through mask 1, ZZZ,ZZ9.99";
+    }
+    shown.call(DisplayOption::kClose);
   }
 }
 
