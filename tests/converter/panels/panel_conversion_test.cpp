@@ -22,7 +22,9 @@
 #include "editor/model/control_types.h"
 #include "editor/model/panel_model.h"
 #include "editor/model/reader/copybook_load.h"
+#include "editor/model/font_handles.h"
 #include "editor/model/string_store.h"
+#include "editor/model/text_extents.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/legacy_application.h"
@@ -416,6 +418,90 @@ TEST_F(PanelConversionTest, RefusedInputsWriteNothing) {
   {
     BoxWatcher boxes;
     EXPECT_EQ(convert("", defaultOptions(), '1', "PANELS.SOR"), panels::PanelCode::kNoMasks) << "no folder part";
+  }
+}
+
+// The converter's bold Arial font, as it measures the texts it places.
+int boldWidth(const std::string& text) {
+  model::FontEntry f{};
+  f.FNT_HEIGHT = -11;
+  f.FNT_WEIGHT = 700;
+  f.FNT_OUTPRECISION = 3;
+  f.FNT_CLIPPRECISION = 2;
+  f.FNT_QUALITY = 1;
+  f.FNT_PITCHANDFAMILY = 34;
+  std::memcpy(f.FNT_FACENAME, "Arial", 6);
+  model::QVE_GET_FONT_HANDLE(f);
+  model::TextExtents e{};
+  model::QVE_STRING_EXTENTS(0, f.FNT_HFONT, text.c_str(), e);
+  model::QVE_DEL_FONT_HANDLE(f);
+  return e.WIDTH;
+}
+
+std::string repeated(char c, int n) {
+  return std::string(static_cast<std::size_t>(n), c);
+}
+
+TEST_F(PanelConversionTest, BoxesLinesAndTextsOfTheScreen) {
+  LegacyLibraryWriter w;
+  w.header({.name = "BOXES", .title = "Boxes"});
+  std::vector<std::string> rows(24, std::string(80, ' '));
+  const auto put = [&rows](int row, int column, const std::string& text) { rows[row - 1].replace(column - 1, text.size(), text); };
+  put(3, 5, "\xDA\xC4 Customer " + repeated('\xC4', 23) + "\xBF");
+  for (int r = 4; r <= 9; ++r) put(r, 5, "\xB3"), put(r, 40, "\xB3");
+  put(10, 5, "\xC0" + repeated('\xC4', 34) + "\xD9");
+  put(12, 5, "\xDA Name \xC4\xC4\xC4 Date \xC4\xC4\xBF");
+  put(13, 5, "\xB3"), put(13, 23, "\xB3");
+  put(14, 5, "\xC0" + repeated('\xC4', 17) + "\xD9");
+  put(16, 50, "\xDA" + repeated('\xC4', 9) + "\xBF");
+  put(17, 50, "\xB3"), put(17, 60, "\xB3");
+  put(18, 50, "\xC0" + repeated('\xC4', 10));
+  put(20, 10, repeated('\xC4', 5));
+  put(20, 30, "\xC4");
+  put(19, 70, "\xC2");
+  for (int r = 20; r <= 22; ++r) put(r, 70, "\xB3");
+  put(23, 2, "Name: ");
+  put(23, 30, "Two  words");
+  put(23, 50, "One word");
+  put(24, 2, "Code");
+  for (int r = 1; r <= 24; ++r) w.textRow("BOXES", r, rows[r - 1]);
+  w.field("BOXES", {.row = 23, .column = 8, .length = 5, .type = 'A', .dataName = "NAME-FIELD", .picture = "X(5)"});
+  w.field("BOXES", {.row = 24, .column = 8, .length = 5, .type = 'A', .dataName = "CODE-FIELD", .picture = "X(5)"});
+  ASSERT_TRUE(w.write(dir.file("PANELS.SOR")));
+  for (const char distance : {'3', '2'}) {
+    std::array<char, 21> options = defaultOptions();
+    options[11] = distance;
+    ASSERT_EQ(convert("BOXES", options), 0);
+    std::unique_ptr<PanelModel> m = load("BOXES");
+    std::vector<std::string> boxes, lines;
+    for (int n = 1; n <= m->header.P2_CONTROL_COUNT; ++n) {
+      const ControlRecord& c = model::control(m->controls, n);
+      const std::string place = std::to_string(c.P2_C_X) + "," + std::to_string(c.P2_C_Y) + " " +
+                                std::to_string(c.P2_C_CXDLGUNITS) + "x" + std::to_string(c.P2_C_CYDLGUNITS);
+      if (c.P2_C_CONTROL_TYPE == 10)
+        boxes.push_back(place + " '" + model::stringText(m->header, m->strings, m->pool, model::kClassLabel, n, 1) + "'");
+      if (c.P2_C_CONTROL_TYPE == 18 || c.P2_C_CONTROL_TYPE == 19)
+        lines.push_back(std::to_string(c.P2_C_CONTROL_TYPE) + " " + place);
+    }
+    // The Customer box: rows 3 to 10, columns 5 to 40; the box of two top texts is untitled.
+    EXPECT_EQ(boxes, (std::vector<std::string>{"30,32 222x106 ' Customer '", "30,152 120x39 ''"}));
+    // Five horizontal cells make a line 6 columns wide; three below a junction one of four rows,
+    // moved down and shortened by the horizontal offset; one cell makes none.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "18 60,264 36x2"), lines.end()) << testing::PrintToString(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "19 422,251 2x47"), lines.end()) << testing::PrintToString(lines);
+    EXPECT_NE(controlNamed(*m, "Name"), nullptr) << "the texts of an untitled box's top stay texts";
+    EXPECT_NE(controlNamed(*m, "Date"), nullptr);
+    const ControlRecord* label = controlNamed(*m, "Name:");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->P2_C_STYLE & 0x3, 0x2) << "right-aligned towards its field";
+    const int w5 = 5 * 56 / 10, measured = boldWidth("Name:");
+    EXPECT_EQ(label->P2_C_CXDLGUNITS, w5 < measured ? measured + 8 : w5) << "measured in the bold font: " << measured;
+    EXPECT_NE(controlNamed(*m, "Two"), nullptr) << "two blanks part two texts";
+    EXPECT_NE(controlNamed(*m, "One word"), nullptr) << "one blank does not";
+    const ControlRecord* code = controlNamed(*m, "Code");
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->P2_C_STYLE & 0x3, distance == '3' ? 0x2 : 0x1)
+        << "a field three cells after the text labels it within a distance of 3 only";
   }
 }
 
