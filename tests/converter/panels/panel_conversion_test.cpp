@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -503,6 +505,43 @@ TEST_F(PanelConversionTest, BoxesLinesAndTextsOfTheScreen) {
     EXPECT_EQ(code->P2_C_STYLE & 0x3, distance == '3' ? 0x2 : 0x1)
         << "a field three cells after the text labels it within a distance of 3 only";
   }
+}
+
+TEST_F(PanelConversionTest, AbortStopsTheRunBeforeTheNextPanelAndTheProgressPanelCloses) {
+  LegacyLibraryWriter w;
+  constexpr int kPanels = 150;
+  for (int i = 0; i < kPanels; ++i) {
+    const std::string name = "P" + std::to_string(1000 + i);
+    w.header({.name = name, .title = name});
+    w.textRow(name, 1, " " + name + " title");
+    for (int f = 0; f < 8; ++f)
+      w.field(name, {.row = 3 + f, .column = 10, .length = 12, .type = 'A', .dataName = name + "-F" + std::to_string(f),
+                     .picture = "X(12)"});
+  }
+  ASSERT_TRUE(w.write(dir.file("PANELS.SOR")));
+  std::atomic<bool> pressed{false};
+  std::thread presser([&pressed] {
+    const DWORD start = GetTickCount();
+    while (!pressed && GetTickCount() - start < 20000) {
+      if (HWND progress = FindWindowA(nullptr, "Conversion Progress Report")) {
+        const std::vector<HWND> abort = controlsOf(progress, "Button", "Abort");
+        if (!abort.empty()) {
+          PostMessageA(abort[0], BM_CLICK, 0, 0);
+          pressed = true;
+        }
+      }
+      Sleep(1);
+    }
+  });
+  const std::int16_t code = convert("");
+  presser.join();
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(code, panels::PanelCode::kAborted);
+  int written = 0;
+  for (int i = 0; i < kPanels; ++i)
+    if (!copybook("P" + std::to_string(1000 + i)).empty()) ++written;
+  EXPECT_LT(written, kPanels) << "the run stopped";
+  EXPECT_EQ(FindWindowA(nullptr, "Conversion Progress Report"), nullptr) << "the progress panel is closed";
 }
 
 }  // namespace
