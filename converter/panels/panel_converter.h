@@ -150,6 +150,10 @@ class PanelConverter {
   int keyColumn_ = 1;
 };
 
+// The converter's font for its texts and, on request, its controls: bold Arial of 11 pixels,
+// without a handle yet.
+model::FontEntry boldArialFont();
+
 // The legacy colours 0 to 15 (a number taken modulo 16).
 model::ColorSlot legacyColour(int code);
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "converter/panels/panel_converter.h"
 #include "converter/panels/qvexpanl.h"
 #include "converter/prescan/prescan.h"
 #include "converter/wizard/conversion_profile.h"
@@ -231,6 +232,10 @@ TEST_F(PanelConversionTest, FieldsArePlacedStyledAndTypedByTheirRecords) {
                      .picture = "X(4)"});
   w.field("PLACES", {.row = 15, .column = 10, .length = 7, .type = '9', .dataName = "AMOUNT", .picture = "9(5)V99",
                      .mask = "001"});
+  w.field("PLACES", {.row = 16, .column = 10, .length = 2, .type = 'A', .dataName = "TWICE-A", .picture = "XX",
+                     .fieldNumber = 40});
+  w.field("PLACES", {.row = 17, .column = 10, .length = 2, .type = 'A', .dataName = "TWICE-B", .picture = "XX",
+                     .fieldNumber = 40});
   ASSERT_TRUE(w.write(dir.file("PANELS.SOR")));
   std::array<char, 21> options = defaultOptions();
   options[5] = 'Y';
@@ -286,6 +291,7 @@ TEST_F(PanelConversionTest, FieldsArePlacedStyledAndTypedByTheirRecords) {
   EXPECT_NE(history.find("*:+  Field SHOWN-ONLY PICTURE X(4) made X(6)."), std::string::npos) << history;
   EXPECT_NE(history.find("*:+  Field SHOWN-ONLY is field 9, not 10."), std::string::npos)
       << "the field push button's number closed up";
+  EXPECT_NE(history.find("*:+  Field TWICE-B repeats number 40."), std::string::npos) << "a number given twice";
   CopybookProof proof("converted_places");
   proof.write("PLACES.COB", history);
   proof.compiles("PLACES.COB");
@@ -425,14 +431,7 @@ TEST_F(PanelConversionTest, RefusedInputsWriteNothing) {
 
 // The converter's bold Arial font, as it measures the texts it places.
 int boldWidth(const std::string& text) {
-  model::FontEntry f{};
-  f.FNT_HEIGHT = -11;
-  f.FNT_WEIGHT = 700;
-  f.FNT_OUTPRECISION = 3;
-  f.FNT_CLIPPRECISION = 2;
-  f.FNT_QUALITY = 1;
-  f.FNT_PITCHANDFAMILY = 34;
-  std::memcpy(f.FNT_FACENAME, "Arial", 6);
+  model::FontEntry f = panels::boldArialFont();
   model::QVE_GET_FONT_HANDLE(f);
   model::TextExtents e{};
   model::QVE_STRING_EXTENTS(0, f.FNT_HFONT, text.c_str(), e);
