@@ -211,7 +211,7 @@ std::vector<std::string> menuLines(PanelModel& m) {
 
 TEST_F(PanelConversionTest, FieldsArePlacedStyledAndTypedByTheirRecords) {
   LegacyLibraryWriter w;
-  w.header({.name = "PLACES", .title = "Places"});
+  w.header({.name = "PLACES", .title = "Caf\x82 places"});
   w.textRow("PLACES", 1, "");
   w.field("PLACES", {.row = 1, .column = 1, .length = 2, .type = '9', .dataName = "NUM-TWO", .picture = "99"});
   w.field("PLACES", {.row = 3, .column = 10, .length = 4, .type = '9', .dataName = "NUM-FOUR", .picture = "9(4)"});
@@ -286,6 +286,10 @@ TEST_F(PanelConversionTest, FieldsArePlacedStyledAndTypedByTheirRecords) {
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->P2_C_DATA_TYPE, 2) << "the mask's decimals";
   }
+  std::unique_ptr<PanelModel> places = load("PLACES");
+  EXPECT_EQ(model::stringText(places->header, places->strings, places->pool, model::kClassTitle, 1, 1),
+            "Caf\xE9 places") << "code page 437 made the ANSI code page";
+  EXPECT_EQ(trimmed(places->header.PHR_DESCRIPTION), "Caf\xE9 places converted by QveXvert V1.2");
   const std::string history = copybook("PLACES");
   EXPECT_NE(history.find("*:+  Converted from QUORVEL V2.x By QveXvert V1.2"), std::string::npos);
   EXPECT_NE(history.find("*:+  Field SHOWN-ONLY PICTURE X(4) made X(6)."), std::string::npos) << history;
@@ -301,7 +305,7 @@ TEST_F(PanelConversionTest, KeyLinesBecomeButtonsAndMenusWithAccelerators) {
   LegacyLibraryWriter w;
   w.header({.name = "KEYS", .title = "Keys", .keyLine = "F1=Help  F2 = Look  (F5)Refresh  F6=Print Screen"});
   w.textRow("KEYS", 1, " Customer");
-  w.header({.name = "KEYSALT", .title = "Modifiers", .keyLine = "Alt-X=Quit  PgDn=Next  <=Back"});
+  w.header({.name = "KEYSALT", .title = "Modifiers", .keyLine = "Alt-X=Quit  PgDn=Next  <=Back  A-Y=One  ALT+Z=Two"});
   w.textRow("KEYSALT", 1, " Customer");
   ASSERT_TRUE(w.write(dir.file("PANELS.SOR")));
   struct Case {
@@ -337,17 +341,22 @@ TEST_F(PanelConversionTest, KeyLinesBecomeButtonsAndMenusWithAccelerators) {
     if (c.options[0] == '0') {
       // F1 comes from "KEYNAMES.NEW" (flag F); Alt-X is of kind A, after the header line's keys.
       EXPECT_EQ(lines, (std::vector<std::string>{"0 1 0 0 Actions", "0 2 81 12 Next", "0 2 75 10 Back",
-                                                  "0 2 59 56 Help", "0 2 45 132 Quit", "9 1 67 64 "}));
+                                                  "0 2 59 56 Help", "0 2 45 132 Quit", "0 2 21 133 One",
+                                                  "0 2 44 134 Two", "9 1 67 64 "}));
     }
   }
-  // One menu for each kind of key line.
+  // One menu for each kind of key line; with the source keys option the hot keys' menu "Special",
+  // its items labelled by "KEYNAMES.NEW".
   std::array<char, 21> options = defaultOptions();
   options[0] = '0';
   options[1] = '0';
+  options[3] = 'Y';
   ASSERT_EQ(convert("KEYSALT", options), 0);
   std::unique_ptr<PanelModel> alt = load("KEYSALT");
   const std::vector<std::string> lines = menuLines(*alt);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "0 1 0 0 Menu-A"), lines.end()) << testing::PrintToString(lines);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "0 1 0 0 Special"), lines.end()) << testing::PrintToString(lines);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "0 2 67 64 Refresh"), lines.end()) << testing::PrintToString(lines);
 }
 
 TEST_F(PanelConversionTest, ThePatternSelectsThePanelsAndASecondRunKeepsTheFirstCopybook) {
