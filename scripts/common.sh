@@ -38,6 +38,14 @@ install_marlett() {
 }
 
 # The prefix is made once and reused; a persistent wineserver makes each later start cheap.
+# Panels that name Arial (the converter's bold texts, whose widths it measures) get Debian's
+# Liberation Sans, which has Arial's metrics; Wine has no Arial of its own. Once per prefix.
+map_arial() {
+  [ -f "$WINEPREFIX/.arial-mapped" ] && return 0
+  DISPLAY= wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1 || return 0
+  touch "$WINEPREFIX/.arial-mapped"
+}
+
 prepare_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
@@ -48,6 +56,7 @@ prepare_prefix() {
     wineserver -w
   fi
   install_marlett
+  map_arial
   # A persistent server that an earlier run left behind serves this run as well.
   wineserver -p || true
   # Wine's service and desktop processes start with the first program that needs them and keep

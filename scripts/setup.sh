@@ -13,7 +13,7 @@ set -euo pipefail
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-for pkg in g++-mingw-w64-i686 g++ dpkg-dev wine wine32:i386 fonts-wine xvfb xauth cmake googletest gnucobol3 make m4 fp-utils tidy chromium \
+for pkg in g++-mingw-w64-i686 g++ dpkg-dev wine wine32:i386 fonts-wine fonts-liberation2 xvfb xauth cmake googletest gnucobol3 make m4 fp-utils tidy chromium \
   cups printer-driver-cups-pdf libcups2:i386 poppler-utils python3 python3-aiosmtpd; do
   have "$pkg" || need+=("$pkg")
 done

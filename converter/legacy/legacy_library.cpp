@@ -175,4 +175,8 @@ bool LegacyLibrary::read(std::string_view key, Record& record) {
   return readNext(record);
 }
 
+std::string faultLine(const LibraryFault& f) {
+  return (f.record > 0 ? "Record " + std::to_string(f.record) + ": " : std::string("The file: ")) + f.text;
+}
+
 }  // namespace qv::legacy

@@ -34,6 +34,9 @@ struct LibraryFault {
   std::string text;
 };
 
+// The fault as a refusal's box line: "Record <n>: <why>", or "The file: <why>" for the whole file.
+std::string faultLine(const LibraryFault& fault);
+
 class LegacyLibrary {
  public:
   using Record = std::array<char, kRecordLength>;

@@ -350,6 +350,28 @@ void PanelConverter::writeValues(int n, const std::string& values, char separato
   }
 }
 
+// The copybook lays out the data fields by their numbers, which must run from 1 without a gap:
+// a number the library skips, or one a field push button took, closes up, with a note.
+void PanelConverter::compactFieldNumbers() {
+  std::vector<int> fields;
+  for (int n = 1; n <= m_.header.P2_CONTROL_COUNT; ++n) {
+    const model::ControlRecord& c = model::control(m_.controls, n);
+    if (model::hasDataItem(model::capabilitiesOf(c.P2_C_CONTROL_TYPE))) fields.push_back(n);
+  }
+  std::stable_sort(fields.begin(), fields.end(), [this](int a, int b) {
+    return model::control(m_.controls, a).P2_C_ATTRIB_NUMB < model::control(m_.controls, b).P2_C_ATTRIB_NUMB;
+  });
+  int number = 0;
+  for (const int n : fields) {
+    model::ControlRecord& c = model::control(m_.controls, n);
+    if (c.P2_C_ATTRIB_NUMB != ++number)
+      note_(("Field " + std::string(trimmed(c.CTL_DATA_NAME)) + " is field " + std::to_string(number) + ", not " +
+             std::to_string(c.P2_C_ATTRIB_NUMB) + ".")
+                .substr(0, 60));
+    c.P2_C_ATTRIB_NUMB = static_cast<std::uint16_t>(number);
+  }
+}
+
 void PanelConverter::keyPushButtons() {
   const std::size_t count = items_.size();
   for (KeyItem& item : items_) {

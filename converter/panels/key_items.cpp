@@ -276,8 +276,10 @@ void PanelConverter::menus() {
   bool flags[5] = {};
   constexpr char kKinds[5] = {'M', 'A', 'C', 'S', 'B'};
   static constexpr std::string_view kTitles[5] = {"Actions", "Menu-A", "Menu-C", "Menu-S", "Special"};
+  // Only a kind with an item the menus take gets a top menu: an item no key was recognised for
+  // (event 0) would leave it empty.
   for (const KeyItem& i : items_)
-    if (i.event < 1001)
+    if (i.event > 0 && i.event < 1001)
       for (int k = 0; k < 5; ++k)
         if (i.kind == kKinds[k]) flags[k] = true;
   int previousTop = 0, topMenu = 0, previous = 0;
@@ -293,9 +295,13 @@ void PanelConverter::menus() {
       const std::string_view title = option(1) == '1' ? kTitles[0] : kTitles[k];
       std::int16_t n = 0;
       made = true;
-      if (model::QVE_MENU_ADD_ATTACH(m_.header, m_.strings, m_.pool, m_.controls, m_.menus, n, top, title, "",
-                                     static_cast<std::int16_t>(previousTop), '0') == 0 &&
-          n > 0) {
+      // The first top menu goes to the end of the table; each later one after the one before it.
+      const std::int16_t added =
+          previousTop == 0
+              ? model::QVE_MENU_ADD(m_.header, m_.strings, m_.pool, m_.controls, m_.menus, n, top, title, "")
+              : model::QVE_MENU_ADD_ATTACH(m_.header, m_.strings, m_.pool, m_.controls, m_.menus, n, top, title, "",
+                                           static_cast<std::int16_t>(previousTop), '0');
+      if (added == 0 && n > 0) {
         previousTop = topMenu = n;
         first = true;
       } else {

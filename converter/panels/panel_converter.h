@@ -103,6 +103,7 @@ class PanelConverter {
   void fieldControl(const legacy::LegacyField& f);
   bool fieldPushButton(const legacy::LegacyField& f, const std::string& value);
   void keyPushButtons();
+  void compactFieldNumbers();
   void writeValues(int n, const std::string& values, char separator, int count);
   int nextFieldNumber(int given, std::string_view name);
   std::string initialValue(const legacy::LegacyField& f) const;
@@ -148,6 +149,10 @@ class PanelConverter {
   bool enterMark_ = false;
   int keyColumn_ = 1;
 };
+
+// The converter's font for its texts and, on request, its controls: bold Arial of 11 pixels,
+// without a handle yet.
+model::FontEntry boldArialFont();
 
 // The legacy colours 0 to 15 (a number taken modulo 16).
 model::ColorSlot legacyColour(int code);

@@ -221,19 +221,9 @@ class PanelRun {
     if (profile_.SOURCE_FORMAT != '1' && profile_.SOURCE_FORMAT != '2') profile_.SOURCE_FORMAT = '1';
   }
 
-  // The converter's font for its texts: bold Arial, 11 pixels.
   void boldArial() {
-    model::FontEntry& f = run_.boldArial;
-    f = model::FontEntry{};
-    f.FNT_HEIGHT = -11;
-    f.FNT_WEIGHT = 700;
-    f.FNT_OUTPRECISION = 3;
-    f.FNT_CLIPPRECISION = 2;
-    f.FNT_QUALITY = 1;
-    f.FNT_PITCHANDFAMILY = 34;
-    setText(f.FNT_FACENAME, "Arial");
-    f.FNT_FACENAME[5] = '\0';
-    model::QVE_GET_FONT_HANDLE(f);
+    run_.boldArial = boldArialFont();
+    model::QVE_GET_FONT_HANDLE(run_.boldArial);
   }
 
   bool openLibrary() {
@@ -242,9 +232,8 @@ class PanelRun {
       box("PANEL CONVERSION - PANEL MASTER ", "Can not open PANEL MASTER FILE Code:" + std::string(library_.status()),
           libraryPath_);
     } else if (opened == legacy::LibraryOpen::Refused) {
-      const legacy::LibraryFault& f = library_.fault();
       box("PANEL CONVERSION - PANEL MASTER ", "PANEL MASTER FILE refused: " + libraryPath_,
-          (f.record > 0 ? "Record " + std::to_string(f.record) + ": " : std::string("The file: ")) + f.text);
+          legacy::faultLine(library_.fault()));
     }
     return opened == legacy::LibraryOpen::Opened;
   }
@@ -358,6 +347,18 @@ class PanelRun {
 };
 
 }  // namespace
+
+model::FontEntry boldArialFont() {
+  model::FontEntry f{};
+  f.FNT_HEIGHT = -11;
+  f.FNT_WEIGHT = 700;
+  f.FNT_OUTPRECISION = 3;
+  f.FNT_CLIPPRECISION = 2;
+  f.FNT_QUALITY = 1;
+  f.FNT_PITCHANDFAMILY = 34;
+  std::memcpy(f.FNT_FACENAME, "Arial", 6);
+  return f;
+}
 
 std::int16_t QVEXPANL(const char (&output)[kArgumentLength], const char (&library)[kArgumentLength],
                       const char (&pattern)[8], std::array<char, 21>& options, ApplicationProfile& profile) {

@@ -202,6 +202,7 @@ void PanelConverter::fieldPass() {
   fieldCount_ = 0;
   fieldNumbers_.clear();
   eachField([this](const legacy::LegacyField& f) { fieldControl(f); });
+  compactFieldNumbers();
 }
 
 void PanelConverter::titleAndDescription() {

@@ -163,9 +163,8 @@ class PrescanRun {
       box("PRESCAN - QUORVEL SOR FILE", "Quorvel Source file not found. Code:00" + std::string(library_.status()),
           libraryPath_);
     } else if (opened == legacy::LibraryOpen::Refused) {
-      const legacy::LibraryFault& f = library_.fault();
       box("PRESCAN - QUORVEL SOR FILE", "Quorvel Source file refused: " + libraryPath_,
-          (f.record > 0 ? "Record " + std::to_string(f.record) + ": " : std::string("The file: ")) + f.text);
+          legacy::faultLine(library_.fault()));
     }
     return opened == legacy::LibraryOpen::Opened;
   }

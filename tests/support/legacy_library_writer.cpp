@@ -92,6 +92,8 @@ LegacyLibraryWriter& LegacyLibraryWriter::field(std::string_view panel, const Le
   twoDigits(r.ROW, f.row);
   twoDigits(r.COLUMN, f.column);
   twoDigits(r.LENGTH, f.length);
+  r.BACKGROUND = f.background;
+  setText(r.FOREGROUND, f.foreground);
   r.FLAGS_A = f.hotA ? kHotFieldA : 0;
   r.FLAGS_B = static_cast<std::uint8_t>(f.flagsB | (f.hotB ? kHotFieldB : 0));
   r.TYPE = f.type;

@@ -40,6 +40,8 @@ struct LegacyFieldSpec {
   std::uint16_t sortKey = 0;
   std::int16_t fieldNumber = 0;
   std::string mask = "000";
+  char background = ' ';          // one digit
+  std::string foreground = "  ";  // two digits
 };
 
 // Box-drawing rows of code page 437: the top, a side and the bottom of a double-lined box.

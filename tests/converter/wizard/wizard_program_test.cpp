@@ -266,6 +266,27 @@ TEST_F(WizardProgram, ANewProjectKeptThroughSaveAsAndThePrescanOfTheApplication)
   runEnds(c, "0000");
   EXPECT_EQ(pandat(in("OUT"))["CUSTMAIN.DAT"], withKeyLines);
 
+  // Step 2 after step 1 again, over the panels the pattern CUST* selects.
+  folder.write("EDITMASK.SEQ", orderEntryMasks());
+  folder.write("KEYNAMES.NEW", orderEntryKeyNames());
+  ASSERT_TRUE(c.page("Execution"));
+  c.click("Convert Panels to GUI");
+  ASSERT_TRUE(waitUntil([&] { return c.checked("Convert Panels to GUI"); }));
+  c.press("Directories");
+  ASSERT_TRUE(c.page("Directories"));
+  execute(c);
+  EXPECT_TRUE(waitUntil([&] {
+    return windowOfProcess(c.pid(), "Execution") != nullptr && !c.checked("Convert Panels to GUI") &&
+           textOf(c.edits()[kPanelsCode]) == "0000" && windowTitled("Conversion Progress Report") == nullptr &&
+           untilWaiting(c.main(), 200);
+  }, kRunTime)) << "step 2 did not end with 0000: " << textOf(c.edits()[kPanelsCode]);
+  c.page("Execution");
+  screenshot("QXVERT4-converted");
+  for (const char* name : {"CUSTLOOK", "CUSTMAIN"})
+    EXPECT_FALSE(ScratchDirectory::read(in("OUT\\PANELS\\") + name + ".COB").empty()) << name;
+  EXPECT_FALSE(ScratchDirectory::exists(in("OUT\\PANELS\\ORDMENU.COB"))) << "not selected";
+  EXPECT_NE(pandat(in("OUT"))["CUSTMAIN.DAT"].find("%\r\nPANEL\r\n"), std::string::npos) << "two records more";
+
   c.menu(4);  // "&Exit" of the Execution page
   EXPECT_EQ(c.program().exitCode(20000), 0);
 }
