@@ -58,12 +58,17 @@ struct Surface {
 model::ControlRecord& recordOf(const DesignContext& c, int n) { return model::control(*c.m.controls, n); }
 int controlCount(const DesignContext& c) { return std::min<int>(c.m.header->P2_CONTROL_COUNT, model::kControlLimit); }
 
+// The search starts at the control found last: the messages of a step over many controls come
+// for one control after the other in table order.
 bool findSurface(Surface& s, HWND control) {
+  static int last = 1;
   s.control = control;
   if (!surfaceContextOf(control, s.c)) return false;
-  for (int n = 1; n <= controlCount(s.c); ++n) {
+  const int count = controlCount(s.c);
+  for (int i = 0; i < count; ++i) {
+    const int n = (last - 1 + i) % count + 1;
     if (recordOf(s.c, n).CTL_DESIGN_WINDOW == itemOf(control)) {
-      s.n = n;
+      s.n = last = n;
       s.r = &recordOf(s.c, n);
       return true;
     }
@@ -274,6 +279,17 @@ void moveStep(DesignContext& c) {
   POINT travel{};
   if (du.x != 0 || du.y != 0) {
     const BaseUnitsPx u = c.units();
+    // The surface is drawn once after the step, over the places the controls left and took: one
+    // redraw of many controls instead of one for each.
+    win::sendMessageByContent(block(), c.window, WM_SETREDRAW, FALSE, 0);
+    RECT touched{};
+    bool any = false;
+    const auto add = [&](const RECT& r) {
+      touched = any ? RECT{std::min(touched.left, r.left), std::min(touched.top, r.top), std::max(touched.right, r.right),
+                           std::max(touched.bottom, r.bottom)}
+                    : r;
+      any = true;
+    };
     for (int k = 1; k <= controlCount(c); ++k) {
       model::ControlRecord& r = recordOf(c, k);
       if (!marked(r) || model::isLocked(r)) continue;
@@ -283,13 +299,23 @@ void moveStep(DesignContext& c) {
         y = snapped(y, d.DS_SNAP_Y);
       }
       const POINT from{pixelsX(x, u), pixelsY(y, u)};
+      add(controlRect(c, r));
       x += du.x;
       y += du.y;
       r.P2_C_X = static_cast<std::uint32_t>(x);
       r.P2_C_Y = static_cast<std::uint32_t>(y);
       placeWindow(c, r, true);
+      add(controlRect(c, r));
       travel = {pixelsX(x, u) - from.x, pixelsY(y, u) - from.y};
       moved = true;
+    }
+    win::sendMessageByContent(block(), c.window, WM_SETREDRAW, TRUE, 0);
+    if (any) {
+      win::invalidateRect(block(), c.window, &touched, TRUE);
+      for (int k = 1; k <= controlCount(c); ++k) {
+        const model::ControlRecord& r = recordOf(c, k);
+        if (marked(r) && !model::isLocked(r) && r.CTL_DESIGN_WINDOW != 0) win::invalidateRect(block(), windowOf(r), nullptr, TRUE);
+      }
     }
   }
   trace().line("Move step       (dX/dY/Moved)     ", TraceValue::number(du.x), TraceValue::number(du.y),

@@ -80,13 +80,20 @@ void writeSurfacePanel(const std::string& folder, const std::string& name) {
   DeleteFileA((folder + name + ".TXT").c_str());
 }
 
+// The panel as its saved copybook holds it, once the save has put the new copybook in place (the
+// backup comes first).
 std::unique_ptr<model::PanelModel> savedPanel(const std::string& folder, const std::string& name) {
-  auto m = model::newPanelModel();
-  copyTerminated(m->file.PFB_SOURCE_DIRECTORY, folder);
-  setText(m->file.PFB_EXTENSION, "COB");
-  m->file.PFB_SAVE_MODE = model::kOperationLoad;
-  setText(m->header.PHR_PANEL_NAME, name);
-  EXPECT_EQ(reader::loadModel(*m), model::kLoadRead) << name;
+  std::unique_ptr<model::PanelModel> m;
+  std::int16_t status = 0;
+  waitUntil([&] {
+    m = model::newPanelModel();
+    copyTerminated(m->file.PFB_SOURCE_DIRECTORY, folder);
+    setText(m->file.PFB_EXTENSION, "COB");
+    m->file.PFB_SAVE_MODE = model::kOperationLoad;
+    setText(m->header.PHR_PANEL_NAME, name);
+    return (status = reader::loadModel(*m)) == model::kLoadRead;
+  }, kEditorWait);
+  EXPECT_EQ(status, model::kLoadRead) << name;
   return m;
 }
 
@@ -150,9 +157,8 @@ constexpr COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0);
 
 // The controller's command trace since the cursor.
 bool commandTaken(const EventLogCursor& cursor, int event) {
-  for (const LogLine& l : withLabel(cursor.newLines(), "Command (Event)"))
-    if (std::stol(l.value(1)) == event) return true;
-  return false;
+  const std::vector<long> taken = tracedNumbers(cursor, "Command (Event)");
+  return std::find(taken.begin(), taken.end(), event) != taken.end();
 }
 // ---- The context menu ------------------------------------------------------------------------
 
@@ -684,11 +690,7 @@ BOOL CALLBACK collectSheet(HWND w, LPARAM found) {
   return TRUE;
 }
 
-std::vector<long> designEvents(const EventLogCursor& cursor) {
-  std::vector<long> events;
-  for (const LogLine& l : withLabel(cursor.newLines(), "Design event (Event/Set)")) events.push_back(std::stol(l.value(1)));
-  return events;
-}
+std::vector<long> designEvents(const EventLogCursor& cursor) { return tracedNumbers(cursor, "Design event (Event/Set)"); }
 
 TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
   writeSheetPanel(folder);
