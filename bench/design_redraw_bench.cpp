@@ -2,10 +2,15 @@
 // fields in a grid, all in view), against the same 400 windows (class, text, styles, places) as plain
 // children of a plain window in a second process, redrawn the same way in the same run. Both are
 // redrawn from this process (RedrawWindow with RDW_UPDATENOW waits for their threads' paints), so
-// both pay the same cross-process messages. Prints the medians and the ratio (goal: at most 1.3).
+// both pay the same cross-process messages. Then one drag step of the 400 controls, all marked, by
+// two dialog units (the mouse moved, the step's move message posted to the pressed control),
+// against the plain process moving its 400 children by as many pixels with MoveWindow and repaint;
+// each ends when the last window has moved and its thread has painted. Prints the medians and the
+// ratios (goal: at most 1.3 each).
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,8 +76,20 @@ std::vector<HWND> childrenOf(HWND parent) {
   return found;
 }
 
+// The plain window's own drag step: every child moved by wParam pixels, repainted.
+constexpr UINT kPlainMove = WM_APP + 1;
+
 LRESULT CALLBACK plainFrame(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_DESTROY) PostQuitMessage(0);
+  if (message == kPlainMove) {
+    for (HWND c : childrenOf(w)) {
+      RECT r{};
+      GetWindowRect(c, &r);
+      MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&r), 2);
+      MoveWindow(c, r.left + static_cast<int>(wparam), r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    }
+    return 0;
+  }
   return DefWindowProcA(w, message, wparam, lparam);
 }
 
@@ -201,6 +218,55 @@ int main(int argc, char** argv) {
               inView(plain), t[0].seconds * 1000);
   std::printf("Design window, %zu surface controls (%d in view), full redraw: %.1f ms (%.2f times; goal at most 1.3)\n",
               childrenOf(design).size(), inView(design), t[1].seconds * 1000, t[1].ratio);
+
+  // One drag step of all 400 controls, marked with Ctrl-clicks; the press holds the control under
+  // the mouse, and each step goes two units right or back left.
+  const HWND pressed = GetDlgItem(design, kFirstId);
+  for (int n = 0; n < kControls; ++n) {
+    const HWND c = GetDlgItem(design, kFirstId + n);
+    PostMessageA(c, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(4, 4));
+    PostMessageA(c, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(4, 4));
+  }
+  RECT first{};
+  GetWindowRect(pressed, &first);
+  const HWND last = GetDlgItem(design, kFirstId + kControls - 1);
+  const int baseX = static_cast<int>(std::lround((first.right - first.left) * 4.0 / 21));
+  const int step = (2 * baseX + 2) / 4;  // two dialog units in pixels
+  POINT at{first.left + 4, first.top + 4};
+  SetCursorPos(at.x, at.y);
+  test::waitUntil([&] { POINT p{}; GetCursorPos(&p); return p.x == at.x && p.y == at.y; }, test::kEditorWait);
+  PostMessageA(pressed, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  int direction = 1;
+  const auto leftOf = [](HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r.left;
+  };
+  const auto designStep = [&] {
+    const LONG before = leftOf(last);
+    at.x += direction * step;
+    SetCursorPos(at.x, at.y);
+    PostMessageA(pressed, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(4, 4));
+    test::waitUntil([&] { return leftOf(last) != before; }, test::kEditorWait);
+    RedrawWindow(design, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    direction = -direction;
+  };
+  const HWND plainLast = childrenOf(plain).back();
+  int plainDirection = 1;
+  const auto plainStep = [&] {
+    const LONG before = leftOf(plainLast);
+    PostMessageA(plain, kPlainMove, static_cast<WPARAM>(plainDirection * step), 0);
+    test::waitUntil([&] { return leftOf(plainLast) != before; }, test::kEditorWait);
+    RedrawWindow(plain, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    plainDirection = -plainDirection;
+  };
+  designStep();  // the first step takes the marks' repaints with it
+  const auto d = bench::interleavedMedians(kRounds, {plainStep, designStep});
+  PostMessageA(pressed, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  std::printf("Plain window, %zu children moved by %d pixels with repaint: %.1f ms\n", childrenOf(plain).size(), step,
+              d[0].seconds * 1000);
+  std::printf("Design window, one drag step of %d marked controls:          %.1f ms (%.2f times; goal at most 1.3)\n",
+              kControls, d[1].seconds * 1000, d[1].ratio);
 
   PostMessageA(plain, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 9);

@@ -25,6 +25,8 @@
 #include "editor/design/program_starts.h"
 #include "editor/design/recent_captions.h"
 #include "editor/design/window/design_events.h"
+#include "editor/design/window/design_sheet.h"
+#include "editor/design/window/design_window.h"
 #include "editor/design/window_print.h"
 #include "editor/model/editor_variables.h"
 #include "editor/model/folder_files.h"
@@ -375,6 +377,11 @@ void Session::setUpDesign() {
   f.Y_POSITION = h.PHR_Y_POSITION;
   f.WIDTH = h.P2_MAX_WIDTH;
   f.HEIGHT = h.P2_MAX_HEIGHT;
+  // A sheet panel's design window is a sheet made with the design procedures these name.
+  DesignRecord& d = *panels_.bound().design;
+  d.DR_FRAME_PROCEDURE = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&design::QV_11M));
+  d.DR_SHEET_CALLBACK = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&design::QV_11MC));
+  d.DR_WINDOW_PROCEDURE = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(&design::QV_11P));
   patchDesignImage();
   loadPageTitles();
   const CompiledPanel p = design();

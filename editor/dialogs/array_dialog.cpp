@@ -39,11 +39,8 @@ constexpr int kFieldNameBase = 24, kButtonNameBase = 15;
 constexpr int kStateDeleteControl = 2, kStateFirstNew = 10, kStateControlArea = 14;
 static_assert(kStateControlArea + sizeof(ControlRecord) <= kDesignStateLength);
 
-// The array bytes of a control record: lock ('Y' locked, 'A' array source, 'R' replicate),
-// bind group and array number lie where the image keeps the control's procedure.
-char& lockOf(ControlRecord& c) { return c.CTL_SUBCLASS_CODE[0]; }
-std::uint8_t& bindGroupOf(ControlRecord& c) { return reinterpret_cast<std::uint8_t&>(c.CTL_SUBCLASS_CODE[1]); }
-std::uint8_t& arrayOf(ControlRecord& c) { return reinterpret_cast<std::uint8_t&>(c.CTL_SUBCLASS_CODE[2]); }
+// The array bytes of a control record (model::lockOf and the others): lock ('Y' locked, 'A'
+// array source, 'R' replicate), bind group and array number.
 
 bool isField(const ControlRecord& c) {
   model::ControlTypeCapabilities caps{};

@@ -113,6 +113,15 @@ QV_FIELD_AT(ControlRecord, SECOND_COLOR, 378);
 QV_FIELD_AT(ControlRecord, CTL_UNDO_POSITION, 385);
 QV_FIELD_AT(ControlRecord, CTL_HELP_NUMBER, 401);
 
+// The designer's marks where the image keeps the control's procedure: the lock byte ('Y' locked,
+// 'A' an array's source, 'R' a replicate), the bind group (0 none) and the array (0 none).
+inline char& lockOf(ControlRecord& c) { return c.CTL_SUBCLASS_CODE[0]; }
+inline bool isLocked(const ControlRecord& c) { return c.CTL_SUBCLASS_CODE[0] == 'Y'; }
+inline std::uint8_t& bindGroupOf(ControlRecord& c) { return reinterpret_cast<std::uint8_t&>(c.CTL_SUBCLASS_CODE[1]); }
+inline std::uint8_t bindGroupOf(const ControlRecord& c) { return static_cast<std::uint8_t>(c.CTL_SUBCLASS_CODE[1]); }
+inline std::uint8_t& arrayOf(ControlRecord& c) { return reinterpret_cast<std::uint8_t&>(c.CTL_SUBCLASS_CODE[2]); }
+inline std::uint8_t arrayOf(const ControlRecord& c) { return static_cast<std::uint8_t>(c.CTL_SUBCLASS_CODE[2]); }
+
 // The part of a control record that the definition image carries.
 constexpr int kImageControlEntryLength = 53;
 

@@ -68,6 +68,10 @@ inline HANDLE loadImage(const DebugBlock& b, Item instance, const char* name, It
   return win::handle<HANDLE>(result<&QX_LOADIMAGE>(b, instance, name, type, width, height, flags));
 }
 
+inline bool rectangle(const DebugBlock& b, Item dc, Item left, Item top, Item right, Item bottom) {
+  return result<&QX_RECTANGLE>(b, dc, left, top, right, bottom) != 0;
+}
+
 inline bool releaseDc(const DebugBlock& b, Item hwnd, Item dc) {
   return result<&QX_RELEASEDC>(b, hwnd, dc) != 0;
 }

@@ -75,6 +75,10 @@ inline std::int32_t getDlgItemText(const DebugBlock& b, Item dialog, Item id, ch
   return result<&QX_GETDLGITEMTEXT>(b, dialog, id, text, size);
 }
 
+inline bool getCursorPos(const DebugBlock& b, void* point) {
+  return result<&QX_GETCURSORPOS>(b, point) != 0;
+}
+
 inline HWND getParent(const DebugBlock& b, Item hwnd) {
   return win::handle<HWND>(result<&QX_GETPARENT>(b, hwnd));
 }

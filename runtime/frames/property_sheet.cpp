@@ -215,12 +215,35 @@ void placeRemembered(WindowCell& cell, const RuntimeGlobalData& g, std::int32_t 
                     SWP_NOSIZE | SWP_NOZORDER);
 }
 
-std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, RuntimeGlobalData& g) {
+// The three procedures of a sheet: the runtime's own, or for a design sheet (type 10) the ones its
+// panel-4 names at +36 (frame), +40 (callback) and +44 (pages), where they are set.
+struct SheetProcedures {
+  std::int32_t frame = item(reinterpret_cast<const void*>(&QV_20M));
+  PFNPROPSHEETCALLBACK callback = reinterpret_cast<PFNPROPSHEETCALLBACK>(&QV_20MC);
+  DLGPROC page = reinterpret_cast<DLGPROC>(&QV_20P);
+};
+
+SheetProcedures proceduresOf(const PanelDefinitionHeader& h, const void* panel4) {
+  SheetProcedures p;
+  constexpr std::int32_t kNamed = 48;
+  if (h.P2_TYPE != 10 || panel4 == nullptr || win::isBadReadPtr(block(), panel4, kNamed)) return p;
+  std::int32_t named[3] = {};
+  std::memcpy(named, static_cast<const std::uint8_t*>(panel4) + 36, sizeof named);
+  if (named[0] != 0) p.frame = named[0];
+  if (named[1] != 0) p.callback = reinterpret_cast<PFNPROPSHEETCALLBACK>(static_cast<std::intptr_t>(named[1]));
+  if (named[2] != 0) p.page = reinterpret_cast<DLGPROC>(static_cast<std::intptr_t>(named[2]));
+  sheetTrace().line("Design sheet (Frame/Callback/Page)", TraceValue::hex(named[0]), TraceValue::hex(named[1]),
+                    TraceValue::hex(named[2]));
+  return p;
+}
+
+std::int32_t createSheet(char* panel1, std::uint8_t* image, const void* panel4, WindowCell& cell, RuntimeGlobalData& g) {
   ProgramTrace& trace = sheetTrace();
   Storage& st = storage();
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(image);
   auto& p1 = *reinterpret_cast<Panel1Fixed*>(panel1);
   const SheetAreas areas{panel1, &h, image};
+  const SheetProcedures procedures = proceduresOf(h, panel4);
   cell.WC_SHEET_CELL = static_cast<std::uint32_t>(item(&cell));
 
   std::uint32_t flags = h.P2_STYLE;
@@ -276,7 +299,7 @@ std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, Ru
     page.dwFlags = storedPageFlags(areas, k) | PSP_PREMATURE | ((flags & PSH_HASHELP) != 0 ? PSP_HASHELP : 0u);
     page.hInstance = reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(g.INSTANCE_HANDLE));
     page.pszTitle = record.PAGE_TITLE;
-    page.pfnDlgProc = reinterpret_cast<DLGPROC>(&QV_20P);
+    page.pfnDlgProc = procedures.page;
     page.lParam = static_cast<LPARAM>(item(&record));
   }
   if (first < 0) return 0;
@@ -294,7 +317,7 @@ std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, Ru
   header.nPages = static_cast<UINT>(pages);
   header.nStartPage = static_cast<UINT>(start - 1);
   header.ppsp = reinterpret_cast<LPCPROPSHEETPAGEA>(sheetPages.data());
-  header.pfnCallback = reinterpret_cast<PFNPROPSHEETCALLBACK>(&QV_20MC);
+  header.pfnCallback = procedures.callback;
   const std::int32_t sheet = win::propertySheet(block(), &header);
   if (sheet == 0 || sheet == -1) {
     releasePages(0, false, first);
@@ -318,7 +341,7 @@ std::int32_t createSheet(char* panel1, std::uint8_t* image, WindowCell& cell, Ru
   placed.length = sizeof placed;
   win::getWindowPlacement(block(), sheet, &placed);
   std::memcpy(cell.WC_PLACEMENT, &placed, sizeof cell.WC_PLACEMENT);
-  win::setWindowLong(block(), sheet, GWL_WNDPROC, item(reinterpret_cast<const void*>(&QV_20M)));
+  win::setWindowLong(block(), sheet, GWL_WNDPROC, procedures.frame);
   trace.line("Cell use        (hProp/First/Last)", TraceValue::hex(sheet),
              TraceValue::hex(item(&st.cells[static_cast<std::size_t>(first)])),
              TraceValue::hex(item(&st.cells[static_cast<std::size_t>(last)])));
@@ -359,14 +382,13 @@ WindowCell* sheetCellOfWindow(HWND sheet) {
 extern "C" void QV_PS(void* panel1, void* panel2, void* panel3, void* panel4, void* cell, std::int32_t* sheet,
                       void* globals) {
   (void)panel3;
-  (void)panel4;
   qv::sheetTrace().registerOnce();
   if (sheet == nullptr) return;
   *sheet = 0;
   if (panel1 == nullptr || panel2 == nullptr || cell == nullptr || globals == nullptr) return;
   try {
     *sheet =
-        qv::createSheet(static_cast<char*>(panel1), static_cast<std::uint8_t*>(panel2),
+        qv::createSheet(static_cast<char*>(panel1), static_cast<std::uint8_t*>(panel2), panel4,
                         *static_cast<qv::WindowCell*>(cell), *static_cast<qv::RuntimeGlobalData*>(globals));
   } catch (...) {
     qv::sheetTrace().line(">QV_PS failed: out of memory");

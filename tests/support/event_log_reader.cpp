@@ -79,6 +79,12 @@ std::vector<LogLine> withLabel(const std::vector<LogLine>& lines, const std::str
   return found;
 }
 
+std::vector<long> tracedNumbers(const EventLogCursor& cursor, const std::string& label) {
+  std::vector<long> numbers;
+  for (const LogLine& l : withLabel(cursor.newLines(), label)) numbers.push_back(std::stol(l.value(1)));
+  return numbers;
+}
+
 std::vector<LogLine> labelled(const std::vector<LogLine>& lines, std::string_view label) {
   std::string padded(label);
   padded.resize(35, ' ');

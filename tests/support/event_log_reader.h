@@ -39,6 +39,9 @@ std::string labelWithTail(const std::string& text, const std::string& tail);
 
 // Lines whose label begins with the given text.
 std::vector<LogLine> withLabel(const std::vector<LogLine>& lines, const std::string& label);
+// The first value of each line of a label traced since the cursor, as a number (an event, a
+// command, a control's number).
+std::vector<long> tracedNumbers(const EventLogCursor& cursor, const std::string& label);
 // Lines whose label is exactly the given text (blank-padded to 35).
 std::vector<LogLine> labelled(const std::vector<LogLine>& lines, std::string_view label);
 

@@ -68,13 +68,6 @@ constexpr WindowMenuItem kWindowMenu[] = {
 constexpr int kStackDepth = 9;
 constexpr std::uint32_t kSeparatorFlag = MF_SEPARATOR;
 
-// Every item appended is traced with its text, id (a popup's menu), flags and menu.
-void appendItem(DesignContext& c, HMENU menu, std::uint32_t flags, std::int32_t id, const std::string& text) {
-  win::appendMenu(c.block(), menu, flags, id, (flags & MF_SEPARATOR) != 0 ? nullptr : text.c_str());
-  c.trace().line("Menu item (Text/Id/Flags/hMenu)   ", TraceValue::text(text), TraceValue::hex(id),
-                 TraceValue::hex(static_cast<std::int32_t>(flags)), TraceValue::hex(itemOf(menu)));
-}
-
 // The stack of open popup menus while the elements are walked: the bottom is the menu bar or the
 // context menu itself.
 class MenuStack {
@@ -158,6 +151,14 @@ bool isSheetPage(const DesignContext& c) { return c.cell->WC_WINDOW_KIND == Desi
 HWND mainWindow(const DesignContext& c) { return addressed<HWND__>(c.g->MAIN_HWND); }
 
 }  // namespace
+
+// Every item appended is traced with its text, id (a popup's menu), flags and menu.
+void appendItem(DesignContext& c, HMENU menu, std::uint32_t flags, std::int32_t id, const std::string& text,
+                ProgramTrace* by) {
+  win::appendMenu(c.block(), menu, flags, id, (flags & MF_SEPARATOR) != 0 ? nullptr : text.c_str());
+  (by != nullptr ? *by : c.trace()).line("Menu item (Text/Id/Flags/hMenu)   ", TraceValue::text(text), TraceValue::hex(id),
+                 TraceValue::hex(static_cast<std::int32_t>(flags)), TraceValue::hex(itemOf(menu)));
+}
 
 std::span<const ToolbarEntry> toolbarEntries() { return kToolbar; }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "editor/design/window/design_context.h"
@@ -33,6 +34,11 @@ std::uint32_t buildMenuBar(DesignContext& c);
 void activateMenus(DesignContext& c);
 // WM_USER_MENU_UPDATE.
 void updateMenus(DesignContext& c);
+// Appends an item to a menu and traces it (text, id or a popup's menu, flags, menu): the menus
+// of another process cannot be read, the trace says what went into them (the design window's, or
+// `by` when given).
+void appendItem(DesignContext& c, HMENU menu, std::uint32_t flags, std::int32_t id, const std::string& text,
+                ProgramTrace* by = nullptr);
 // The context menu at a screen point; the chosen item's id, 0 when none was chosen.
 int contextMenu(DesignContext& c, POINT at);
 

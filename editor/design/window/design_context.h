@@ -12,6 +12,7 @@
 #include "editor/design/window/design_units.h"
 #include "editor/model/current_panel.h"
 #include "runtime/records/panel_areas.h"
+#include "runtime/records/event_slot.h"
 #include "runtime/records/runtime_globals.h"
 #include "runtime/records/trace_line.h"
 #include "runtime/records/window_cell.h"
@@ -79,6 +80,24 @@ struct DesignContext {
 };
 
 ProgramTrace& designTrace();
+
+// An area of no length (a panel-4 the runtime keeps no length for) only has to be there.
+bool readable(const void* p, std::int32_t length);
+
+// The cell of a design window: its dialog extra bytes, else its user data; null when neither
+// names a readable cell.
+WindowCell* designCellOf(HWND designWindow);
+// The context's records from the cell (none when the cell is invalid or closing); the model's
+// addresses from the design panel's panel-4, the design state from the panel file block.
+void attachDesignCell(DesignContext& c, WindowCell* cell);
+void loadDesignModel(DesignContext& c);
+// The context of the design window that is the parent of a window of its surface (a control or
+// the in-place edit box): false when the parent has no usable cell.
+bool surfaceContextOf(HWND child, DesignContext& c);
+
+// The events the design window and its surface report through the runtime's slot, which keeps an
+// event already waiting there; the cell's flag byte is a space afterwards.
+void raiseEvent(DesignContext& c, int event, std::int16_t kind = EventKind::kInternal);
 
 // A control's rectangle on the surface in pixels: its place less the scroll positions; right and
 // bottom from X + width and Y + height in one step.

@@ -37,8 +37,6 @@ constexpr int kPostAttempts = 100;
 constexpr int kPreviewCopyId = 9999;
 constexpr int kBandMinimumWidth = 17, kBandMinimumHeight = 13;
 
-const SlotRules kDesignSlot{SlotPolicy::KeepPending};
-
 // The cursor resources of the tools by control type, and the design cursors, in the class storage's order.
 constexpr std::array<const char*, 23> kToolCursors = {
     "edit", "checkbox", "editm", "rbutton", "listbox", "combobox", "text", "pbutton", "image", "groupbox",
@@ -51,23 +49,7 @@ constexpr std::array<int, 13> kSystemCursors = {32512, 32513, 32514, 32515, 3251
 
 const DebugBlock& block() { return designTrace().block(); }
 
-// An area of no length (a panel-4 the runtime keeps no length for) only has to be there.
-bool readable(const void* p, std::int32_t length) {
-  return p != nullptr && (length <= 0 || !win::isBadReadPtr(block(), p, length));
-}
-
 // ---- Entry ---------------------------------------------------------------------------------------
-
-WindowCell* cellOf(HWND w) {
-  std::int32_t item = win::getWindowLong(block(), w, DWL_USER);
-  if (item == 0) item = win::getWindowLong(block(), w, GWL_USERDATA);
-  auto* cell = addressed<WindowCell>(item);
-  if (cell != nullptr && !readable(cell, kCellLength)) {
-    designTrace().line(">>>>> Window Extra Is Invalid!!!");
-    return nullptr;
-  }
-  return cell;
-}
 
 void checkAreas(WindowCell& cell) {
   ProgramTrace& t = designTrace();
@@ -95,41 +77,6 @@ void checkAreas(WindowCell& cell) {
   }
 }
 
-// The model's addresses from the design panel's panel-4, the design state from the panel file block.
-void loadModel(DesignContext& c) {
-  const auto* a = addressed<std::int32_t>(static_cast<std::int32_t>(c.cell->WC_PANEL_4));
-  c.m = model::PanelRecords{addressed<model::PanelFileBlock>(a[0]),          addressed<model::PanelHeaderRecord>(a[1]),
-                            addressed<model::StringPointerTable>(a[2]),      addressed<model::StringTextPool>(a[3]),
-                            addressed<model::ControlTable>(a[4]),            addressed<model::ControlDefinitionArea>(a[5]),
-                            addressed<model::ControlHeap>(a[6]),             addressed<model::PropertySheetPageTable>(a[7]),
-                            addressed<model::MenuTable>(a[8])};
-  c.ds = c.m.file != nullptr && c.m.header != nullptr && c.m.controls != nullptr
-             ? addressed<DesignState>(c.m.file->PFB_DESIGN_WINDOW)
-             : nullptr;
-}
-
-void attach(DesignContext& c, WindowCell* cell) {
-  c.cell = cell;
-  if (cell == nullptr) return;
-  c.g = addressed<RuntimeGlobalData>(static_cast<std::int32_t>(cell->WC_GLOBAL_DATA));
-  c.cls = addressed<DesignClassData>(static_cast<std::int32_t>(cell->WC_CLASS_DATA));
-  c.p1 = addressed<Panel1Fixed>(static_cast<std::int32_t>(cell->WC_PANEL_1));
-  c.image = addressed<unsigned char>(static_cast<std::int32_t>(cell->WC_PANEL_2));
-  if (c.g == nullptr || c.cls == nullptr) {
-    c.cell = nullptr;
-    return;
-  }
-  if (cell->WC_STATE != 'I' && cell->WC_STATE != 'C') loadModel(c);
-}
-
-// ---- Events --------------------------------------------------------------------------------------
-
-void raise(DesignContext& c, int event, std::int16_t kind = EventKind::kInternal) {
-  const auto window = itemOf(c.window);
-  writeEvent(designTrace(), *c.cell, *c.g, kDesignSlot, SlotEvent{static_cast<std::int16_t>(event), kind, window, window});
-  c.cell->WC_FRESH_FLAG = ' ';
-}
-
 // ---- Class storage and set-up -------------------------------------------------------------------
 
 std::int32_t cursorResource(HMODULE editor, const char* name) {
@@ -155,7 +102,7 @@ void fillClassStorage(DesignClassData& d) {
 }
 
 void commonSetUp(DesignContext& c) {
-  loadModel(c);
+  loadDesignModel(c);
   c.cell->WC_OWNER_HWND = static_cast<std::uint32_t>(itemOf(win::getParent(block(), c.window)));
   c.cell->WC_HWND = static_cast<std::uint32_t>(itemOf(c.window));
   if (c.cls->WCD_READY != 'Y') fillClassStorage(*c.cls);
@@ -181,7 +128,7 @@ LRESULT onCreate(DesignContext& c, LPARAM lparam) {
   cell->WC_HWND = static_cast<std::uint32_t>(itemOf(c.window));
   cell->WC_PAGE_NUMBER = 0;
   win::setWindowLong(block(), c.window, GWL_USERDATA, *holder);
-  attach(c, cell);
+  attachDesignCell(c, cell);
   if (c.cell != nullptr) commonSetUp(c);
   return 0;
 }
@@ -220,7 +167,7 @@ LRESULT onInitDialog(DesignContext& c, LPARAM lparam) {
     designTrace().line("Dialog box                         ");
     win::setWindowLong(b, c.window, DWL_USER, *holder);
   }
-  attach(c, cell);
+  attachDesignCell(c, cell);
   if (c.cell != nullptr) commonSetUp(c);
   return 1;
 }
@@ -492,7 +439,7 @@ void finishDrawing(DesignContext& c) {
     if (event == DesignEvent::kBand) unmarkAll(c);
     return;
   }
-  raise(c, event);
+  raiseEvent(c, event);
 }
 
 LRESULT onLeftDown(DesignContext& c, WPARAM wparam, LPARAM lparam) {
@@ -537,50 +484,15 @@ LRESULT onLeftUp(DesignContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 
 // ---- Keys ----------------------------------------------------------------------------------------
 
-bool held(int key) { return (win::getAsyncKeyState(block(), key) & 0x8000) != 0; }
-
-int firstMarked(const DesignContext& c) {
-  for (int n = 1; n <= c.m.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n)
-    if (model::control(*c.m.controls, n).CTL_SELECTED == 'Y') return n;
-  return 0;
-}
-
 LRESULT onKey(DesignContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  const int count = c.m.header->P2_CONTROL_COUNT;
-  switch (wparam) {
-    case VK_DELETE:
-      raise(c, DesignEvent::kDelete);
-      return 0;
-    case VK_TAB: {
-      if (count < 1) return 0;
-      const int reference = std::max(firstMarked(c), 1);
-      unmarkAll(c);
-      const int next = reference >= count ? 1 : reference + 1;
-      model::control(*c.m.controls, next).CTL_SELECTED = 'Y';
-      repaintControl(c, next);
-      return 0;
-    }
-    case VK_RETURN: {
-      if (count < 1) return 0;
-      const int n = std::max(firstMarked(c), 1);
-      model::control(*c.m.controls, n).CTL_SELECTED = 'Y';
-      c.ds->DS_CONTROL_INDEX = static_cast<std::int16_t>(n);
-      raise(c, DesignEvent::kProperties);
-      return 0;
-    }
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: {
-      const int dx = wparam == VK_LEFT ? -1 : wparam == VK_RIGHT ? 1 : 0;
-      const int dy = wparam == VK_UP ? -1 : wparam == VK_DOWN ? 1 : 0;
-      if (held(VK_SHIFT)) resizeMarked(c, dx, dy);
-      else nudgeMarked(c, dx, dy);
-      return 0;
-    }
-    case 'C': case 'V':
-      if (held(VK_CONTROL)) raise(c, wparam == 'C' ? DesignEvent::kCopy : DesignEvent::kPaste);
-      return 0;
-    default:
-      return byDefault(c, message, wparam, lparam);
+  if (wparam == VK_DELETE) {
+    raiseEvent(c, DesignEvent::kDelete);
+    return 0;
   }
+  const int event = designKey(c, static_cast<int>(wparam));
+  if (event < 0) return byDefault(c, message, wparam, lparam);
+  if (event > 0) raiseEvent(c, event);
+  return 0;
 }
 
 // ---- Commands and notifications ------------------------------------------------------------------
@@ -589,7 +501,7 @@ LRESULT onToolbarCommand(DesignContext& c, UINT message, WPARAM wparam, LPARAM l
   if (HIWORD(wparam) != 0) return 0;
   const int id = LOWORD(wparam);
   if (id >= 1 && id <= 8349) {
-    raise(c, id, EventKind::kToolbar);
+    raiseEvent(c, id, EventKind::kToolbar);
     return 0;
   }
   static constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -604,7 +516,7 @@ LRESULT onCommand(DesignContext& c, UINT message, WPARAM wparam, LPARAM lparam) 
   if (HIWORD(wparam) == 0) {
     switch (wparam & 0xFFF0) {
       case SC_CLOSE:
-        raise(c, DesignEvent::kClose, EventKind::kSystem);
+        raiseEvent(c, DesignEvent::kClose, EventKind::kSystem);
         return 0;
       case SC_MINIMIZE:
         win::sendMessageByContent(block(), c.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -626,12 +538,12 @@ LRESULT onSheetNotify(DesignContext& c, UINT message, WPARAM wparam, LPARAM lpar
     case PSN_APPLY:
     case PSN_WIZFINISH:
       c.trace().line(n->lParam == 1 ? "Close Button" : n->hdr.code == PSN_APPLY ? "Apply Button" : "FinishButton");
-      raise(c, DesignEvent::kClose, EventKind::kSystem);
+      raiseEvent(c, DesignEvent::kClose, EventKind::kSystem);
       break;
     case PSN_RESET:
       if (page == 1) {
         c.trace().line(n->lParam == 1 ? "System Close (X) Button" : "Cancel Button");
-        raise(c, DesignEvent::kClose, EventKind::kSystem);
+        raiseEvent(c, DesignEvent::kClose, EventKind::kSystem);
       }
       break;
     case PSN_SETACTIVE: {
@@ -672,6 +584,15 @@ LRESULT onNotify(DesignContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
     info->lpszText = tip;
     return isDialogKind(c) ? 1 : 0;
   }
+  if (header->code == LVN_COLUMNCLICK) {
+    const auto* click = reinterpret_cast<const NMLISTVIEW*>(lparam);
+    for (int n = 1; n <= c.m.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
+      if (model::control(*c.m.controls, n).CTL_DESIGN_WINDOW != itemOf(header->hwndFrom)) continue;
+      if (click->iItem == -1) startColumnEdit(c, n, click->iSubItem + 1);
+      break;
+    }
+    return isDialogKind(c) ? 1 : 0;
+  }
   if (c.cell->WC_WINDOW_KIND == DesignKind::kSheetPage && header->code >= PSN_LAST && header->code <= PSN_FIRST)
     return onSheetNotify(c, message, wparam, lparam);
   return byDefault(c, message, wparam, lparam);
@@ -685,7 +606,7 @@ LRESULT onContextMenu(DesignContext& c, UINT message, WPARAM wparam, LPARAM lpar
     at = {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2};
   }
   const int chosen = contextMenu(c, at);
-  if (chosen != 0) raise(c, chosen);
+  if (chosen != 0) raiseEvent(c, chosen);
   return byDefault(c, message, wparam, lparam);
 }
 
@@ -748,7 +669,7 @@ LRESULT dispatch(DesignContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_NOTIFY: return onNotify(c, message, wparam, lparam);
     case WM_SYSCOMMAND:
       if ((wparam & 0xFFF0) == SC_CLOSE) {
-        raise(c, DesignEvent::kClose, EventKind::kSystem);
+        raiseEvent(c, DesignEvent::kClose, EventKind::kSystem);
         return 0;
       }
       return byDefault(c, message, wparam, lparam);
@@ -769,12 +690,12 @@ LRESULT dispatch(DesignContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
         c.g->ACTIVATING_WORKING_SET = c.cell->WC_WORKING_SET;
       } else {
         c.cell->WC_FRESH_FLAG = ' ';
-        raise(c, DesignEvent::kInactivated);
+        raiseEvent(c, DesignEvent::kInactivated);
       }
       return byDefault(c, message, wparam, lparam);
     case WM_KILLFOCUS:
       c.cell->WC_FRESH_FLAG = ' ';
-      raise(c, DesignEvent::kInactivated);
+      raiseEvent(c, DesignEvent::kInactivated);
       return byDefault(c, message, wparam, lparam);
     case WM_SIZE:
       c.cell->WC_CLIENT_WIDTH = LOWORD(lparam);
@@ -861,9 +782,9 @@ LRESULT CALLBACK QV_11P(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
   DesignContext c;
   c.window = window;
   try {
-    WindowCell* cell = cellOf(window);
+    WindowCell* cell = designCellOf(window);
     if (cell != nullptr && cell->WC_STATE != 'I' && cell->WC_STATE != 'C') checkAreas(*cell);
-    attach(c, cell);
+    attachDesignCell(c, cell);
     if (c.cell == nullptr) {
       if (message == WM_CREATE || message == WM_INITDIALOG) return dispatch(c, message, wparam, lparam);
       if (message == WM_CLOSE) return 0;

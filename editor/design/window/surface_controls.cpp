@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
+#include "editor/design/window/control_subclass.h"
+#include "editor/design/window/label_edit.h"
+#include "editor/model/editor_variables.h"
 #include "editor/model/extra_strings.h"
 #include "editor/model/font_handles.h"
 #include "editor/model/list_records.h"
@@ -17,36 +20,8 @@ namespace qv::design {
 namespace {
 
 constexpr std::int32_t kBorder = WS_BORDER;
-constexpr int kEditBoxId = 9998;
+constexpr int kEditBoxId = kLabelEditId;
 constexpr std::int32_t kProgressShown = 35;
-
-LRESULT CALLBACK passThrough(HWND w, UINT message, WPARAM wparam, LPARAM lparam);
-WNDPROC subclass = passThrough;
-
-// The control whose window this is, among the controls of the panel its design window shows.
-model::ControlRecord* recordOfWindow(HWND w) {
-  const DebugBlock& b = designTrace().block();
-  const HWND parent = win::getParent(b, w);
-  auto* cell = addressed<WindowCell>(win::getWindowLong(b, parent, DWL_USER));
-  if (cell == nullptr) cell = addressed<WindowCell>(win::getWindowLong(b, parent, GWL_USERDATA));
-  if (cell == nullptr || cell->WC_PANEL_4 == 0) return nullptr;
-  const auto* addresses = addressed<std::int32_t>(static_cast<std::int32_t>(cell->WC_PANEL_4));
-  auto* header = addressed<model::PanelHeaderRecord>(addresses[1]);
-  auto* controls = addressed<model::ControlTable>(addresses[4]);
-  if (header == nullptr || controls == nullptr) return nullptr;
-  for (int n = 1; n <= header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n)
-    if (model::control(*controls, n).CTL_DESIGN_WINDOW == itemOf(w)) return &model::control(*controls, n);
-  return nullptr;
-}
-
-LRESULT CALLBACK passThrough(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
-  const model::ControlRecord* r = recordOfWindow(w);
-  const WNDPROC own = r != nullptr ? ownProcedureOf(*r) : nullptr;
-  const DebugBlock& b = designTrace().block();
-  if (own == nullptr) return 0;
-  return win::callWindowProc(b, itemOf(reinterpret_cast<const void*>(own)), w, message, static_cast<std::int32_t>(wparam),
-                             static_cast<std::int32_t>(lparam));
-}
 
 std::uint32_t rgb(const model::ColorSlot& s) { return RGB(s.RED, s.GREEN, s.BLUE); }
 
@@ -75,7 +50,7 @@ bool textless(int type) {
 
 void subclassWindow(model::ControlRecord& r, HWND w) {
   const DebugBlock& b = designTrace().block();
-  const std::int32_t own = win::setWindowLong(b, w, GWL_WNDPROC, itemOf(reinterpret_cast<const void*>(subclass)));
+  const std::int32_t own = win::setWindowLong(b, w, GWL_WNDPROC, itemOf(reinterpret_cast<const void*>(&QV_11S)));
   std::memcpy(r.P2_C_SUBCLASS_WNDPROC, &own, sizeof own);
 }
 
@@ -136,13 +111,6 @@ bool isPage(const DesignContext& c, const model::ControlRecord& r) {
 
 model::ControlRecord& recordOf(DesignContext& c, int n) { return model::control(*c.m.controls, n); }
 
-HWND windowOf(const model::ControlRecord& r) { return addressed<HWND__>(r.CTL_DESIGN_WINDOW); }
-
-void placeWindow(DesignContext& c, const model::ControlRecord& r, bool repaint) {
-  if (r.CTL_DESIGN_WINDOW == 0) return;
-  const RECT p = controlRect(c, r);
-  win::moveWindow(c.block(), windowOf(r), p.left, p.top, p.right - p.left, p.bottom - p.top, repaint ? TRUE : FALSE);
-}
 
 // The smallest size a shrinking step leaves, in the units the Part compares.
 struct Minimum {
@@ -170,8 +138,13 @@ Minimum minimumOf(const DesignContext& c, const model::ControlRecord& r) {
 
 }  // namespace
 
-void setSurfaceSubclass(WNDPROC procedure) { subclass = procedure != nullptr ? procedure : passThrough; }
-WNDPROC surfaceSubclass() { return subclass; }
+HWND windowOf(const model::ControlRecord& r) { return addressed<HWND__>(r.CTL_DESIGN_WINDOW); }
+
+void placeWindow(DesignContext& c, const model::ControlRecord& r, bool repaint) {
+  if (r.CTL_DESIGN_WINDOW == 0) return;
+  const RECT p = controlRect(c, r);
+  win::moveWindow(c.block(), windowOf(r), p.left, p.top, p.right - p.left, p.bottom - p.top, repaint ? TRUE : FALSE);
+}
 
 WNDPROC ownProcedureOf(const model::ControlRecord& r) {
   std::int32_t own = 0;
@@ -279,9 +252,12 @@ void refreshControl(DesignContext& c, int n) {
   win::setWindowLong(b, w, GWL_STYLE, kind.style | WS_VISIBLE | WS_CHILD);
   win::setWindowLong(b, w, GWL_EXSTYLE, r.P2_C_STYLEEX);
   win::setWindowPos(b, w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  const std::int32_t font = r.FONT_ENTRY.FNT_HFONT != 0 ? r.FONT_ENTRY.FNT_HFONT : c.ds->DS_DEFAULT_FONT;
+  if (font != 0) win::sendMessageByContent(b, w, WM_SETFONT, font, 0);
   placeWindow(c, r, true);
   if (r.P2_C_CONTROL_TYPE == 16) fillColumns(c, r, w);
   repaintControl(c, n);
+  win::invalidateRect(b, w, nullptr, TRUE);
 }
 
 void refreshTexts(DesignContext& c) {
@@ -355,6 +331,52 @@ void resizeMarked(DesignContext& c, int dx, int dy) {
   }
 }
 
+namespace {
+
+bool held(const DesignContext& c, int key) { return (win::getAsyncKeyState(c.block(), key) & 0x8000) != 0; }
+
+int firstMarked(const DesignContext& c) {
+  for (int n = 1; n <= c.m.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n)
+    if (model::control(*c.m.controls, n).CTL_SELECTED == 'Y') return n;
+  return 0;
+}
+
+}  // namespace
+
+int designKey(DesignContext& c, int key) {
+  const int count = std::min<int>(c.m.header->P2_CONTROL_COUNT, model::kControlLimit);
+  switch (key) {
+    case VK_TAB: {
+      if (count < 1) return 0;
+      const int reference = std::max(firstMarked(c), 1);
+      unmarkAll(c);
+      const int next = reference >= count ? 1 : reference + 1;
+      recordOf(c, next).CTL_SELECTED = 'Y';
+      repaintControl(c, next);
+      return 0;
+    }
+    case VK_RETURN: {
+      if (count < 1) return 0;
+      const int n = std::max(firstMarked(c), 1);
+      recordOf(c, n).CTL_SELECTED = 'Y';
+      c.ds->DS_CONTROL_INDEX = static_cast<std::int16_t>(n);
+      return DesignKeyEvent::kProperties;
+    }
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: {
+      const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
+      const int dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
+      if (held(c, VK_SHIFT)) resizeMarked(c, dx, dy);
+      else nudgeMarked(c, dx, dy);
+      return 0;
+    }
+    case 'C': case 'V':
+      if (!held(c, VK_CONTROL)) return -1;
+      return key == 'C' ? DesignKeyEvent::kCopy : DesignKeyEvent::kPaste;
+    default:
+      return -1;
+  }
+}
+
 bool controlColors(DesignContext& c, UINT message, HDC dc, HWND control, LRESULT& brush) {
   model::ControlRecord* found = nullptr;
   for (int n = 1; n <= c.m.header->P2_CONTROL_COUNT && n <= model::kControlLimit && found == nullptr; ++n)
@@ -417,29 +439,67 @@ bool controlColors(DesignContext& c, UINT message, HDC dc, HWND control, LRESULT
   return true;
 }
 
-HWND startLabelEdit(DesignContext& c, int n) {
-  if (!model::isControl(*c.m.header, n)) return nullptr;
-  model::ControlRecord& r = recordOf(c, n);
-  const int type = r.P2_C_CONTROL_TYPE;
-  if (type != 2 && type != 4 && type != 7 && type != 8 && type != 10) return nullptr;
+namespace {
+
+// The in-place edit box over a rectangle of the surface, with QV_11E on it, the font of the
+// control n and the text given; it takes the focus.
+HWND openEditBox(DesignContext& c, int n, RECT p, std::int32_t style, const std::string& text) {
   const DebugBlock& b = c.block();
-  std::memcpy(c.g->ACTIVATING_PANEL_NAME, c.cell->WC_PANEL_NAME, 8);
-  c.g->ACTIVATING_WORKING_SET = c.cell->WC_WORKING_SET;
-  const std::string text = displayText(c, n);
-  std::int32_t style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_LEFT;
-  const bool lines = type == 7 || ((type == 2 || type == 4 || type == 8) && (r.P2_C_STYLE & BS_MULTILINE) != 0);
-  style |= lines ? (ES_WANTRETURN | ES_AUTOVSCROLL) : ES_AUTOHSCROLL;
-  const RECT p = controlRect(c, r);
+  const model::ControlRecord& r = recordOf(c, n);
   editedControl(*c.g) = static_cast<std::int16_t>(n);
   const HWND box = win::createWindowEx(b, 0, "Edit", "", style, p.left, p.top, p.right - p.left, p.bottom - p.top,
                                        c.window, kEditBoxId, c.g->INSTANCE_HANDLE, nullptr);
   if (box == nullptr) return nullptr;
   c.ds->DS_EDIT_WINDOW = itemOf(box);
+  c.cell->WC_EDITOR_OLD_PROC =
+      static_cast<std::uint32_t>(win::setWindowLong(b, box, GWL_WNDPROC, itemOf(reinterpret_cast<const void*>(&QV_11E))));
   const std::int32_t font = r.FONT_ENTRY.FNT_HFONT != 0 ? r.FONT_ENTRY.FNT_HFONT : itemOf(win::getStockObject(b, DEFAULT_GUI_FONT));
   win::sendMessageByContent(b, box, WM_SETFONT, font, 0);
   win::setDlgItemText(b, c.window, kEditBoxId, text.c_str());
   win::setFocus(b, box);
   return box;
+}
+
+}  // namespace
+
+HWND startLabelEdit(DesignContext& c, int n) {
+  if (!model::isControl(*c.m.header, n)) return nullptr;
+  model::ControlRecord& r = recordOf(c, n);
+  const int type = r.P2_C_CONTROL_TYPE;
+  if (type != 2 && type != 4 && type != 7 && type != 8 && type != 10) return nullptr;
+  std::memcpy(c.g->ACTIVATING_PANEL_NAME, c.cell->WC_PANEL_NAME, 8);
+  c.g->ACTIVATING_WORKING_SET = c.cell->WC_WORKING_SET;
+  std::int32_t style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_LEFT;
+  const bool lines = type == 7 || ((type == 2 || type == 4 || type == 8) && (r.P2_C_STYLE & BS_MULTILINE) != 0);
+  style |= lines ? (ES_WANTRETURN | ES_AUTOVSCROLL) : ES_AUTOHSCROLL;
+  return openEditBox(c, n, controlRect(c, r), style, displayText(c, n));
+}
+
+HWND startColumnEdit(DesignContext& c, int n, int column) {
+  if (!model::isControl(*c.m.header, n)) return nullptr;
+  model::ControlRecord& r = recordOf(c, n);
+  const model::ListViewDefinition* v = listViewOf(c, r);
+  if (r.P2_C_CONTROL_TYPE != 16 || v == nullptr || column < 1 || column > v->LVEW_COLUMNS ||
+      column > model::kListViewColumnLimit)
+    return nullptr;
+  c.ds->DS_EDIT_CONTROL = static_cast<std::int16_t>(n);
+  model::QVE_VARG_PUT_COLUMN(static_cast<std::int16_t>(column));
+  model::QVE_ESTG_POINT(*c.m.file, *c.m.header, *c.m.cells, *c.m.pool, *c.m.controls, *c.m.definitions, *c.m.heap,
+                        *c.m.pages, *c.m.menus);
+  const model::ListViewColumn& e = v->LVEW_COLUMN[column - 1];
+  model::ExtraStringRequest title{};
+  title.NUMBER = e.LVEW_COL_STRNG;
+  if (e.LVEW_COL_STRNG > 0) model::QVE_EXTRA_STRING_GET(title);
+  title.TEXT[sizeof title.TEXT - 1] = '\0';
+  std::int32_t x = static_cast<std::int32_t>(r.P2_C_X);
+  for (int k = 0; k < column - 1; ++k) x += v->LVEW_COLUMN[k].LVEW_COL_WIDTH;
+  const std::int32_t width = e.LVEW_COL_WIDTH > 0 ? e.LVEW_COL_WIDTH : r.P2_C_CXDLGUNITS;
+  const BaseUnitsPx u = c.units();
+  // Without a font of its own the box is as high as the header of a list in the dialog font.
+  const std::int32_t height = r.FONT_ENTRY.FNT_HEIGHT < 0 ? nearest(-r.FONT_ENTRY.FNT_HEIGHT, u.y, 8) : pixelsY(10, u);
+  const std::int32_t left = pixelsX(x, u) - c.cell->WC_HSCROLL_POS, top = pixelsY(static_cast<std::int32_t>(r.P2_C_Y), u) - c.cell->WC_VSCROLL_POS;
+  const RECT p{left, top, left + pixelsX(width, u), top + height};
+  return openEditBox(c, n, p, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_LEFT | ES_MULTILINE | ES_AUTOHSCROLL, title.TEXT);
 }
 
 }  // namespace qv::design

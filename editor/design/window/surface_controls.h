@@ -12,10 +12,9 @@
 
 namespace qv::design {
 
-// The procedure put on every control window of the surface (the control subclass); until it is
-// set, a pass-through to the control's own procedure stands in.
-void setSurfaceSubclass(WNDPROC procedure);
-WNDPROC surfaceSubclass();
+// The control's window on the surface, and the window moved to the control's place and size.
+HWND windowOf(const model::ControlRecord& r);
+void placeWindow(DesignContext& c, const model::ControlRecord& r, bool repaint);
 
 // The control window's own procedure, kept in its record when the subclass was put on it.
 WNDPROC ownProcedureOf(const model::ControlRecord& r);
@@ -41,10 +40,19 @@ void unmarkAll(DesignContext& c);
 // Nudge or resize the marked controls by one dialog unit.
 void nudgeMarked(DesignContext& c, int dx, int dy);
 void resizeMarked(DesignContext& c, int dx, int dy);
+// The design keys of a surface: Tab marks the control after the first marked one, Enter names the
+// first marked one for its properties, the arrows nudge (with Shift: size) the marked controls,
+// Ctrl+C and Ctrl+V copy and paste. The event to report (0 none), -1 for a key of no design use.
+namespace DesignKeyEvent {
+constexpr int kCopy = 8214, kPaste = 8215, kProperties = 8239;
+}
+int designKey(DesignContext& c, int key);
 // The colour messages; false when default processing answers.
 bool controlColors(DesignContext& c, UINT message, HDC dc, HWND control, LRESULT& brush);
 // The in-place edit of a label (0x643); null for a type without one.
 HWND startLabelEdit(DesignContext& c, int n);
+// The in-place edit of a list view's column title (1-based), when its header was clicked.
+HWND startColumnEdit(DesignContext& c, int n, int column);
 
 // A font entry rescaled from the base units it was saved with to the display's.
 void rescaleFont(model::FontEntry& font, BaseUnitsPx saved, BaseUnitsPx display);

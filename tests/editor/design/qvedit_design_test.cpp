@@ -319,16 +319,11 @@ TEST_F(DesignWindow, TheSampleShowsEveryControlAsARealWindowWithTheDesignPanelsB
 
 // The command the controller took, as its trace names it, since the cursor.
 bool commandTaken(const EventLogCursor& cursor, int event) {
-  for (const LogLine& l : withLabel(cursor.newLines(), "Command (Event)"))
-    if (std::stol(l.value(1)) == event) return true;
-  return false;
+  const std::vector<long> taken = tracedNumbers(cursor, "Command (Event)");
+  return std::find(taken.begin(), taken.end(), event) != taken.end();
 }
 // The controls the design-event step was asked the properties of, in turn.
-std::vector<long> propertiesAsked(const EventLogCursor& cursor) {
-  std::vector<long> asked;
-  for (const LogLine& l : withLabel(cursor.newLines(), "Get control properties")) asked.push_back(std::stol(l.value(1)));
-  return asked;
-}
+std::vector<long> propertiesAsked(const EventLogCursor& cursor) { return tracedNumbers(cursor, "Get control properties"); }
 
 TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWork) {
   const int savedHeight = model::control(savedPanel(folder, "PGDESIGN")->controls, 1).FONT_ENTRY.FNT_HEIGHT;
