@@ -475,7 +475,7 @@ TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
   ASSERT_NE(again.list, nullptr);
   ASSERT_EQ(designWindows(main).size(), 1u) << "the pick was not shown at once";
   EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXB.COB"));
-  again.press("Cancel");
+  again.cancel();
   ASSERT_NE(withOneDesignWindow(editor), nullptr) << "the cancelled index closed the panel";
 
   // From the design window: the index again, and its Cancel leaves the open panel as it was.
@@ -483,7 +483,7 @@ TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
   const IndexWindow third = IndexWindow::shown();
   ASSERT_NE(third.list, nullptr);
   EXPECT_EQ(third.count(), "000000002");
-  third.press("Cancel");
+  third.cancel();
   ASSERT_NE(withOneDesignWindow(editor), nullptr);
   EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXB.COB"));
   EXPECT_EQ(openedSets(cursor), std::vector<long>{1});

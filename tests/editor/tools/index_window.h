@@ -81,6 +81,16 @@ struct IndexWindow {
   }
 
   void press(const char* caption) const { EXPECT_TRUE(pressButton(dialog, caption)) << caption; }
+
+  // Cancel pressed until the dialog is gone: a click taken before the panel call waits for the user
+  // is cleared with the type-ahead, as the user's would be.
+  void cancel() const {
+    for (DWORD start = GetTickCount(); IsWindow(dialog) && GetTickCount() - start < 20000;) {
+      pressButton(dialog, "Cancel");
+      waitUntil([&] { return !IsWindow(dialog); }, 3000);
+    }
+    EXPECT_FALSE(IsWindow(dialog)) << "the index stayed after Cancel";
+  }
 };
 
 }  // namespace qv::test
