@@ -386,9 +386,13 @@ TEST_F(EditField, ABlankOrReservedNameKeepsTheSheetOpen) {
   ASSERT_TRUE(untilWaiting(s.window));
   EXPECT_FALSE(waitUntil([&] { return !IsWindow(s.window); }, 2000)) << "a blank name keeps the sheet";
   EXPECT_TRUE(boxes.seen().empty()) << "without a box";
-  s.type(kGeneral, 31, "DATE");
-  PostMessageA(s.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  ASSERT_TRUE(boxes.waitFor(1, kDialogWait));
+  ASSERT_TRUE(s.typeStays(kGeneral, 31, "DATE"));
+  // An OK given while the sheet shows itself anew is not reported: given again until the box comes.
+  for (int attempt = 0; attempt < 5 && boxes.seen().empty(); ++attempt) {
+    PostMessageA(s.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    boxes.waitFor(1, 4000);
+  }
+  ASSERT_FALSE(boxes.seen().empty());
   EXPECT_NE(boxes.seen()[0].text.find("reserves"), std::string::npos) << boxes.seen()[0].text;
   ASSERT_TRUE(IsWindow(s.window)) << "a reserved word keeps the sheet";
   ASSERT_TRUE(endSheet(s.window, IDCANCEL));
@@ -427,7 +431,12 @@ TEST_F(EditField, ValidationValuesAddedDeletedAndKeptWithinTheirBlock) {
         },
         kDialogWait));
     ASSERT_TRUE(clickUntil(buttonOf(v, "Delete Selected"), [&] { return textOf(editBeside(v, "Selected Value")).empty(); }));
-    typeInto(v, editBeside(v, "Selected Value"), "1:9");
+    // Typed again until it stays: the dialog shown anew after Delete puts its fields back.
+    for (int attempt = 0; attempt < 5 && textOf(editBeside(v, "Selected Value")) != "1:9"; ++attempt) {
+      untilWaiting(v);
+      typeInto(v, editBeside(v, "Selected Value"), "1:9");
+      untilWaiting(v);
+    }
     ASSERT_TRUE(clickUntil(buttonOf(v, "Add New"), [&] { return textOf(editBeside(v, "Selected Value")).empty(); }));
     // Spaces legal: two blank values saved as one.
     ASSERT_TRUE(clickUntil(buttonOf(v, "Spaces are a legal value"),
