@@ -7,7 +7,7 @@
 
 namespace qv::panels {
 
-std::string legalName(std::string_view name, std::size_t limit) {
+std::string legalName(std::string_view name, std::size_t limit, bool prefixed) {
   std::string word;
   for (const char c : upperCase(name)) {
     if (c == ' ' || c == '\0') continue;
@@ -16,7 +16,8 @@ std::string legalName(std::string_view name, std::size_t limit) {
   if (word.size() > limit) word.resize(limit);
   while (!word.empty() && word.back() == '-') word.pop_back();
   while (!word.empty() && word.front() == '-') word.erase(0, 1);
-  if (word.empty() || !generator::cobolWordProblem(word).empty()) return {};
+  // A prefixed name is a word with the panel's name in front: a reserved word is fine there.
+  if (word.empty() || !generator::cobolWordProblem(prefixed ? "P-" + word : word).empty()) return {};
   return word;
 }
 

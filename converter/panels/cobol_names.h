@@ -8,6 +8,7 @@
 
 namespace qv::panels {
 
-std::string legalName(std::string_view name, std::size_t limit = 30);
+// With `prefixed` the copybook writes it after the panel's name (a menu element's condition name).
+std::string legalName(std::string_view name, std::size_t limit = 30, bool prefixed = false);
 
 }  // namespace qv::panels

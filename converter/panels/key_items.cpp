@@ -249,7 +249,7 @@ void PanelConverter::menuItem(KeyItem& item, char kind, bool& first, int& previo
     type = item.event > 1000 ? model::kMenuBlind : model::kMenuBar;
   std::string name = !isBlank(item.name) ? item.name : item.label;
   name = name.substr(0, 21);
-  model::MenuElement e = elementOf(type, item.event, item.keyNumber, legalName(name, 21));
+  model::MenuElement e = elementOf(type, item.event, item.keyNumber, legalName(name, 21, true));
   const std::string text(upToBlanks(item.label, 2));
   std::int16_t n = 0;
   std::int16_t result;

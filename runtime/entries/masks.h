@@ -12,3 +12,10 @@ extern "C" {
 #include "runtime/entries/family_declarations.inc"
 
 }  // extern "C"
+
+namespace qv {
+// The sizes of the areas QV_MASK and QV_DEMASK take: a caller with smaller items copies through
+// areas of these sizes.
+constexpr int kMaskCallTextLength = 5000;
+constexpr int kMaskCallMaskLength = 1024;
+}  // namespace qv

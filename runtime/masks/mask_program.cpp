@@ -7,6 +7,10 @@
 #include "runtime/masks/mask_call.h"
 
 namespace qv::mask {
+
+// What the entries promise their callers is what the program reads and writes.
+static_assert(kMaskSize == kMaskCallMaskLength && kTextSize == kMaskCallTextLength);
+
 namespace {
 
 struct MaskProgram {

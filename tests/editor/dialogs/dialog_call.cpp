@@ -32,6 +32,12 @@
 //                                                               settings), the second over the same numbers
 // After the array dialog: "rc n", "added n" (the controls-added posts the design window got) and
 // "state n" (the first new control the design state names).
+//   DIALOGCALL <result file> <folder\> <name> ctl1 N [SIZE]  the edit field dialog over control N as the editing
+//                                                               session calls it (a combo box's as its own dialog
+//                                                               does), the values' block of SIZE bytes in a
+//                                                               guarded area when given
+// After the edit field dialog: "state s", "list s", "values <hex>" and "definition count longest range",
+// "canary 1" when nothing wrote before a guarded block, "put rc" and the save's line after "O".
 // The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
 // through the call the editor installs.
 #include <windows.h>
@@ -48,6 +54,8 @@
 #include "editor/base/compiled_panel.h"
 #include "editor/dialogs/array_dialog.h"
 #include "editor/dialogs/color_dialog.h"
+#include "editor/dialogs/control_dialog.h"
+#include "editor/dialogs/edit_field_dialog.h"
 #include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/menu_editor.h"
 #include "editor/dialogs/model_dialogs.h"
@@ -58,11 +66,14 @@
 #include "editor/generator/save_settings.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/control_table.h"
+#include "editor/model/control_types.h"
 #include "editor/model/event_ids.h"
 #include "editor/model/key_equivalents.h"
 #include "editor/model/string_store.h"
+#include "editor/model/validation_values.h"
 #include "editor/shell/panels/QVEMAIN.h"
 #include "runtime/records/private_messages.h"
+#include "tests/support/guarded_area.h"
 #include "tests/support/whole_file.h"
 
 namespace {
@@ -156,6 +167,62 @@ struct Run {
       note("state " + std::to_string(first));
     }
     DestroyWindow(design);
+  }
+
+  // The controller's part around the edit field dialog for control n: the copy with its text area,
+  // the values' block of a validated edit (in a guarded area of `guarded` bytes when not 0), the
+  // call, and the store of the record and the changed values on "O" or "o".
+  void editField(int n, std::size_t guarded) {
+    std::vector<std::uint8_t> buffer(model::kDefinitionBufferSize, 0);
+    model::ControlRecord copy{};
+    if (model::QVE_CONTROL_GET(m.header, m.controls, m.definitions, copy, static_cast<std::int16_t>(n), buffer) != 0)
+      return note("get failed");
+    char text[dialogs::kListViewTextLength] = {};
+    char listState = dialogs::list_state::kNone;
+    model::HeapRecords heap{m.header, m.controls, m.definitions, m.heap};
+    const bool combo = copy.P2_C_CONTROL_TYPE == model::kTypeComboBox;
+    std::vector<std::uint8_t> owned(32767, 0);
+    if (copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit) {
+      std::memcpy(text, buffer.data(), sizeof(model::ValidatedEditDefinition));
+      owned = model::validationBlock(heap, copy, 131068);
+      listState = dialogs::list_state::kLoaded;
+    }
+    test::GuardedArea area(8);
+    std::uint8_t* block = owned.data();
+    std::int32_t size = static_cast<std::int32_t>(owned.size());
+    if (guarded != 0) {
+      block = area.place(guarded);
+      std::memset(block, 0, guarded);
+      std::memcpy(block, owned.data(), std::min(guarded, owned.size()));
+      size = static_cast<std::int32_t>(guarded);
+    }
+    QVE_TIPS_POINT(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
+    char state = dialogs::dialog_state::kEditExisting;
+    QVECTL01(&copy, text, &listState, block, &size, &state);
+    if (combo) copy.P2_C_CONTROL_TYPE = model::kTypeComboBox;
+    note(std::string("state ") + state);
+    note(std::string("list ") + listState);
+    if (guarded != 0) note(std::string("canary ") + (area.canaryIntact() ? "1" : "0"));
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string hex;
+    for (std::int32_t k = 0; k < size && k < 4096; ++k) {
+      hex += kHex[block[k] >> 4];
+      hex += kHex[block[k] & 15];
+    }
+    while (hex.size() >= 2 && hex.compare(hex.size() - 2, 2, "00") == 0) hex.resize(hex.size() - 2);
+    note("values " + hex);
+    model::ValidatedEditDefinition d{};
+    std::memcpy(&d, text, sizeof d);
+    note("definition " + std::to_string(d.HEAD.LIST_MAX_ITEMS) + " " + std::to_string(d.HEAD.LIST_ITEM_SIZE) + " " +
+         std::string(1, d.LIST_RANGE_SEP == 0 ? '0' : d.LIST_RANGE_SEP));
+    if (!dialogs::confirmedState(state)) return;
+    if (copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit) std::memcpy(buffer.data(), text, sizeof d);
+    std::int16_t k = static_cast<std::int16_t>(n);
+    note("put " + std::to_string(model::QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap,
+                                                        m.menus, copy, k, buffer)));
+    if (listState == dialogs::list_state::kChanged && copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit)
+      model::storeValidationValues(heap, k, block, static_cast<std::size_t>(size));
+    save();
   }
 
   void save() {
@@ -260,6 +327,8 @@ int main(int argc, char** argv) {
     } else if (dialog == "arry" || dialog == "arry2") {
       run.arrays(argc > 5 ? argv[5] : "", dialog == "arry2" ? 2 : 1);
       run.save();
+    } else if (dialog == "ctl1") {
+      run.editField(value, argc > 6 ? static_cast<std::size_t>(std::atoi(argv[6])) : 0);
     } else if (dialog == "colr") {
       char start[dialogs::kColorFolderLength];
       fillText(start, ' ');
