@@ -14,6 +14,7 @@
 #include "editor/model/control_types.h"
 #include "editor/model/list_data.h"
 #include "editor/model/list_segments.h"
+#include "editor/model/picture_builder.h"
 
 namespace qv::generator {
 namespace {
@@ -52,6 +53,15 @@ std::optional<int> pictureSize(std::string_view picture) {
     size += each * repeat;
   }
   return size;
+}
+
+// An element's PICTURE as the builder makes it from copies of its length and description, or X and
+// its length where the description has none.
+std::string entryPicture(int length, const FieldDescription& description) {
+  std::int16_t n = static_cast<std::int16_t>(length);
+  FieldDescription copy = description;
+  std::string p = model::elementPicture(n, copy);
+  return p.empty() ? "X(" + number(length) + ")" : p;
 }
 
 enum class RunKind { Zero, Text, Hex };
@@ -450,8 +460,9 @@ class ListArea {
       valueCondition(cutName(n, 21, "-EXPANDED"), 2, 3, "'E'.");
       valueCondition(cutName(n, 20, "-COLLAPSED"), 2, 2, "LOW-VALUE.");
       item(f_ + 12, "20", cutName(n, 24, "-LEVEL"), {"PIC 9(4)", "COMP-5."}, 8);
-      if (t.TREE_DATA_LNGH > 0) entry(cutName(n, 25, "-VAL"), 10, keyPicture(t.TREE_DATA_LNGH));
-      if (t.TREE_EXRTA_LNG > 0) entry(cutName(n, 24, "-EXTRA"), 10, keyPicture(t.TREE_EXRTA_LNG));
+      if (t.TREE_DATA_LNGH > 0) entry(cutName(n, 25, "-VAL"), 10, entryPicture(t.TREE_DATA_LNGH, t.DATA_FIELD));
+      if (t.TREE_EXRTA_LNG > 0)
+        entry(cutName(n, 24, "-EXTRA"), 10, entryPicture(t.TREE_EXRTA_LNG, t.EXTRA_FIELD));
     } else if (view) {
       const ListViewDefinition& v = d.LIST_VIEW;
       comments({":", ": There will be NO DATA IN HERE upon  ", ": return from QV.  None!   This is an ",
@@ -465,7 +476,7 @@ class ListArea {
       entry(cutName(n, 21, "--PERCENT"), 6, "S9(3)V9(6) COMP-5");
       if (v.LVEW_KEY_LNGTH > 0) {
         comments({": Must be unique for each record      "});
-        entry(cutName(n, 25, "--KEY"), 10, keyPicture(v.LVEW_KEY_LNGTH));
+        entry(cutName(n, 25, "--KEY"), 10, entryPicture(v.LVEW_KEY_LNGTH, v.KEY_FIELD));
       }
       bool first = true;
       for (int k = 0; k < std::clamp<int>(v.LVEW_COLUMNS, 0, kListViewColumnLimit); ++k) {
@@ -478,8 +489,10 @@ class ListArea {
             column.empty()
                 ? cutName(n, 25, "-COL" + number(k + 1))
                 : std::string(trimmed(n.substr(0, std::min<std::size_t>(n.size(), 25)))) + "-" + column;
-        entry(name, 11, keyPicture(length));
+        entry(name, 11, entryPicture(length, v.COLUMN_FIELDS[k].FIELD));
       }
+    } else if (type == kTypeListBox) {
+      entry(cutName(n, 25, "-VAL"), 10, entryPicture(size, d.LIST_BOX.ENTRY_FIELD));
     } else if (type != kTypeValidatedEdit) {
       entry(cutName(n, 25, "-VAL"), 10, keyPicture(size));
     }

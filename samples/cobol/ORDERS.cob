@@ -134,7 +134,7 @@
            MOVE LINE-TEXT TO ORD-LINES-COL3 (WS-ROW)
            MOVE LINE-QUANTITY TO WS-EDITED-QUANTITY
            MOVE WS-EDITED-QUANTITY TO ORD-LINES-COL4 (WS-ROW)
-           MOVE LINE-AMOUNT-DIGITS TO ORD-LINES-COL5 (WS-ROW).
+           MOVE LINE-AMOUNT TO ORD-LINES-COL5 (WS-ROW).
 
       * The order form, until the order is saved or given up.
        TAKE-ORDER.

@@ -879,7 +879,7 @@
                  20  SRV-JOB-LIST-COL6           PIC X(9).
                  20  SRV-JOB-LIST-COL7           PIC X(20).
                  20  SRV-JOB-LIST-COL8           PIC X(20).
-                 20  SRV-JOB-LIST-COL9           PIC X(1).
+                 20  SRV-JOB-LIST-COL9           PIC X.
 
       *
       *                         :---------------------------------------

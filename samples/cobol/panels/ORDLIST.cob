@@ -414,7 +414,7 @@
                  20  ORD-LINES-COL2           PIC X(10).
                  20  ORD-LINES-COL3           PIC X(24).
                  20  ORD-LINES-COL4           PIC X(5).
-                 20  ORD-LINES-COL5           PIC X(9).
+                 20  ORD-LINES-COL5           PIC S9(7)V9(2).
 
 
        01  ORDLIST-4.

@@ -51,19 +51,22 @@ std::string comparable(const std::string& text) {
   return out;
 }
 
-void golden(PanelMaker& p) {
+// The copybook written, held against its fixture.
+std::string golden(PanelMaker& p) {
   std::string file;
-  ASSERT_EQ(saveCopybook(proof(), p.m, {}, file), generator::kSaveDone);
+  EXPECT_EQ(saveCopybook(proof(), p.m, {}, file), generator::kSaveDone);
+  if (file.empty()) return {};
   proof().compiles(file);
   const std::string written = ScratchDirectory::read(proof().file(file));
   if (const char* w = std::getenv("QV_WRITE_GOLDEN"); w != nullptr && *w == '1') {
     std::ofstream(fixture(file), std::ios::binary) << written;
-    return;
+    return written;
   }
   const std::string kept = ScratchDirectory::read(fixture(file));
-  ASSERT_FALSE(kept.empty()) << "no fixture " << fixture(file);
+  EXPECT_FALSE(kept.empty()) << "no fixture " << fixture(file);
   EXPECT_EQ(comparable(written), comparable(kept))
       << file << " differs from its fixture; the copybook written is " << proof().file(file);
+  return written;
 }
 
 TEST(GoldenCopybooks, AMainPanelAPopupASheetAndAPanelWithoutFields) {
@@ -94,10 +97,14 @@ TEST(GoldenCopybooks, AMainPanelAPopupASheetAndAPanelWithoutFields) {
     p.checkBox({10, 42, 80, 10}, "CUST-ACTIVE", "&Active");
     p.listBox({10, 58, 90, 50}, "CUST-REGION", 4, 10, {"North", "South"});
     p.comboBox({110, 58, 90, 60}, "CUST-GRADE", 3, 8, {"Gold", "Silver", "Bronze"});
-    p.listView({10, 112, 190, 50}, "CUST-ORDERS", 6, {10, 8}, 4);
+    // The amount column is a signed number of 5 and 2 digits.
+    p.listView({10, 112, 190, 50}, "CUST-ORDERS", 6, {10, 8, 7}, 4, {'A', 'A', 2});
     p.treeView({210, 8, 90, 100}, "CUST-TREE", 5, 12);
     p.pushButton({210, 170, 45, 14}, "OK", 201, "PUSH-OK");
-    golden(p);
+    const std::string written = golden(p);
+    // The list view's rows declare each column by the PICTURE builder.
+    EXPECT_NE(written.find("CUST-ORDERS-COL3"), std::string::npos);
+    EXPECT_NE(written.find("PIC S9(5)V9(2)."), std::string::npos);
   }
   {
     PanelMaker p(PT::kPropertySheet, "GSHEET");

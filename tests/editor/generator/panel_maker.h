@@ -84,6 +84,7 @@ class PanelMaker {
     d.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
     d.HEAD.LIST_ITEM_SIZE = static_cast<std::int16_t>(size);
     d.LIST_DATA_TYPE = 'A';
+    d.ENTRY_FIELD.DATA_TYPE = 'A';
     const int n = data(kTypeListBox, at, name, 4, "9(4)", "ZERO", {}, bytesOf(d));
     fill(n, entries);
     return n;
@@ -98,14 +99,21 @@ class PanelMaker {
     fill(n, entries);
     return n;
   }
-  int listView(Place at, std::string_view name, int key, std::vector<int> columns, int rows) {
+  // Text columns, save those whose data-type code `types` gives ('A' text, 0 to 18 a number).
+  int listView(Place at, std::string_view name, int key, std::vector<int> columns, int rows,
+               std::vector<char> types = {}) {
     ListViewDefinition v{};
     v.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(rows);
     v.LVEW_KEY_LNGTH = static_cast<std::int16_t>(key);
+    v.LVEW_KEY_TYPE = 'A';
+    v.KEY_FIELD.DATA_TYPE = 'A';
     for (int length : columns) {
-      ListViewColumn& c = v.LVEW_COLUMN[v.LVEW_COLUMNS++];
+      const int k = v.LVEW_COLUMNS++;
+      ListViewColumn& c = v.LVEW_COLUMN[k];
       c.LVEW_COL_LNGTH = static_cast<std::int16_t>(length);
       c.LVEW_COL_WIDTH = 50;
+      c.LVEW_COL_TYPE = static_cast<std::size_t>(k) < types.size() ? types[static_cast<std::size_t>(k)] : 'A';
+      v.COLUMN_FIELDS[k].FIELD.DATA_TYPE = c.LVEW_COL_TYPE;
     }
     v.LVEW_EVNT_GET = 601;
     v.LVEW_EVNT_STRT = 602;
@@ -118,6 +126,8 @@ class PanelMaker {
     t.TREE_EXRTA_LNG = static_cast<std::int16_t>(extraLength);
     t.TREE_SORT_SWIT = 'L';
     t.TREE_DATA_TYPE = 'A';
+    t.DATA_FIELD.DATA_TYPE = 'A';
+    t.EXTRA_FIELD.DATA_TYPE = 'A';
     return data(kTypeTreeView, at, name, 4, "9(4)", "ZERO", {}, bytesOf(t));
   }
 
