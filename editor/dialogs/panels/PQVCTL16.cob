@@ -88,12 +88,12 @@
       *                         : use the panel-3 area; listbox,
       *                         : combobox, listview, treeview, etc.
       *                         :---------------------------------------
-               88 CTL16-COLUMN-LIST-START-AT VALUE 5007.
-               88 CTL16-COLUMN-LIST-GET-NEXT VALUE 5001.
-               88 CTL16-COLUMN-LIST-GET-PRIOR VALUE -5001.
-               88 CTL16-COLUMN-LIST-SELECTION VALUE 5005.
-               88 CTL16-COLUMN-LIST-DBLCLICK VALUE -5005.
-               88 CTL16-COLUMN-LIST-EDITED VALUE 5003.
+               88 CTL16-COLS-START-AT VALUE 5007.
+               88 CTL16-COLS-GET-NEXT VALUE 5001.
+               88 CTL16-COLS-GET-PRIOR VALUE -5001.
+               88 CTL16-COLS-SELECTION VALUE 5005.
+               88 CTL16-COLS-DBLCLICK VALUE -5005.
+               88 CTL16-COLS-EDITED VALUE 5003.
 
       *                         :---------------------------------------
       *                         : Instructions for panel display:
@@ -111,7 +111,7 @@
                88  PQVCTL16-DO-ACTIVATE                  VALUE 6.
                88  PQVCTL16-DO-UPDATE-MENU-ITEMS         VALUE 8.
       *                         : Commands to listviews on this panel
-               88  PQVCTL16-DO-RETURN-CTL16-COLUM        VALUE -27.
+               88  PQVCTL16-DO-RETURN-CTL16-COLS        VALUE -27.
 
       *                         :---------------------------------------
       *                         : If you use multiple working sets,
@@ -324,11 +324,11 @@
                  20  CTL16-START-AT-C                 PIC XX.
                  20  CTL16-START-AT-O                 PIC X.
                  20  CTL16-START-AT-M                 PIC X.
-               15  CTL16-COLUMN-LIST-A.
-                 20  CTL16-COLUMN-LIST-P              PIC X.
-                 20  CTL16-COLUMN-LIST-C              PIC XX.
-                 20  CTL16-COLUMN-LIST-O              PIC X.
-                 20  CTL16-COLUMN-LIST-M              PIC X.
+               15  CTL16-COLS-A.
+                 20  CTL16-COLS-P                     PIC X.
+                 20  CTL16-COLS-C                     PIC XX.
+                 20  CTL16-COLS-O                     PIC X.
+                 20  CTL16-COLS-M                     PIC X.
                15  CTL16-BUFFER-ROWS-A.
                  20  CTL16-BUFFER-ROWS-P              PIC X.
                  20  CTL16-BUFFER-ROWS-C              PIC XX.
@@ -547,7 +547,7 @@
               'Keep data name short. 14 chars max'.
                15  H--CTL16-AUTOMATIC-IDS            PIC X(50) VALUE
               'Recommend you let the editor assign unique values.'.
-               15  H--CTL16-COLUMN-LIST              PIC X(76) VALUE
+               15  H--CTL16-COLS                     PIC X(76) VALUE
               'Double-Click Line to edit column specifications. - Slo' &
               'w-Click to edit title.'.
                15  H--CTL16-BUFFER-ROWS              PIC X(63) VALUE
@@ -623,82 +623,82 @@
             X'000032618B030500004C004F0500003F31AF8E05000007009505'.
            05  FILLER                                PIC X(80) VALUE
             X'00001100A60500001100B70500000E00C50500001000D50500000E' &
-            X'00E30500003A001D0600003E07830A00010F81020781C403811E03' &
-            X'84070001500F830700010F810803810E03813E03810805820150'.
+            X'00E30500003A001D0600003E07830A00010F81020781BA03811C03' &
+            X'84070001500F830700010F810803810D03813B03810805820150'.
            05  FILLER                                PIC X(80) VALUE
-            X'0F8301000105810303830E000303814803810C03814803810C0384' &
-            X'800081500D8541000800010D830100A003810B03811E03810E0582' &
-            X'01500F830A00010F81020381200381600381300384070001500F'.
+            X'0F8301000105810303830E000303814403810B03814403810C0384' &
+            X'800081500D8541000800010D8301009803810A03811C03810E0582' &
+            X'01500F830A00010F810203811D03815B03812C0384070001500F'.
            05  FILLER                                PIC X(80) VALUE
-            X'83020001058102038301000203810603812A03815803810A038403' &
-            X'0001500D8541000200010581010383010001038106038136038158' &
+            X'83020001058102038301000203810603812703815403810A038403' &
+            X'0001500D8541000200010581010383010001038106038132038154' &
             X'03810A0384030001500D85410002000105812A03830100140381'.
            05  FILLER                                PIC X(80) VALUE
-            X'0603814203815803810A0384030001580D8541000A00010F816603' &
-            X'812003816003813A0384070001500F830400010581290383010013' &
-            X'03816A03812A03815A03810A0384090003500D85410004000105'.
+            X'0603813D03815403810A0384030001580D8541000A00010F816103' &
+            X'811D03815B0381350384070001500F830400010581290383010013' &
+            X'03816503812703815603810A0384090003500D85410004000105'.
            05  FILLER                                PIC X(80) VALUE
-            X'8128038301001203816A03813603815A03810A0384090001500D85' &
-            X'410004000105812B038301001503816A03814203815A03810A0384' &
-            X'090001500D85410004000105812C038301001603816A03814E03'.
+            X'8128038301001203816503813203815603810A0384090001500D85' &
+            X'410004000105812B038301001503816503813D03815603810A0384' &
+            X'090001500D85410004000105812C038301001603816503814803'.
            05  FILLER                                PIC X(80) VALUE
-            X'815A03810A0384090001500D8541000A00010F810203815C0381C4' &
-            X'03812E0384070001500F83040001058125038301000F0381060381' &
-            X'660381BC03810A0384090003500D854100040001058126038301'.
+            X'815603810A0384090001500D8541000A00010F81020381550381BA' &
+            X'03812A0384070001500F83040001058125038301000F0381060381' &
+            X'5E0381B303810A0384090003500D854100040001058126038301'.
            05  FILLER                                PIC X(80) VALUE
-            X'00100381060381710381BC03810A0384090001500D854100040001' &
-            X'058127038301001103810603817C0381BC03810A0384090001500D' &
-            X'8541000A00010F810203818C0381400381300384070001500F83'.
+            X'00100381060381680381B303810A0384090001500D854100040001' &
+            X'05812703830100110381060381720381B303810A0384090001500D' &
+            X'8541000A00010F810203818103813D03812C0384070001500F83'.
            05  FILLER                                PIC X(80) VALUE
-            X'040001058143038301001F03810603819603813803810A03840900' &
-            X'03500D85410004000105814503830100210381060381A203813803' &
+            X'040001058143038301001F03810603818A03813503810A03840900' &
+            X'03500D854100040001058145038301002103810603819503813503' &
             X'810A0384090001500D8541000400010581440383010020038106'.
            05  FILLER                                PIC X(80) VALUE
-            X'0381AE03813803810A0384090001500D8541000700010F81460381' &
-            X'8E038180038146058201500F830A00020F81020781C40381800384' &
-            X'070001500F830700020F810603810C038178038108058201500F'.
+            X'0381A003813503810A0384090001500D8541000700010F81420381' &
+            X'8303817A038140058201500F830A00020F81020781BA0381760384' &
+            X'070001500F830700020F810603810B038172038108058201500F'.
            05  FILLER                                PIC X(80) VALUE
-            X'83010002058141038302001E03818003810A03811403810C038482' &
-            X'0081500B87400000010800020D8302009803810903812A03810E05' &
-            X'8201500F83100002058131038309001803810603811A0381BC03'.
+            X'83010002058141038302001E03817A03810903811303810C038482' &
+            X'0081500B87400000010800020D8302009003810803812803810E05' &
+            X'8201500F8310000205813103830900180381060381180381B303'.
            05  FILLER                                PIC X(80) VALUE
-            X'814603840D0281500D8541000700020F8106038164038196038110' &
-            X'04832001500F8301000205813A03830300190381A0038166038118' &
-            X'03810C0384820081500B87400000010A00020F81020381820381'.
+            X'814003840D0281500D8541000700020F810603815C03818E038110' &
+            X'04832001500F8301000205813A038303001903819803815E038117' &
+            X'03810C0384820081500B87400000010A00020F81020381780381'.
            05  FILLER                                PIC X(80) VALUE
-            X'C403814C0384070001500F8302000205811D038301000703810603' &
-            X'818C0381BC03810A0384030001500B87400041000700020F810603' &
-            X'819A038196038108058201500F8301000205812D038304001703'.
+            X'BA03814A0384070001500F8302000205811D038301000703810603' &
+            X'81810381B303810A0384030001500B87400041000700020F810603' &
+            X'818E03818C038108058201500F8301000205812D038304001703'.
            05  FILLER                                PIC X(80) VALUE
-            X'81A003819803811E03810C0384820081500B87400000010700020F' &
-            X'81060381A8038196038108058201500F8301000205811103830400' &
-            X'040381A00381A603811E03810C0384820081500B874000000107'.
+            X'819803818C03811E03810C0384820081500B87400000010700020F' &
+            X'810603819B03818C038108058201500F8301000205811103830400' &
+            X'0403819803819903811E03810C0384820081500B874000000107'.
            05  FILLER                                PIC X(80) VALUE
-            X'00020F81060381B6038196038108058201500F8301000205811503' &
-            X'830400050381A00381B403811E03810C0384820081500B87400000' &
-            X'010700020F81060381C4038196038108058201500F8301000205'.
+            X'00020F81060381A803818C038108058201500F8301000205811503' &
+            X'830400050381980381A603811E03810C0384820081500B87400000' &
+            X'010700020F81060381B503818C038108058201500F8301000205'.
            05  FILLER                                PIC X(80) VALUE
-            X'811903830400060381A00381C203811E03810C0384820081500B87' &
-            X'400000010A00030F81020781C40381680384070001500F83020003' &
-            X'05811E038301000803810603810A0381BC03810A038403000150'.
+            X'811903830400060381980381B303811E03810C0384820081500B87' &
+            X'400000010A00030F81020781BA0381600384070001500F83020003' &
+            X'05811E03830100080381060381090381B303810A038403000150'.
            05  FILLER                                PIC X(80) VALUE
-            X'0D85410002000305811F03830100090381060381160381BC03810A' &
-            X'0384030001500D854100020003058120038301000A038106038122' &
-            X'0381BC03810A0384030001500D85410002000305813E03830100'.
+            X'0D85410002000305811F03830100090381060381140381B303810A' &
+            X'0384030001500D854100020003058120038301000A03810603811F' &
+            X'0381B303810A0384030001500D85410002000305813E03830100'.
            05  FILLER                                PIC X(80) VALUE
-            X'1B03810603812E0381BC03810A0384030001500D85410002000305' &
-            X'813D038301001A03810603813A0381BC03810A0384030001500D85' &
-            X'4100020003058140038301001D0381060381460381BC03810A03'.
+            X'1B03810603812A0381B303810A0384030001500D85410002000305' &
+            X'813D038301001A0381060381350381B303810A0384030001500D85' &
+            X'4100020003058140038301001D0381060381400381B303810A03'.
            05  FILLER                                PIC X(80) VALUE
-            X'84030001500D85410002000305813F038301001C03810603815203' &
-            X'81BC03810A0384030001500D8541000A00030F810203816C0381C4' &
-            X'03813E0384070001500F83020003058121038301000B03810603'.
+            X'84030001500D85410002000305813F038301001C03810603814B03' &
+            X'81B303810A0384030001500D8541000A00030F81020381630381BA' &
+            X'0381390384070001500F83020003058121038301000B03810603'.
            05  FILLER                                PIC X(80) VALUE
-            X'81760381BC03810A0384030001500D854100020003058123038301' &
-            X'000D0381060381820381BC03810A0384030001500D854100020003' &
-            X'058122038301000C03810603818E0381BC03810A038403000150'.
+            X'816D0381B303810A0384030001500D854100020003058123038301' &
+            X'000D0381060381780381B303810A0384030001500D854100020003' &
+            X'058122038301000C0381060381830381B303810A038403000150'.
            05  FILLER                                PIC X(80) VALUE
-            X'0D854100020003058124038301000E03810603819A0381BC03810A' &
+            X'0D854100020003058124038301000E03810603818E0381B303810A' &
             X'0384030001500D8541003831070D875D0100003831060D8A5F0100' &
             X'0039310500E2011E89390B00000200990099039B1000AA000300'.
            05  FILLER                                PIC X(60) VALUE
@@ -722,7 +722,7 @@
       *
       *                         :---------------------------------------
       *                         : For the Listview Control named
-      *                         : CTL16-COLUMN-LIST
+      *                         : CTL16-COLS
       *                         : this structure is used to pass data
       *                         : into and recover user selections
       *                         : from the listview.
@@ -731,50 +731,44 @@
       *                         : and will generate Event IDs to
       *                         : request more data when needed.
       *                         :---------------------------------------
-           05 CTL16-COLUMN-LIST-LISTVIEW.
+           05 CTL16-COLS-LISTVIEW.
       *
       *                         :---------------------------------------
       *                         : Fields used to send commands to the
       *                         : listview or change behavior.
       *                         :
-             10  CTL16-COLUMN-LIST-COMMANDS.
+             10  CTL16-COLS-COMMANDS.
       *                         : These return low-values after call.
-               15  CTL16-COLUMN-LIST-INIT
-                                              PIC X VALUE LOW-VALUES.
+               15  CTL16-COLS-INIT            PIC X VALUE LOW-VALUES.
       *                         : Reset the Listview and Clear Cache
-                 88  CTL16-COLUMN-LIST-RESET            VALUE 'R'.
-               15  CTL16-COLUMN-LIST-FUTURE1
-                                              PIC X VALUE LOW-VALUES.
+                 88  CTL16-COLS-RESET            VALUE 'R'.
+               15  CTL16-COLS-FUTURE1         PIC X VALUE LOW-VALUES.
       *                         :
       *                         : These retain the values you set.
-             10  CTL16-COLUMN-LIST-TOGGLES.
+             10  CTL16-COLS-TOGGLES.
       *                         : Change to other listview styles
-               15  CTL16-COLUMN-LIST-VIEW
-                                              PIC X VALUE LOW-VALUES.
-                 88  CTL16-COLUMN-LIST-ICON             VALUE '1'.
-                 88  CTL16-COLUMN-LIST-SMALL-ICON       VALUE '2'.
-                 88  CTL16-COLUMN-LIST-LIST             VALUE '3'.
-                 88  CTL16-COLUMN-LIST-REPORT           VALUE '4'.
-                 88  CTL16-COLUMN-LIST-DEFAULT          VALUE LOW-VALUE.
+               15  CTL16-COLS-VIEW            PIC X VALUE LOW-VALUES.
+                 88  CTL16-COLS-ICON             VALUE '1'.
+                 88  CTL16-COLS-SMALL-ICON       VALUE '2'.
+                 88  CTL16-COLS-LIST             VALUE '3'.
+                 88  CTL16-COLS-REPORT           VALUE '4'.
+                 88  CTL16-COLS-DEFAULT          VALUE LOW-VALUE.
       *                         : Override Design Caching option.
-               15  CTL16-COLUMN-LIST-CACHING
-                                              PIC X VALUE LOW-VALUES.
-                 88  CTL16-COLUMN--ACCUMULATE-CACHE    VALUE 'A'.
-                 88  CTL16-COLUMN-LIS-PRELOAD-CACHE       VALUE 'P'.
-                 88  CTL16-COLUMN-LIS-DEFAULT-CACHE       VALUE
-                                              LOW-VALUE.
-               15  CTL16-COLUMN-LIST-FUTURE2
-                                              PIC X VALUE LOW-VALUES.
+               15  CTL16-COLS-CACHING        PIC X VALUE LOW-VALUES.
+                 88  CTL16-COLS-ACCUMULATE-CACHE    VALUE 'A'.
+                 88  CTL16-COLS-PRELOAD-CACHE       VALUE 'P'.
+                 88  CTL16-COLS-DEFAULT-CACHE       VALUE LOW-VALUE.
+               15  CTL16-COLS-FUTURE2         PIC X VALUE LOW-VALUES.
       *                         :
       *                         : If you want the listview to scroll
       *                         : to a specific record, place the
       *                         : record key in this field.
       *                         :  (Always returned as Default).
-             10  CTL16-COLUMN-LIST-SCROLL-X          PIC X(2) VALUE
+             10  CTL16-COLS-SCROLL-X          PIC X(2) VALUE
                                               HIGH-VALUES.
-               88  CTL16-COLUMN-LI-SCROLL-DEFAULT     VALUE HIGH-VALUES.
-             10  FILLER REDEFINES CTL16-COLUMN-LIST-SCROLL-X.
-               15  CTL16-COLUMN-LIS-SCROLL-TO-KEY   PIC X(2).
+               88  CTL16-COLS-SCROLL-DEFAULT     VALUE HIGH-VALUES.
+             10  FILLER REDEFINES CTL16-COLS-SCROLL-X.
+               15  CTL16-COLS-SCROLL-TO-KEY   PIC X(2).
       *                         :
       *                         : When requesting the return of
       *                         : selected ranges (-DO-RETURN-), set
@@ -782,8 +776,8 @@
       *                         :   0=return FIRST selection and clear
       *                         :   N=return Nth but do not clear.
       *                         : Note: N cannot be greater than
-      *                         :       value in CTL16-COLUMN-LIST
-             10  CTL16-COLUMN-L-SELECTION-INDEX   PIC 9(9) COMP-5
+      *                         :       value in CTL16-COLS
+             10  CTL16-COLS-SELECTION-INDEX   PIC 9(9) COMP-5
                                               VALUE ZERO.
       *                         :---------------------------------------
 
@@ -794,7 +788,7 @@
       *                         :  -When a START-AT is returned:
       *                         :   Position to this Percentage along
       *                         :   the keypath and load data to rows.
-             10  CTL16-COLUMN--START-AT-PERCENT  PIC S9(3)V9(6) COMP-5
+             10  CTL16-COLS-START-AT-PERCENT  PIC S9(3)V9(6) COMP-5
                                               VALUE ZERO.
       *                         :
       *                         :  -When a GET-NEXT OR GET-PRIOR
@@ -806,8 +800,7 @@
       *                         :   NOTE: you must return the record
       *                         :   bearing this key in the first or
       *                         :   last row for proper positioning.
-             10  CTL16-COLUMN-LIST-GET-FROM-KEY     PIC X(2)
-                                              VALUE LOW-VALUES.
+             10  CTL16-COLS-GET-FROM-KEY     PIC X(2) VALUE LOW-VALUES.
       *                         :---------------------------------------
 
       *                         :---------------------------------------
@@ -816,59 +809,53 @@
       *                         :
       *                         :  -Key of record at top of Listview
       *                         :   window. (First visible record).
-             10  CTL16-COLUMN-L-TOP-OF-LIST-KEY  PIC X(2)
-                                              VALUE LOW-VALUES.
+             10  CTL16-COLS-TOP-OF-LIST-KEY  PIC X(2) VALUE LOW-VALUES.
       *                         :   (output only)
       *                         :  -Keys of records that are Selected.
       *                         :   (Low values if none are selected).
-             10  CTL16-COLUMN-LIS-SELECTED-KEYS.
+             10  CTL16-COLS-SELECTED-KEYS.
       *                         :   Key of the start of the Selection.
-               15  CTL16-COLUMN-LIST-SEL1-KEY        PIC X(2)
-                                              VALUE LOW-VALUES.
+               15  CTL16-COLS-SEL1-KEY        PIC X(2) VALUE LOW-VALUES.
       *                         :   Key of the end of the Selection.
-               15  CTL16-COLUMN-LIST-SEL2-KEY        PIC X(2)
-                                              VALUE LOW-VALUES.
+               15  CTL16-COLS-SEL2-KEY        PIC X(2) VALUE LOW-VALUES.
       *                         :
       *                         :  -Column 1 Data of Selected Record
       *                         :   Returned for Event DBLCLICK or
       *                         :   Event EDITED. Key is in SEL1-KEY.
-               15  CTL16-COLUMN-LIST-REC1-COL1       PIC X(120)
+               15  CTL16-COLS-REC1-COL1       PIC X(120)
                                               VALUE LOW-VALUES.
-               15  CTL16-COLUMN-LIST-FILLER
-                                              PIC X(8) VALUE LOW-VALUES.
+               15  CTL16-COLS-FILLER          PIC X(8) VALUE LOW-VALUES.
       *                         :---------------------------------------
 
       *                         : Number of Rows in the following
       *                         : table. Don't try to change this.
       *                         : Used only for loop control purposes.
-             10  CTL16-COLUMN-LIST-MAX PIC 9(4) COMP-5 VALUE 16.
+             10  CTL16-COLS-MAX PIC 9(4) COMP-5 VALUE 16.
       *                         :
       *                         : This is the table of elements which
       *                         : define the entries for this control.
-             10  CTL16-COLUMN-LIST-TBL.
+             10  CTL16-COLS-TBL.
                15  DAT--154-2720 PIC X(2720) VALUE LOW-VALUES.
-             10  FILLER REDEFINES CTL16-COLUMN-LIST-TBL.
-               15  CTL16-COLUMN-LIST-ROW OCCURS 16 INDEXED
-                                          CTL16-COLUMN-LIST-IDX.
+             10  FILLER REDEFINES CTL16-COLS-TBL.
+               15  CTL16-COLS-ROW OCCURS 16 INDEXED CTL16-COLS-IDX.
       *                         :
       *                         : There will be NO DATA IN HERE upon
       *                         : return from QV.  None!   This is an
       *                         : INPUT ONLY area. It is used to only
       *                         : to load data into the Listview.
-                 20  CTL16-COLUMN-LIST--SELECT       PIC X.
-                   88 CTL16-COLUMN-LIST--SELECTED VALUE 'S'.
-                 20  CTL16-COLUMN-LIST--COLOR        PIC XX.
-                 20  CTL16-COLUMN-LIST--FONT         PIC X.
-                 20  CTL16-COLUMN-LIST--ICON         PIC S9(4) COMP-5.
+                 20  CTL16-COLS--SELECT       PIC X.
+                   88 CTL16-COLS--SELECTED VALUE 'S'.
+                 20  CTL16-COLS--COLOR        PIC XX.
+                 20  CTL16-COLS--FONT         PIC X.
+                 20  CTL16-COLS--ICON         PIC S9(4) COMP-5.
       *                         : Must be 0 for first and 100 for last
-                 20  CTL16-COLUMN-LIST--PERCENT
-                                              PIC S9(3)V9(6) COMP-5.
+                 20  CTL16-COLS--PERCENT      PIC S9(3)V9(6) COMP-5.
       *                         : Must be unique for each record
-                 20  CTL16-COLUMN-LIST--KEY          PIC X(2).
+                 20  CTL16-COLS--KEY          PIC X(2).
       *                         : Must not be low-values.
-                 20  CTL16-COLUMN-LIST-COL1           PIC X(120).
-                 20  CTL16-COLUMN-LIST-COL2           PIC X(20).
-                 20  CTL16-COLUMN-LIST-COL3           PIC X(18).
+                 20  CTL16-COLS-COL1           PIC X(120).
+                 20  CTL16-COLS-COL2           PIC X(20).
+                 20  CTL16-COLS-COL3           PIC X(18).
 
 
        01  PQVCTL16-4.
@@ -956,8 +943,8 @@
                88 CTL16-SMALL-ICONS-ON  VALUE 1.
                88 CTL16-SMALL-ICONS-OFF VALUE 0.
            05  CTL16-START-AT                 PIC 9(4) VALUE ZERO.
-           05  CTL16-COLUMN-LIST              PIC 9(9) VALUE ZERO.
-             88  CTL16-COLUMN-LIS-NONE-SELECTED   VALUE ZERO.
+           05  CTL16-COLS                     PIC 9(9) VALUE ZERO.
+             88  CTL16-COLS-NONE-SELECTED   VALUE ZERO.
            05  CTL16-BUFFER-ROWS              PIC 9(3) VALUE ZERO.
 
            05  CTL16-GRIDLINES                PIC 9 VALUE 0.
