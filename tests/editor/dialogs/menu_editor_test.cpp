@@ -522,7 +522,9 @@ TEST_F(MenuEditor, ATooltipTheStoreHasNoRoomForIsSaidAndTheItemDialogComesBackWi
     ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !boxes.seen().empty() || !IsWindow(item); }));
     // Stored: no box and no item dialog for a while, the tree dialog waiting.
     waitUntil([&] { return !boxes.seen().empty(); }, 1500);
-    if (boxes.seen().empty()) ASSERT_TRUE(waitUntil([&] { return noItemDialog() && untilWaiting(w.dialog); }));
+    if (boxes.seen().empty()) {
+      ASSERT_TRUE(waitUntil([&] { return noItemDialog() && untilWaiting(w.dialog); }));
+    }
   }
   ASSERT_EQ(boxes.seen().size(), 1u) << "no store refused a tooltip";
   EXPECT_NE(boxes.seen().front().text.find("no room"), std::string::npos) << boxes.seen().front().text;
