@@ -12,7 +12,7 @@
       *                : If lost, there is no means of recovery.       *
       *                                                                *
       ******************************************************************
-      *:-            Panel Name: PQVCTL16    Generated: 27/DEC/2026    *
+      *:-            Panel Name: PQVCTL16    Generated: 28/DEC/2026    *
       *:-            Panel Ver.: 1           PanelType: Property-Sheet *
       *:-            Edited by.: root                                  *
       *:-            Company...:                                       *
@@ -853,7 +853,7 @@
       *                         : Must be unique for each record
                  20  CTL16-COLS--KEY          PIC X(2).
       *                         : Must not be low-values.
-                 20  CTL16-COLS-COL1           PIC X(120).
+                 20  CTL16-COLS-COL1           PIC X(0120).
                  20  CTL16-COLS-COL2           PIC X(20).
                  20  CTL16-COLS-COL3           PIC X(18).
 

@@ -12,7 +12,7 @@
       *                : If lost, there is no means of recovery.       *
       *                                                                *
       ******************************************************************
-      *:-            Panel Name: PQVEVALU    Generated: 27/DEC/2026    *
+      *:-            Panel Name: PQVEVALU    Generated: 28/DEC/2026    *
       *:-            Panel Ver.: 1           PanelType: PopUp-Window   *
       *:-            Edited by.: root                                  *
       *:-            Company...:                                       *
@@ -385,7 +385,7 @@
                15  DAT--153-15000 PIC X(15000) VALUE LOW-VALUES.
              10  FILLER REDEFINES VALU-LIST-TBL.
                15  VALU-LIST-ITM OCCURS 150 INDEXED VALU-LIST-IDX.
-                 20  VALU-LIST-VAL          PIC X(100).
+                 20  VALU-LIST-VAL          PIC X(0100).
 
 
        01  PQVEVALU-4.
