@@ -125,14 +125,16 @@ inline std::vector<PageTemplate> baselinePages(forge::PanelForge (*describe)()) 
 
 inline INT_PTR CALLBACK pageProcedure(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
-inline void showBaseline(const std::vector<PageTemplate>& templates, const char* title) {
+// The templates' sheet under `title`, every page made with it and run by `procedure`, until
+// endWhenShown ends it.
+inline void showBaseline(const std::vector<PageTemplate>& templates, const char* title, DLGPROC procedure = pageProcedure) {
   std::vector<PROPSHEETPAGEA> pages;
   for (const PageTemplate& t : templates) {
     PROPSHEETPAGEA p{};
     p.dwSize = sizeof p;
     p.dwFlags = PSP_DLGINDIRECT | PSP_PREMATURE;  // every page made with the sheet, as the runtime makes them
     p.pResource = t.get();
-    p.pfnDlgProc = pageProcedure;
+    p.pfnDlgProc = procedure;
     pages.push_back(p);
   }
   PROPSHEETHEADERA h{};

@@ -24,11 +24,12 @@ struct IdRange {
   std::int16_t EventIdCounters::*counter;
 };
 
-// The ranges stop short of the hot returns (1000 plus a field number), of the context menus and
+// The ranges stop short of the hot returns (1000 plus a field number), of the selector returns
+// (6000 plus a field number, after the list and tree view events), of the context menus and
 // of the runtime's own events (8003 window closed, 8010 close and stop, 8020 on).
 constexpr IdRange kRanges[] = {
     {kMenuEventId, 1, 999, &EventIdCounters::MENU_COUNTER},
-    {kControlEventId, 5001, 6999, &EventIdCounters::CONTROL_COUNTER},
+    {kControlEventId, 5001, 5999, &EventIdCounters::CONTROL_COUNTER},
     {kContextMenuEventId, 7001, 7999, &EventIdCounters::CONTEXT_MENU_COUNTER},
 };
 

@@ -28,7 +28,7 @@ QV_RECORD_SIZE(DuplicateEventPanel, 5);
 
 // Kinds of automatic id.
 constexpr char kMenuEventId = 'M';         // menu bar, blind menu, push buttons: 1 to 999
-constexpr char kControlEventId = 'C';      // list-view and tree-view events: 5001 to 6999
+constexpr char kControlEventId = 'C';      // list-view and tree-view events: 5001 to 5999
 constexpr char kContextMenuEventId = 'c';  // context menus: 7001 to 7999
 
 constexpr std::int16_t kDuplicateAuto = 1;

@@ -26,6 +26,10 @@
 //   DIALOGCALL <result file> <folder\> <name> menu2 CONTROL   the same on the context menu of CONTROL
 // After the menu editor every element is a line "element n kind level id owner label" and every
 // control's menu link a line "link n element".
+//   DIALOGCALL <result file> <folder\> <name> ctl N [SIZE [new]]  the property dialog of control N (list box,
+//                                                               list view, selector), its list values
+//                                                               in SIZE bytes (32767 when not given); "new" hands
+//                                                               it over as a control just placed
 //   DIALOGCALL <result file> <folder\> <name> arry 1,2       the array dialog over the controls 1 and 2
 //                                                               selected, a plain window as the design window
 //   DIALOGCALL <result file> <folder\> <name> arry2 1,2      the same twice in one run (its remembered
@@ -73,6 +77,7 @@
 #include "editor/model/validation_values.h"
 #include "editor/shell/panels/QVEMAIN.h"
 #include "runtime/records/private_messages.h"
+#include "tests/editor/dialogs/control_call.h"
 #include "tests/support/guarded_area.h"
 #include "tests/support/whole_file.h"
 
@@ -324,6 +329,11 @@ int main(int argc, char** argv) {
       run.note(std::string("result ") + result);
       run.note("languages " + std::to_string(m.header.P2_LANGUAGE_COUNT));
       if (dialog == "tran") run.save();
+    } else if (dialog == "ctl") {
+      const std::int32_t size = argc > 6 ? std::atoi(argv[6]) : 32767;
+      const bool placed = argc > 7 && std::string(argv[7]) == "new";
+      for (const std::string& line : test::callControlDialog(m, value, size, placed)) run.note(line);
+      run.save();
     } else if (dialog == "arry" || dialog == "arry2") {
       run.arrays(argc > 5 ? argv[5] : "", dialog == "arry2" ? 2 : 1);
       run.save();

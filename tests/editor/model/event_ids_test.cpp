@@ -73,10 +73,10 @@ TEST_F(EventIdTest, ANewPanelStartsEachKindAtTheStartOfItsRange) {
 TEST_F(EventIdTest, TheCountersStartFromTheHighestIdOfEachRangeOnThePanel) {
   for (std::int16_t id : {10, 20, 1200}) menuId(id);
   menuId(7005, kMenuPanelContext);
-  listView({5003}, {6200});
+  listView({5003}, {5200});
   treeView(5100, 0, -3);
   EXPECT_EQ(next(kMenuEventId), 21) << "1200 lies outside the menu range";
-  EXPECT_EQ(next(kControlEventId), 6201);
+  EXPECT_EQ(next(kControlEventId), 5201);
   EXPECT_EQ(next(kContextMenuEventId), 7006);
 }
 
@@ -89,6 +89,12 @@ TEST_F(EventIdTest, EachRangeEndsWhereOtherIdsBegin) {
   EXPECT_EQ(next(kControlEventId), 5001) << "a list-view id of 9000 does not take the control ids with it";
   menuId(2);
   EXPECT_EQ(next(kMenuEventId), 3) << "an id already used is passed over";
+}
+
+TEST_F(EventIdTest, ListAndTreeViewIdsEndBelowTheSelectorReturns) {
+  listView({}, {5998});
+  EXPECT_EQ(next(kControlEventId), 5999);
+  EXPECT_EQ(next(kControlEventId), 5001) << "6000 on are the selectors' returns, never an automatic id";
 }
 
 TEST_F(EventIdTest, AFullRangeGivesNoIdAndSaysSo) {
