@@ -40,6 +40,10 @@
 // status, length, deleted flag, links and caption) before the save.
 //   DIALOGCALL <result file> <folder\> <name> feff C         the font effects of control C: "escapement n",
 //                                                               "weight n" afterwards
+//   DIALOGCALL <result file> <folder\> <name> ctl C          the property dialog of control C's type (check box,
+//                                                               radio button, static text, group box, lines,
+//                                                               progress bar) as the controller calls it: the
+//                                                               record and its label kept when confirmed; "state x"
 // The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
 // through the call the editor installs.
 #include <windows.h>
@@ -56,6 +60,9 @@
 #include "editor/base/application_profile.h"
 #include "editor/base/compiled_panel.h"
 #include "editor/dialogs/array_dialog.h"
+#include "editor/dialogs/bar_dialogs.h"
+#include "editor/dialogs/button_dialogs.h"
+#include "editor/dialogs/control_dialog.h"
 #include "editor/dialogs/color_dialog.h"
 #include "editor/dialogs/font_effects.h"
 #include "editor/dialogs/help_editor.h"
@@ -64,6 +71,7 @@
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/panel_properties.h"
+#include "editor/dialogs/text_dialogs.h"
 #include "editor/dialogs/translations.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
@@ -225,6 +233,41 @@ struct Run {
          std::string(r.PREPEND, 6) + "] [" + std::string(r.APPEND, 6) + "] " + std::string(trimmed(r.SECOND_LABEL)));
   }
 
+  // The dialog of the control's type over a copy of its record and label, kept when confirmed.
+  void controlDialog(int n) {
+    if (!model::isControl(m.header, n)) return note("no control " + std::to_string(n));
+    model::QVE_KEQV_POINT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus);
+    model::ControlRecord r = model::control(m.controls, n);
+    static char label[dialogs::kLabelTextLength + 1];
+    static char area[dialogs::kControlTextLength];
+    std::memset(label, 0, sizeof label);
+    std::memset(area, 0, sizeof area);
+    const std::string before = model::stringText(m.header, m.strings, m.pool, model::kClassLabel, n);
+    std::memcpy(label, before.data(), std::min(before.size(), sizeof label - 1));
+    char state = dialogs::dialog_state::kEditExisting;
+    const std::int16_t number = static_cast<std::int16_t>(n);
+    switch (r.P2_C_CONTROL_TYPE) {
+      case 2: QVECTL02(&r, area, &state, label, &number); break;
+      case 4: QVECTL04(&r, area, &state, label, &number); break;
+      case 7: QVECTL07(&r, area, &state, label, &number); break;
+      case 10: QVECTL10(&r, area, &state, label, &number); break;
+      case 18: QVECTL18(&r, area, &state, label); break;
+      case 19: QVECTL19(&r, area, &state, label); break;
+      case 23: QVECTL23(&r, area, &state); break;
+      default: return note("no dialog for type " + std::to_string(r.P2_C_CONTROL_TYPE));
+    }
+    note(std::string("state ") + state);
+    if (!dialogs::confirmedState(state)) return;
+    model::control(m.controls, n) = r;
+    const std::string text(label, strnlen(label, sizeof label));
+    note("label [" + text + "]");
+    const int type = r.P2_C_CONTROL_TYPE;
+    if (type == 2 || type == 4 || type == 7 || type == 10) {
+      model::StringKey key = model::stringKey(model::kClassLabel, n);
+      model::QVE_STRING_PUT(m.header, m.strings, m.pool, key, text);
+    }
+  }
+
   void save() {
     m.file.PFB_SAVE_MODE = generator::kModeSave;
     note("save " + std::to_string(generator::saveModel(m)));
@@ -353,6 +396,9 @@ int main(int argc, char** argv) {
       const std::string item = argc > 5 ? argv[5] : "0,0";
       const std::size_t second = item.find(',', item.find(',') + 1);
       run.helpEditor(item, second == std::string::npos ? 0 : std::atoi(item.c_str() + second + 1));
+      run.save();
+    } else if (dialog == "ctl") {
+      run.controlDialog(value);
       run.save();
     } else if (dialog == "feff") {
       model::FontEntry& font = model::control(m.controls, value).FONT_ENTRY;
