@@ -28,6 +28,7 @@
 #include "editor/design/window/design_sheet.h"
 #include "editor/design/window/design_window.h"
 #include "editor/design/window_print.h"
+#include "editor/model/control_types.h"
 #include "editor/model/editor_variables.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/message_boxes.h"
@@ -62,6 +63,7 @@ constexpr std::int32_t kSaveFlags = 0x4 | 0x800 | 0x80000;
 constexpr int kRecentEvent = 370, kAddInEvent = 364;
 constexpr std::int16_t kFieldOrderEvent = 361, kContextFieldOrderEvent = 396, kReorderPagesEvent = 7003;
 constexpr std::int16_t kFieldTipsEvent = 363, kTranslationsEvent = 358;
+constexpr std::int16_t kFieldHelpEvent = 412, kPanelHelpEvent = 413, kSheetPanelHelpEvent = 7006;
 // The menus each menu command edits.
 struct MenuCommand {
   std::int16_t event;
@@ -159,6 +161,7 @@ class Session {
   void panelProperties();
   void panelDialog(std::int16_t event);
   void menuDialog(char kind);
+  void editHelp(int control);
   void selectProfile();
   void followPageCount(std::int16_t pages);
   void refreshRecent();
@@ -521,6 +524,20 @@ void Session::panelDialog(std::int16_t event) {
         if (c.CTL_SELECTED == 'Y' && field > 0) programs_.fieldTips(&field);
       }
       return;
+    case kPanelHelpEvent:
+    case kSheetPanelHelpEvent:
+      if (programs_.help == nullptr || !over(programs_.helpPoint)) return;
+      editHelp(0);
+      return;
+    case kFieldHelpEvent:
+      // Each selected data field and push button, one after the other.
+      if (programs_.help == nullptr || !over(programs_.helpPoint)) return;
+      for (int n = 1; n <= r.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
+        const model::ControlRecord& c = r.controls->CONTROLS[n - 1];
+        if (c.CTL_SELECTED == 'Y' && (c.P2_C_ATTRIB_NUMB > 0 || c.P2_C_CONTROL_TYPE == model::kTypePushButton))
+          editHelp(n);
+      }
+      return;
     case kTranslationsEvent:
       if (programs_.translations == nullptr) return;
       d.DR_DIALOG_MODE = 1;
@@ -529,6 +546,13 @@ void Session::panelDialog(std::int16_t event) {
     default:
       return;  // the menus, help, tester, colours and working language come with their own parts
   }
+}
+
+// The help of the panel (control 0) or of one control. The help texts live in the help file until
+// the save writes them into the copybook, whose change the panel's change hash then sees.
+void Session::editHelp(int control) {
+  model::HelpEditRequest request{static_cast<std::int16_t>(control), 0, model::kHelpUnchanged};
+  programs_.help(&request);
 }
 
 // The menu editor over one of the panel's menus. A property sheet has no menu bar of its own, save

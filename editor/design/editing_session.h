@@ -8,6 +8,7 @@
 
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/model/help_request.h"
 #include "editor/model/panel_model.h"
 
 namespace qv::design {
@@ -43,6 +44,10 @@ struct SessionPrograms {
                 model::StringTextPool*, model::ControlTable*, model::ControlDefinitionArea*, model::ControlHeap*,
                 model::PropertySheetPageTable*, model::MenuTable*, char* result, const char* kind,
                 const std::int16_t* first, const std::int16_t* owner) = nullptr;
+  // The help text editor over the model its point entry names: the panel's, a control's or a menu
+  // element's help.
+  ModelDialog helpPoint = nullptr;
+  void (*help)(model::HelpEditRequest* request) = nullptr;
   void (*massChange)() = nullptr;
   // The profile selector and the profile dialog of the main program.
   void (*selectProfile)(EditorSessionBlock* session, ApplicationProfile* profile) = nullptr;

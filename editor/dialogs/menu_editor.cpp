@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/base/compiled_panel.h"
+#include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/menu_item_dialog.h"
 #include "editor/dialogs/menu_tree.h"
 #include "editor/dialogs/panels/PQVEMNU1.h"
@@ -184,8 +185,7 @@ class MenuEditor {
     enable(P::PQVEMNU1_DIS_ADD_ITEM, true);
     enable(P::PQVEMNU1_DIS_DELETE, any);
     enable(P::PQVEMNU1_DIS_PROPERTIES, any);
-    // Help texts of menu items are edited by the help dialog, which is not built yet.
-    enable(P::PQVEMNU1_DIS_EDIT_HELP, false);
+    enable(P::PQVEMNU1_DIS_EDIT_HELP, chosen);
     enable(P::PQVEMNU1_DIS_ADD_BRANCH, branches);
     enable(P::PQVEMNU1_DIS_MOVE_BRANCH, branches);
     enable(P::PQVEMNU1_DIS_MOVE_BELOW, branches);
@@ -448,6 +448,14 @@ class MenuEditor {
       model::QVE_XMSG(model::messageLines("The menu has no room for the branch on the clipboard."));
   }
 
+  // The help text of the selected element.
+  void editHelp() const {
+    QVE_HELP_POINT(&m_.file, &m_.header, &m_.strings, &m_.pool, &m_.controls, &m_.definitions, &m_.heap, &m_.pages,
+                   &m_.menus);
+    model::HelpEditRequest request{0, static_cast<std::int16_t>(selected_), model::kHelpUnchanged};
+    QVE_HELP(&request);
+  }
+
   // False when the dialog ends.
   bool act(std::int16_t event, char& result) {
     const bool relocating = !d_.text(P::MNU1_WARNING).empty();
@@ -508,6 +516,8 @@ class MenuEditor {
         paste('S');
         break;
       case kEditHelp:
+        if (selected_ > 0) editHelp();
+        break;
       default:
         break;
     }

@@ -3,6 +3,7 @@
 
 #include "editor/design/editing_session.h"
 #include "editor/design/window/design_window.h"
+#include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
 #include "editor/tools/help_generator/help_generator.h"
@@ -23,6 +24,8 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
                           .fieldTips = QVE_TIPS,
                           .translations = QVE_TRAN,
                           .menus = QVE_MNU1,
+                          .helpPoint = QVE_HELP_POINT,
+                          .help = QVE_HELP,
                           .massChange = QV2200,
                           .selectProfile = QVE_PROS,
                           .editProfile = QVE_PROF_EDIT});

@@ -85,6 +85,12 @@ void presetPlaced(model::ControlRecord& r) {
 
 }  // namespace
 
+bool hasListDialog(const model::PanelModel& m, int n) {
+  if (n < 1 || n > m.header.P2_CONTROL_COUNT) return false;
+  const int type = m.controls.CONTROLS[n - 1].P2_C_CONTROL_TYPE;
+  return type == model::kTypeListBox || type == model::kTypeListView || type == kTypeSelector;
+}
+
 std::vector<std::string> callControlDialog(model::PanelModel& m, int n, std::int32_t listSize, bool placed) {
   std::vector<std::string> lines;
   if (n < 1 || n > m.header.P2_CONTROL_COUNT) return {"no control " + std::to_string(n)};

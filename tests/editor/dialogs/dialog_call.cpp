@@ -42,6 +42,18 @@
 //                                                               guarded area when given
 // After the edit field dialog: "state s", "list s", "values <hex>" and "definition count longest range",
 // "canary 1" when nothing wrote before a guarded block, "put rc" and the save's line after "O".
+//   DIALOGCALL <result file> <folder\> <name> help C,E[,S]   the help text editor on control C, else menu
+//                                                               element E, else the panel (0,0), the help file in
+//                                                               the folder, S records of the item's kind seeded
+//                                                               first (numbers 1 to S, captions SEED-n)
+// After the help editor: "changed Y|N", "number n" (the item's help number) and "record ..." (its record's
+// status, length, deleted flag, links and caption) before the save.
+//   DIALOGCALL <result file> <folder\> <name> feff C         the font effects of control C: "escapement n",
+//                                                               "weight n" afterwards
+//   DIALOGCALL <result file> <folder\> <name> ctl C          the property dialog of control C's type (check box,
+//                                                               radio button, static text, group box, lines,
+//                                                               progress bar) as the controller calls it: the
+//                                                               record and its label kept when confirmed; "state x"
 // The key and duplicate dialogs change no model and save nothing; the model's dialogs are shown on their panels
 // through the call the editor installs.
 #include <windows.h>
@@ -53,18 +65,24 @@
 #include <string>
 #include <vector>
 
+#include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "editor/base/application_profile.h"
 #include "editor/base/compiled_panel.h"
 #include "editor/dialogs/array_dialog.h"
+#include "editor/dialogs/bar_dialogs.h"
+#include "editor/dialogs/button_dialogs.h"
 #include "editor/dialogs/color_dialog.h"
 #include "editor/dialogs/control_dialog.h"
 #include "editor/dialogs/edit_field_dialog.h"
+#include "editor/dialogs/font_effects.h"
+#include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/menu_editor.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/panel_properties.h"
+#include "editor/dialogs/text_dialogs.h"
 #include "editor/dialogs/translations.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
@@ -72,6 +90,7 @@
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
 #include "editor/model/event_ids.h"
+#include "editor/model/help_text_file.h"
 #include "editor/model/key_equivalents.h"
 #include "editor/model/string_store.h"
 #include "editor/model/validation_values.h"
@@ -228,6 +247,94 @@ struct Run {
     if (listState == dialogs::list_state::kChanged && copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit)
       model::storeValidationValues(heap, k, block, static_cast<std::size_t>(size));
     save();
+  // The help file of the run in the copybook's folder, so that tests running side by side keep apart.
+  static std::string helpFile(std::string_view operation, model::HelpTextRecord& r, const std::string& folder = {}) {
+    model::HelpIoBlock io;
+    std::memset(&io, ' ', sizeof io);
+    std::memset(io.FOLDER, 0, sizeof io.FOLDER);
+    std::memcpy(io.FOLDER, folder.data(), std::min(folder.size(), sizeof io.FOLDER - 1));
+    setText(io.OPERATION, operation);
+    model::QVEHLPIO(io, r);
+    return std::string(io.FILE_STATUS, 2);
+  }
+
+  // S records of the kind, numbers 1 to S, in language 1.
+  void seedHelp(const char* kind, int count) {
+    static model::HelpTextRecord r;
+    for (int n = 1; n <= count; ++n) {
+      std::memset(&r, ' ', sizeof r);
+      setText(r.KEY.PANEL_NAME, trimmed(m.header.PHR_PANEL_NAME));
+      setText(r.KEY.LANGUAGE, "01");
+      setText(r.KEY.KIND, kind);
+      setDigits(r.KEY.NUMBER, n);
+      setText(r.SECOND_LABEL, "SEED-" + std::to_string(n));
+      const std::string text = "Seed text " + std::to_string(n);
+      std::memcpy(r.TEXT, text.data(), text.size());
+      r.TEXT_LENGTH = static_cast<std::int16_t>(text.size());
+      r.DELETED = '\0';
+      if (helpFile(model::help_operation::kWrite, r) != "00") helpFile(model::help_operation::kRewrite, r);
+    }
+  }
+
+  void helpEditor(const std::string& item, int seeds) {
+    dialogs::HelpEditRequest request{};
+    request.CONTROL = static_cast<std::int16_t>(std::atoi(item.c_str()));
+    const std::size_t comma = item.find(',');
+    request.ELEMENT = static_cast<std::int16_t>(comma == std::string::npos ? 0 : std::atoi(item.c_str() + comma + 1));
+    request.CHANGED = dialogs::kHelpUnchanged;
+    const char* kind = request.CONTROL > 0 ? "FT" : request.ELEMENT > 0 ? "ET" : "AT";
+    if (seeds > 0) seedHelp(kind, seeds);
+    QVE_HELP_POINT(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
+    QVE_HELP(&request);
+    note(std::string("changed ") + request.CHANGED);
+    int number = 0;
+    if (request.CONTROL > 0) number = model::control(m.controls, request.CONTROL).CTL_HELP_NUMBER;
+    else if (request.ELEMENT > 0) number = model::element(m.menus, request.ELEMENT).HELP_NUMBER;
+    note("number " + std::to_string(number));
+    static model::HelpTextRecord r;
+    std::memset(&r, ' ', sizeof r);
+    setText(r.KEY.PANEL_NAME, trimmed(m.header.PHR_PANEL_NAME));
+    setDigits(r.KEY.LANGUAGE, std::max<int>(m.file.PFB_LANGUAGE, 1));
+    setText(r.KEY.KIND, kind);
+    if (number > 0) setDigits(r.KEY.NUMBER, number);
+    const std::string status = helpFile(model::help_operation::kRead, r);
+    note("record " + status + " " + std::to_string(r.TEXT_LENGTH) + " " + (r.DELETED == 'D' ? "D" : "-") + " [" +
+         std::string(r.PREPEND, 6) + "] [" + std::string(r.APPEND, 6) + "] " + std::string(trimmed(r.SECOND_LABEL)));
+  }
+
+  // The dialog of the control's type over a copy of its record and label, kept when confirmed.
+  void controlDialog(int n) {
+    if (!model::isControl(m.header, n)) return note("no control " + std::to_string(n));
+    model::QVE_KEQV_POINT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus);
+    model::ControlRecord r = model::control(m.controls, n);
+    static char label[dialogs::kLabelTextLength + 1];
+    static char area[dialogs::kControlTextLength];
+    std::memset(label, 0, sizeof label);
+    std::memset(area, 0, sizeof area);
+    const std::string before = model::stringText(m.header, m.strings, m.pool, model::kClassLabel, n);
+    std::memcpy(label, before.data(), std::min(before.size(), sizeof label - 1));
+    char state = dialogs::dialog_state::kEditExisting;
+    const std::int16_t number = static_cast<std::int16_t>(n);
+    switch (r.P2_C_CONTROL_TYPE) {
+      case 2: QVECTL02(&r, area, &state, label, &number); break;
+      case 4: QVECTL04(&r, area, &state, label, &number); break;
+      case 7: QVECTL07(&r, area, &state, label, &number); break;
+      case 10: QVECTL10(&r, area, &state, label, &number); break;
+      case 18: QVECTL18(&r, area, &state, label); break;
+      case 19: QVECTL19(&r, area, &state, label); break;
+      case 23: QVECTL23(&r, area, &state); break;
+      default: return note("no dialog for type " + std::to_string(r.P2_C_CONTROL_TYPE));
+    }
+    note(std::string("state ") + state);
+    if (!dialogs::confirmedState(state)) return;
+    model::control(m.controls, n) = r;
+    const std::string text(label, strnlen(label, sizeof label));
+    note("label [" + text + "]");
+    const int type = r.P2_C_CONTROL_TYPE;
+    if (type == 2 || type == 4 || type == 7 || type == 10) {
+      model::StringKey key = model::stringKey(model::kClassLabel, n);
+      model::QVE_STRING_PUT(m.header, m.strings, m.pool, key, text);
+    }
   }
 
   void save() {
@@ -290,6 +397,10 @@ int main(int argc, char** argv) {
   const int value = argc > 5 ? std::atoi(argv[5]) : 0;
   Run run;
   model::PanelModel& m = run.m;
+  if (dialog == "help") {
+    static model::HelpTextRecord unused;
+    Run::helpFile(model::help_operation::kSetFolder, unused, folder);
+  }
   if (dialog == "new") {
     run.place(folder, name);
     m.file.PFB_SAVE_MODE = model::kOperationNewPanel;
@@ -329,7 +440,7 @@ int main(int argc, char** argv) {
       run.note(std::string("result ") + result);
       run.note("languages " + std::to_string(m.header.P2_LANGUAGE_COUNT));
       if (dialog == "tran") run.save();
-    } else if (dialog == "ctl") {
+    } else if (dialog == "ctl" && test::hasListDialog(m, value)) {
       const std::int32_t size = argc > 6 ? std::atoi(argv[6]) : 32767;
       const bool placed = argc > 7 && std::string(argv[7]) == "new";
       for (const std::string& line : test::callControlDialog(m, value, size, placed)) run.note(line);
@@ -356,6 +467,20 @@ int main(int argc, char** argv) {
                &result, &kind, &first, &owner);
       run.note(std::string("result ") + result);
       run.menus();
+      run.save();
+    } else if (dialog == "help") {
+      const std::string item = argc > 5 ? argv[5] : "0,0";
+      const std::size_t second = item.find(',', item.find(',') + 1);
+      run.helpEditor(item, second == std::string::npos ? 0 : std::atoi(item.c_str() + second + 1));
+      run.save();
+    } else if (dialog == "ctl") {
+      run.controlDialog(value);
+      run.save();
+    } else if (dialog == "feff") {
+      model::FontEntry& font = model::control(m.controls, value).FONT_ENTRY;
+      QVE_FEFF(&font);
+      run.note("escapement " + std::to_string(font.FNT_ESCAPEMENT));
+      run.note("weight " + std::to_string(font.FNT_WEIGHT));
       run.save();
     } else if (dialog == "keys" || dialog == "fetch") {
       std::int16_t number = static_cast<std::int16_t>(value);
