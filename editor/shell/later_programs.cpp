@@ -2,12 +2,14 @@
 #include "editor/shell/later_programs.h"
 
 #include "editor/design/editing_session.h"
+#include "editor/dialogs/align_dialog.h"
 #include "editor/design/window/design_window.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
 #include "editor/tools/help_generator/help_generator.h"
 #include "editor/tools/mass_change/mass_change.h"
 #include "editor/tools/panel_index/panel_index.h"
+#include "editor/tools/program_shells/program_generator.h"
 
 namespace qv::shell {
 namespace {
@@ -24,6 +26,10 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
                           .translations = QVE_TRAN,
                           .menus = QVE_MNU1,
                           .massChange = QV2200,
+                          .align = QVEALIGN,
+                          .arrayDefinition = QVE_ARRAY_DEFINITION,
+                          .namedColors = QVE_COLR,
+                          .programGenerator = shells::QV2100,
                           .selectProfile = QVE_PROS,
                           .editProfile = QVE_PROF_EDIT});
 }
