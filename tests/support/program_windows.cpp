@@ -60,6 +60,14 @@ std::vector<HWND> windowsOf(DWORD processId, const std::string& title) {
   return search.found;
 }
 
+std::string shownWindows(DWORD processId) {
+  std::string shown;
+  for (HWND w : windowsOf(processId, "")) {
+    shown += "[" + windowText(w) + (IsWindowEnabled(w) ? "" : ", disabled") + "] ";
+  }
+  return shown.empty() ? "none" : shown;
+}
+
 HWND waitForWindow(DWORD processId, const std::string& title, DWORD timeoutMs) {
   HWND found = nullptr;
   if (!waitUntil(

@@ -13,6 +13,8 @@ namespace qv::test {
 
 // The visible top-level windows of the process whose title begins with `title`, the newest first.
 std::vector<HWND> windowsOf(DWORD processId, const std::string& title);
+// Their titles, marked when disabled: what a failure reports of a program that did not end.
+std::string shownWindows(DWORD processId);
 // Waits (bounded) for such a window, until the focus lies inside it and its thread takes messages
 // again, as they do once a panel call waits for the user; null after the time.
 HWND waitForWindow(DWORD processId, const std::string& title, DWORD timeoutMs = 20000);

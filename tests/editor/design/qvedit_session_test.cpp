@@ -20,6 +20,7 @@
 #include "tests/support/copybook_proof.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 #include "tests/support/whole_file.h"
@@ -96,9 +97,10 @@ TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
 
   // Exit over unchanged panels asks nothing and ends the editor.
   BoxWatcher boxes(editor.processId(), IDCANCEL);
-  ASSERT_TRUE(editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }));
+  const bool ended = editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; });
+  EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title << " " << boxes.seen()[0].text;
+  ASSERT_TRUE(ended) << "still shown: " << shownWindows(editor.processId());
   EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
-  EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title;
 }
 
 // A copybook whose text is changed at its first occurrence of `from`: `cut` characters from there
@@ -486,9 +488,10 @@ TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
   EXPECT_EQ(titleOf(designWindows(main)[0]), upper(panels + "PIDXB.COB"));
   EXPECT_EQ(openedSets(cursor), std::vector<long>{1});
   BoxWatcher boxes(editor.processId(), IDCANCEL);
-  ASSERT_TRUE(editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }));
+  const bool ended = editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; });
+  EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title << " " << boxes.seen()[0].text;
+  ASSERT_TRUE(ended) << "still shown: " << shownWindows(editor.processId());
   EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
-  EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title;
 }
 
 // New asks for the panel's properties: a cancelled sheet makes nothing; after OK the new panel's
