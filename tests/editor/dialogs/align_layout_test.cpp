@@ -10,6 +10,8 @@
 
 #include "editor/dialogs/align_layout.h"
 #include "editor/model/control_types.h"
+#include "tests/editor/design/saved_panels.h"
+#include "tests/support/copybook_proof.h"
 
 namespace qv::test {
 namespace {
@@ -281,6 +283,31 @@ TEST(AlignLayout, ASpacingThatEscapesItsGroupBoxMovesNothingInside) {
     passes.resolve(a.answer);
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(l.control(n).CTL_SELECTED, a.marks[n - 1]) << n;
   }
+}
+
+// The passes may place a control left of the panel's corner: such a panel saves, compiles and reads
+// back with its place.
+TEST(AlignLayout, APlaceLeftOfThePanelsCornerSavesAndCompiles) {
+  static const CopybookProof proof("align_layout");
+  struct Plain : dialogs::AlignSurface {
+    std::string label(int) override { return {}; }
+    std::optional<TextSize> measure(int, const std::string&) override { return std::nullopt; }
+    void changed(int) override {}
+    void warn(std::string_view) override {}
+  } surface;
+  writePanel(proof.folder(), "PLEFT", PanelType::kPopup, [&](PanelMaker& p) {
+    // The edit (10, 10, 80, 12) spaced 5 units left of a second edit at 20: its X is -65.
+    const int second = p.edit({20, 10, 40, 12}, "CUST-CODE", 6);
+    for (int n = 1; n <= second; ++n) model::control(p.m.controls, n).CTL_SELECTED = n == 1 || n == second ? 'Y' : '\0';
+    AlignChoices c;
+    c.spaceFromRight = true;
+    c.horizontalGap = 5;
+    AlignLayout(p.m.controls, p.m.header.P2_CONTROL_COUNT, surface).apply(c);
+    ASSERT_EQ(static_cast<std::int32_t>(model::control(p.m.controls, 1).P2_C_X), -65);
+    for (int n = 1; n <= second; ++n) model::control(p.m.controls, n).CTL_SELECTED = '\0';
+  });
+  proof.compiles("PLEFT.COB");
+  EXPECT_EQ(static_cast<std::int32_t>(model::control(savedPanel(proof.folder(), "PLEFT")->controls, 1).P2_C_X), -65);
 }
 
 }  // namespace
