@@ -89,4 +89,10 @@ std::vector<LogLine> labelled(const std::vector<LogLine>& lines, std::string_vie
   return found;
 }
 
+std::string lastLines(const std::vector<LogLine>& lines, std::size_t count) {
+  std::string text;
+  for (std::size_t k = lines.size() > count ? lines.size() - count : 0; k < lines.size(); ++k) text += lines[k].raw + "\n";
+  return text;
+}
+
 }  // namespace qv::test

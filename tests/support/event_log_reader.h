@@ -2,6 +2,7 @@
 // appended after it come back split into their columns.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,8 @@ std::string labelWithTail(const std::string& text, const std::string& tail);
 std::vector<LogLine> withLabel(const std::vector<LogLine>& lines, const std::string& label);
 // Lines whose label is exactly the given text (blank-padded to 35).
 std::vector<LogLine> labelled(const std::vector<LogLine>& lines, std::string_view label);
+
+// The last lines, one to a line: what a failure reports of what a program did last.
+std::string lastLines(const std::vector<LogLine>& lines, std::size_t count);
 
 }  // namespace qv::test

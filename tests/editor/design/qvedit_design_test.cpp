@@ -24,6 +24,7 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/remote_controls.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/whole_file.h"
@@ -152,7 +153,9 @@ bool sampleShown(EditorRun& editor, HWND& main, HWND& design) {
 
 // Exit from the design panel's File menu, which stands on the main window while a panel is open.
 long exitByDesignMenu(EditorRun& editor) {
-  editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; });
+  const EventLogCursor cursor;
+  if (!editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; }))
+    ADD_FAILURE() << "still shown: " << shownWindows(editor.processId()) << "\n" << lastLines(cursor.newLines(), 40);
   return editor.program().exitCode(kEditorWait);
 }
 
@@ -315,7 +318,7 @@ std::vector<long> propertiesAsked(const EventLogCursor& cursor) {
 
 TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWork) {
   const int savedHeight = model::control(savedPanel(folder, "PGDESIGN")->controls, 1).FONT_ENTRY.FNT_HEIGHT;
-  DeleteFileA((folder + "PGDESIGN.TXT").c_str());  // the read's in-use mark
+  DeleteFileA((folder + "PGDESIGN.TXT").c_str());  // an earlier case's in-use mark
   EditorRun editor(folder + "PGDESIGN.COB", kTraced);
   HWND main = nullptr, design = nullptr;
   ASSERT_TRUE(sampleShown(editor, main, design)) << "no design window with the sample's controls";
@@ -430,8 +433,8 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
   // Saved again from the window made anew: the font is not scaled a second time.
   ASSERT_TRUE(DeleteFileA((folder + "PGDESIGN.BAK").c_str()));
   ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PGDESIGN.BAK"); })) << "no second save";
+  ASSERT_TRUE(waitUntil([&] { return editor.main(500) != nullptr; }, kEditorWait));  // the save is done
   EXPECT_EQ(model::control(savedPanel(folder, "PGDESIGN")->controls, 1).FONT_ENTRY.FNT_HEIGHT, nearestOf(savedHeight, u.y, 13));
-  ASSERT_TRUE(waitUntil([&] { return editor.main(500) != nullptr; }, kEditorWait));
   EXPECT_EQ(exitByDesignMenu(editor), 0);
 }
 

@@ -99,7 +99,7 @@ TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
   BoxWatcher boxes(editor.processId(), IDCANCEL);
   const bool ended = editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; });
   EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title << " " << boxes.seen()[0].text;
-  ASSERT_TRUE(ended) << "still shown: " << shownWindows(editor.processId());
+  ASSERT_TRUE(ended) << "still shown: " << shownWindows(editor.processId()) << "\n" << lastLines(cursor.newLines(), 40);
   EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
 }
 
@@ -490,7 +490,7 @@ TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
   BoxWatcher boxes(editor.processId(), IDCANCEL);
   const bool ended = editor.choose(kExit, [&] { return editor.program().exitCode(0) != -1; });
   EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title << " " << boxes.seen()[0].text;
-  ASSERT_TRUE(ended) << "still shown: " << shownWindows(editor.processId());
+  ASSERT_TRUE(ended) << "still shown: " << shownWindows(editor.processId()) << "\n" << lastLines(cursor.newLines(), 40);
   EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
 }
 

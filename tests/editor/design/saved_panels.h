@@ -34,12 +34,16 @@ inline void writePanel(const std::string& folder, const std::string& name, std::
   DeleteFileA((folder + name + ".TXT").c_str());
 }
 
-// The panel as its saved copybook holds it.
+// The panel as its saved copybook holds it, read from a copy: a read leaves an in-use mark for a
+// moment, and the editor that opens the panel meanwhile would take it for another user's.
 inline std::unique_ptr<model::PanelModel> savedPanel(const std::string& folder, const std::string& name) {
+  const std::string copy = folder + "READBACK\\";
+  CreateDirectoryA(copy.c_str(), nullptr);
+  EXPECT_TRUE(CopyFileA((folder + name + ".COB").c_str(), (copy + name + ".COB").c_str(), FALSE)) << name;
   auto m = model::newPanelModel();
-  copyTerminated(m->file.PFB_SOURCE_DIRECTORY, folder);
+  copyTerminated(m->file.PFB_SOURCE_DIRECTORY, copy);
   setText(m->file.PFB_EXTENSION, "COB");
-  m->file.PFB_SAVE_MODE = model::kOperationLoad;
+  m->file.PFB_SAVE_MODE = model::kOperationLoadAndDropCompanion;
   setText(m->header.PHR_PANEL_NAME, name);
   EXPECT_EQ(reader::loadModel(*m), model::kLoadRead) << name;
   return m;

@@ -148,7 +148,7 @@ TEST_F(NamedColors, RowsShowTheirColoursAndWhatIsRecolouredRenamedOrAddedIsSaved
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVECOLOR"));
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "OK"), [&] { return !IsWindow(dialog); }));
   ASSERT_EQ(run.finished(), 0);
-  EXPECT_TRUE(run.said("colors 3"));
+  EXPECT_TRUE(run.said("colors 3")) << testing::PrintToString(run.lines());
   EXPECT_TRUE(run.said("save 0"));
 
   auto m = run.saved();

@@ -87,10 +87,14 @@ struct MenuWindow {
   }
   // The tree's context menu, its item `k` (and in the submenu item `sub`) chosen by the keyboard.
   bool choose(int k, int sub = 0) const {
-    untilWaiting(dialog);
-    PostMessageA(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
+    // Asked again while no menu comes: on a loaded machine the first request can go unanswered.
     HWND menu = nullptr;
-    if (!waitUntil([&] { return (menu = popupMenu(run.processId())) != nullptr; }, kDialogWait)) return false;
+    for (DWORD start = GetTickCount(); menu == nullptr && GetTickCount() - start < kDialogWait;) {
+      untilWaiting(dialog);
+      PostMessageA(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
+      waitUntil([&] { return (menu = popupMenu(run.processId())) != nullptr; }, 5000);
+    }
+    if (menu == nullptr) return false;
     for (int i = 0; i < k; ++i) press(menu, VK_DOWN);
     if (sub > 0) {
       press(menu, VK_RIGHT);
@@ -522,7 +526,9 @@ TEST_F(MenuEditor, ATooltipTheStoreHasNoRoomForIsSaidAndTheItemDialogComesBackWi
     ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !boxes.seen().empty() || !IsWindow(item); }));
     // Stored: no box and no item dialog for a while, the tree dialog waiting.
     waitUntil([&] { return !boxes.seen().empty(); }, 1500);
-    if (boxes.seen().empty()) ASSERT_TRUE(waitUntil([&] { return noItemDialog() && untilWaiting(w.dialog); }));
+    if (boxes.seen().empty()) {
+      ASSERT_TRUE(waitUntil([&] { return noItemDialog() && untilWaiting(w.dialog); }));
+    }
   }
   ASSERT_EQ(boxes.seen().size(), 1u) << "no store refused a tooltip";
   EXPECT_NE(boxes.seen().front().text.find("no room"), std::string::npos) << boxes.seen().front().text;
