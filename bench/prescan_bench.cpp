@@ -16,7 +16,7 @@
 #include "bench/bench_watchdog.h"
 #include "common/fixed_text.h"
 #include "converter/prescan/prescan.h"
-#include "converter/prescan/source_search.h"
+#include "converter/legacy/source_search.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/panels/QXMAIN2.h"
 #include "editor/base/program_panel.h"
@@ -53,7 +53,7 @@ bool makeSources(const std::string& folder) {
 
 // The same search, then each file's lines read.
 std::size_t plainReads(const std::string& selection) {
-  const qv::prescan::SourceSelection found = qv::prescan::searchSources(selection);
+  const qv::legacy::SourceSelection found = qv::legacy::searchSources(selection);
   std::size_t read = 0;
   char line[256];
   for (const std::string& name : found.names) {

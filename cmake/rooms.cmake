@@ -23,7 +23,7 @@ set(qv_room_display 6 runtime/display/)
 # and the rooms it may include besides its own. Of the runtime's rooms a program reaches common,
 # entries (the declarations and the typed calls of the exported entries) and records only, and of
 # the programs' rooms only those below it.
-set(qv_program_rooms panels copybook base model generator design dialogs tools shell qvcopyc panelforge files message server client config converter legacy prescan wizard)
+set(qv_program_rooms panels copybook base model generator design dialogs tools shell qvcopyc panelforge files message server client config converter legacy prescan panelconv sources wizard)
 set(qv_program_panels */panels/ editor/*/panels/ editor/*/*/panels/ server/*/panels/ converter/*/panels/ REACHES common)
 set(qv_program_copybook editor/copybook/ REACHES common)
 set(qv_program_base editor/base/ REACHES common entries records)
@@ -43,7 +43,9 @@ set(qv_program_config config/ REACHES common entries records panels base files)
 set(qv_program_converter converter/ REACHES common entries records copybook base model generator)
 set(qv_program_legacy converter/legacy/ REACHES common)
 set(qv_program_prescan converter/prescan/ REACHES common entries records panels base model legacy)
-set(qv_program_wizard converter/wizard/ REACHES common entries records panels base model prescan)
+set(qv_program_panelconv converter/panels/ REACHES common entries records panels copybook base model generator legacy)
+set(qv_program_sources converter/sources/ REACHES common entries records panels base model legacy)
+set(qv_program_wizard converter/wizard/ REACHES common entries records panels base model prescan panelconv sources)
 
 # The runtime's rooms that programs may reach.
 set(qv_program_side_rooms common entries records)

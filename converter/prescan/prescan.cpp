@@ -22,7 +22,7 @@
 #include "converter/prescan/pandat_files.h"
 #include "converter/prescan/panels/QVEXPNL0.h"
 #include "converter/prescan/reference_files.h"
-#include "converter/prescan/source_search.h"
+#include "converter/legacy/source_search.h"
 #include "editor/base/program_panel.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/message_boxes.h"
@@ -129,7 +129,7 @@ class PrescanRun {
     makeFolder(output_);
     makeFolder(pandat_);
     files_ = std::make_unique<PandatFiles>(pandat_);
-    const SourceSelection found = searchSources(selection_);
+    const legacy::SourceSelection found = legacy::searchSources(selection_);
     if (found.names.empty()) {
       const auto code = static_cast<std::int16_t>(ScanCode::kNoSources + found.error);
       box("PRESCAN - NO SOURCE COBOL FILES", "Could not find cobol source files " + zeroPadded(code, 4));

@@ -8,7 +8,9 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "converter/panels/qvexpanl.h"
 #include "converter/prescan/prescan.h"
+#include "converter/sources/source_conversion.h"
 #include "converter/wizard/conversion_options.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/page_records.h"
@@ -186,8 +188,7 @@ class Wizard {
     next_ = saved;
   }
 
-  // The selected steps in their order, each only while the ones before it ended with 0. The panel
-  // and source conversions are not part of the converter yet: their selections stay as they are.
+  // The selected steps in their order, each only while the ones before it ended with 0.
   void runSteps() {
     const StepArguments a = stepArguments(dirs(), exec());
     std::int16_t code = 0;
@@ -203,7 +204,40 @@ class Wizard {
         showProgress();
       }
     }
+    if (e.RUN_PANELS == '1' && code == 0) code = runPanels(a);
+    if (e.RUN_PROGRAMS == '1' && code == 0) code = convertPrograms(a);
     displayOptions_[index(Page::Execution)] = DO::kDisplay;
+  }
+
+  // Step 2 with the options and the source format the pages give it now. A failure marks the
+  // panel library; Abort marks nothing. Either leaves the toggle pressed.
+  std::int16_t runPanels(const StepArguments& a) {
+    ExecutionPage& e = exec();
+    ConversionOptions o = conversionOptions(options());
+    profile_.setSourceFormat(sourceFormatDigit(options(), profile_.sourceFormat()));
+    const std::int16_t code = panels::QVEXPANL(a.OUTPUT_DIRECTORY, a.PANEL_LIBRARY, a.PANEL_PATTERN, o, profile_.profile());
+    trace().line("Panel conversion returned  (Code) ", TraceValue::number(code));
+    showCode(e.PANELS_CODE, code);
+    if (code > 0 && code != panels::PanelCode::kAborted) mark(DirectoriesField::kPanelLibrary);
+    if (code <= 0) {
+      e.RUN_PANELS = '0';
+      showProgress();
+    }
+    return code;
+  }
+
+  // Step 3: a script that cannot be run marks the script's field, no matching source the sources'
+  // folder; any other code marks nothing. A positive code leaves the toggle pressed.
+  std::int16_t convertPrograms(const StepArguments& a) {
+    ExecutionPage& e = exec();
+    const std::int16_t code = sources::QVEXCODE(a.PROGRAM_SOURCES, a.OUTPUT_DIRECTORY, a.SCRIPT_FILE, profile_.profile());
+    trace().line("Source conversion returned (Code) ", TraceValue::number(code));
+    showCode(e.PROGRAMS_CODE, code);
+    if (code >= sources::ConvertCode::kCannotOpenScript && code <= sources::ConvertCode::kWrongRule)
+      mark(DirectoriesField::kScriptFile);
+    if (code == sources::ConvertCode::kNoSources) mark(DirectoriesField::kSourceDirectory);
+    if (code <= 0) e.RUN_PROGRAMS = '0';
+    return code;
   }
 
   void end() {

@@ -73,6 +73,20 @@ LegacyLibraryWriter orderEntryLibrary() {
   return w;
 }
 
+std::string orderEntryMasks() {
+  return "* Edit masks of the order-entry application\r\n"
+         "N ZZZ,ZZ9.99\xDD\r\n"
+         "N 999999\xDD\r\n"
+         "CXAAA-AAA\xDD\r\n"
+         "D DD/MM/YY\xDD\r\n";
+}
+
+std::string orderEntryKeyNames() {
+  return "* Key labels of the order-entry application\r\n"
+         "F1               Help      F\r\n"
+         "F9               Refresh   B\r\n";
+}
+
 std::vector<std::string> legacyProgramNames() {
   return {"CUSTMNT", "ORDLINES", "ORDMENU"};
 }

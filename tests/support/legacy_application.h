@@ -12,6 +12,10 @@
 namespace qv::test {
 
 LegacyLibraryWriter orderEntryLibrary();
+// The files the library's folder holds beside it: its edit masks ("EDITMASK.SEQ") and the labels
+// and flags of its keys ("KEYNAMES.NEW").
+std::string orderEntryMasks();
+std::string orderEntryKeyNames();
 
 // The application's programs, in the order of their names.
 std::vector<std::string> legacyProgramNames();

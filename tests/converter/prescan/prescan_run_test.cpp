@@ -23,20 +23,7 @@
 namespace qv::test {
 namespace {
 
-// The names of the files in a folder, sorted.
-std::vector<std::string> filesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA found;
-  HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (h == INVALID_HANDLE_VALUE) return names;
-  do {
-    const std::string name = found.cFileName;
-    if (name != "." && name != "..") names.push_back(name);
-  } while (FindNextFileA(h, &found));
-  FindClose(h);
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> filesIn(const std::string& folder) { return ScratchDirectory::namesIn(folder); }
 
 std::string joined(const std::vector<SeenBox>& boxes) {
   std::string all;

@@ -398,5 +398,96 @@ TEST_F(WizardProgram, AProjectOpenedRunsThatFailWarnAndAreAborted) {
   EXPECT_EQ(c.program().exitCode(20000), 0);
 }
 
+// The file the build put beside the programs (the shipped script), read whole.
+std::string beside(const std::string& name) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string folder(path);
+  return ScratchDirectory::read(folder.substr(0, folder.find_last_of('\\') + 1) + name);
+}
+
+// Copies the files of `from` that match `pattern` into the proof folder `to`, made anew.
+void keepForProof(const std::string& from, const std::string& pattern, const std::string& to) {
+  CreateDirectoryA(QV_PROOF_FOLDER, nullptr);
+  CreateDirectoryA((std::string(QV_PROOF_FOLDER) + "\\wizard").c_str(), nullptr);
+  CreateDirectoryA(to.c_str(), nullptr);
+  WIN32_FIND_DATAA found;
+  HANDLE h = FindFirstFileA((to + "\\*").c_str(), &found);
+  if (h != INVALID_HANDLE_VALUE) {
+    do DeleteFileA((to + "\\" + found.cFileName).c_str());
+    while (FindNextFileA(h, &found));
+    FindClose(h);
+  }
+  EXPECT_TRUE(copyFiles(from + "\\", pattern, to)) << from << "\\" << pattern;
+}
+
+TEST_F(WizardProgram, AllThreeStepsConvertTheApplicationWithTheShippedScript) {
+  folder.write("ORDERS.QC2", ScratchDirectory::read(QV_GOLDEN_PROJECT));
+  const std::string script = beside("CONVERT.SCR");
+  ASSERT_FALSE(script.empty()) << "CONVERT.SCR is shipped beside QXVERT.exe";
+  folder.write("QVCONV.SCR", script + "1 REPLACEWRD      X\r\n");
+  folder.write("EDITMASK.SEQ", orderEntryMasks());
+  folder.write("KEYNAMES.NEW", orderEntryKeyNames());
+  std::map<std::string, std::string> sources;
+  for (const std::string& p : legacyProgramNames()) sources[p] = ScratchDirectory::read(in("SOURCES\\" + p + ".cob"));
+  const std::string library = ScratchDirectory::read(in("PANELS.SOR"));
+
+  Converter c("\"" + in("ORDERS.QC2") + "\"");
+  ASSERT_TRUE(c.program().ok());
+  ASSERT_TRUE(c.page("Basic Info"));
+  c.press("Next...");
+  ASSERT_TRUE(c.page("Directories"));
+  c.press("Execution Controls");
+  ASSERT_TRUE(c.page("Execution"));
+  c.type(c.edits()[kPanelPattern], "");
+  c.type(c.edits()[kProgramPattern], "*.COB");
+  for (const char* step : {"Analyze Application", "Convert Panels to GUI", "Convert Programs"}) {
+    if (!c.checked(step)) c.click(step);
+    ASSERT_TRUE(waitUntil([&] { return c.checked(step); })) << step;
+  }
+  // A script with a rule the language does not have: the box names the script and its line, and
+  // the step's toggle stays pressed; the first two steps ran.
+  {
+    BoxWatcher boxes(c.pid());
+    c.press("Execute Selected Steps");
+    EXPECT_TRUE(boxes.waitFor(1, kRunTime)) << "no box about the script";
+    ASSERT_TRUE(waitUntil([&] { return textOf(c.edits()[kProgramsCode]) == "12" && untilWaiting(c.main(), 200); },
+                          kRunTime))
+        << "step 3 shows " << textOf(c.edits()[kProgramsCode]) << ", steps 1 and 2 " << textOf(c.edits()[kScanCode])
+        << " " << textOf(c.edits()[kPanelsCode]) << (boxes.seen().empty() ? "" : ", box: " + boxes.seen()[0].text);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_NE(boxes.seen()[0].text.find(in("QVCONV.SCR")), std::string::npos) << boxes.seen()[0].text;
+    EXPECT_NE(boxes.seen()[0].text.find("is not one of the language"), std::string::npos) << boxes.seen()[0].text;
+  }
+  EXPECT_EQ(textOf(c.edits()[kScanCode]), "0000");
+  EXPECT_EQ(textOf(c.edits()[kPanelsCode]), "0000");
+  EXPECT_TRUE(c.checked("Convert Programs"));
+  EXPECT_FALSE(c.checked("Convert Panels to GUI"));
+  EXPECT_FALSE(ScratchDirectory::exists(in("OUT\\COBOLOUT"))) << "a refused script creates nothing";
+
+  // The shipped script as it stands: every program converted, the sources and the library as
+  // they were.
+  folder.write("QVCONV.SCR", script);
+  {
+    BoxWatcher boxes(c.pid(), IDOK, true);
+    c.press("Execute Selected Steps");
+    EXPECT_TRUE(waitUntil([&] { return !c.checked("Convert Programs") && untilWaiting(c.main(), 200); }, kRunTime))
+        << "step 3 shows " << textOf(c.edits()[kProgramsCode]);
+    EXPECT_TRUE(boxes.seen().empty());
+  }
+  EXPECT_EQ(textOf(c.edits()[kProgramsCode]), "00");
+  for (const std::string& p : legacyProgramNames()) {
+    EXPECT_NE(ScratchDirectory::read(in("OUT\\COBOLOUT\\" + p + ".001")).find("CALL \"QV\" USING"), std::string::npos)
+        << p;
+    EXPECT_EQ(ScratchDirectory::read(in("SOURCES\\" + p + ".cob")), sources[p]) << p << " is unchanged";
+  }
+  EXPECT_EQ(ScratchDirectory::read(in("PANELS.SOR")), library) << "the library is unchanged";
+  keepForProof(in("OUT\\COBOLOUT"), "*.001", std::string(QV_PROOF_FOLDER) + "\\wizard\\programs");
+  keepForProof(in("OUT\\PANELS"), "*.COB", std::string(QV_PROOF_FOLDER) + "\\wizard\\panels");
+
+  c.menu(4);  // "&Exit" of the Execution page
+  EXPECT_EQ(c.program().exitCode(20000), 0);
+}
+
 }  // namespace
 }  // namespace qv::test

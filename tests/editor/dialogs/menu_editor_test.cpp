@@ -87,14 +87,10 @@ struct MenuWindow {
   }
   // The tree's context menu, its item `k` (and in the submenu item `sub`) chosen by the keyboard.
   bool choose(int k, int sub = 0) const {
-    // Asked again while no menu comes: on a loaded machine the first request can go unanswered.
+    untilWaiting(dialog);
+    PostMessageA(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
     HWND menu = nullptr;
-    for (DWORD start = GetTickCount(); menu == nullptr && GetTickCount() - start < kDialogWait;) {
-      untilWaiting(dialog);
-      PostMessageA(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
-      waitUntil([&] { return (menu = popupMenu(run.processId())) != nullptr; }, 5000);
-    }
-    if (menu == nullptr) return false;
+    if (!waitUntil([&] { return (menu = popupMenu(run.processId())) != nullptr; }, kDialogWait)) return false;
     for (int i = 0; i < k; ++i) press(menu, VK_DOWN);
     if (sub > 0) {
       press(menu, VK_RIGHT);

@@ -1,6 +1,6 @@
 // The search through the C library's file search; names sorted as the system compares them,
 // letters in either case alike.
-#include "converter/prescan/source_search.h"
+#include "converter/legacy/source_search.h"
 
 #include <io.h>
 
@@ -9,7 +9,7 @@
 
 #include "common/fixed_text.h"
 
-namespace qv::prescan {
+namespace qv::legacy {
 namespace {
 
 constexpr std::size_t kSelectionLimit = 259;
@@ -46,4 +46,4 @@ SourceSelection searchSources(std::string_view selection) {
   return s;
 }
 
-}  // namespace qv::prescan
+}  // namespace qv::legacy

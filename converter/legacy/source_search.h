@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qv::prescan {
+namespace qv::legacy {
 
 struct SourceSelection {
   std::string folder;               // the selection up to its last "\" or ":", that included
@@ -17,4 +17,4 @@ struct SourceSelection {
 
 SourceSelection searchSources(std::string_view selection);
 
-}  // namespace qv::prescan
+}  // namespace qv::legacy

@@ -1,0 +1,170 @@
+// The run: the script compiled before anything is made, the folders, the sources found and
+// converted one after another, and the log written whole at the end. A program that cannot be
+// converted is passed over with a log line, and the run ends with 30.
+#include "converter/sources/source_conversion.h"
+
+#include <algorithm>
+#include <map>
+
+#include "common/fixed_text.h"
+#include "converter/legacy/file_names.h"
+#include "converter/legacy/source_search.h"
+#include "converter/sources/progress_panel.h"
+#include "converter/sources/program_passes.h"
+#include "editor/base/file_replace.h"
+#include "editor/model/folder_files.h"
+#include "editor/model/message_boxes.h"
+#include "editor/model/program_trace.h"
+
+namespace qv::sources {
+namespace {
+
+constexpr std::size_t kBoxLine = 200;
+
+ProgramTrace& trace() {
+  static ProgramTrace t = model::editorTrace("QVEXCODE");
+  return registered(t);
+}
+
+void makeFolder(const std::string& folder) {
+  if (folder.size() >= static_cast<std::size_t>(model::kFolderPathLength)) return;
+  char path[model::kFolderPathLength];
+  setText(path, folder);
+  std::int32_t result = 0;
+  model::QVE_DIRM(path, result);
+}
+
+std::string withBackslash(std::string folder) {
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != ':') folder += '\\';
+  return folder;
+}
+
+std::string programNameOf(const std::string& name) {
+  return upperCase(name.substr(0, std::min<std::size_t>(name.find('.'), 8)));
+}
+
+class ConversionRun {
+ public:
+  ConversionRun(const ConversionRequest& request, ConversionProgress& progress)
+      : request_(request), progress_(progress) {}
+
+  ConversionOutcome run() {
+    const CompiledScript script = compileScript(request_.script);
+    if (script.code != CompileCode::kDone) {
+      outcome_.code = script.code;
+      outcome_.box = {"SOURCE CONVERSION - SCRIPT " + request_.script,
+                      script.line > 0 ? "Line " + std::to_string(script.line) + ": " + script.reason : script.reason,
+                      "Nothing was converted."};
+      return outcome_;
+    }
+    const std::string output = withBackslash(request_.output);
+    makeFolder(request_.output);
+    makeFolder(output + "COBOLOUT");
+    cobolout_ = output + "COBOLOUT\\";
+    pandat_ = output + "PANDAT\\";
+    // A selection without a pattern ("Blank for all" on the Execution page) takes every file.
+    std::string selection = request_.sources;
+    if (!selection.empty() && (selection.back() == '\\' || selection.back() == ':')) selection += '*';
+    const legacy::SourceSelection found = legacy::searchSources(selection);
+    if (found.names.empty()) {
+      say("NO SOURCE FILE MATCHES " + request_.sources);
+      outcome_.code = ConvertCode::kNoSources;
+      outcome_.box = {"SOURCE CONVERSION - NO SOURCE COBOL FILES", "No file matches " + request_.sources};
+    } else {
+      convertAll(script.rules, found);
+    }
+    progress_.close();
+    if (replaceFile(cobolout_ + "QVEXCODE.LOG", logText()) != ReplaceResult::Done && outcome_.code == 0) {
+      outcome_.code = ConvertCode::kProgramPassedOver;
+      outcome_.box = {"SOURCE CONVERSION", "The log " + cobolout_ + "QVEXCODE.LOG could not be written."};
+    }
+    return outcome_;
+  }
+
+ private:
+  void say(std::string line) {
+    trace().line("Console line                      ", TraceValue::text(line.substr(0, 60)));
+    outcome_.log.push_back(std::move(line));
+  }
+
+  void convertAll(const std::vector<RuleEntry>& rules, const legacy::SourceSelection& found) {
+    RunStores stores;
+    std::vector<std::string> lines;
+    ProgramPasses passes(rules, stores, progress_, lines);
+    std::map<std::string, std::string> seen;  // program name, the source that gave it first
+    bool passedOver = false;
+    const int count = static_cast<int>(found.names.size());
+    for (int n = 1; n <= count; ++n) {
+      const std::string& name = found.names[static_cast<std::size_t>(n - 1)];
+      const std::string path = found.folder + name, program = programNameOf(name);
+      const int percent = (n * 200 + count) / (2 * count);
+      if (!legacy::isProgramFileName(program)) {
+        say(path + ": its name gives no program name of 1 to 8 of A-Z, 0-9, - and _ that names no device; "
+                   "it is passed over");
+        passedOver = true;
+        continue;
+      }
+      const auto [first, isNew] = seen.emplace(program, path);
+      if (!isNew) {
+        say(path + " has the program name " + program + " of " + first->second +
+            ": it is passed over, and the pass files of the first stay");
+        passedOver = true;
+        continue;
+      }
+      if (!progress_.file(program, percent)) return aborted();
+      const NameTable names = loadNameTable(pandat_ + program + ".DNM");
+      const ProgramResult result = passes.convert({path, program, cobolout_, n, count}, names);
+      for (std::string& l : lines) say(std::move(l));
+      lines.clear();
+      if (result == ProgramResult::Aborted) return aborted();
+      if (result == ProgramResult::Failed) passedOver = true;
+    }
+    if (passedOver) {
+      outcome_.code = ConvertCode::kProgramPassedOver;
+      outcome_.box = {"SOURCE CONVERSION - PROGRAMS PASSED OVER",
+                      "Some programs were not converted whole; the log says which and why:",
+                      cobolout_ + "QVEXCODE.LOG"};
+    }
+  }
+
+  void aborted() {
+    say("THE CONVERSION WAS ABORTED");
+    outcome_.code = ConvertCode::kAborted;
+  }
+
+  std::string logText() const {
+    std::string text;
+    for (const std::string& l : outcome_.log) text += l + "\r\n";
+    return text;
+  }
+
+  const ConversionRequest& request_;
+  ConversionProgress& progress_;
+  ConversionOutcome outcome_;
+  std::string cobolout_, pandat_;
+};
+
+}  // namespace
+
+ConversionOutcome convertSources(const ConversionRequest& request, ConversionProgress& progress) {
+  return ConversionRun(request, progress).run();
+}
+
+std::int16_t QVEXCODE(const char (&sources)[kArgumentLength], const char (&output)[kArgumentLength],
+                      const char (&script)[kArgumentLength], ApplicationProfile&) {
+  const ConversionRequest request{std::string(trimmed(sources)), std::string(trimmed(output)),
+                                  std::string(trimmed(script))};
+  trace().line("Source conversion of              ", TraceValue::text(request.sources));
+  ProgressPanel panel;
+  const ConversionOutcome outcome = convertSources(request, panel);
+  if (!outcome.box.empty()) {
+    const auto line = [&](std::size_t i) {
+      return i < outcome.box.size() ? std::string_view(outcome.box[i]).substr(0, kBoxLine) : std::string_view();
+    };
+    model::QVE_XMSG(model::messageLines(line(0), line(1), line(2)));
+  }
+  trace().line("Source conversion ends     (Code) ", TraceValue::number(outcome.code));
+  return outcome.code;
+}
+
+}  // namespace qv::sources
