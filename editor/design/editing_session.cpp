@@ -71,6 +71,11 @@ struct MenuCommand {
 };
 constexpr MenuCommand kMenuCommands[] = {{345, '0'}, {390, '0'}, {346, '9'}, {391, '9'}, {385, '1'}, {392, '1'}};
 constexpr std::int16_t kEditNextField = 419;
+constexpr std::int16_t kSelectAll = 34, kArrayDefinition = 403, kCleanUp = 410, kContextCleanUp = 7005,
+                       kNamedColors = 406;
+constexpr std::int32_t kFarCorner = 32000;
+// The array definition's return codes the session answers with a notice.
+constexpr std::int16_t kArrayNothingSelected = 16, kArrayTableFull = 24;
 
 ProgramTrace& trace() {
   static ProgramTrace t = model::editorTrace("QVE-EDIT");
@@ -163,6 +168,10 @@ class Session {
   void menuDialog(char kind);
   void editHelp(int control);
   void selectProfile();
+  void programGenerator();
+  void designCommand(std::int16_t event);
+  void selectAll();
+  void notice(std::string_view text);
   void followPageCount(std::int16_t pages);
   void refreshRecent();
   void keepPosition();
@@ -538,6 +547,10 @@ void Session::panelDialog(std::int16_t event) {
           editHelp(n);
       }
       return;
+    case kNamedColors:
+      if (programs_.namedColors != nullptr)
+        programs_.namedColors(&d.NAMED_COLOR_TABLE, profile_.PANEL_SOURCE_DIRECTORY);
+      return;
     case kTranslationsEvent:
       if (programs_.translations == nullptr) return;
       d.DR_DIALOG_MODE = 1;
@@ -583,6 +596,83 @@ void Session::selectProfile() {
   else
     QVE_PROF_INIT(&profile_);
   refreshRecent();
+}
+
+// The program generator walks every open panel through the table and leaves it current at the one
+// it selected last: the session goes on with the panel whose window raised the command, whose
+// entry a later close must free.
+void Session::programGenerator() {
+  if (programs_.programGenerator == nullptr) return;
+  panels_.bound().design->DR_DESIGN_STATE.DS_TOOL = 0;
+  const int current = panels_.current();
+  programs_.programGenerator(panels_.table(), *s_);
+  panels_.switchTo(current);
+  settle();
+}
+
+// The surface's commands built so far: Select All, the array definition and the align tool.
+void Session::designCommand(std::int16_t event) {
+  const model::PanelRecords& r = model_;
+  DesignRecord& d = *panels_.bound().design;
+  const std::int32_t window = static_cast<std::int32_t>(fixed().HWND);
+  switch (event) {
+    case kSelectAll:
+      return selectAll();
+    case kCleanUp:
+    case kContextCleanUp: {
+      if (programs_.align == nullptr) return;
+      const std::int32_t message = PrivateMessage::kControlUpdate;
+      programs_.align(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &window,
+                      &message, d.DR_WORK_TEXT);
+      return;
+    }
+    case kArrayDefinition: {
+      if (programs_.arrayDefinition == nullptr) return;
+      std::int32_t workArea = 0;
+      const std::int16_t code = programs_.arrayDefinition(
+          r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_LAST_BIND_NUMBER,
+          &window, reinterpret_cast<std::uint8_t*>(&d.DR_DESIGN_STATE), &workArea);
+      if (code == kArrayTableFull) notice("Maximum arrays (nine) already defined for this panel.");
+      if (code == kArrayNothingSelected) notice("You must first select the field(s) you wist to replicate into an array...");
+      if (r.header->P2_TYPE != PanelType::kPropertySheet) return;
+      // A sheet shows its new controls only once it is made anew.
+      fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
+      QV(designAreas_[0], designAreas_[1], designAreas_[2], d.DR_MODEL_ADDRESSES);
+      fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+      closeDesignWindow();
+      return;
+    }
+    default:
+      return;  // the surface's other commands come with their own parts
+  }
+}
+
+// Every control of the page shown is marked, every other one unmarked; the selection's corner is
+// the smallest place of the marked ones.
+void Session::selectAll() {
+  DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
+  state.DS_SELECTION_LEFT = state.DS_SELECTION_TOP = kFarCorner;
+  const model::PanelHeaderRecord& h = *model_.header;
+  for (int n = 1; n <= h.P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
+    model::ControlRecord& c = model_.controls->CONTROLS[n - 1];
+    const bool shown = c.P2_C_PSPAGEID == static_cast<std::uint16_t>(std::max<std::int16_t>(model_.file->PFB_CURRENT_PAGE, 0));
+    c.CTL_SELECTED = shown ? 'Y' : '\0';
+    if (!shown) continue;
+    state.DS_SELECTION_LEFT = std::min(state.DS_SELECTION_LEFT, static_cast<std::int32_t>(c.P2_C_X));
+    state.DS_SELECTION_TOP = std::min(state.DS_SELECTION_TOP, static_cast<std::int32_t>(c.P2_C_Y));
+  }
+  const DebugBlock& b = trace().block();
+  win::invalidateRect(b, fixed().HWND, nullptr, TRUE);
+  win::updateWindow(b, fixed().HWND);
+}
+
+// The box of the surface's commands.
+void Session::notice(std::string_view text) {
+  wapi::messageBox({.caption = "Notice:   ",
+                    .lines = {text},
+                    .buttons = services::kButtonsOk,
+                    .icon = services::kIconExclamation,
+                    .owner = s_->SESSION_WINDOW});
 }
 
 // The index again after every pick, each picked panel shown at once, until the index is closed
@@ -780,6 +870,10 @@ void Session::dispatch(std::int16_t event) {
     case Command::MassChange:
       if (programs_.massChange != nullptr) programs_.massChange();
       return;
+    case Command::ProgramGenerator:
+      return programGenerator();
+    case Command::Design:
+      return designCommand(event);
     case Command::Tool:
       state.DS_TOOL = row->tool;
       return;

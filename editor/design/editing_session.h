@@ -8,6 +8,7 @@
 
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/design/open_panel_table.h"
 #include "editor/model/help_request.h"
 #include "editor/model/panel_model.h"
 
@@ -49,6 +50,24 @@ struct SessionPrograms {
   ModelDialog helpPoint = nullptr;
   void (*help)(model::HelpEditRequest* request) = nullptr;
   void (*massChange)() = nullptr;
+  // The align tool over the model, the design window, the message it posts for a changed control
+  // and the design record's text work area.
+  void (*align)(model::PanelFileBlock*, model::PanelHeaderRecord*, model::StringPointerTable*, model::StringTextPool*,
+                model::ControlTable*, model::ControlDefinitionArea*, model::ControlHeap*,
+                model::PropertySheetPageTable*, model::MenuTable*, const std::int32_t* window,
+                const std::int32_t* message, char* workText) = nullptr;
+  // The array definition of the selected fields: its return code 0, 16 (nothing to make an array
+  // of) or 24 (the nine arrays there).
+  std::int16_t (*arrayDefinition)(model::PanelFileBlock*, model::PanelHeaderRecord*, model::StringPointerTable*,
+                                  model::StringTextPool*, model::ControlTable*, model::ControlDefinitionArea*,
+                                  model::ControlHeap*, model::PropertySheetPageTable*, model::MenuTable*,
+                                  std::uint8_t* groupCounter, const std::int32_t* window, std::uint8_t* designState,
+                                  std::int32_t* workArea) = nullptr;
+  // The panel's named colours, with the folder the palette files' dialogs start in.
+  void (*namedColors)(model::NamedColorTable* colors, const char* folder) = nullptr;
+  // The program generator over every open panel; it leaves the table's current entry at the panel
+  // it selected last.
+  void (*programGenerator)(OpenPanelTable& table, EditorSessionBlock& session) = nullptr;
   // The profile selector and the profile dialog of the main program.
   void (*selectProfile)(EditorSessionBlock* session, ApplicationProfile* profile) = nullptr;
   void (*editProfile)(char* path, ApplicationProfile* profile) = nullptr;

@@ -2,6 +2,7 @@
 #include "editor/shell/later_programs.h"
 
 #include "editor/design/editing_session.h"
+#include "editor/dialogs/align_dialog.h"
 #include "editor/design/window/design_window.h"
 #include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/profile_dialog.h"
@@ -9,6 +10,7 @@
 #include "editor/tools/help_generator/help_generator.h"
 #include "editor/tools/mass_change/mass_change.h"
 #include "editor/tools/panel_index/panel_index.h"
+#include "editor/tools/program_shells/program_generator.h"
 
 namespace qv::shell {
 namespace {
@@ -27,6 +29,10 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
                           .helpPoint = QVE_HELP_POINT,
                           .help = QVE_HELP,
                           .massChange = QV2200,
+                          .align = QVEALIGN,
+                          .arrayDefinition = QVE_ARRAY_DEFINITION,
+                          .namedColors = QVE_COLR,
+                          .programGenerator = shells::QV2100,
                           .selectProfile = QVE_PROS,
                           .editProfile = QVE_PROF_EDIT});
 }

@@ -1,9 +1,9 @@
 // The programs the editor's main program calls that other parts of the editor provide: the
 // editing controller QVE-EDIT, the design windows' procedure QV_11P, the mass change QV2200, the
-// help generator QV2300 and the panel-level dialogs (panel properties QVE-PANL, page order
-// QVE-PSEQ, field order QVE-ORDR, field tooltips QVE-TIPS, key chooser QXCHGKEY, translations
-// QVE-TRAN, menu editor QVE-MNU1, named colours QVE-COLR, arrays QVE-ARRAY-DEFINITION), reached
-// through this one table.
+// help generator QV2300, the program shell generator QV2100 (which the session calls) and the
+// panel-level dialogs (panel properties QVE-PANL, page order QVE-PSEQ, field order QVE-ORDR, field
+// tooltips QVE-TIPS, key chooser QXCHGKEY, translations QVE-TRAN, menu editor QVE-MNU1, named
+// colours QVE-COLR, arrays QVE-ARRAY-DEFINITION), reached through this one table.
 #pragma once
 
 #include <windows.h>

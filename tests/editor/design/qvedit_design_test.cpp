@@ -18,6 +18,7 @@
 #include "editor/model/panel_model.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/string_store.h"
+#include "tests/editor/design/saved_panels.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -138,21 +139,6 @@ bool click(HWND design, POINT at) {
 void toolbarCommand(HWND main, HWND design, int command) {
   const HWND toolbar = FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr);
   PostMessageA(design, WM_COMMAND, command, reinterpret_cast<LPARAM>(toolbar));
-}
-
-// The panel as its saved copybook holds it, read from a copy: a read leaves an in-use mark for a
-// moment, and the editor that opens the panel meanwhile would take it for another user's.
-std::unique_ptr<model::PanelModel> savedPanel(const std::string& folder, const std::string& name) {
-  const std::string copy = folder + "READBACK\\";
-  CreateDirectoryA(copy.c_str(), nullptr);
-  EXPECT_TRUE(CopyFileA((folder + name + ".COB").c_str(), (copy + name + ".COB").c_str(), FALSE)) << name;
-  auto m = model::newPanelModel();
-  copyTerminated(m->file.PFB_SOURCE_DIRECTORY, copy);
-  setText(m->file.PFB_EXTENSION, "COB");
-  m->file.PFB_SAVE_MODE = model::kOperationLoadAndDropCompanion;
-  setText(m->header.PHR_PANEL_NAME, name);
-  EXPECT_EQ(reader::loadModel(*m), model::kLoadRead) << name;
-  return m;
 }
 
 // The editor past its splash, waiting with the sample's controls in its design window.

@@ -1,15 +1,17 @@
 // The editing session's tests' copybooks: a popup with a field, a list and a button, saved by the
-// generator into a folder, with no companion file left behind.
+// generator into a folder, with no companion file left behind; and a saved copybook read back.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
+#include "editor/model/reader/copybook_load.h"
 #include "tests/editor/generator/panel_maker.h"
 
 namespace qv::test {
@@ -30,6 +32,21 @@ inline void writePanel(const std::string& folder, const std::string& name, std::
   p.m.file.PFB_SAVE_MODE = generator::kModeSave;
   ASSERT_EQ(generator::saveModel(p.m), 0) << name;
   DeleteFileA((folder + name + ".TXT").c_str());
+}
+
+// The panel as its saved copybook holds it, read from a copy: a read leaves an in-use mark for a
+// moment, and the editor that opens the panel meanwhile would take it for another user's.
+inline std::unique_ptr<model::PanelModel> savedPanel(const std::string& folder, const std::string& name) {
+  const std::string copy = folder + "READBACK\\";
+  CreateDirectoryA(copy.c_str(), nullptr);
+  EXPECT_TRUE(CopyFileA((folder + name + ".COB").c_str(), (copy + name + ".COB").c_str(), FALSE)) << name;
+  auto m = model::newPanelModel();
+  copyTerminated(m->file.PFB_SOURCE_DIRECTORY, copy);
+  setText(m->file.PFB_EXTENSION, "COB");
+  m->file.PFB_SAVE_MODE = model::kOperationLoadAndDropCompanion;
+  setText(m->header.PHR_PANEL_NAME, name);
+  EXPECT_EQ(reader::loadModel(*m), model::kLoadRead) << name;
+  return m;
 }
 
 inline std::string upper(std::string s) {

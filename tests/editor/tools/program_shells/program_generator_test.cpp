@@ -2,7 +2,8 @@
 // a blank, with the shop's TEMPLATE folder beside it and three copybooks opened; the test finds the
 // dialog and its controls, picks the output folder in the real folder dialog, runs each program
 // type in both formats, reads the finishing box and the progress, opens the template in Notepad
-// and closes it by its process id. The programs written are compiled by generator_cobol_check.
+// and closes it by its process id; then the real QVEDIT.exe runs it from its design windows over
+// two open panels. The programs written are compiled by generator_cobol_check.
 #include <gtest/gtest.h>
 #include <windows.h>
 // The common controls need the definitions of windows.h first.
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/editor/design/design_windows.h"
 #include "tests/editor/model/reader/load_fixture.h"
+#include "tests/editor/shell/editor_run.h"
 #include "tests/editor/tools/program_shells/opened_panels.h"
 #include "tests/editor/tools/program_shells/shell_panels.h"
 #include "tests/support/bounded_wait.h"
@@ -19,6 +22,7 @@
 #include "tests/support/copybook_proof.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/started_program.h"
 #include "tests/support/window_names.h"
 
 #ifndef QV_SAMPLE_TEMPLATE
@@ -34,29 +38,26 @@ namespace {
 constexpr const char* kTitle = "Generate Program Shells";
 constexpr DWORD kWait = 20000;
 
-std::string besideTest(const std::string& program) {
-  char self[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, self, sizeof self);
-  const std::string path(self);
-  return path.substr(0, path.rfind('\\') + 1) + program;
-}
-
 std::string windowsPath(std::string path) {
   for (char& c : path)
     if (c == '/') c = '\\';
   return path;
 }
 
-// The editor's folder: a copy of the program and of QV32.dll in a folder whose name holds a blank,
-// with a TEMPLATE folder of the sample under three names (SAMPLE, MAIN-V2 listed as MAIN, and a
-// long name listed by its first eight characters, whose file does not exist under them).
+constexpr const char* kStandIn = "shell_generator_driver.exe";
+
+// The editor's folder: a copy of the program (the editor's stand-in, or QVEDIT.exe itself) and of
+// QV32.dll in a folder whose name holds a blank, with a TEMPLATE folder of the sample under three
+// names (SAMPLE, MAIN-V2 listed as MAIN, and a long name listed by its first eight characters,
+// whose file does not exist under them).
 class EditorFolder {
  public:
-  explicit EditorFolder(bool templates = true)
-      : top_("qv shells " + std::to_string(GetCurrentProcessId()) + (templates ? "" : " bare")),
+  explicit EditorFolder(bool templates = true, const std::string& program = kStandIn)
+      : top_("qv shells " + std::to_string(GetCurrentProcessId()) + (templates ? "" : " bare") +
+             (program == kStandIn ? "" : " editor")),
         folder_(top_.path() + "\\Quorvel Editor\\") {
     CreateDirectoryA(folder_.c_str(), nullptr);
-    for (const char* file : {"shell_generator_driver.exe", "QV32.dll"})
+    for (const std::string& file : {program, std::string("QV32.dll")})
       CopyFileA(besideTest(file).c_str(), (folder_ + file).c_str(), FALSE);
     if (!templates) return;
     CreateDirectoryA((folder_ + "TEMPLATE").c_str(), nullptr);
@@ -162,22 +163,14 @@ void answer(HWND box, int button) {
                reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
 }
 
-// One start of the editor's stand-in over the panels, and its generator dialog.
-class GeneratorStart {
+// The generator's dialog of a program, found among its windows and driven as its user drives it.
+class GeneratorWindow {
  public:
-  // The stand-in calls the generator `calls` times, one dialog after the other.
-  GeneratorStart(const EditorFolder& editor, std::initializer_list<const char*> panels, int calls = 1) {
-    // The folder without its closing backslash, which would escape the quote after it.
-    const std::string copybooks = shellsProof().folder().substr(0, shellsProof().folder().size() - 1);
-    std::string command = "\"" + editor.folder() + "shell_generator_driver.exe\" --calls=" + std::to_string(calls) +
-                          " \"" + copybooks + "\"";
-    for (const char* p : panels) command += std::string(" ") + p;
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              editor.folder().c_str(), &si, &pi_) != 0;
-    if (started_) nextDialog();
-  }
+  explicit GeneratorWindow(DWORD processId = 0) : processId_(processId) {}
+  virtual ~GeneratorWindow() = default;
+  GeneratorWindow(const GeneratorWindow&) = delete;
+  GeneratorWindow& operator=(const GeneratorWindow&) = delete;
+
   // The dialog of the next call, once the one before it has gone.
   HWND nextDialog() {
     const HWND before = dialog_;
@@ -185,21 +178,15 @@ class GeneratorStart {
     waitUntil(
         [&] {
           if (before != nullptr && IsWindow(before)) return false;
-          return (dialog_ = topWindow(pi_.dwProcessId, "#32770", kTitle)) != nullptr;
+          return (dialog_ = topWindow(processId_, "#32770", kTitle)) != nullptr;
         },
         kWait);
     if (dialog_ != nullptr) untilWaiting(dialog_, kWait);
     return dialog_;
   }
-  ~GeneratorStart() {
-    if (!started_) return;
-    if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi_.hProcess, 99);
-    CloseHandle(pi_.hThread);
-    CloseHandle(pi_.hProcess);
-  }
 
   HWND dialog() const { return dialog_; }
-  DWORD processId() const { return pi_.dwProcessId; }
+  DWORD processId() const { return processId_; }
   HWND button(const std::string& caption) const {
     const auto found = controls(dialog_, "Button", caption);
     return found.empty() ? nullptr : found.front();
@@ -207,7 +194,6 @@ class GeneratorStart {
   HWND edit(int n) const { return controls(dialog_, "Edit").at(static_cast<std::size_t>(n)); }
   HWND combo(int n) const { return controls(dialog_, "ComboBox").at(static_cast<std::size_t>(n)); }
 
-  // A user acts on the window in front.
   // A user acts on the window in front, and a click on it follows its input: a command posted to a
   // panel that lost the foreground to another program follows a posted message, which lets the
   // panel call take up the inactivation it noted meanwhile.
@@ -256,7 +242,7 @@ class GeneratorStart {
     HWND found = nullptr;
     waitUntil(
         [&] {
-          const auto boxes = findBoxes(pi_.dwProcessId);
+          const auto boxes = findBoxes(processId_);
           found = boxes.empty() ? nullptr : boxes.front();
           return found != nullptr;
         },
@@ -269,10 +255,44 @@ class GeneratorStart {
   // the user clicks on the dialog left behind, which the test does then.
   void answerLast(HWND box, int button) const {
     answer(box, button);
-    const auto ended = [&] { return WaitForSingleObject(pi_.hProcess, 0) == WAIT_OBJECT_0; };
     waitUntil([&] { return ended() || GetForegroundWindow() == GetDesktopWindow(); }, kWait);
     if (!ended()) toFront();
   }
+
+ protected:
+  // Whether the dialog's call is over.
+  virtual bool ended() const { return !IsWindow(dialog_); }
+  void setProcess(DWORD processId) { processId_ = processId; }
+
+ private:
+  DWORD processId_;
+  HWND dialog_ = nullptr;
+};
+
+// One start of the editor's stand-in over the panels, and its generator dialog.
+class GeneratorStart : public GeneratorWindow {
+ public:
+  // The stand-in calls the generator `calls` times, one dialog after the other.
+  GeneratorStart(const EditorFolder& editor, std::initializer_list<const char*> panels, int calls = 1) {
+    // The folder without its closing backslash, which would escape the quote after it.
+    const std::string copybooks = shellsProof().folder().substr(0, shellsProof().folder().size() - 1);
+    std::string command = "\"" + editor.folder() + "shell_generator_driver.exe\" --calls=" + std::to_string(calls) +
+                          " \"" + copybooks + "\"";
+    for (const char* p : panels) command += std::string(" ") + p;
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              editor.folder().c_str(), &si, &pi_) != 0;
+    setProcess(pi_.dwProcessId);
+    if (started_) nextDialog();
+  }
+  ~GeneratorStart() override {
+    if (!started_) return;
+    if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi_.hProcess, 99);
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+  }
+
   long exitCode(DWORD timeoutMs = kWait) const {
     if (WaitForSingleObject(pi_.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
     DWORD code = 0;
@@ -280,10 +300,12 @@ class GeneratorStart {
     return static_cast<long>(code);
   }
 
+ protected:
+  bool ended() const override { return WaitForSingleObject(pi_.hProcess, 0) == WAIT_OBJECT_0; }
+
  private:
   PROCESS_INFORMATION pi_{};
   bool started_ = false;
-  HWND dialog_ = nullptr;
 };
 
 // The texts of a box's static controls, joined by '\n'.
@@ -495,6 +517,95 @@ TEST(ProgramGenerator, ItsBoxesEndTheDialog) {
     start.answerLast(box, IDOK);
     EXPECT_EQ(start.exitCode(), 0);
   }
+}
+
+// The real editor: QVEDIT.exe in the editor's folder with its TEMPLATE folder, two panels open in
+// their design windows, and the design window's File and Tools "Program Generator" running the
+// generator over the editor's own open-panel table. The output folder is the profile's code folder,
+// and the session goes on with the panel whose window raised the command.
+TEST(ProgramGenerator, TheEditorsCommandsGenerateOverItsOpenPanels) {
+  static const CopybookProof proof("qvedit-shells");
+  {
+    const ScratchDirectory help("qv-editor-shells-help-" + std::to_string(GetCurrentProcessId()));
+    helpFileIn(help.path());
+    OpenedPanels panels(proof.folder());
+    for (forge::PanelForge (*describe)() : {ordersPanel, listOnlyPanel}) {
+      forge::PanelForge f = describe();
+      std::string problem;
+      ASSERT_TRUE(panels.open(f, problem)) << problem;
+    }
+    helpFileIn(".");
+  }
+  const std::string folder = proof.folder();
+  useSessionProfile(folder, {}, "[FILELOCATIONS]\r\nCodeGenOut=" + folder.substr(0, folder.size() - 1) + "\r\n");
+  // The editor reads the profile's folders in capitals, with their closing backslash.
+  std::string codeFolder = folder;
+  CharUpperBuffA(codeFolder.data(), static_cast<DWORD>(codeFolder.size()));
+  EditorFolder program(true, "QVEDIT.exe");
+  EditorRun editor(ProgramStart{program.folder() + "QVEDIT.exe", "\"" + folder + "ORDERS.COB\"", {}});
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  {
+    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, 0x47c, "Edit"), "ORDLIST.COB"); }, IDOK,
+                      editor.processId());
+    ASSERT_TRUE(editor.choose(353, [&] { return open.handled(); })) << "no open dialog";
+    ASSERT_TRUE(open.waitClosed());
+  }
+  ASSERT_TRUE(waitUntil([&] { return designWindows(main).size() == 2 && editor.main(0) != nullptr; }, kWait));
+
+  GeneratorWindow g(editor.processId());
+  int number = 0;
+  // One run from the design window's command: a type in a format, its files numbered on, each
+  // compiled by cobc; the dialog's box ends it and the editor waits again with its panels.
+  const auto generate = [&](std::int16_t command, const char* type, bool standard, int files, bool each) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(editor.choose(command, [&] { return topWindow(editor.processId(), "#32770", kTitle) != nullptr; }))
+        << "no generator dialog";
+    ASSERT_NE(g.nextDialog(), nullptr);
+    // The folder is the profile's code folder; the prefix typed in the first dialog stays.
+    for (const char* t : kEachTypes) EXPECT_EQ(IsWindowEnabled(g.button(t)) != 0, each) << t;
+    EXPECT_EQ(controlText(g.edit(1)), codeFolder);
+    if (number == 0) g.type(g.edit(0), "ORD");
+    EXPECT_EQ(controlText(g.edit(0)), "ORD");
+    g.chooseTemplate("SAMPLE");
+    g.check(type);
+    g.check(standard ? "COBOL format 1-80 (standard)" : "COBOL format 1-74");
+    g.click("Generate");
+    const HWND finished = g.box();
+    ASSERT_NE(finished, nullptr) << "no finishing box";
+    number += files;
+    EXPECT_EQ(boxText(finished), "Finished GENERATION of " + codeFolder + "ORD00" + std::to_string(number) + ".COB");
+    if (files > 1) {
+      EXPECT_EQ(SendMessageA(FindWindowExA(g.dialog(), nullptr, PROGRESS_CLASSA, nullptr), PBM_GETPOS, 0, 0), 100);
+      keepScreenshot("QVEDIT-GENCTL1-finished");
+    }
+    g.answerLast(finished, IDOK);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(g.dialog()); }, kWait)) << "the box's OK ends the dialog";
+    ASSERT_NE(editor.main(), nullptr) << "the editor does not wait again";
+    for (int n = number - files + 1; n <= number; ++n)
+      proof.compilesProgram("ORD00" + std::to_string(n) + ".COB", standard ? '1' : '2');
+  };
+  generate(421, "One Subroutine for EACH panel (recommended for applications)", false, 2, true);
+  EXPECT_EQ(designWindows(main).size(), 2u);
+  generate(409, "One Main program containing ALL panels", true, 1, true);
+  EXPECT_EQ(designWindows(main).size(), 2u);
+  const std::string both = ScratchDirectory::read(proof.file("ORD003.COB"));
+  EXPECT_NE(both.find("COPY ORDERS."), std::string::npos);
+  EXPECT_NE(both.find("COPY ORDLIST."), std::string::npos);
+
+  // The all-panels run selected the first panel last. Close closes the panel of the window that
+  // raised the command, the one opened last; what stays open is the other, as the next run shows.
+  ASSERT_TRUE(editor.choose(339, [&] { return designWindows(main).size() == 1; }));
+  std::string ordersPath = folder + "ORDERS.COB";
+  CharUpperBuffA(ordersPath.data(), static_cast<DWORD>(ordersPath.size()));
+  EXPECT_EQ(titleOf(designWindows(main)[0]), ordersPath);
+  generate(409, "One Main program containing ALL panels", true, 1, false);
+  const std::string left = ScratchDirectory::read(proof.file("ORD004.COB"));
+  EXPECT_NE(left.find("COPY ORDERS."), std::string::npos);
+  EXPECT_EQ(left.find("COPY ORDLIST."), std::string::npos) << "the closed panel is still in the table";
+  BoxWatcher boxes(editor.processId(), IDNO);
+  EXPECT_EQ(editor.exitByMenu(), 0);
 }
 
 }  // namespace
