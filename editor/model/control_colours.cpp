@@ -42,23 +42,20 @@ void setSlot(ColorSlot& slot, const ColorSlot& rgb) {
   slot.BLUE = rgb.BLUE;
 }
 
+// Colour k of the control: 0 the first, counted from the leading value; 1 the second, from the start.
+bool setControlColour(PanelHeaderRecord& h, ControlRecord& c, int k, const ColorSlot& rgb) {
+  const int n = numberOf(h, rgb, k == 0);
+  if (n < 0) return false;
+  c.P2_C_COLOR_DATA[k] = static_cast<std::uint8_t>(n);
+  setSlot(k == 0 ? c.FIRST_COLOR : c.SECOND_COLOR, rgb);
+  return true;
+}
+
 }  // namespace
 
-bool setFirstColour(PanelHeaderRecord& h, ControlRecord& c, const ColorSlot& rgb) {
-  const int n = numberOf(h, rgb, true);
-  if (n < 0) return false;
-  c.P2_C_COLOR_DATA[0] = static_cast<std::uint8_t>(n);
-  setSlot(c.FIRST_COLOR, rgb);
-  return true;
-}
+bool setFirstColour(PanelHeaderRecord& h, ControlRecord& c, const ColorSlot& rgb) { return setControlColour(h, c, 0, rgb); }
 
-bool setSecondColour(PanelHeaderRecord& h, ControlRecord& c, const ColorSlot& rgb) {
-  const int n = numberOf(h, rgb, false);
-  if (n < 0) return false;
-  c.P2_C_COLOR_DATA[1] = static_cast<std::uint8_t>(n);
-  setSlot(c.SECOND_COLOR, rgb);
-  return true;
-}
+bool setSecondColour(PanelHeaderRecord& h, ControlRecord& c, const ColorSlot& rgb) { return setControlColour(h, c, 1, rgb); }
 
 bool setBaseColour(PanelHeaderRecord& h, const ColorSlot& rgb) {
   const int n = numberOf(h, rgb, true);

@@ -111,28 +111,23 @@ const model::ControlRecord* find(model::PanelModel& m, const std::string& label,
 
 std::vector<int> rgbOf(const model::ColorSlot& s) { return {s.RED, s.GREEN, s.BLUE}; }
 
-class ControlStyles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder = proof().folder();
-    useSessionProfile(folder);
-    writeStylePanel(folder, "PSTYLE");
-    DeleteFileA((folder + "PSTYLE.BAK").c_str());
-  }
-  HWND designOf(EditorRun& editor, HWND other = nullptr) {
-    HWND d = nullptr;
-    waitUntil([&] {
-      const HWND main = editor.main(500);
-      const std::vector<HWND> found = main != nullptr ? designWindows(main) : std::vector<HWND>{};
-      d = found.size() == 1 && found[0] != other && controlOf(found[0], kControls) != nullptr ? found[0] : nullptr;
-      return d != nullptr;
-    }, kEditorWait);
-    return d;
-  }
-  std::string folder;
-};
+// The design window that shows the panel's controls; not `other`, the one before it was made anew.
+HWND designOf(EditorRun& editor, HWND other = nullptr) {
+  HWND d = nullptr;
+  waitUntil([&] {
+    const HWND main = editor.main(500);
+    const std::vector<HWND> found = main != nullptr ? designWindows(main) : std::vector<HWND>{};
+    d = found.size() == 1 && found[0] != other && controlOf(found[0], kControls) != nullptr ? found[0] : nullptr;
+    return d != nullptr;
+  }, kEditorWait);
+  return d;
+}
 
-TEST_F(ControlStyles, FontsColoursAndLayersReachTheSavedCopybook) {
+TEST(ControlStyles, FontsColoursAndLayersReachTheSavedCopybook) {
+  const std::string folder = proof().folder();
+  useSessionProfile(folder);
+  writeStylePanel(folder, "PSTYLE");
+  DeleteFileA((folder + "PSTYLE.BAK").c_str());
   EditorRun editor(folder + "PSTYLE.COB", kTraced);
   ASSERT_TRUE(editor.dismissSplash());
   HWND design = designOf(editor);
