@@ -692,6 +692,12 @@ BOOL CALLBACK collectSheet(HWND w, LPARAM found) {
 
 std::vector<long> designEvents(const EventLogCursor& cursor) { return tracedNumbers(cursor, "Design event (Event/Set)"); }
 
+// The edit's property sheet that Enter opened, cancelled.
+bool closeProperties(EditorRun& editor) {
+  const HWND properties = editor.waiting("Edit Control Properties");
+  return properties != nullptr && endSheet(properties, IDCANCEL);
+}
+
 TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
   writeSheetPanel(folder);
   const std::map<std::string, std::string> traced = {{"QVE-EDIT", "9F"}, {"QV_11M", "9F"}};
@@ -729,6 +735,7 @@ TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
     PostMessageA(sheet, WM_KEYDOWN, VK_TAB, 0);
     PostMessageA(sheet, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(waitUntil([&] { return designEvents(c) == std::vector<long>{8239}; }, kEditorWait));
+    ASSERT_TRUE(closeProperties(editor));
   }
   PostMessageA(sheet, WM_KEYDOWN, VK_RIGHT, 0);
   ASSERT_TRUE(waitUntil([&] { return placeOf(edit).left > before.left; }, kEditorWait)) << "not moved";
@@ -769,6 +776,7 @@ TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
     PostMessageA(sheet, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(waitUntil([&] { return !designEvents(c).empty(); }, kEditorWait));
     EXPECT_EQ(designEvents(c), std::vector<long>{8239}) << "a plain C reported something";
+    ASSERT_TRUE(closeProperties(editor));
   }
 
   // The system menu's Close reports 8901 and then 8203 (Close); the controller closes the sheet,
