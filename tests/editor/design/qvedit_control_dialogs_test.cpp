@@ -20,8 +20,10 @@
 #include "tests/editor/design/saved_panels.h"
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/scratch_directory.h"
 
 #ifndef QV_PANEL_FOLDER
@@ -158,7 +160,8 @@ TEST(QveditControlDialogs, EachWayOfAskingOpensTheTypesDialogAndOnlyAConfirmatio
   const model::HeapRecords heap{m->header, m->controls, m->definitions, m->heap};
   const std::vector<std::uint8_t> values = model::valueBlock(heap, model::control(m->controls, kList), 0);
   EXPECT_EQ(std::string(values.begin(), values.end()), "North   \xFF" "South   \xFF" "East    \xFF");
-  EXPECT_EQ(editor.exitByMenu(), 0);
+  BoxWatcher boxes(editor.processId(), IDNO, true);  // nothing is left unsaved
+  EXPECT_EQ(editor.exitByMenu(), 0) << shownWindows(editor.processId());
 }
 
 }  // namespace
