@@ -818,7 +818,10 @@ void Session::dispatch(std::int16_t event) {
   }
   if (row == nullptr || event == kEditNextField) {
     // The design surface's own events, and the edit of the chosen field, go to the design-event step.
-    designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND)});
+    bool remake = false;
+    designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND),
+                     &programs_.controlDialogs, &remake});
+    if (remake) closeDesignWindow();  // made anew at the next display
     state.DS_TOOL = 0;
     return;
   }

@@ -9,6 +9,7 @@
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
 #include "editor/design/open_panel_table.h"
+#include "editor/design/window/property_dialogs.h"
 #include "editor/model/help_request.h"
 #include "editor/model/panel_model.h"
 
@@ -73,6 +74,8 @@ struct SessionPrograms {
   // The profile selector and the profile dialog of the main program.
   void (*selectProfile)(EditorSessionBlock* session, ApplicationProfile* profile) = nullptr;
   void (*editProfile)(char* path, ApplicationProfile* profile) = nullptr;
+  // The property dialogs of the control types, opened by the design-event step.
+  ControlDialogPrograms controlDialogs;
 };
 
 void editingSession(EditorSessionBlock* session, ApplicationProfile* profile, std::int32_t* sizePosition,

@@ -8,6 +8,7 @@
 #include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
+#include "editor/shell/control_dialog_table.h"
 #include "editor/tools/help_generator/help_generator.h"
 #include "editor/tools/mass_change/mass_change.h"
 #include "editor/tools/panel_index/panel_index.h"
@@ -36,7 +37,8 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
                           .fontEffects = QVE_FEFF,
                           .programGenerator = shells::QV2100,
                           .selectProfile = QVE_PROS,
-                          .editProfile = QVE_PROF_EDIT});
+                          .editProfile = QVE_PROF_EDIT,
+                          .controlDialogs = controlDialogPrograms()});
 }
 
 // The help generator reads the profile and the session block and changes neither.

@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/design/window/design_context.h"
+#include "editor/design/window/property_dialogs.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
 #include "editor/model/font_handles.h"
@@ -30,8 +31,6 @@ constexpr std::int32_t kGroupBoxStyle = 0x50000007;
 
 ProgramTrace& trace() { return designTrace(); }
 const DebugBlock& block() { return designTrace().block(); }
-
-void okUnchanged(model::ControlRecord&, char (&)[2500], DesignRecord& design) { design.DR_DIALOG_RESULT = 'O'; }
 
 void setField(char* field, std::size_t width, std::string_view text) {
   std::memset(field, ' ', width);
@@ -177,15 +176,16 @@ void store(const DesignEventCall& call, std::int16_t event, const model::Control
 void runDialog(const DesignEventCall& call, std::int16_t event, const model::ControlTypeCapabilities& caps) {
   DesignRecord& d = *call.design;
   model::ControlRecord& copy = d.DR_DESIGN_STATE.DS_CONTROL_COPY;
-  const ControlDialog dialog = controlDialogOf(copy.P2_C_CONTROL_TYPE);
-  if (dialog == nullptr) return;
+  if (!PropertyDialog::typeHasDialog(copy.P2_C_CONTROL_TYPE)) return;
+  PropertyDialog dialog(call.dialogs, call.model, d);
   const bool newBox = copy.P2_C_CONTROL_TYPE == 10 && d.DR_DIALOG_RESULT == '0';
   trace().line("Calling Control Def program", TraceValue::number(copy.P2_C_CONTROL_TYPE));
   if (newBox) d.DR_DIALOG_RESULT = 'O';
-  else dialog(copy, d.DR_DIALOG_TEXT, d);
+  else dialog.run();
   trace().line("Back from Control Def program", TraceValue::text(std::string(1, d.DR_DIALOG_RESULT)));
   if (d.DR_DIALOG_RESULT != 'O' && d.DR_DIALOG_RESULT != 'o') return;
   store(call, event, caps);
+  if (dialog.stored(d.DR_DESIGN_STATE.DS_CONTROL_INDEX) && call.remakeWindow != nullptr) *call.remakeWindow = true;
 }
 
 void addControl(const DesignEventCall& call) {
@@ -335,16 +335,6 @@ bool surfaceRow(const DesignEventCall& call, int n) {
 }
 
 }  // namespace
-
-ControlDialog controlDialogOf(int type) {
-  switch (type) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-    case 16: case 17: case 18: case 19: case 20: case 22: case 23:
-      return okUnchanged;
-    default:
-      return nullptr;
-  }
-}
 
 void designEventStep(const DesignEventCall& call) {
   DesignRecord& d = *call.design;
