@@ -32,13 +32,13 @@ constexpr std::int32_t kTransparent = 0x20, kClientEdge = 0x200, kStaticEdge = 0
 }  // namespace bits
 
 // The check boxes and the style bit each stands for.
-struct ShownBit {
+struct ItemBit {
   const copybook::Item& field;
   std::int32_t bit;
 };
-const ShownBit kStyleBits[] = {{P::CTL9_CENTER, bits::kCenterImage}, {P::CTL9_NOTIFY, bits::kNotify},
+const ItemBit kStyleBits[] = {{P::CTL9_CENTER, bits::kCenterImage}, {P::CTL9_NOTIFY, bits::kNotify},
                                {P::CTL9_CLIP, bits::kRealSize},      {P::CTL9_BORDER, bits::kBorder}};
-const ShownBit kExtendedBits[] = {{P::CTL9_SUNKEN, bits::kClientEdge},
+const ItemBit kExtendedBits[] = {{P::CTL9_SUNKEN, bits::kClientEdge},
                                   {P::CTL9_STATIC_EDGE, bits::kStaticEdge},
                                   {P::CTL9_TRANSPARENT, bits::kTransparent}};
 
@@ -68,8 +68,8 @@ class ImageDialog : public ControlDialog {
     panel().put(P::CTL9_NAME, std::string_view(r.CTL_DATA_NAME, sizeof r.CTL_DATA_NAME));
     panel().put(P::CTL9_LENGTH, digits(r.P2_C_DATA_LENGTH, P::CTL9_LENGTH.length));
     check(P::CTL9_FILE_TIP, fileNameTip());
-    for (const ShownBit& b : kStyleBits) check(b.field, styleHas(block(), r.P2_C_STYLE, b.bit));
-    for (const ShownBit& b : kExtendedBits) check(b.field, styleHas(block(), r.P2_C_STYLEEX, b.bit));
+    for (const ItemBit& b : kStyleBits) check(b.field, styleHas(block(), r.P2_C_STYLE, b.bit));
+    for (const ItemBit& b : kExtendedBits) check(b.field, styleHas(block(), r.P2_C_STYLEEX, b.bit));
     check(P::CTL9_RESIZE, !on(P::CTL9_CLIP));
   }
   void beforeDisplay() override {
@@ -83,10 +83,10 @@ class ImageDialog : public ControlDialog {
     setText(r.CTL_VALUE, "LOW-VALUES");
     r.P2_C_DATA_LENGTH = static_cast<std::uint16_t>(n);
     StyleWord w(block(), bits::kBase);
-    for (const ShownBit& b : kStyleBits) w.with(on(b.field), b.bit);
+    for (const ItemBit& b : kStyleBits) w.with(on(b.field), b.bit);
     r.P2_C_STYLE = w.carried(r.P2_C_STYLE, kGroupStyle).word();
     std::int32_t extended = 0;
-    for (const ShownBit& b : kExtendedBits)
+    for (const ItemBit& b : kExtendedBits)
       if (on(b.field)) extended |= b.bit;
     r.P2_C_STYLEEX = extended;
     std::memset(r.P2_C_FLD_PROC_OP, 0, sizeof r.P2_C_FLD_PROC_OP);

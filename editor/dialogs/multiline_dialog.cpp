@@ -41,11 +41,6 @@ constexpr int kProtected = 12, kFirstUpper = 13, kOvertype = 14;
 // The option flags the dialog shows as they stand (flag 4 is shown inverted by field 32).
 constexpr ShownFlag kFlags[] = {{12, flag::kLeaving}, {13, flag::kLeavingModified}, {14, flag::kFull},
                                 {15, flag::kEntering}, {31, flag::kBeepFull},       {34, flag::kOvertype}};
-// The style bits one check box stands for.
-struct ShownBit {
-  int field;
-  std::int32_t bit;
-};
 constexpr ShownBit kStyleBits[] = {{17, bits::kOemConvert}, {16, bits::kWantReturn}, {9, bits::kNoHideSel},
                                    {7, bits::kBorder},      {33, bits::kTabStop}};
 constexpr ShownBit kExtendedBits[] = {{8, bits::kStaticEdge}, {6, bits::kClientEdge}, {10, bits::kTopmost}};

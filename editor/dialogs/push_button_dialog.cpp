@@ -53,10 +53,6 @@ const copybook::Item& fieldItem(int n) {
   return *items[n];
 }
 
-struct ShownBit {
-  int field;
-  std::int32_t bit;
-};
 constexpr ShownBit kStyleBits[] = {{1, bits::kDefault},  {6, bits::kBorder},   {7, bits::kFlat},
                                    {8, bits::kMultiLine}, {18, bits::kTabStop}};
 

@@ -49,10 +49,6 @@ const copybook::Item& fieldItem(int n) {
 
 // "Leaving (always)" is the first flag, X'80' of the first byte.
 constexpr ShownFlag kFlags[] = {{21, 3}, {18, 0}, {19, 6}, {20, 1}};
-struct ShownBit {
-  int field;
-  std::int32_t bit;
-};
 constexpr ShownBit kStyleBits[] = {{4, bits::kLines},         {6, bits::kButtons}, {5, bits::kRootLines},
                                    {17, bits::kEditLabels},   {16, bits::kShowSelection},
                                    {2, bits::kBorder},        {15, bits::kDisabled}, {14, bits::kTabStop}};
