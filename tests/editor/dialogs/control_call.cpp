@@ -12,6 +12,7 @@
 #include "editor/dialogs/list_view_dialog.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/selector_dialog.h"
+#include "editor/dialogs/tree_view_dialog.h"
 #include "editor/dialogs/value_edit.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
@@ -90,7 +91,7 @@ bool hasListDialog(const model::PanelModel& m, int n) {
   if (n < 1 || n > m.header.P2_CONTROL_COUNT) return false;
   const int type = m.controls.CONTROLS[n - 1].P2_C_CONTROL_TYPE;
   return type == model::kTypeListBox || type == model::kTypeComboBox || type == model::kTypeListView ||
-         type == kTypeSelector;
+         type == kTypeSelector || type == model::kTypeTreeView;
 }
 
 std::vector<std::string> callControlDialog(model::PanelModel& m, int n, std::int32_t listSize, bool placed) {
@@ -122,6 +123,7 @@ std::vector<std::string> callControlDialog(model::PanelModel& m, int n, std::int
     case model::kTypeComboBox: QVECTL06(&record, text.data(), &listState, values, &listSize, &state); break;
     case model::kTypeListView: QVECTL16(&record, text.data(), &state); break;
     case kTypeSelector: QVECTL22(&record, text.data(), &state); break;
+    case model::kTypeTreeView: QVECTL17(&record, text.data(), &state); break;
     default: return {"no dialog for type " + std::to_string(type)};
   }
   lines.push_back(std::string("state ") + state);
