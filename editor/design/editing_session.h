@@ -65,6 +65,8 @@ struct SessionPrograms {
                                   std::int32_t* workArea) = nullptr;
   // The panel's named colours, with the folder the palette files' dialogs start in.
   void (*namedColors)(model::NamedColorTable* colors, const char* folder) = nullptr;
+  // The font effects of one control's font entry.
+  void (*fontEffects)(model::FontEntry* font) = nullptr;
   // The program generator over every open panel; it leaves the table's current entry at the panel
   // it selected last.
   void (*programGenerator)(OpenPanelTable& table, EditorSessionBlock& session) = nullptr;

@@ -3,6 +3,7 @@
 
 #include "editor/design/editing_session.h"
 #include "editor/dialogs/align_dialog.h"
+#include "editor/dialogs/font_effects.h"
 #include "editor/design/window/design_window.h"
 #include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/profile_dialog.h"
@@ -32,6 +33,7 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
                           .align = QVEALIGN,
                           .arrayDefinition = QVE_ARRAY_DEFINITION,
                           .namedColors = QVE_COLR,
+                          .fontEffects = QVE_FEFF,
                           .programGenerator = shells::QV2100,
                           .selectProfile = QVE_PROS,
                           .editProfile = QVE_PROF_EDIT});

@@ -24,8 +24,8 @@ namespace qv::design {
 namespace {
 
 constexpr std::int16_t kAdd = 8220, kDelete = 8233, kEdit = 8239, kEditNext = 419;
-constexpr std::int16_t kBind = 8234, kUnbind = 8235, kLock = 8236, kUnlock = 8237, kShowGroup = 8243, kWindowsFont = 8249,
-                       kWindowsForeground = 8250, kWindowsBackground = 8251, kUndoMove = 8258, kUndoResize = 8259;
+constexpr std::int16_t kBind = 8234, kUnbind = 8235, kLock = 8236, kUnlock = 8237, kShowGroup = 8243, kUndoMove = 8258,
+                       kUndoResize = 8259;
 constexpr std::int32_t kGroupBoxStyle = 0x50000007;
 
 ProgramTrace& trace() { return designTrace(); }
@@ -277,11 +277,6 @@ void clearMarks(const DesignEventCall& call) {
   for (int k = 1; k <= controlCount(call); ++k)
     if (controlOf(call, k).CTL_SELECTED != '\0') setMark(call, k, '\0');
 }
-// "n alone": every mark cleared, then n marked.
-void alone(const DesignEventCall& call, int n) {
-  clearMarks(call);
-  setMark(call, n, 'Y');
-}
 template <class Pick>
 void markWhere(const DesignEventCall& call, Pick pick) {
   clearMarks(call);
@@ -309,29 +304,6 @@ void bindMarked(const DesignEventCall& call) {
     if (controlOf(call, k).CTL_SELECTED == 'Y') model::bindGroupOf(controlOf(call, k)) = last;
 }
 
-// Use Windows color: the marked controls' text or background colour back to the system's.
-void windowsColor(const DesignEventCall& call, bool text) {
-  for (int k = 1; k <= controlCount(call); ++k) {
-    model::ControlRecord& r = controlOf(call, k);
-    if (r.CTL_SELECTED != 'Y') continue;
-    model::ColorSlot& slot = text ? r.SECOND_COLOR : r.FIRST_COLOR;
-    if (slot.OBJECT != 0) win::deleteObject(block(), slot.OBJECT);
-    slot = model::ColorSlot{1, 1, 1, 0};
-    notify(call, 0, k);
-  }
-}
-
-// Use default font: the marked controls drop their own font.
-void windowsFont(const DesignEventCall& call) {
-  for (int k = 1; k <= controlCount(call); ++k) {
-    model::ControlRecord& r = controlOf(call, k);
-    if (r.CTL_SELECTED != 'Y') continue;
-    model::QVE_DEL_FONT_HANDLE(r.FONT_ENTRY);
-    std::memset(&r.FONT_ENTRY, 0, sizeof r.FONT_ENTRY);
-    notify(call, 0, k);
-  }
-}
-
 bool surfaceRow(const DesignEventCall& call, int n) {
   model::ControlRecord& r = controlOf(call, n);
   switch (call.event) {
@@ -347,15 +319,6 @@ bool surfaceRow(const DesignEventCall& call, int n) {
         const std::int16_t group = r.CTL_GROUP_NUMBER;
         markWhere(call, [&](const model::ControlRecord& k) { return k.CTL_GROUP_NUMBER == group; });
       }
-      return true;
-    case kWindowsFont:
-      alone(call, n);
-      windowsFont(call);
-      return true;
-    case kWindowsForeground:
-    case kWindowsBackground:
-      alone(call, n);
-      windowsColor(call, call.event == kWindowsForeground);
       return true;
     case kUndoMove:
       r.P2_C_X = static_cast<std::uint32_t>(r.CTL_UNDO_POSITION.X);
