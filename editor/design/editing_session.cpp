@@ -22,6 +22,7 @@
 #include "editor/design/in_use_warning.h"
 #include "editor/design/layer_order.h"
 #include "editor/design/panel_files.h"
+#include "editor/design/panel_tester.h"
 #include "editor/design/panels/PQVEEDIT.h"
 #include "editor/design/panels/PQVEMDI1.h"
 #include "editor/design/program_starts.h"
@@ -65,6 +66,7 @@ constexpr std::int32_t kSaveFlags = 0x4 | 0x800 | 0x80000;
 constexpr int kRecentEvent = 370, kAddInEvent = 364;
 constexpr std::int16_t kFieldOrderEvent = 361, kContextFieldOrderEvent = 396, kReorderPagesEvent = 7003;
 constexpr std::int16_t kFieldTipsEvent = 363, kTranslationsEvent = 358;
+constexpr std::int16_t kExecuteEvent = 387, kContextExecuteEvent = 393;
 constexpr std::int16_t kFieldHelpEvent = 412, kPanelHelpEvent = 413, kSheetPanelHelpEvent = 7006;
 // The menus each menu command edits.
 struct MenuCommand {
@@ -554,6 +556,10 @@ void Session::panelDialog(std::int16_t event) {
       if (programs_.namedColors != nullptr)
         programs_.namedColors(&d.NAMED_COLOR_TABLE, profile_.PANEL_SOURCE_DIRECTORY);
       return;
+    case kExecuteEvent:
+    case kContextExecuteEvent:
+      keepPosition();
+      return testPanel(trace(), panels_.bound(), savedUnits());
     case kTranslationsEvent:
       if (programs_.translations == nullptr) return;
       d.DR_DIALOG_MODE = 1;

@@ -63,7 +63,9 @@ std::uint32_t hashed(std::uint32_t h, const void* bytes, std::size_t size) {
   return h;
 }
 
-std::unique_ptr<model::PanelModel> copyOf(const BoundPanel& b) {
+}  // namespace
+
+std::unique_ptr<model::PanelModel> modelCopy(const BoundPanel& b) {
   auto m = model::newPanelModel();
   m->file = *b.model.file;
   m->header = *b.model.header;
@@ -77,6 +79,8 @@ std::unique_ptr<model::PanelModel> copyOf(const BoundPanel& b) {
   m->colors = b.design->NAMED_COLOR_TABLE;
   return m;
 }
+
+namespace {
 
 void callSave(const BoundPanel& b) {
   const model::PanelRecords& r = b.model;
@@ -280,7 +284,7 @@ std::int16_t PanelFiles::saveAs(BaseUnits units, const PanelPath& target) {
 
 std::int32_t PanelFiles::changeHash() const {
   const BoundPanel& b = panels_.bound();
-  auto m = copyOf(b);
+  auto m = modelCopy(b);
   m->file.PFB_NO_PACK = 'Y';
   const generator::CopybookBuild built = generator::buildCopybook(*m);
   std::uint32_t h = 2166136261u;

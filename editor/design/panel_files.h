@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ PanelPath splitPanelPath(std::string_view fullPath);
 // Why a file name cannot name a panel (1 to 8 letters, digits or hyphens, a letter first); empty
 // when it can.
 std::string panelNameProblem(std::string_view name);
+
+// A copy of the bound panel's ten records, which a build may change at will.
+std::unique_ptr<model::PanelModel> modelCopy(const BoundPanel& b);
 
 // The character cell of the editor's display font, written into the header before each save.
 struct BaseUnits {
