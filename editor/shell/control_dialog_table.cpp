@@ -11,8 +11,10 @@
 #include "editor/dialogs/list_box_dialog.h"
 #include "editor/dialogs/list_view_dialog.h"
 #include "editor/dialogs/model_dialogs.h"
+#include "editor/dialogs/multiline_dialog.h"
 #include "editor/dialogs/selector_dialog.h"
 #include "editor/dialogs/text_dialogs.h"
+#include "editor/dialogs/tree_view_dialog.h"
 
 namespace qv::shell {
 namespace {
@@ -29,6 +31,7 @@ void comboBox(model::ControlRecord* copy, char* definition, char* valueFlag, std
 }
 void listView(model::ControlRecord* copy, char* definition, char* result) { QVECTL16(copy, bytes(definition), result); }
 void selector(model::ControlRecord* copy, char* definition, char* result) { QVECTL22(copy, bytes(definition), result); }
+void treeView(model::ControlRecord* copy, char* definition, char* result) { QVECTL17(copy, bytes(definition), result); }
 
 }  // namespace
 
@@ -45,6 +48,8 @@ const design::ControlDialogPrograms& controlDialogPrograms() {
                                                       .listView = listView,
                                                       .selector = selector,
                                                       .progressBar = QVECTL23,
+                                                      .multiLineEdit = QVECTL03,
+                                                      .treeView = treeView,
                                                       .tipsPoint = QVE_TIPS_POINT};
   return kDialogs;
 }

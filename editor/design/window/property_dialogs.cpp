@@ -19,7 +19,7 @@ constexpr std::size_t kValueRoom = 4 * 32767;     // room for the values a dialo
 // The types whose dialogs take other items than the value dialogs'.
 enum Type {
   kCheckBox = 2, kRadioButton = 4, kStaticText = 7, kGroupBox = 10, kListView = 16, kHorizontalLine = 18,
-  kVerticalLine = 19, kSelector = 22, kProgressBar = 23
+  kVerticalLine = 19, kSelector = 22, kProgressBar = 23, kMultiLineEdit = 3, kTreeView = 17
 };
 
 // The working copy confirmed: 'O', or 'o' when the design window must make the control anew.
@@ -116,7 +116,9 @@ bool PropertyDialog::runOther() {
     case kListView: return plain(p.listView);
     case kSelector: return plain(p.selector);
     case kProgressBar: return plain(p.progressBar);
-    default: return false;  // multi-line edit, push button, image and tree view: no dialog here yet
+    case kMultiLineEdit: return plain(p.multiLineEdit);
+    case kTreeView: return plain(p.treeView);
+    default: return false;  // push button and image: no dialog here yet
   }
 }
 

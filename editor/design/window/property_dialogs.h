@@ -30,7 +30,8 @@ struct ControlDialogPrograms {
   ValueDialog edit = nullptr, listBox = nullptr, comboBox = nullptr;
   LabelDialog checkBox = nullptr, radioButton = nullptr, staticText = nullptr, groupBox = nullptr;
   LineDialog horizontalLine = nullptr, verticalLine = nullptr;
-  PlainDialog listView = nullptr, selector = nullptr, progressBar = nullptr;
+  PlainDialog listView = nullptr, selector = nullptr, progressBar = nullptr, multiLineEdit = nullptr,
+              treeView = nullptr;
   ModelPoint tipsPoint = nullptr;
 };
 
