@@ -16,6 +16,7 @@
 #include "editor/base/compiled_panel.h"
 #include "editor/base/editor_title.h"
 #include "editor/base/qv_stub.h"
+#include "editor/design/clipboard_commands.h"
 #include "editor/design/commands.h"
 #include "editor/design/definition_check.h"
 #include "editor/design/in_use_warning.h"
@@ -793,6 +794,9 @@ void Session::toggleSnap(std::int32_t grid) {
 }
 
 void Session::dispatch(std::int16_t event) {
+  if (clipboardCommand({model_, panels_.bound().design, &fixed(), static_cast<std::int32_t>(fixed().HWND), s_, &profile_},
+                       event))
+    return;
   const CommandRow* row = commandOf(event);
   DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
   if (row == nullptr || event == kEditNextField) {
