@@ -19,6 +19,7 @@
 #include "editor/design/clipboard_commands.h"
 #include "editor/design/commands.h"
 #include "editor/design/definition_check.h"
+#include "editor/design/drawing_objects.h"
 #include "editor/design/in_use_warning.h"
 #include "editor/design/panel_files.h"
 #include "editor/design/panels/PQVEEDIT.h"
@@ -932,6 +933,7 @@ void Session::closeDesignWindow() {
   fixed().DISPLAY_OPTION = DisplayOption::kClose;
   QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
   fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  releaseDrawingObjects(model_, trace().block());
   fixed().EVENT_ID = event;
 }
 
