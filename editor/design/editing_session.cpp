@@ -795,18 +795,21 @@ void Session::toggleSnap(std::int32_t grid) {
 }
 
 void Session::dispatch(std::int16_t event) {
-  if (clipboardCommand({model_, panels_.bound().design, &fixed(), static_cast<std::int32_t>(fixed().HWND), s_, &profile_},
-                       event))
-    return;
   const CommandRow* row = commandOf(event);
   DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
+  const auto clipboard = [&] {
+    return clipboardCommand({model_, panels_.bound().design, &fixed(), static_cast<std::int32_t>(fixed().HWND), s_, &profile_},
+                            event);
+  };
   if (row == nullptr || event == kEditNextField) {
+    if (clipboard()) return;  // a control's own Copy
     // The design surface's own events, and the edit of the chosen field, go to the design-event step.
     designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND)});
     state.DS_TOOL = 0;
     return;
   }
   trace().line("Command (Event)", TraceValue::number(event), TraceValue::text(row->name));
+  if (clipboard()) return;
   const bool mainOpen = panels_.mainPanelIndex > 0;
   switch (row->command) {
     case Command::New:
