@@ -430,8 +430,8 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
   // The Delete key reports the command (it deletes the marked controls, and the exit may ask).
   {
     const EventLogCursor c;
-    const HWND shown = designWindowOf(editor.main(500));
-    ASSERT_NE(shown, nullptr);
+    HWND shown = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (shown = designWindowOf(editor.main(500))) != nullptr; }, kEditorWait));
     PostMessageA(shown, WM_KEYDOWN, VK_DELETE, 0);
     ASSERT_TRUE(waitUntil([&] { return commandTaken(c, 31); }, kEditorWait)) << "Delete reported nothing";
   }
