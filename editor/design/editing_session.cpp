@@ -16,9 +16,11 @@
 #include "editor/base/compiled_panel.h"
 #include "editor/base/editor_title.h"
 #include "editor/base/qv_stub.h"
+#include "editor/design/clipboard_commands.h"
 #include "editor/design/commands.h"
 #include "editor/design/control_styles.h"
 #include "editor/design/definition_check.h"
+#include "editor/design/drawing_objects.h"
 #include "editor/design/in_use_warning.h"
 #include "editor/design/layer_order.h"
 #include "editor/design/panel_files.h"
@@ -822,7 +824,12 @@ void Session::dispatch(std::int16_t event) {
     state.DS_TOOL = 0;
     return;
   }
+  const auto clipboard = [&] {
+    return clipboardCommand({model_, panels_.bound().design, &fixed(), static_cast<std::int32_t>(fixed().HWND), s_, &profile_},
+                            event);
+  };
   if (row == nullptr || event == kEditNextField) {
+    if (clipboard()) return;  // a control's own Copy
     // The design surface's own events, and the edit of the chosen field, go to the design-event step.
     bool remake = false;
     designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND),
@@ -832,6 +839,7 @@ void Session::dispatch(std::int16_t event) {
     return;
   }
   trace().line("Command (Event)", TraceValue::number(event), TraceValue::text(row->name));
+  if (clipboard()) return;
   const bool mainOpen = panels_.mainPanelIndex > 0;
   switch (row->command) {
     case Command::New:
@@ -958,6 +966,7 @@ void Session::closeDesignWindow() {
   fixed().DISPLAY_OPTION = DisplayOption::kClose;
   QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
   fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  releaseDrawingObjects(model_, trace().block());
   fixed().EVENT_ID = event;
 }
 

@@ -6,13 +6,13 @@
 #include <span>
 
 #include "editor/base/editor_session_block.h"
+#include "editor/model/clipboard_block.h"
 
 namespace qv::model {
 
 constexpr std::size_t kBoilerplateRecordLength = 1024;
 constexpr std::size_t kBoilerplateNameLength = 255;
-// No panel's controls come near this; a file that says more is not taken.
-constexpr std::int32_t kBoilerplateLimit = 8 * 1024 * 1024;
+constexpr std::int32_t kBoilerplateLimit = kLargestBlock;
 
 constexpr std::int16_t kBoilerplateDone = 0;
 constexpr std::int16_t kNoFileChosen = 10;

@@ -49,6 +49,9 @@ constexpr std::string_view kControlsFormat = "QVCTRL0 ";
 constexpr std::string_view kMenuFormat = "QVMENU0 ";
 
 constexpr std::int32_t kNoPosition = 99999999;
+// No panel's controls come near this; a block said to be larger, on the clipboard or in a
+// boilerplate file, is not taken.
+constexpr std::int32_t kLargestBlock = 8 * 1024 * 1024;
 constexpr int kBlockHeaderLength = sizeof(ClipboardBlockHeader);
 constexpr int kItemHeaderLength = sizeof(ClipboardItemHeader);
 // Room a size entry adds to what the header and items take.

@@ -400,9 +400,6 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
       GetWindowRect(control(design, kFirstId), &after);
       return after.left > before.left && after.right - after.left > before.right - before.left;
     }, kEditorWait)) << "not nudged and widened";
-    const EventLogCursor c;
-    PostMessageA(design, WM_KEYDOWN, VK_DELETE, 0);
-    ASSERT_TRUE(waitUntil([&] { return commandTaken(c, 31); }, kEditorWait)) << "Delete reported nothing";
   }
 
   // Saved: the copybook compiles and holds the drawn controls in dialog units, the label's font
@@ -439,6 +436,15 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
   ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PGDESIGN.BAK"); })) << "no second save";
   ASSERT_TRUE(waitUntil([&] { return editor.main(500) != nullptr; }, kEditorWait));  // the save is done
   EXPECT_EQ(model::control(savedPanel(folder, "PGDESIGN")->controls, 1).FONT_ENTRY.FNT_HEIGHT, nearestOf(savedHeight, u.y, 13));
+  // The Delete key reports the command (it deletes the marked controls, and the exit may ask).
+  {
+    const EventLogCursor c;
+    HWND shown = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (shown = designWindowOf(editor.main(500))) != nullptr; }, kEditorWait));
+    PostMessageA(shown, WM_KEYDOWN, VK_DELETE, 0);
+    ASSERT_TRUE(waitUntil([&] { return commandTaken(c, 31); }, kEditorWait)) << "Delete reported nothing";
+  }
+  BoxWatcher boxes(editor.processId(), IDNO);
   EXPECT_EQ(exitByDesignMenu(editor), 0);
 }
 

@@ -57,5 +57,22 @@ TEST_F(ClipTest, ControlsCopiedInOneProcessArePastedInAnother) {
   EXPECT_EQ(child.exitCode, 0u);
 }
 
+// Data another program puts under the format with a size no block has is never taken, and no room
+// is made for a size above the largest block.
+TEST_F(ClipTest, SizesNoBlockHasAreNotTakenFromTheClipboard) {
+  struct Case {
+    std::size_t size;
+    bool taken;
+  } cases[] = {{10, false}, {kBlockHeaderLength, true}, {40000, true},
+               {static_cast<std::size_t>(kLargestBlock) + 1, false}};
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> data(c.size, 0x5A);
+    ASSERT_TRUE(putClipboardBlock(kControlsFormat, 0, data)) << c.size;
+    ASSERT_TRUE(clipboardHoldsBlock(kControlsFormat, 0)) << c.size;
+    const std::vector<std::uint8_t> got = getClipboardBlock(kControlsFormat, 0);
+    EXPECT_EQ(got.size(), c.taken ? c.size : 0u) << c.size;
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
