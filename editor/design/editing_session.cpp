@@ -27,6 +27,7 @@
 #include "editor/design/window/design_events.h"
 #include "editor/design/window/design_sheet.h"
 #include "editor/design/window/design_window.h"
+#include "editor/design/window/selection_commands.h"
 #include "editor/design/window_print.h"
 #include "editor/model/control_types.h"
 #include "editor/model/editor_variables.h"
@@ -70,7 +71,6 @@ struct MenuCommand {
   char kind;
 };
 constexpr MenuCommand kMenuCommands[] = {{345, '0'}, {390, '0'}, {346, '9'}, {391, '9'}, {385, '1'}, {392, '1'}};
-constexpr std::int16_t kEditNextField = 419;
 constexpr std::int16_t kSelectAll = 34, kArrayDefinition = 403, kCleanUp = 410, kContextCleanUp = 7005,
                        kNamedColors = 406;
 constexpr std::int32_t kFarCorner = 32000;
@@ -642,8 +642,11 @@ void Session::designCommand(std::int16_t event) {
       closeDesignWindow();
       return;
     }
-    default:
+    default: {
+      std::string text;
+      if (selectionCommand({model_, &d, window}, event, &profile_, text) && !text.empty()) notice(text);
       return;  // the surface's other commands come with their own parts
+    }
   }
 }
 
@@ -776,6 +779,7 @@ void Session::designTurn() {
     return;
   }
   event = normalised(event);
+  model_.file->PFB_CURRENT_PAGE = shownPage(*model_.header, static_cast<std::int32_t>(f.HWND));
   trace().line("Design event (Event/Set)", TraceValue::number(event), TraceValue::number(f.WORKING_SET));
   dispatch(event);
 }
@@ -795,9 +799,9 @@ void Session::toggleSnap(std::int32_t grid) {
 void Session::dispatch(std::int16_t event) {
   const CommandRow* row = commandOf(event);
   DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
-  if (row == nullptr || event == kEditNextField) {
-    // The design surface's own events, and the edit of the chosen field, go to the design-event step.
-    designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND)});
+  if (row == nullptr) {
+    // The design surface's own events go to the design-event step.
+    designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND), autoBind_});
     state.DS_TOOL = 0;
     return;
   }
@@ -873,6 +877,7 @@ void Session::dispatch(std::int16_t event) {
     case Command::ProgramGenerator:
       return programGenerator();
     case Command::Design:
+    case Command::NextControl:
       return designCommand(event);
     case Command::Tool:
       state.DS_TOOL = row->tool;

@@ -25,6 +25,7 @@ struct DesignEventCall {
   DesignRecord* design;
   const ApplicationProfile* profile;
   std::int32_t designWindow;        // the design window the notices are posted to
+  bool autoBind = false;            // a group box stored binds what it frames ("Groupboxs Auto-bind")
 };
 
 // Carries out the event's row; an event without one does nothing.
