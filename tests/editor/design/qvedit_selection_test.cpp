@@ -18,6 +18,7 @@
 #include "editor/model/reader/copybook_load.h"
 #include "tests/editor/design/design_windows.h"
 #include "tests/editor/design/surface_input.h"
+#include "tests/editor/design/surface_session.h"
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/support/copybook_proof.h"
 #include "tools/panelforge/panel_forge.h"
@@ -33,12 +34,6 @@ constexpr std::int32_t kTabStop = WS_TABSTOP;
 const CopybookProof& proof() {
   static const CopybookProof p("selection_qvedit");
   return p;
-}
-
-// value x multiplier / divisor to the nearest, halves away from zero: the surface's one rounding.
-int nearestOf(long long value, long long multiplier, long long divisor) {
-  const long long n = value * multiplier, q = (2 * (n < 0 ? -n : n) + divisor) / (2 * divisor);
-  return static_cast<int>(n < 0 ? -q : q);
 }
 
 // The controls of the selection panel by number (window ids 100 + the number), in dialog units.
@@ -80,33 +75,6 @@ void writeSelectionPanel(const std::string& folder) {
   DeleteFileA((folder + "PSELECT.TXT").c_str());
 }
 
-std::unique_ptr<model::PanelModel> savedPanel(const std::string& folder, const std::string& name) {
-  std::unique_ptr<model::PanelModel> m;
-  std::int16_t status = 0;
-  waitUntil([&] {
-    m = model::newPanelModel();
-    copyTerminated(m->file.PFB_SOURCE_DIRECTORY, folder);
-    setText(m->file.PFB_EXTENSION, "COB");
-    m->file.PFB_SAVE_MODE = model::kOperationLoad;
-    setText(m->header.PHR_PANEL_NAME, name);
-    return (status = reader::loadModel(*m)) == model::kLoadRead;
-  }, kEditorWait);
-  EXPECT_EQ(status, model::kLoadRead) << name;
-  return m;
-}
-
-bool inFront(HWND main) {
-  return waitUntil([&] {
-    if (GetForegroundWindow() != main) SetForegroundWindow(main);
-    return GetForegroundWindow() == main;
-  }, kEditorWait);
-}
-
-bool commandTaken(const EventLogCursor& cursor, int event) {
-  const std::vector<long> taken = tracedNumbers(cursor, "Command (Event)");
-  return std::find(taken.begin(), taken.end(), event) != taken.end();
-}
-
 // A menu command given once: it is taken when the controller traced it.
 bool command(EditorRun& editor, std::int16_t event) {
   const EventLogCursor c;
@@ -135,19 +103,7 @@ bool measured(Surface& s, HWND surface, int n) {
 }
 
 bool shown(EditorRun& editor, Surface& s) {
-  if (!editor.dismissSplash()) return false;
-  if (!waitUntil([&] {
-        s.main = editor.main(500);
-        const std::vector<HWND> d = s.main != nullptr ? designWindows(s.main) : std::vector<HWND>{};
-        s.design = d.size() == 1 ? d[0] : nullptr;
-        return s.design != nullptr && GetDlgItem(s.design, 100 + kControls) != nullptr;
-      }, kEditorWait))
-    return false;
-  SetWindowPos(s.main, nullptr, 0, 0, 1270, 1010, SWP_NOZORDER);
-  RECT inside{};
-  GetClientRect(GetParent(s.design), &inside);
-  SetWindowPos(s.design, nullptr, 0, 0, inside.right, inside.bottom, SWP_NOZORDER);
-  inFront(s.main);
+  if ((s.design = designInView(editor, s.main, 100 + kControls)) == nullptr) return false;
   if (!measured(s, s.design, kWide)) return false;
   // A first press on the surface makes the design window the active one, as the user's first
   // click does; a band that small marks nothing.
@@ -336,7 +292,7 @@ TEST_F(SelectionCommands, TheRubberBandMarksWhatLiesWhollyInsideAndTheGroupsReac
     return d.size() == 1 && d[0] != s.design && GetDlgItem(d[0], 100 + kControls) != nullptr;
   }));
   proof().compiles("PSELECT.COB");
-  auto m = savedPanel(folder, "PSELECT");
+  auto m = writtenPanel(folder, "PSELECT");
   ASSERT_EQ(m->header.P2_CONTROL_COUNT, kControls);
   // The save orders the controls its own way: each is found by its place.
   const auto c = [&](int n) -> const model::ControlRecord& {
@@ -378,25 +334,13 @@ void writeSheetPanel(const std::string& folder) {
   DeleteFileA((folder + "PSELSHT.TXT").c_str());
 }
 
-BOOL CALLBACK collectSheet(HWND w, LPARAM found) {
-  char name[16] = {};
-  GetClassNameA(w, name, sizeof name);
-  if (std::string(name) == "#32770" && GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_MDICHILD)
-    *reinterpret_cast<HWND*>(found) = w;
-  return TRUE;
-}
-
 TEST_F(SelectionCommands, OnASheetTheBandAndSelectAllMarkOnlyThePageShown) {
   writeSheetPanel(folder);
   DeleteFileA((folder + "PSELSHT.BAK").c_str());
   EditorRun editor(folder + "PSELSHT.COB", kTraced);
-  ASSERT_TRUE(editor.dismissSplash());
-  HWND main = nullptr, sheet = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    main = editor.main(500);
-    if (main != nullptr) EnumChildWindows(main, collectSheet, reinterpret_cast<LPARAM>(&sheet));
-    return sheet != nullptr;
-  }, kEditorWait)) << "no design sheet";
+  HWND main = nullptr;
+  const HWND sheet = sheetShown(editor, main);
+  ASSERT_NE(sheet, nullptr) << "no design sheet";
   ASSERT_TRUE(inFront(main));
   const auto page = [&] { return reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); };
   ASSERT_TRUE(waitUntil([&] { return page() != nullptr && GetDlgItem(page(), 101) != nullptr; }, kEditorWait));
@@ -419,12 +363,11 @@ TEST_F(SelectionCommands, OnASheetTheBandAndSelectAllMarkOnlyThePageShown) {
   ASSERT_TRUE(command(editor, kSelectAll));
   ASSERT_TRUE(command(editor, kBind));
   ASSERT_TRUE(saved(editor, "PSELSHT", [&] {
-    HWND again = nullptr;
-    if (editor.main(500) != nullptr) EnumChildWindows(editor.main(0), collectSheet, reinterpret_cast<LPARAM>(&again));
+    const HWND again = sheetIn(editor.main(500));
     return again != nullptr && again != sheet;
   }));
   proof().compiles("PSELSHT.COB");
-  auto m = savedPanel(folder, "PSELSHT");
+  auto m = writtenPanel(folder, "PSELSHT");
   ASSERT_EQ(m->header.P2_CONTROL_COUNT, 2);
   for (int k = 1; k <= 2; ++k) {
     const model::ControlRecord& r = model::control(m->controls, k);
@@ -433,8 +376,7 @@ TEST_F(SelectionCommands, OnASheetTheBandAndSelectAllMarkOnlyThePageShown) {
     EXPECT_EQ(model::bindGroupOf(r) != 0, !firstPage) << "page " << r.P2_C_PSPAGEID;
   }
   // The sheet closed by its system menu (nothing unsaved), then the editor left.
-  HWND again = nullptr;
-  EnumChildWindows(main, collectSheet, reinterpret_cast<LPARAM>(&again));
+  const HWND again = sheetIn(main);
   ASSERT_NE(again, nullptr);
   PostMessageA(again, WM_SYSCOMMAND, SC_CLOSE, 0);
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(again); }, kEditorWait)) << "the sheet stayed";

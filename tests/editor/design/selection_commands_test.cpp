@@ -185,5 +185,28 @@ TEST(SelectionCommands, UndoPutsTheMarkedControlsBack) {
   EXPECT_EQ(static_cast<int>(x.c(2).P2_C_X), 60) << "an unmarked control moved";
 }
 
+TEST(SelectionCommands, NextAndPreviousControlGoRoundTheTable) {
+  forge::PanelForge f(PanelType::kPopup, "PSTEP", "Step");
+  f.staticText({10, 10, 40, 10}, "A");
+  f.staticText({60, 10, 40, 10}, "B");
+  f.staticText({10, 40, 40, 10}, "C");
+  Fixture x(f);
+  const auto onlyMarked = [&](int n) {
+    for (int k = 1; k <= 3; ++k)
+      if (x.marked(k) != (k == n)) return false;
+    return x.design->DR_DESIGN_STATE.DS_CONTROL_INDEX == n;
+  };
+  x.mark({3});
+  x.command(417);
+  EXPECT_TRUE(onlyMarked(1)) << "Next on the last goes to the first";
+  x.command(417);
+  EXPECT_TRUE(onlyMarked(2));
+  x.command(418);
+  EXPECT_TRUE(onlyMarked(1));
+  x.mark({});
+  x.command(418);
+  EXPECT_TRUE(onlyMarked(3)) << "Previous with none marked goes to the last";
+}
+
 }  // namespace
 }  // namespace qv::design
