@@ -32,6 +32,7 @@
 #include "editor/design/window/design_events.h"
 #include "editor/design/window/design_sheet.h"
 #include "editor/design/window/design_window.h"
+#include "editor/design/window/selection_commands.h"
 #include "editor/design/window_print.h"
 #include "editor/model/control_types.h"
 #include "editor/model/editor_variables.h"
@@ -76,7 +77,6 @@ struct MenuCommand {
   char kind;
 };
 constexpr MenuCommand kMenuCommands[] = {{345, '0'}, {390, '0'}, {346, '9'}, {391, '9'}, {385, '1'}, {392, '1'}};
-constexpr std::int16_t kEditNextField = 419;
 constexpr std::int16_t kSelectAll = 34, kArrayDefinition = 403, kCleanUp = 410, kContextCleanUp = 7005,
                        kNamedColors = 406;
 constexpr std::int32_t kFarCorner = 32000;
@@ -653,9 +653,16 @@ void Session::designCommand(std::int16_t event) {
       closeDesignWindow();
       return;
     }
-    default:
+    default: {
       if (isStyleEvent(event)) return styleOrLayer(event);
+      std::string text;
+      bool remake = false;
+      if (selectionCommand({model_, &d, window, &programs_.controlDialogs, &remake}, event, &profile_, text) &&
+          !text.empty())
+        notice(text);
+      if (remake) closeDesignWindow();  // made anew at the next display
       return;  // the surface's other commands come with their own parts
+    }
   }
 }
 
@@ -800,6 +807,7 @@ void Session::designTurn() {
     return;
   }
   event = normalised(event);
+  model_.file->PFB_CURRENT_PAGE = shownPage(*model_.header, static_cast<std::int32_t>(f.HWND));
   trace().line("Design event (Event/Set)", TraceValue::number(event), TraceValue::number(f.WORKING_SET));
   dispatch(event);
 }
@@ -828,12 +836,12 @@ void Session::dispatch(std::int16_t event) {
     return clipboardCommand({model_, panels_.bound().design, &fixed(), static_cast<std::int32_t>(fixed().HWND), s_, &profile_},
                             event);
   };
-  if (row == nullptr || event == kEditNextField) {
+  if (row == nullptr) {
     if (clipboard()) return;  // a control's own Copy
-    // The design surface's own events, and the edit of the chosen field, go to the design-event step.
+    // The design surface's own events go to the design-event step.
     bool remake = false;
     designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND),
-                     &programs_.controlDialogs, &remake});
+                     &programs_.controlDialogs, &remake, autoBind_});
     if (remake) closeDesignWindow();  // made anew at the next display
     state.DS_TOOL = 0;
     return;
@@ -911,6 +919,7 @@ void Session::dispatch(std::int16_t event) {
     case Command::ProgramGenerator:
       return programGenerator();
     case Command::Design:
+    case Command::NextControl:
       return designCommand(event);
     case Command::Tool:
       state.DS_TOOL = row->tool;

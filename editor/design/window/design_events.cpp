@@ -12,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "editor/design/window/design_context.h"
 #include "editor/design/window/property_dialogs.h"
+#include "editor/design/window/selection_commands.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
 #include "editor/model/font_handles.h"
@@ -25,8 +26,7 @@ namespace qv::design {
 namespace {
 
 constexpr std::int16_t kAdd = 8220, kDelete = 8233, kEdit = 8239, kEditNext = 419;
-constexpr std::int16_t kBind = 8234, kUnbind = 8235, kLock = 8236, kUnlock = 8237, kShowGroup = 8243, kUndoMove = 8258,
-                       kUndoResize = 8259;
+constexpr std::int16_t kBand = 8221, kBandAdd = 8222;
 constexpr std::int32_t kGroupBoxStyle = 0x50000007;
 
 ProgramTrace& trace() { return designTrace(); }
@@ -186,6 +186,9 @@ void runDialog(const DesignEventCall& call, std::int16_t event, const model::Con
   if (d.DR_DIALOG_RESULT != 'O' && d.DR_DIALOG_RESULT != 'o') return;
   store(call, event, caps);
   if (dialog.stored(d.DR_DESIGN_STATE.DS_CONTROL_INDEX) && call.remakeWindow != nullptr) *call.remakeWindow = true;
+  // A group box binds what it frames while "Groupboxs Auto-bind" is checked.
+  if (copy.P2_C_CONTROL_TYPE == 10 && call.autoBind)
+    bindBoxContents({call.model, call.design, call.designWindow}, d.DR_DESIGN_STATE.DS_CONTROL_INDEX, 'A');
 }
 
 void addControl(const DesignEventCall& call) {
@@ -261,78 +264,9 @@ void deleteControl(const DesignEventCall& call) {
 
 // ---- The rows of the design surface's context menu ---------------------------------------------
 
-model::ControlRecord& controlOf(const DesignEventCall& call, int n) { return model::control(*call.model.controls, n); }
-int controlCount(const DesignEventCall& call) {
-  return std::min<int>(call.model.header->P2_CONTROL_COUNT, model::kControlLimit);
-}
+Marked markedOf(const DesignEventCall& call) { return {call.model, call.design, call.designWindow}; }
 
-// Every control whose mark changes, or whose record the row changed, is shown anew.
-void setMark(const DesignEventCall& call, int n, char mark) {
-  model::ControlRecord& r = controlOf(call, n);
-  if (r.CTL_SELECTED == mark) return;
-  r.CTL_SELECTED = mark;
-  notify(call, 0, n);
-}
-void clearMarks(const DesignEventCall& call) {
-  for (int k = 1; k <= controlCount(call); ++k)
-    if (controlOf(call, k).CTL_SELECTED != '\0') setMark(call, k, '\0');
-}
-template <class Pick>
-void markWhere(const DesignEventCall& call, Pick pick) {
-  clearMarks(call);
-  for (int k = 1; k <= controlCount(call); ++k)
-    if (pick(controlOf(call, k))) setMark(call, k, 'Y');
-}
-
-// Bind Selected: the next bind number (one byte, so 255 is followed by 0) on every marked control.
-// A number an unmarked control's group already has is passed over (the new group would join it),
-// and so is 0, which is no group.
-void bindMarked(const DesignEventCall& call) {
-  std::uint8_t& last = call.design->DR_LAST_BIND_NUMBER;
-  const auto inUse = [&](std::uint8_t number) {
-    if (number == 0) return true;  // 0 is no group
-    for (int k = 1; k <= controlCount(call); ++k) {
-      const model::ControlRecord& r = controlOf(call, k);
-      if (r.CTL_SELECTED != 'Y' && model::bindGroupOf(r) == number) return true;
-    }
-    return false;
-  };
-  last = static_cast<std::uint8_t>(last + 1);
-  for (int tries = 0; tries < 255 && inUse(last); ++tries) last = static_cast<std::uint8_t>(last + 1);
-  trace().line("Bind selected           (Number)  ", TraceValue::number(last));
-  for (int k = 1; k <= controlCount(call); ++k)
-    if (controlOf(call, k).CTL_SELECTED == 'Y') model::bindGroupOf(controlOf(call, k)) = last;
-}
-
-bool surfaceRow(const DesignEventCall& call, int n) {
-  model::ControlRecord& r = controlOf(call, n);
-  switch (call.event) {
-    case kBind:
-      setMark(call, n, 'Y');
-      bindMarked(call);
-      return true;
-    case kUnbind: model::bindGroupOf(r) = 0; return true;
-    case kLock: model::lockOf(r) = 'Y'; notify(call, 0, n); return true;
-    case kUnlock: model::lockOf(r) = '\0'; notify(call, 0, n); return true;
-    case kShowGroup:
-      if (r.CTL_GROUP_NUMBER > 0) {
-        const std::int16_t group = r.CTL_GROUP_NUMBER;
-        markWhere(call, [&](const model::ControlRecord& k) { return k.CTL_GROUP_NUMBER == group; });
-      }
-      return true;
-    case kUndoMove:
-      r.P2_C_X = static_cast<std::uint32_t>(r.CTL_UNDO_POSITION.X);
-      r.P2_C_Y = static_cast<std::uint32_t>(r.CTL_UNDO_POSITION.Y);
-      notify(call, 0, n);
-      return true;
-    case kUndoResize:
-      r.P2_C_CXDLGUNITS = r.CTL_UNDO_POSITION.CX;
-      r.P2_C_CYDLGUNITS = r.CTL_UNDO_POSITION.CY;
-      notify(call, 0, n);
-      return true;
-    default: return false;
-  }
-}
+bool surfaceRow(const DesignEventCall& call, int n) { return selectionRow(markedOf(call), call.event, n); }
 
 }  // namespace
 
@@ -357,6 +291,9 @@ void designEventStep(const DesignEventCall& call) {
       return editControl(call, kEdit);
     case kDelete:
       return deleteControl(call);
+    case kBand:
+    case kBandAdd:
+      return markBand(markedOf(call), call.event);
     default:
       if (model::isControl(*call.model.header, s.DS_CONTROL_INDEX)) surfaceRow(call, s.DS_CONTROL_INDEX);
       return;

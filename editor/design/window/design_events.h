@@ -21,6 +21,7 @@ struct DesignEventCall {
   std::int32_t designWindow;        // the design window the notices are posted to
   const ControlDialogPrograms* dialogs = nullptr;  // the control types' property dialogs
   bool* remakeWindow = nullptr;                    // set when the design window must be made anew
+  bool autoBind = false;            // a group box stored binds what it frames ("Groupboxs Auto-bind")
 };
 
 // Carries out the event's row; an event without one does nothing.

@@ -21,6 +21,7 @@
 #include "editor/model/string_store.h"
 #include "tests/editor/design/design_windows.h"
 #include "tests/editor/design/surface_input.h"
+#include "tests/editor/design/surface_session.h"
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
@@ -39,11 +40,6 @@ constexpr int kFirstId = 101;
 const CopybookProof& proof() {
   static const CopybookProof p("surface_qvedit");
   return p;
-}
-
-int nearestOf(long long value, long long multiplier, long long divisor) {
-  const long long n = value * multiplier, q = (2 * (n < 0 ? -n : n) + divisor) / (2 * divisor);
-  return static_cast<int>(n < 0 ? -q : q);
 }
 
 // The controls of the surface panel, by number (their window ids are 100 + the number).
@@ -80,23 +76,6 @@ void writeSurfacePanel(const std::string& folder, const std::string& name) {
   DeleteFileA((folder + name + ".TXT").c_str());
 }
 
-// The panel as its saved copybook holds it, once the save has put the new copybook in place (the
-// backup comes first).
-std::unique_ptr<model::PanelModel> savedPanel(const std::string& folder, const std::string& name) {
-  std::unique_ptr<model::PanelModel> m;
-  std::int16_t status = 0;
-  waitUntil([&] {
-    m = model::newPanelModel();
-    copyTerminated(m->file.PFB_SOURCE_DIRECTORY, folder);
-    setText(m->file.PFB_EXTENSION, "COB");
-    m->file.PFB_SAVE_MODE = model::kOperationLoad;
-    setText(m->header.PHR_PANEL_NAME, name);
-    return (status = reader::loadModel(*m)) == model::kLoadRead;
-  }, kEditorWait);
-  EXPECT_EQ(status, model::kLoadRead) << name;
-  return m;
-}
-
 // The design window's surface as the test sees it: its controls' windows, the base units, places.
 struct Surface {
   HWND main = nullptr, design = nullptr;
@@ -113,30 +92,8 @@ struct Surface {
   }
 };
 
-// The editor's main window in front, where the keyboard's input goes.
-bool inFront(HWND main) {
-  return waitUntil([&] {
-    if (GetForegroundWindow() != main) SetForegroundWindow(main);
-    return GetForegroundWindow() == main;
-  }, kEditorWait);
-}
-
 bool shown(EditorRun& editor, Surface& s) {
-  if (!editor.dismissSplash()) return false;
-  if (!waitUntil([&] {
-        s.main = editor.main(500);
-        const std::vector<HWND> d = s.main != nullptr ? designWindows(s.main) : std::vector<HWND>{};
-        s.design = d.size() == 1 ? d[0] : nullptr;
-        return s.design != nullptr && GetDlgItem(s.design, 100 + kControls) != nullptr;
-      }, kEditorWait))
-    return false;
-  // The whole panel in view: the main window as large as the screen, the design window filling it.
-  SetWindowPos(s.main, nullptr, 0, 0, 1270, 1010, SWP_NOZORDER);
-  const HWND client = GetParent(s.design);
-  RECT inside{};
-  GetClientRect(client, &inside);
-  SetWindowPos(s.design, nullptr, 0, 0, inside.right, inside.bottom, SWP_NOZORDER);
-  inFront(s.main);
+  if ((s.design = designInView(editor, s.main, 100 + kControls)) == nullptr) return false;
   RECT r{};
   GetWindowRect(s.control(kList), &r);
   s.units = {nearestOf(r.right - r.left, 4, 150), nearestOf(r.bottom - r.top, 8, 40)};
@@ -155,11 +112,6 @@ bool framed(HWND control, COLORREF colour) {
 }
 constexpr COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0);
 
-// The controller's command trace since the cursor.
-bool commandTaken(const EventLogCursor& cursor, int event) {
-  const std::vector<long> taken = tracedNumbers(cursor, "Command (Event)");
-  return std::find(taken.begin(), taken.end(), event) != taken.end();
-}
 // ---- The context menu ------------------------------------------------------------------------
 
 struct MenuItem {
@@ -406,7 +358,7 @@ TEST_F(DesignSurface, ControlsAreMarkedMovedAndSizedWithTheMouse) {
   // Saved: the copybook compiles and holds the new places and sizes.
   ASSERT_TRUE(saved(editor, "PSURF"));
   proof().compiles("PSURF.COB");
-  auto m = savedPanel(folder, "PSURF");
+  auto m = writtenPanel(folder, "PSURF");
   const auto x = [&](int n) { return static_cast<int>(model::control(m->controls, n).P2_C_X); };
   EXPECT_EQ(x(kLeft), 12);
   EXPECT_EQ(x(kCheck), 58);
@@ -496,7 +448,7 @@ TEST_F(DesignSurface, EachControlsContextMenuOffersItsChoicesWithTheirEffects) {
 
   ASSERT_TRUE(saved(editor, "PSURF"));
   proof().compiles("PSURF.COB");
-  auto m = savedPanel(folder, "PSURF");
+  auto m = writtenPanel(folder, "PSURF");
   EXPECT_EQ(m->header.P2_CONTROL_COUNT, kControls - 1);
   EXPECT_EQ(model::bindGroupOf(model::control(m->controls, kLeft)), model::bindGroupOf(model::control(m->controls, kCheck)));
   EXPECT_NE(model::bindGroupOf(model::control(m->controls, kLeft)), 0);
@@ -650,7 +602,7 @@ TEST_F(DesignSurface, LabelsAndColumnTitlesAreTypedInPlace) {
 
   ASSERT_TRUE(saved(editor, "PSURF"));
   proof().compiles("PSURF.COB");
-  auto m = savedPanel(folder, "PSURF");
+  auto m = writtenPanel(folder, "PSURF");
   const auto label = [&](int n) { return model::stringText(m->header, m->strings, m->pool, '3', n); };
   EXPECT_EQ(label(kCheck), "Enabled");
   EXPECT_EQ(label(kLeft), "One\r\nTwo");
@@ -682,14 +634,6 @@ void writeSheetPanel(const std::string& folder) {
   DeleteFileA((folder + "PSHEET.TXT").c_str());
 }
 
-BOOL CALLBACK collectSheet(HWND w, LPARAM found) {
-  char name[16] = {};
-  GetClassNameA(w, name, sizeof name);
-  if (std::string(name) == "#32770" && GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_MDICHILD)
-    *reinterpret_cast<HWND*>(found) = w;
-  return TRUE;
-}
-
 std::vector<long> designEvents(const EventLogCursor& cursor) { return tracedNumbers(cursor, "Design event (Event/Set)"); }
 
 // The edit's property sheet that Enter opened, cancelled.
@@ -702,13 +646,9 @@ TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
   writeSheetPanel(folder);
   const std::map<std::string, std::string> traced = {{"QVE-EDIT", "9F"}, {"QV_11M", "9F"}};
   EditorRun editor(folder + "PSHEET.COB", traced);
-  ASSERT_TRUE(editor.dismissSplash());
-  HWND main = nullptr, sheet = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    main = editor.main(500);
-    if (main != nullptr) EnumChildWindows(main, collectSheet, reinterpret_cast<LPARAM>(&sheet));
-    return sheet != nullptr;
-  }, kEditorWait)) << "no design sheet";
+  HWND main = nullptr;
+  const HWND sheet = sheetShown(editor, main);
+  ASSERT_NE(sheet, nullptr) << "no design sheet";
   ASSERT_TRUE(inFront(main)) << "the keys a user holds reach only the window in front";
   const HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
   EXPECT_EQ(GetParent(sheet), client) << "the sheet is not the MDI client's child";
