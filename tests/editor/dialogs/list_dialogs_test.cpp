@@ -20,6 +20,7 @@
 #include "editor/model/string_store.h"
 #include "runtime/records/panel_definition.h"
 #include "tests/editor/dialogs/dialog_run.h"
+#include "tests/editor/dialogs/mouse_input.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/copybook_proof.h"
@@ -280,21 +281,16 @@ struct ElementSheet {
     const HWND label = FindWindowExA(showPage(sheet, 0), nullptr, "Static", "Generated PICTURE");
     return label == nullptr ? nullptr : GetWindow(label, GW_HWNDNEXT);
   }
-  // A kind radio chosen until `done` shows it taken: a press the runtime did not report leaves the
-  // radio checked, so the other kind is chosen again in between.
-  // The radios report a change when the focus leaves them.
+  // A kind radio chosen by a click of the mouse until `done` shows it taken. The radio reports
+  // the change as it takes the click; leaving it for the PICTURE reports it too.
   bool chooseKind(const char* caption, const std::function<bool()>& done) const {
     const HWND page = showPage(sheet, 0);
-    const HWND away = FindWindowExA(page, nullptr, "Static", "Generated PICTURE");
-    for (int attempt = 0; attempt < 10; ++attempt) {
-      click(button(caption));
-      untilWaiting(sheet);
-      focusOn(page, GetWindow(away, GW_HWNDNEXT));
-      if (waitUntil(done, 1500)) return true;
-      click(button(std::string(caption) == "Non-numeric" ? "Hexadecimal" : "Non-numeric"));
-      untilWaiting(sheet);
-      focusOn(page, GetWindow(away, GW_HWNDNEXT));
-      untilWaiting(sheet);
+    const HWND away = GetWindow(FindWindowExA(page, nullptr, "Static", "Generated PICTURE"), GW_HWNDNEXT);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      mouseClick(button(caption));
+      if (waitUntil(done, 2000)) return true;
+      mouseClick(away);
+      if (waitUntil(done, 2000)) return true;
     }
     return false;
   }
