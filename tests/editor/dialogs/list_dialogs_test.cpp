@@ -193,18 +193,13 @@ HWND shown(const DialogRun& run, const char* title) {
   return w;
 }
 
-// Text typed into an edit again until the edit shows it (a number perhaps with its separators).
-bool typed(HWND dialog, HWND edit, const std::string& text) {
-  const auto shows = [&] {
+// Text typed into an edit until the edit shows it, taken (a number perhaps with its separators).
+bool typed(HWND, HWND edit, const std::string& text) {
+  return typeByMouse(edit, text, [&] {
     std::string t = textOf(edit);
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
     return t == text;
-  };
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    typeInto(dialog, edit, text);
-    if (waitUntil(shows, 1000)) return true;
-  }
-  return false;
+  });
 }
 
 // Selects a row of a list box as a click does, once the dialog waits.
