@@ -43,7 +43,7 @@ set(qv_program_config config/ REACHES common entries records panels base files)
 set(qv_program_converter converter/ REACHES common entries records copybook base model generator)
 set(qv_program_legacy converter/legacy/ REACHES common)
 set(qv_program_prescan converter/prescan/ REACHES common entries records panels base model legacy)
-set(qv_program_panelconv converter/panels/ REACHES common entries records panels copybook base model generator legacy)
+set(qv_program_panelconv converter/panels/ REACHES common entries records panels copybook base model generator dialogs legacy)
 set(qv_program_sources converter/sources/ REACHES common entries records panels base model legacy)
 set(qv_program_wizard converter/wizard/ REACHES common entries records panels base model prescan panelconv sources)
 

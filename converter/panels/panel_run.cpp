@@ -18,6 +18,9 @@
 #include "converter/panels/qvexpanl.h"
 #include "editor/base/file_replace.h"
 #include "editor/base/program_panel.h"
+#include "editor/dialogs/help_editor.h"
+#include "editor/dialogs/model_dialogs.h"
+#include "editor/dialogs/model_panels.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
 #include "editor/model/extra_strings.h"
@@ -162,6 +165,11 @@ class PanelRun {
     model::QVE_ESTG_POINT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus);
     model::QVE_KEQV_POINT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus);
     model::QVE_GTFN_POINT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus);
+    // The editor's tooltip and help text programs work on this model should the run call them;
+    // the model's own questions (a duplicate event id, a key to choose) show their panels.
+    QVE_TIPS_POINT(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
+    QVE_HELP_POINT(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
+    dialogs::installModelPanels();
     boldArial();
     const char* ddmmyy = std::getenv("DDMMYY");
     run_.dayMonthYear = ddmmyy != nullptr && static_cast<unsigned char>(ddmmyy[0]) > ' ';

@@ -1,5 +1,5 @@
-// What the list-type control dialogs share beside the frame: the option flags a dialog shows by
-// field, whether a name is given, and the digits of a count.
+// What the control dialogs share beside the frame: the option flags and style bits a dialog shows
+// by field, whether a name is given, and the digits of a count.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,12 @@ namespace qv::dialogs {
 struct ShownFlag {
   int field;
   int flag;  // 0 to 15
+};
+
+// A style bit and the check box (by field number) that stands for it.
+struct ShownBit {
+  int field;
+  std::int32_t bit;
 };
 
 // A name is given when its first byte that is no space is above one.

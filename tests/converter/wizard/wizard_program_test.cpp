@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -508,6 +510,18 @@ TEST_F(WizardProgram, AllThreeStepsConvertTheApplicationWithTheShippedScript) {
 
   c.menu(4);  // "&Exit" of the Execution page
   EXPECT_EQ(c.program().exitCode(20000), 0);
+}
+
+// The converter carries the editor's programs its panel conversion points at its model, with
+// the panels they show: the tooltip and help text editors, the key chooser and the duplicate
+// event id question; a control dialog the conversion never calls stays out.
+TEST(WizardImage, QxvertCarriesTheEditorPanelsOfTheProgramsItsRunPointsAt) {
+  std::ifstream exe(besideTest("QXVERT.exe"), std::ios::binary);
+  ASSERT_TRUE(exe.good());
+  const std::string image((std::istreambuf_iterator<char>(exe)), std::istreambuf_iterator<char>());
+  for (const char* panel : {"PQVEKEYS", "PQVEMNU2", "PQVETIPS", "PQVEHELP"})
+    EXPECT_NE(image.find(panel), std::string::npos) << panel;
+  EXPECT_EQ(image.find("PQVECTL3"), std::string::npos);
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
-// The property dialogs of check boxes, radio buttons, static texts, group boxes, lines and
-// progress bars driven from outside through DIALOGCALL, which calls each over one control of a
+// The property dialogs of check boxes, radio buttons, multi-line edits, static texts, group boxes,
+// lines, progress bars, push buttons, images and tree views driven from outside through DIALOGCALL, which calls each over one control of a
 // fixture copybook as the editing controller does and saves the copybook; each case's saved
 // control is read back and compared, and the copybooks are proved by the compiler.
 // Screenshots go to build/artefacts/editor/.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
 #include "editor/model/control_table.h"
+#include "editor/model/list_records.h"
+#include "editor/model/menu_records.h"
 #include "editor/model/string_store.h"
 #include "runtime/records/panel_definition.h"
 #include "tests/editor/dialogs/dialog_run.h"
@@ -40,6 +43,7 @@ std::string said(const DialogRun& run) {
 }
 
 enum Control { kCheckBox = 1, kRadioOne, kRadioTwo, kStatic, kGroup, kHorizontal, kVertical, kBar };
+enum MoreControl { kGo = 1, kStop, kImage, kTree };
 constexpr std::int32_t kChildVisible = 0x50000000;
 
 struct ControlDialogs : testing::Test {
@@ -68,10 +72,38 @@ struct ControlDialogs : testing::Test {
     model::control(m.controls, kVertical).P2_C_STYLE = kChildVisible | 0x5;
     saveFixture(path(), f);
   }
+  // A push button and an image beside a default button, which owns the Enter key, and a tree view
+  // whose event ids are all to be assigned.
+  void moreFixture() {
+    forge::PanelForge f(PanelType::kPopup, "MORE", "More controls");
+    f.tooltip(f.pushButton({8, 8, 50, 14}, "Go", 100, "GO-NOW"), "Start it     now");
+    f.pushButton({70, 8, 50, 14}, "Stop", 101, "STOP-NOW", true);
+    f.staticImage(1, {8, 30, 40, 40}, "IMG-FILE", 40);
+    f.treeView(2, {60, 30, 80, 60}, "TV-ITEMS", 10, 30, 4);
+    f.size(160, 100);
+    model::PanelModel& m = f.model();
+    model::ControlRecord& image = model::control(m.controls, kImage);
+    image.P2_C_STYLE |= 0x800;
+    setText(image.CTL_PICTURE, "S9(7)V9(2)");
+    model::control(m.controls, kGo).P2_C_STYLE &= ~0xF00;
+    saveFixture(path(), f);
+  }
+  // One multi-line edit of 80 bytes with both scroll styles, the code "9" without ES_NUMBER and
+  // all 16 option flags on: a panel of its own, as it grows to the longest field.
+  void longFixture() {
+    forge::PanelForge f(PanelType::kPopup, "LONG", "Long text");
+    f.multiLineEdit(1, {8, 8, 140, 40}, "ML-NOTES", 80);
+    f.size(160, 60);
+    model::ControlRecord& r = model::control(f.model().controls, 1);
+    r.P2_C_STYLE = kChildVisible | 0x4 | 0x200000 | 0x40;
+    r.P2_C_DATA_TYPE = '9';
+    r.P2_C_FLD_PROC_OP[0] = r.P2_C_FLD_PROC_OP[1] = static_cast<char>(0xFF);
+    saveFixture(path(), f);
+  }
   // The dialog of control n run with `act` on its window, then the run's end.
   std::unique_ptr<model::PanelModel> edit(int n, const char* title, const std::function<void(HWND, DialogRun&)>& act,
-                                          const std::string& state) {
-    DialogRun run(folder, "CTLS", "ctl", std::to_string(n));
+                                          const std::string& state, const std::string& panel = "CTLS") {
+    DialogRun run(folder, panel, "ctl", std::to_string(n));
     const HWND d = run.waiting(title);
     EXPECT_NE(d, nullptr) << title;
     if (d == nullptr) return nullptr;
@@ -86,6 +118,25 @@ struct ControlDialogs : testing::Test {
 };
 
 void ok(HWND d) { ASSERT_TRUE(clickUntil(buttonOf(d, "OK"), [&] { return !IsWindow(d); })); }
+
+// An edit's text without the separators a number is shown with.
+std::string shownOf(HWND edit) {
+  std::string t = textOf(edit);
+  t.erase(std::remove(t.begin(), t.end(), ','), t.end());
+  return t;
+}
+
+// Text typed into an edit again until the edit shows it.
+bool typed(HWND dialog, HWND edit, const std::string& text) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    typeInto(dialog, edit, text);
+    if (waitUntil([&] { return shownOf(edit) == text; }, 1000)) return true;
+  }
+  return false;
+}
+
+// The sheet's OK pressed once more, a refusal keeping it open.
+void pressSheetOk(HWND sheet) { PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
 
 TEST_F(ControlDialogs, CheckBoxesAndRadioButtonsRebuildTheirStylesAndWarnOfATakenMnemonic) {
   fixture();
@@ -198,6 +249,169 @@ TEST_F(ControlDialogs, LinesTakeTheirThicknessAndColourAndABarItsThreeDigits) {
   m = edit(kBar, "Progress Bar Properties", [](HWND d, DialogRun&) { ok(d); }, "O");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(std::string(trimmed(model::control(m->controls, kBar).CTL_DATA_NAME)), "PB-LEVEL");
+}
+
+// The multi-line edit's length typed on its sheet and OK pressed, again should a redisplay put
+// the field back; true once the sheet is gone.
+bool lengthConfirmed(HWND sheet, const std::string& length) {
+  const HWND general = showPage(sheet, 0);
+  for (int attempt = 0; attempt < 5 && IsWindow(sheet); ++attempt) {
+    if (!typed(general, editBeside(general, "Field length (bytes)"), length)) return false;
+    pressSheetOk(sheet);
+    waitUntil([&] { return !IsWindow(sheet); }, 3000);
+  }
+  return !IsWindow(sheet);
+}
+
+TEST_F(ControlDialogs, AMultiLineEditTakesAtMostTheLongestFieldAndRebuildsItsStylesAndFlags) {
+  longFixture();
+  {
+    // 32766 is refused; 32765 makes X(32765), which the dialog gives back and the panel-4 area of
+    // a panel cannot hold: the save says so.
+    DialogRun run(folder, "LONG", "ctl", "1");
+    const HWND sheet = run.waiting("MultiLine Edit Control Properties");
+    ASSERT_NE(sheet, nullptr);
+    const HWND general = showPage(sheet, 0);
+    EXPECT_TRUE(isChecked(buttonOf(general, "Scroll bars when needed")));
+    EXPECT_TRUE(isChecked(buttonOf(general, "Allow vertical scrolling")));
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVECTL3-general"));
+    ASSERT_TRUE(typed(general, editBeside(general, "Field length (bytes)"), "32766"));
+    pressSheetOk(sheet);
+    const HWND behaviour = showPage(sheet, 1);
+    // The code "9" without ES_NUMBER shows no choice of the characters accepted.
+    for (const char* choice : {"Any character", "Alphabetic only", "Alphanumeric only", "Numeric only"})
+      EXPECT_FALSE(isChecked(buttonOf(behaviour, choice))) << choice;
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVECTL3-behavior"));
+    ASSERT_TRUE(IsWindow(sheet)) << "32766 is refused";
+    BoxWatcher boxes(run.processId());
+    ASSERT_TRUE(lengthConfirmed(sheet, "32765"));
+    ASSERT_TRUE(boxes.waitFor(1));
+    EXPECT_NE(boxes.seen()[0].text.find("panel-4 area would be"), std::string::npos) << boxes.seen()[0].text;
+    EXPECT_EQ(run.finished(), 0);
+    EXPECT_TRUE(run.said("state O")) << said(run);
+    EXPECT_TRUE(run.said("picture [X(32765)]")) << said(run);
+  }
+  auto m = edit(1, "MultiLine Edit Control Properties", [](HWND sheet, DialogRun&) {
+    ASSERT_TRUE(lengthConfirmed(sheet, "1000"));
+  }, "O", "LONG");
+  ASSERT_NE(m, nullptr);
+  const model::ControlRecord& r = model::control(m->controls, 1);
+  EXPECT_EQ(r.P2_C_DATA_LENGTH, 1000);
+  EXPECT_EQ(std::string(trimmed(r.CTL_PICTURE)), "X(1000)");
+  EXPECT_EQ(r.P2_C_DATA_TYPE, 'A');
+  EXPECT_EQ(r.P2_C_STYLE & 0x200040, 0x200000) << std::hex << r.P2_C_STYLE;
+  EXPECT_EQ(r.P2_C_STYLE & 0x4, 0x4);
+  // Flags 0-4, 9, 12 (protected, not grayed), 13 (first character upper case) and 14 stay; no other.
+  EXPECT_EQ(static_cast<unsigned char>(r.P2_C_FLD_PROC_OP[0]), 0xF8u);
+  EXPECT_EQ(static_cast<unsigned char>(r.P2_C_FLD_PROC_OP[1]), 0x4Eu);
+  EXPECT_EQ(std::string(trimmed(r.CTL_VALUE)), "SPACE");
+}
+
+TEST_F(ControlDialogs, APushButtonLeavesEnterToTheDefaultButtonAndEquatesToHelp) {
+  moreFixture();
+  auto m = edit(kGo, "Pushbutton Properties", [](HWND d, DialogRun&) {
+    const HWND isDefault = buttonOf(d, "Default pushbutton");
+    EXPECT_FALSE(isChecked(isDefault));
+    EXPECT_FALSE(IsWindowEnabled(isDefault)) << "the Stop button owns the Enter key";
+    EXPECT_TRUE(isChecked(buttonOf(d, "Bottom")));
+    EXPECT_TRUE(isChecked(buttonOf(d, "Left justify")));
+    EXPECT_FALSE(IsWindowEnabled(editBeside(d, "Event ID"))) << "assigned automatically";
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVECTL8"));
+    const HWND help = buttonOf(d, "Equate to Help");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(clickUntil(help, [&] { return !IsWindowVisible(help); }));
+    EXPECT_EQ(shownOf(editBeside(d, "Event ID")), "9023");
+    EXPECT_TRUE(isChecked(buttonOf(d, "Does not retain focus")));
+    ASSERT_TRUE(typed(d, editBeside(d, "Label"), "Ok"));
+    ok(d);
+  }, "O", "MORE");
+  ASSERT_NE(m, nullptr);
+  const model::ControlRecord& go = model::control(m->controls, kGo);
+  EXPECT_EQ(go.P2_C_STYLE & 0xF00, 0x900) << std::hex << go.P2_C_STYLE;  // bottom, left
+  EXPECT_EQ(go.P2_C_STYLE & 0x1, 0);
+  EXPECT_EQ(static_cast<unsigned char>(go.P2_C_FLD_PROC_OP[0]), 0x40u);
+  const model::MenuElement& e = model::element(m->menus, go.P2_C_MENU_ELEMENT);
+  EXPECT_EQ(e.P2_ME_ID, 9023);
+  EXPECT_EQ(std::string(trimmed(e.ME_88_NAME)), "GO-NOW");
+  std::string tip = model::stringText(m->header, m->strings, m->pool, model::kClassTooltip, go.P2_C_MENU_ELEMENT);
+  EXPECT_EQ(tip.substr(0, tip.find('\0')), "Start it");
+  std::string label = model::stringText(m->header, m->strings, m->pool, model::kClassLabel, kGo);
+  EXPECT_EQ(label.substr(0, label.find('\0')), "OK");
+  // Cancel leaves the button as it was.
+  m = edit(kStop, "Pushbutton Properties", [](HWND d, DialogRun&) {
+    EXPECT_TRUE(isChecked(buttonOf(d, "Default pushbutton")));
+    ASSERT_TRUE(clickUntil(buttonOf(d, "Cancel"), [&] { return !IsWindow(d); }));
+  }, "C", "MORE");
+}
+
+TEST_F(ControlDialogs, AnImageTakesAFieldOfAtMost1023BytesAndTheFileNameAsItsTooltip) {
+  moreFixture();
+  auto m = edit(kImage, "Image Control Properties", [](HWND d, DialogRun& run) {
+    EXPECT_TRUE(isChecked(buttonOf(d, "Clip image if too large")));
+    EXPECT_FALSE(isChecked(buttonOf(d, "Resize image to fit")));
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVECTL9"));
+    const HWND tips = buttonOf(d, "&?");
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(tips) != FALSE; }, kDialogWait));
+    ASSERT_TRUE(clickUntil(buttonOf(d, "Display filename as ToolTip"), [&] { return !IsWindowEnabled(tips); }));
+    const HWND length = editBeside(d, "Field length (bytes)");
+    ASSERT_TRUE(typed(d, length, "1024"));
+    {
+      BoxWatcher boxes(run.processId());
+      click(buttonOf(d, "OK"));
+      ASSERT_TRUE(boxes.waitFor(1)) << "1024 is refused";
+      EXPECT_NE(boxes.seen()[0].text.find("Field name and size required..."), std::string::npos)
+          << boxes.seen()[0].text;
+    }
+    ASSERT_TRUE(IsWindow(d));
+    ASSERT_TRUE(typed(d, length, "1023"));
+    ok(d);
+  }, "O", "MORE");
+  ASSERT_NE(m, nullptr);
+  const model::ControlRecord& r = model::control(m->controls, kImage);
+  EXPECT_EQ(r.P2_C_DATA_LENGTH, 1023);
+  EXPECT_EQ(std::string(r.CTL_PICTURE, sizeof r.CTL_PICTURE), "X(1023)" + std::string(11, ' '));
+  EXPECT_EQ(std::string(trimmed(r.CTL_VALUE)), "LOW-VALUES");
+  EXPECT_EQ(r.P2_C_STYLE & 0xF, 0xE);
+  EXPECT_EQ(r.P2_C_STYLE & 0x800, 0x800);
+  const std::string tip = model::stringText(m->header, m->strings, m->pool, model::kClassFieldHelp, 1);
+  EXPECT_EQ(tip.substr(0, tip.find('\0')), ".");
+}
+
+TEST_F(ControlDialogs, ATreeViewGetsThreeIdsOfItsOwnAndItsElementLength) {
+  moreFixture();
+  auto m = edit(kTree, "Treeview Properties", [](HWND sheet, DialogRun&) {
+    const HWND general = showPage(sheet, 0);
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVCTL17-general"));
+    const HWND elements = showPage(sheet, 1);
+    EXPECT_TRUE(isChecked(buttonOf(elements, "Assign event IDs automatically (recommended)")));
+    EXPECT_EQ(shownOf(editBeside(elements, "treeview-TOPBOT event")), "5001");
+    EXPECT_EQ(shownOf(editBeside(elements, "treeview-1CLICK event")), "5002");
+    EXPECT_EQ(shownOf(editBeside(elements, "treeview-2CLICK event")), "5003");
+    EXPECT_FALSE(IsWindowEnabled(editBeside(elements, "treeview-TOPBOT event")));
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVCTL17-elements"));
+    const HWND behaviour = showPage(sheet, 2);
+    ASSERT_TRUE(clickUntil(buttonOf(behaviour, "Leaving (always)"),
+                           [&] { return isChecked(buttonOf(behaviour, "Leaving (always)")); }));
+    ASSERT_TRUE(clickUntil(buttonOf(behaviour, "Output only"),
+                           [&] { return isChecked(buttonOf(behaviour, "Output only")); }));
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVCTL17-behavior"));
+    showPage(sheet, 0);
+    ASSERT_TRUE(clickUntil(buttonOf(general, "Sunken appearance"),
+                           [&] { return isChecked(buttonOf(general, "Sunken appearance")); }));
+    ASSERT_TRUE(endSheet(sheet, IDOK));
+  }, "O", "MORE");
+  ASSERT_NE(m, nullptr);
+  const model::ControlRecord& r = model::control(m->controls, kTree);
+  model::TreeViewDefinition t{};
+  std::memcpy(&t, m->definitions.BYTES + r.P2_C_CTRL_OFFSET, sizeof t);
+  EXPECT_EQ(t.TREE_EVNT_TPBT, 5001);
+  EXPECT_EQ(t.TREE_EVNT_SNGL, 5002);
+  EXPECT_EQ(t.TREE_EVNT_DBLC, 5003);
+  EXPECT_EQ(t.HEAD.LIST_ITEM_SIZE, 30 + 4 + 3);
+  EXPECT_EQ(static_cast<unsigned char>(r.P2_C_FLD_PROC_OP[0]), 0x80u);
+  EXPECT_EQ(r.P2_C_STYLE & 0x8000000, 0x8000000);
+  EXPECT_EQ(r.P2_C_STYLEEX, 0x20000);
+  EXPECT_EQ(std::string(trimmed(r.CTL_PICTURE)), "9(4)");
 }
 
 }  // namespace

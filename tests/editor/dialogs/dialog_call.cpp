@@ -77,11 +77,14 @@
 #include "editor/dialogs/edit_field_dialog.h"
 #include "editor/dialogs/font_effects.h"
 #include "editor/dialogs/help_editor.h"
+#include "editor/dialogs/image_dialog.h"
 #include "editor/dialogs/key_chooser.h"
 #include "editor/dialogs/menu_editor.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/model_panels.h"
+#include "editor/dialogs/multiline_dialog.h"
 #include "editor/dialogs/panel_properties.h"
+#include "editor/dialogs/push_button_dialog.h"
 #include "editor/dialogs/text_dialogs.h"
 #include "editor/dialogs/translations.h"
 #include "editor/generator/save_request.h"
@@ -208,7 +211,7 @@ struct Run {
     std::vector<std::uint8_t> owned(32767, 0);
     if (copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit) {
       std::memcpy(text, buffer.data(), sizeof(model::ValidatedEditDefinition));
-      owned = model::validationBlock(heap, copy, 131068);
+      owned = model::valueBlock(heap, copy, 131068);
       listState = dialogs::list_state::kLoaded;
     }
     test::GuardedArea area(8);
@@ -245,7 +248,7 @@ struct Run {
     note("put " + std::to_string(model::QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap,
                                                         m.menus, copy, k, buffer)));
     if (listState == dialogs::list_state::kChanged && copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit)
-      model::storeValidationValues(heap, k, block, static_cast<std::size_t>(size));
+      model::storeValues(heap, k, block, static_cast<std::size_t>(size));
     save();
   }
 
@@ -319,8 +322,11 @@ struct Run {
     const std::int16_t number = static_cast<std::int16_t>(n);
     switch (r.P2_C_CONTROL_TYPE) {
       case 2: QVECTL02(&r, area, &state, label, &number); break;
+      case 3: QVECTL03(&r, area, &state); break;
       case 4: QVECTL04(&r, area, &state, label, &number); break;
       case 7: QVECTL07(&r, area, &state, label, &number); break;
+      case 8: pushButtonDialog(r, area, state, label, number); break;
+      case 9: imageDialog(r, area, state); break;
       case 10: QVECTL10(&r, area, &state, label, &number); break;
       case 18: QVECTL18(&r, area, &state, label); break;
       case 19: QVECTL19(&r, area, &state, label); break;
@@ -330,13 +336,61 @@ struct Run {
     note(std::string("state ") + state);
     if (!dialogs::confirmedState(state)) return;
     model::control(m.controls, n) = r;
+    note("picture [" + std::string(trimmed(r.CTL_PICTURE)) + "]");
     const std::string text(label, strnlen(label, sizeof label));
     note("label [" + text + "]");
     const int type = r.P2_C_CONTROL_TYPE;
-    if (type == 2 || type == 4 || type == 7 || type == 10) {
+    if (type == 2 || type == 4 || type == 7 || type == 8 || type == 10) {
       model::StringKey key = model::stringKey(model::kClassLabel, n);
       model::QVE_STRING_PUT(m.header, m.strings, m.pool, key, text);
     }
+  }
+
+  // The push button dialog over the items of the button's menu element, stored back after an OK
+  // as the editing controller does.
+  void pushButtonDialog(model::ControlRecord& r, char* area, char& state, char* label, std::int16_t number) {
+    static model::EventIdCounters counters{};
+    model::QVE_GVNT_POINT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus,
+                          counters);
+    const int e = r.P2_C_MENU_ELEMENT;
+    static model::MenuElement none{};
+    model::MenuElement& element = e > 0 ? model::element(m.menus, e) : none;
+    char tip[dialogs::kButtonTipLength] = {};
+    const std::string before = e > 0 ? model::stringText(m.header, m.strings, m.pool, model::kClassTooltip, e) : "";
+    std::memcpy(tip, before.data(), std::min(before.size(), sizeof tip - 1));
+    char name88[dialogs::kButtonNameLength];
+    std::memcpy(name88, element.ME_88_NAME, sizeof name88);
+    const std::string id = zeroPadded(element.P2_ME_ID < 0 ? 0 : element.P2_ME_ID, dialogs::kButtonIdDigits);
+    char eventId[dialogs::kButtonIdDigits];
+    std::memcpy(eventId, id.data(), sizeof eventId);
+    char switched = element.SWITCH_FLAG;
+    std::int16_t key = element.P2_ME_ACCELERATOR;
+    QVECTL08(&r, area, &state, label, tip, name88, eventId, &switched, &key, &number);
+    if (!dialogs::confirmedState(state) || e <= 0) return;
+    element.P2_ME_ID = static_cast<std::int16_t>(std::atoi(std::string(eventId, sizeof eventId).c_str()));
+    std::memcpy(element.ME_88_NAME, name88, sizeof name88);
+    element.SWITCH_FLAG = switched;
+    element.P2_ME_ACCELERATOR = key;
+    const std::string after(tip, strnlen(tip, sizeof tip));
+    note("id " + std::to_string(element.P2_ME_ID));
+    note("tip [" + after + "]");
+    model::StringKey k = model::stringKey(model::kClassTooltip, e);
+    model::QVE_STRING_PUT(m.header, m.strings, m.pool, k, after);
+  }
+
+  // The image dialog with its field's tooltip, stored back after an OK.
+  void imageDialog(model::ControlRecord& r, char* area, char& state) {
+    QVE_TIPS_POINT(&m.file, &m.header, &m.strings, &m.pool, &m.controls, &m.definitions, &m.heap, &m.pages, &m.menus);
+    char tip[dialogs::kImageTipLength] = {};
+    const int field = r.P2_C_ATTRIB_NUMB;
+    const std::string before = model::stringText(m.header, m.strings, m.pool, model::kClassFieldHelp, field);
+    std::memcpy(tip, before.data(), std::min(before.size(), sizeof tip - 1));
+    QVECTL09(&r, area, &state, tip);
+    const std::string after(tip, strnlen(tip, sizeof tip));
+    note("tip [" + after + "]");
+    if (!dialogs::confirmedState(state) || field <= 0) return;
+    model::StringKey key = model::stringKey(model::kClassFieldHelp, field);
+    model::QVE_STRING_PUT(m.header, m.strings, m.pool, key, after);
   }
 
   void save() {
