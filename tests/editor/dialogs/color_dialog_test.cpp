@@ -140,10 +140,15 @@ TEST_F(NamedColors, RowsShowTheirColoursAndWhatIsRecolouredRenamedOrAddedIsSaved
   // "Add New Color", then its text colour: a colour made in the dialog alone.
   ASSERT_TRUE(chooseFromRowMenu(run.processId(), list, 1, 1, [&] { return itemCount(list) == 3; }));
   EXPECT_EQ(cellText(list, 2, 0), "UN-NAMED");
-  {
+  // The row's text is drawn blue once the program took the colour for the row the menu was for: a
+  // click on the row met while the list was still filled anew after the add leaves it another row.
+  const auto blueText = [&] { return shareOf(list, 2, 0x0000FF) > 0.01; };
+  for (int attempt = 0; attempt < 3 && !blueText(); ++attempt) {
     DialogDriver colour(colourFill(0, 0, 255), IDOK, run.processId());
     ASSERT_TRUE(chooseFromRowMenu(run.processId(), list, 2, 3, [&] { return colour.handled(); }));
+    waitUntil(blueText, 3000);
   }
+  ASSERT_TRUE(blueText()) << "UN-NAMED's blue text";
   untilWaiting(dialog);
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVECOLOR"));
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "OK"), [&] { return !IsWindow(dialog); }));

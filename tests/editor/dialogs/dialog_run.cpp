@@ -89,12 +89,14 @@ HWND showPage(HWND sheet, int page) {
     shown = reinterpret_cast<HWND>(w);
     return shown != nullptr && IsWindowVisible(shown) && static_cast<int>(current) == page;
   };
+  // A page already in front is left alone: selecting it again makes the sheet take it away and
+  // give it back, which the panel's program hears as the user leaving its fields.
   const DWORD start = GetTickCount();
-  do {
+  while (!inFront() && GetTickCount() - start < kDialogWait) {
     DWORD_PTR done = 0;
     SendMessageTimeoutA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0, SMTO_NORMAL, 2000, &done);
     if (waitUntil(inFront, 1000)) break;
-  } while (GetTickCount() - start < kDialogWait);
+  }
   untilWaiting(sheet);
   return inFront() ? shown : nullptr;
 }

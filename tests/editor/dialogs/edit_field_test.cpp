@@ -18,6 +18,7 @@
 #include "editor/model/reader/copybook_load.h"
 #include "runtime/records/panel_definition.h"
 #include "tests/editor/dialogs/dialog_run.h"
+#include "tests/editor/dialogs/mouse_input.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -100,7 +101,7 @@ struct Sheet {
   // A click on a check box or radio button, given again until its state shows it taken.
   bool set(int p, int n, bool on) const {
     const HWND b = field(p, n);
-    return isChecked(b) == on || clickUntil(b, [&] { return isChecked(b) == on; });
+    return isChecked(b) == on || mouseClickUntil(b, [&] { return isChecked(b) == on; });
   }
   bool choose(int p, int n) const { return set(p, n, true); }
   // A hot check box clicked until it shows `on` and the dialog has acted on it: a click while the
@@ -109,21 +110,20 @@ struct Sheet {
     const HWND b = field(p, n);
     for (int attempt = 0; attempt < 8; ++attempt) {
       if (isChecked(b) == on && waitUntil(done, 2000)) return true;
-      click(b);
+      mouseClick(b);
       waitUntil([&] { return isChecked(b) == on; }, 2000);
-      untilWaiting(window);
     }
     return isChecked(b) == on && done();
   }
   void type(int p, int n, const std::string& text) const {
-    const HWND w = page(p);
-    typeInto(w, controlById(w, sheetId(n)), text);
+    const HWND e = field(p, n);
+    EXPECT_TRUE(typeByMouse(e, text, [&] { return textOf(e) == text; })) << n << ": " << textOf(e);
   }
   // A hot edit left for another control, until the dialog shows what it made of it.
   bool typeHot(int p, int n, const std::string& text, int leaveTo, const std::function<bool()>& done) const {
     for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
       type(p, n, text);
-      focusOn(page(p), field(p, leaveTo));
+      mouseClick(field(p, leaveTo));
       waitUntil(done, 3000);
     }
     return done();

@@ -20,6 +20,7 @@
 #include "editor/model/string_store.h"
 #include "runtime/records/panel_definition.h"
 #include "tests/editor/dialogs/dialog_run.h"
+#include "tests/editor/dialogs/mouse_input.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/copybook_proof.h"
@@ -192,18 +193,13 @@ HWND shown(const DialogRun& run, const char* title) {
   return w;
 }
 
-// Text typed into an edit again until the edit shows it (a number perhaps with its separators).
-bool typed(HWND dialog, HWND edit, const std::string& text) {
-  const auto shows = [&] {
+// Text typed into an edit until the edit shows it, taken (a number perhaps with its separators).
+bool typed(HWND, HWND edit, const std::string& text) {
+  return typeByMouse(edit, text, [&] {
     std::string t = textOf(edit);
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
     return t == text;
-  };
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    typeInto(dialog, edit, text);
-    if (waitUntil(shows, 1000)) return true;
-  }
-  return false;
+  });
 }
 
 // Selects a row of a list box as a click does, once the dialog waits.
@@ -280,21 +276,16 @@ struct ElementSheet {
     const HWND label = FindWindowExA(showPage(sheet, 0), nullptr, "Static", "Generated PICTURE");
     return label == nullptr ? nullptr : GetWindow(label, GW_HWNDNEXT);
   }
-  // A kind radio chosen until `done` shows it taken: a press the runtime did not report leaves the
-  // radio checked, so the other kind is chosen again in between.
-  // The radios report a change when the focus leaves them.
+  // A kind radio chosen by a click of the mouse until `done` shows it taken. The radio reports
+  // the change as it takes the click; leaving it for the PICTURE reports it too.
   bool chooseKind(const char* caption, const std::function<bool()>& done) const {
     const HWND page = showPage(sheet, 0);
-    const HWND away = FindWindowExA(page, nullptr, "Static", "Generated PICTURE");
-    for (int attempt = 0; attempt < 10; ++attempt) {
-      click(button(caption));
-      untilWaiting(sheet);
-      focusOn(page, GetWindow(away, GW_HWNDNEXT));
-      if (waitUntil(done, 1500)) return true;
-      click(button(std::string(caption) == "Non-numeric" ? "Hexadecimal" : "Non-numeric"));
-      untilWaiting(sheet);
-      focusOn(page, GetWindow(away, GW_HWNDNEXT));
-      untilWaiting(sheet);
+    const HWND away = GetWindow(FindWindowExA(page, nullptr, "Static", "Generated PICTURE"), GW_HWNDNEXT);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      mouseClick(button(caption));
+      if (waitUntil(done, 2000)) return true;
+      mouseClick(away);
+      if (waitUntil(done, 2000)) return true;
     }
     return false;
   }
