@@ -1091,6 +1091,8 @@ void Session::mainPanelTurn() {
       return panelDialog(kTranslationsEvent);
     case PQVEMDI1::PQVEMDI1_WORKING_LANGUAGE:
       return workingLanguage();
+    case PQVEMDI1::PQVEMDI1_PANEL_HELP:
+      return panelDialog(kPanelHelpEvent);
     case PQVEMDI1::PQVEMDI1_PANEL_MENU:
       return menuDialog('0');
     case PQVEMDI1::PQVEMDI1_FILE_CLOSE:
