@@ -247,6 +247,8 @@ struct Run {
     if (listState == dialogs::list_state::kChanged && copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit)
       model::storeValidationValues(heap, k, block, static_cast<std::size_t>(size));
     save();
+  }
+
   // The help file of the run in the copybook's folder, so that tests running side by side keep apart.
   static std::string helpFile(std::string_view operation, model::HelpTextRecord& r, const std::string& folder = {}) {
     model::HelpIoBlock io;
