@@ -6,7 +6,10 @@
 // two dialog units (the mouse moved, the step's move message posted to the pressed control),
 // against the plain process moving its 400 children by as many pixels with MoveWindow and repaint;
 // each ends when the last window has moved and its thread has painted. Prints the medians and the
-// ratios (goal: at most 1.3 each).
+// ratios (goal: at most 1.3 each). Last, a layer move of a label chosen in its context menu (the
+// panel sorted again and the design window made anew with its 400 controls), against the plain
+// process destroying its 400 children and making them again with CreateWindowEx (goal: at most
+// 1.5 times); each ends when the last window is there and its thread has painted.
 #include <windows.h>
 
 #include <algorithm>
@@ -76,8 +79,32 @@ std::vector<HWND> childrenOf(HWND parent) {
   return found;
 }
 
-// The plain window's own drag step: every child moved by wParam pixels, repainted.
-constexpr UINT kPlainMove = WM_APP + 1;
+// The plain window's own drag step: every child moved by wParam pixels, repainted; and its
+// children destroyed and made again as they were first made.
+constexpr UINT kPlainMove = WM_APP + 1, kPlainRemake = WM_APP + 2;
+
+struct ChildSpec {
+  DWORD exStyle, style;
+  std::string className, text;
+  RECT place;
+  int id;
+};
+std::vector<ChildSpec>& plainSpecs() {
+  static std::vector<ChildSpec> specs;
+  return specs;
+}
+
+void makeChildren(HWND frame) {
+  const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  for (const ChildSpec& c : plainSpecs()) {
+    const RECT& r = c.place;
+    const HWND made = CreateWindowExA(c.exStyle, c.className.c_str(), c.text.c_str(), c.style, r.left, r.top,
+                                      r.right - r.left, r.bottom - r.top, frame,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), GetModuleHandleA(nullptr),
+                                      nullptr);
+    SendMessageA(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+}
 
 LRESULT CALLBACK plainFrame(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_DESTROY) PostQuitMessage(0);
@@ -88,6 +115,14 @@ LRESULT CALLBACK plainFrame(HWND w, UINT message, WPARAM wparam, LPARAM lparam) 
       MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&r), 2);
       MoveWindow(c, r.left + static_cast<int>(wparam), r.top, r.right - r.left, r.bottom - r.top, TRUE);
     }
+    return 0;
+  }
+  if (message == kPlainRemake) {
+    // As a window made anew: hidden while its children go and come, then shown.
+    ShowWindow(w, SW_HIDE);
+    for (HWND c : childrenOf(w)) DestroyWindow(c);
+    makeChildren(w);
+    ShowWindow(w, SW_SHOWNOACTIVATE);
     return 0;
   }
   return DefWindowProcA(w, message, wparam, lparam);
@@ -110,20 +145,16 @@ int plainProcess(HWND design, int x, int y) {
   const HWND frame = CreateWindowExA(0, wc.lpszClassName, kPlainTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y,
                                      outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                                      wc.hInstance, nullptr);
-  const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   for (HWND c : childrenOf(design)) {
     RECT r{};
     GetWindowRect(c, &r);
     MapWindowPoints(nullptr, design, reinterpret_cast<POINT*>(&r), 2);
     char text[256] = {};
     GetWindowTextA(c, text, sizeof text);
-    const HWND made = CreateWindowExA(GetWindowLongA(c, GWL_EXSTYLE), classOf(c).c_str(), text,
-                                      GetWindowLongA(c, GWL_STYLE), r.left, r.top, r.right - r.left,
-                                      r.bottom - r.top, frame,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(c))), wc.hInstance,
-                                      nullptr);
-    SendMessageA(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    plainSpecs().push_back({static_cast<DWORD>(GetWindowLongA(c, GWL_EXSTYLE)), static_cast<DWORD>(GetWindowLongA(c, GWL_STYLE)),
+                            classOf(c), text, r, GetDlgCtrlID(c)});
   }
+  makeChildren(frame);
   ShowWindow(frame, SW_SHOWNOACTIVATE);
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
@@ -131,6 +162,17 @@ int plainProcess(HWND design, int x, int y) {
     DispatchMessageA(&msg);
   }
   return 0;
+}
+
+// The popup menus of the process on the screen: the context menu and its open submenu.
+int menusShown(DWORD process) {
+  int n = 0;
+  for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w != nullptr; w = FindWindowExA(nullptr, w, "#32768", nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    n += owner == process && IsWindowVisible(w);
+  }
+  return n;
 }
 
 // The controls that lie wholly inside the window's client area.
@@ -267,6 +309,51 @@ int main(int argc, char** argv) {
               d[0].seconds * 1000);
   std::printf("Design window, one drag step of %d marked controls:          %.1f ms (%.2f times; goal at most 1.3)\n",
               kControls, d[1].seconds * 1000, d[1].ratio);
+
+  // A layer move of the label in front: its context menu opened, the Layer submenu by its mnemonic,
+  // Send Back or Bring Forward in turn; the clock runs from the choice until the new design window
+  // holds its last control and has painted.
+  std::vector<double> plainTimes, layerTimes, layerRatios;
+  bool layerDone = true;
+  for (int round = 0; round < kRounds && layerDone; ++round) {
+    LARGE_INTEGER a, b, c, e;
+    QueryPerformanceCounter(&a);
+    SendMessageA(plain, kPlainRemake, 0, 0);
+    RedrawWindow(plain, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    QueryPerformanceCounter(&b);
+    const HWND label = GetDlgItem(design, kFirstId);
+    RECT r{};
+    GetWindowRect(label, &r);
+    PostMessageA(label, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(label), MAKELPARAM(r.left + 2, r.top + 2));
+    layerDone = test::waitUntil([&] { return menusShown(editor.processId()) == 1; }, test::kEditorWait);
+    HWND popup = test::popupMenu(editor.processId());
+    PostMessageA(popup, WM_CHAR, 'l', 1);
+    layerDone = layerDone && test::waitUntil([&] { return menusShown(editor.processId()) == 2; }, test::kEditorWait);
+    if (round % 2 == 1) test::press(popup, VK_DOWN), test::press(popup, VK_DOWN);
+    const HWND old = design;
+    QueryPerformanceCounter(&c);
+    test::press(popup, VK_RETURN);
+    layerDone = layerDone && test::waitUntil([&] {
+      HWND found = nullptr;
+      EnumChildWindows(main, collectDesign, reinterpret_cast<LPARAM>(&found));
+      if (found == nullptr || found == old || GetDlgItem(found, kFirstId + kControls - 1) == nullptr) return false;
+      design = found;
+      return true;
+    }, test::kEditorWait);
+    RedrawWindow(design, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    QueryPerformanceCounter(&e);
+    plainTimes.push_back(bench::secondsBetween(a, b));
+    layerTimes.push_back(bench::secondsBetween(c, e));
+    layerRatios.push_back(bench::secondsBetween(c, e) / bench::secondsBetween(a, b));
+  }
+  if (!layerDone) {
+    std::printf("the layer move did not make the design window anew\n");
+  } else {
+    std::printf("Plain window, %zu children destroyed and made with CreateWindowEx:  %.1f ms\n", childrenOf(plain).size(),
+                bench::median(plainTimes) * 1000);
+    std::printf("Design window, a layer move (sort, new window of %zu controls, %d in view): %.1f ms (%.2f times; goal at most 1.5)\n",
+                childrenOf(design).size(), inView(design), bench::median(layerTimes) * 1000, bench::median(layerRatios));
+  }
 
   PostMessageA(plain, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 9);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/command_tail.h"
+#include "client/farm_redirect.h"
 #include "client/server_entry.h"
 #include "client/server_link.h"
 
@@ -17,6 +18,7 @@ struct ClientState {
   ServerLink link;                   // open while SERVER-LINK-STATE is '0'
   link::LoginReply lastReply{};      // binary zeros until the first reply
   MemberTable members{};             // alternative servers of a farm
+  FarmKnowledge farm;                // its member list, the identity expected, the wrap
   CommandTail tail;                  // the shortcut's, when the client was started with one
   bool dialogAccepted = false;       // Connect pressed since the list was last saved
   bool firstLoginShown = false;

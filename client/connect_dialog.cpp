@@ -161,7 +161,8 @@ void saveServerList(ClientState& s) {
   if (!accepted || !holdsText(server) || !validPort(port)) return;
   ServerEntry top;
   std::memset(&top, ' ', sizeof top);
-  setText(top.ENTRY_SERVER, server.substr(0, std::min(server.find_first_of(" ,"), server.size())));
+  setText(top.ENTRY_SERVER, rememberedServerText(server.substr(0, std::min(server.find_first_of(" ,"), server.size())),
+                                                 port, s.farm.list));
   std::memcpy(top.ENTRY_PORT, port.data(), 5);
   std::memcpy(top.ENTRY_USER_ID, d.at(PCLCONN::CONN_USER_ID), 20);
   std::memcpy(top.ENTRY_PASSWORD, d.at(PCLCONN::CONN_PASSWORD), 10);

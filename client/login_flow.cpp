@@ -51,7 +51,6 @@ bool retryConnect(const std::string& message) {
 // CONNECT-TO-SERVER: true with the link open.
 bool connectToServer(ClientState& s, bool& leaveToMenu) {
   std::string lastTried;
-  bool wrapped = false;
   for (;;) {
     if (tooManyConnections(s)) {
       leaveToMenu = true;
@@ -72,19 +71,22 @@ bool connectToServer(ClientState& s, bool& leaveToMenu) {
     NioLink restart;
     restart.stopSockets();
     restart.startSockets();
-    const auto next = nextFarmMember(s.members, lastTried, port, wrapped);
+    const auto next = nextFarmMember(s.members, lastTried, port, s.farm.wrapped);
     if (next) {
       lastTried = next->host;
       setText(s.current.ENTRY_SERVER, next->host);
       std::memcpy(s.current.ENTRY_PORT, next->port.data(), 5);
+      s.farm.expectedIdentity = next->identity;
       continue;
     }
     setText(s.current.ENTRY_SERVER, "");
     if (!retryConnect(message)) return false;
     const std::int16_t event = connectDialog(s);
     if (event == kCancelEvent || event == kCloseAndStop || !hasServer(s)) return false;
+    // A server the user gave: no member's identity or wrap carries over to it.
     lastTried.clear();
-    wrapped = false;
+    s.farm.wrapped = false;
+    s.farm.expectedIdentity = "00000";
   }
 }
 
@@ -98,6 +100,14 @@ bool acceptChangedKey(const std::string& pinned, const std::string& offered) {
        .icon = 1,
        .defaultButton = 1});
   return a.button == 8;
+}
+
+// FETCH-FARM-MEMBERS: the server's member list, asked once it is known the client has none.
+void fetchFarmMembers(ClientState& s, const link::LoginReply& reply) {
+  if (!wantsMemberList(s.farm, reply) || !s.link.send(farmMembersRequest())) return;
+  clientTrace().line("Receiving Farm Members", TraceValue::number(static_cast<std::int32_t>(sizeof(link::MemberList))));
+  link::MemberList list{};
+  if (s.link.receiveWithin(&list, sizeof list, 30)) s.farm.list = list;
 }
 
 }  // namespace
@@ -119,6 +129,9 @@ void logout(ClientState& s) {
 StatusAction connectAndLogin(ClientState& s) {
   if (s.link.connected()) logout(s);
   clientTrace().line("LOGGING INTO server--------------  ");
+  // Each redirect names another member; a farm that keeps sending the client on is followed round
+  // its members once, then its last answer is shown.
+  int redirects = 0;
   for (;;) {
     if (!hasServer(s)) {
       const std::int16_t event = connectDialog(s);
@@ -127,12 +140,13 @@ StatusAction connectAndLogin(ClientState& s) {
     bool leaveToMenu = false;
     if (!connectToServer(s, leaveToMenu)) return StatusAction::kNone;
     StatusAction action = StatusAction::kNone;
+    bool redirected = false;
     const KeyOutcome keyed = s.link.secure(currentServer(s), currentPort(s), acceptChangedKey);
     switch (keyed) {
       case KeyOutcome::kKeyed: {
         std::memset(&s.lastReply, 0, sizeof s.lastReply);
         s.link.send(loginRequest(std::string_view(s.current.ENTRY_USER_ID, 20),
-                                 std::string_view(s.current.ENTRY_PASSWORD, 10)));
+                                 std::string_view(s.current.ENTRY_PASSWORD, 10), s.farm.wrapped));
         resetMenuWindow();
         const auto reply = s.link.loginReply();
         if (!reply) {
@@ -142,9 +156,20 @@ StatusAction connectAndLogin(ClientState& s) {
           break;
         }
         s.lastReply = *reply;
+        if (redirects < kServerListSize && redirectsElsewhere(*reply, currentServer(s), currentPort(s))) {
+          ++redirects;
+          clientTrace().line("Redirected to server", TraceValue::text(trimmed(reply->REPLY_ADDRESS)));
+          takeRedirect(*reply, s.farm, s.members, s.current);
+          logout(s);
+          redirected = true;
+          break;
+        }
+        fetchFarmMembers(s, *reply);
         s.members = {};
-        action = showLoginReply(s, *reply);
-        if (std::string_view(reply->REPLY_STATUS, 4) == "0000") {
+        s.farm.wrapped = false;
+        s.lastReply = checkedIdentity(*reply, s.farm);
+        action = showLoginReply(s, s.lastReply);
+        if (std::string_view(s.lastReply.REPLY_STATUS, 4) == "0000") {
           // A digit 1 to 9 limits the sessions of this station and marks this one; "0" sets no limit
           // and leaves the last one standing.
           const char connections = reply->REPLY_CONNECTIONS;
@@ -167,6 +192,7 @@ StatusAction connectAndLogin(ClientState& s) {
         break;
     }
     saveServerList(s);
+    if (redirected) continue;
     return action;
   }
 }

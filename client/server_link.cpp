@@ -168,6 +168,8 @@ link::ClientRequest logoutRequest(const link::LoginReply& lastReply, std::string
   return r;
 }
 
+link::ClientRequest farmMembersRequest() { return blankRequest(link::RequestCode::kFarmMembers); }
+
 link::ClientRequest launchRequest(const link::MenuEntry& entry, std::string_view userId) {
   link::ClientRequest r = blankRequest({});
   std::memcpy(r.REQ_CODE, &entry.ENTRY_TOKEN, 8);

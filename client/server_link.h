@@ -58,6 +58,9 @@ class ServerLink {
   // come whole, or cannot be decrypted.
   std::optional<link::LoginReply> loginReply(std::int32_t slices = 50);
 
+  // Raw bytes of an answer that comes plain also on a keyed link, waited for at most `slices`.
+  bool receiveWithin(void* into, std::int32_t length, std::int32_t slices);
+
   // The socket shut down, drained and closed, the session key destroyed.
   void close();
 
@@ -65,8 +68,6 @@ class ServerLink {
   CryptControlRecord& crypt() { return crypt_; }
 
  private:
-  bool receiveWithin(void* into, std::int32_t length, std::int32_t slices);
-
   NioLink nio_;
   CryptControlRecord crypt_{};
   std::unique_ptr<CryptBuffer> buffer_;
@@ -81,5 +82,6 @@ class ServerLink {
 link::ClientRequest loginRequest(std::string_view userId, std::string_view password, bool wrapped = false);
 link::ClientRequest logoutRequest(const link::LoginReply& lastReply, std::string_view userId);
 link::ClientRequest launchRequest(const link::MenuEntry& entry, std::string_view userId);
+link::ClientRequest farmMembersRequest();
 
 }  // namespace qv::client

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
+#include "runtime/records/client_link.h"
 #include "server/files/server_records.h"
 
 namespace qv::server {
@@ -67,23 +68,10 @@ QV_FIELD_AT(JoinRequest, JOIN_PUBLIC_IP, 53);
 QV_FIELD_AT(JoinRequest, JOIN_IDENTITY, 72);
 QV_FIELD_AT(JoinRequest, JOIN_RESERVE, 77);
 
-// One active member as clients learn it.
-struct ListedMember {
-  char LIST_IP[15];
-  char LIST_PORT[5];            // "0" and the public port
-  char LIST_IDENTITY[5];
-};
-QV_RECORD_SIZE(ListedMember, 25);
-
-// FARM-MEMBER-LIST, 407 bytes; a redirecting login reply carries it at +440.
-struct MemberList {
-  ListedMember LIST_MEMBERS[kMembers];
-  char LIST_REMEMBER;           // "Y" clients may remember all members
-  char LIST_SENDER[5];          // the sender's SERVER-IDENTITY
-  char LIST_RESERVED[151];
-};
-QV_RECORD_SIZE(MemberList, 407);
-QV_FIELD_AT(MemberList, LIST_REMEMBER, 250);
+// The member list clients learn, the same record on both sides of the client link.
+using ListedMember = link::ListedMember;
+using MemberList = link::MemberList;
+static_assert(link::kListedMembers == kMembers);
 
 // One member's address in the status record.
 struct StatusMember {

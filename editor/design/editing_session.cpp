@@ -17,8 +17,10 @@
 #include "editor/base/editor_title.h"
 #include "editor/base/qv_stub.h"
 #include "editor/design/commands.h"
+#include "editor/design/control_styles.h"
 #include "editor/design/definition_check.h"
 #include "editor/design/in_use_warning.h"
+#include "editor/design/layer_order.h"
 #include "editor/design/panel_commands.h"
 #include "editor/design/panel_files.h"
 #include "editor/design/panels/PQVEEDIT.h"
@@ -174,6 +176,7 @@ class Session {
   void selectProfile();
   void programGenerator();
   void designCommand(std::int16_t event);
+  void styleOrLayer(std::int16_t event);
   void selectAll();
   void notice(std::string_view text);
   void followPageCount(std::int16_t pages);
@@ -664,8 +667,21 @@ void Session::designCommand(std::int16_t event) {
       return;
     }
     default:
+      if (isStyleEvent(event)) return styleOrLayer(event);
       return;  // the surface's other commands come with their own parts
   }
+}
+
+// The fonts, colours and layers of the selection, from the Tools menu and the control's context
+// menu alike; a layer move shows in a design window made anew.
+void Session::styleOrLayer(std::int16_t event) {
+  DesignRecord& d = *panels_.bound().design;
+  if (isStyleEvent(event))
+    return styleCommand({event, model_, &d, static_cast<std::int32_t>(fixed().HWND), s_->SESSION_WINDOW,
+                         programs_.fontEffects});
+  if (!layerMove(model_, d, event)) return;
+  closeDesignWindow();
+  releaseDrawing(model_);
 }
 
 // Every control of the page shown is marked, every other one unmarked; the selection's corner is
@@ -816,9 +832,17 @@ void Session::toggleSnap(std::int32_t grid) {
 void Session::dispatch(std::int16_t event) {
   const CommandRow* row = commandOf(event);
   DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
+  if (row == nullptr && (isStyleEvent(event) || isLayerEvent(event))) {
+    styleOrLayer(event);
+    state.DS_TOOL = 0;
+    return;
+  }
   if (row == nullptr || event == kEditNextField) {
     // The design surface's own events, and the edit of the chosen field, go to the design-event step.
-    designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND)});
+    bool remake = false;
+    designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND),
+                     &programs_.controlDialogs, &remake});
+    if (remake) closeDesignWindow();  // made anew at the next display
     state.DS_TOOL = 0;
     return;
   }

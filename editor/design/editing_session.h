@@ -9,6 +9,7 @@
 #include "editor/base/application_profile.h"
 #include "editor/base/editor_session_block.h"
 #include "editor/design/open_panel_table.h"
+#include "editor/design/window/property_dialogs.h"
 #include "editor/model/help_request.h"
 #include "editor/model/panel_model.h"
 
@@ -65,12 +66,16 @@ struct SessionPrograms {
                                   std::int32_t* workArea) = nullptr;
   // The panel's named colours, with the folder the palette files' dialogs start in.
   void (*namedColors)(model::NamedColorTable* colors, const char* folder) = nullptr;
+  // The font effects of one control's font entry.
+  void (*fontEffects)(model::FontEntry* font) = nullptr;
   // The program generator over every open panel; it leaves the table's current entry at the panel
   // it selected last.
   void (*programGenerator)(OpenPanelTable& table, EditorSessionBlock& session) = nullptr;
   // The profile selector and the profile dialog of the main program.
   void (*selectProfile)(EditorSessionBlock* session, ApplicationProfile* profile) = nullptr;
   void (*editProfile)(char* path, ApplicationProfile* profile) = nullptr;
+  // The property dialogs of the control types, opened by the design-event step.
+  ControlDialogPrograms controlDialogs;
 };
 
 void editingSession(EditorSessionBlock* session, ApplicationProfile* profile, std::int32_t* sizePosition,

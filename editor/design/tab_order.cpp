@@ -14,6 +14,7 @@
 #include "editor/design/tab_order_list.h"
 #include "editor/design/window/control_subclass.h"
 #include "editor/model/control_records.h"
+#include "editor/model/physical_order.h"
 #include "editor/model/reading_order.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
@@ -140,7 +141,7 @@ void TabOrder::run() {
       done = true;
     }
   }
-  if (reset) resetToPhysicalOrder(m_);
+  if (reset) model::resetPhysicalOrder(m_);
   // The table takes the new order, which the copybook's control entries follow.
   model::QVE_SORT(*m_.file, *m_.header, *m_.cells, *m_.pool, *m_.controls, *m_.definitions, *m_.heap, *m_.pages,
                   *m_.menus);

@@ -3,12 +3,10 @@
 #include "editor/design/tab_order_list.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "editor/model/control_records.h"
 #include "editor/model/control_types.h"
 #include "editor/model/string_store.h"
-#include "runtime/records/panel_definition.h"
 
 namespace qv::design {
 namespace {
@@ -85,23 +83,6 @@ std::vector<std::string> TabOrderList::lines() const {
   for (std::size_t k = 0; k < texts_.size(); ++k)
     if (shown_[k]) shown.push_back(texts_[k]);
   return shown;
-}
-
-void resetToPhysicalOrder(const model::PanelRecords& m) {
-  const int n = controlCount(m);
-  const bool sheet = m.header->P2_TYPE == PanelType::kPropertySheet;
-  std::vector<int> order(n);
-  std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const model::ControlRecord &x = model::control(*m.controls, a), &y = model::control(*m.controls, b);
-    return x.P2_C_Y != y.P2_C_Y ? x.P2_C_Y < y.P2_C_Y : x.P2_C_X < y.P2_C_X;
-  });
-  std::int16_t next = 2;
-  for (int k : order) {
-    model::ControlRecord& c = model::control(*m.controls, k);
-    if (!sheet) c.P2_C_PSPAGEID = 0;
-    c.CTL_ORDER_KEY = takesTabPart(m, k) ? next++ : 1;
-  }
 }
 
 }  // namespace qv::design

@@ -1,5 +1,5 @@
 // The tab order as the user clicks it: the controls that take part, the list lines of those not
-// clicked yet, and the numbers given out; and the physical order by place on the panel.
+// clicked yet, and the numbers given out.
 #pragma once
 
 #include <cstdint>
@@ -37,10 +37,5 @@ class TabOrderList {
 // Whether control n takes part in the tab order: a data control, a push button, or a static text
 // or group box whose label has an "&" and shows it as a mnemonic.
 bool takesTabPart(const model::PanelRecords& m, int n);
-
-// The order keys anew from the places: the controls that take part numbered from 2 top to bottom
-// and left to right (equal places in table order), all others 1; on a panel that is no property
-// sheet every control goes to page 0.
-void resetToPhysicalOrder(const model::PanelRecords& m);
 
 }  // namespace qv::design

@@ -7,6 +7,7 @@
 
 #include "common/record_layout.h"
 #include "editor/model/current_panel.h"
+#include "editor/model/font_choice.h"
 #include "editor/model/program_trace.h"
 #include "runtime/entries.h"
 
@@ -33,10 +34,6 @@ struct LogFont {
 };
 #pragma pack(pop)
 QV_RECORD_SIZE(LogFont, 60);
-
-constexpr std::uint8_t kItalic = 0x80;
-constexpr std::uint8_t kUnderline = 0x40;
-constexpr std::uint8_t kStrikeOut = 0x20;
 
 PanelRecords& current() {
   static PanelRecords c;
@@ -65,21 +62,10 @@ const FontEntry* findControlFont(Test test) {
 }
 
 LogFont logFontOf(const FontEntry& f) {
+  std::uint8_t bytes[60];
+  logFontBytes(f, bytes);
   LogFont l{};
-  l.height = f.FNT_HEIGHT;
-  l.width = f.FNT_WIDTH;
-  l.escapement = f.FNT_ESCAPEMENT;
-  l.orientation = f.FNT_ORIENTATION;
-  l.weight = f.FNT_WEIGHT;
-  l.italic = (f.FNT_BIT_SWITCHES & kItalic) != 0;
-  l.underline = (f.FNT_BIT_SWITCHES & kUnderline) != 0;
-  l.strikeOut = (f.FNT_BIT_SWITCHES & kStrikeOut) != 0;
-  l.charSet = f.FNT_CHARSET;
-  l.outPrecision = f.FNT_OUTPRECISION;
-  l.clipPrecision = f.FNT_CLIPPRECISION;
-  l.quality = f.FNT_QUALITY;
-  l.pitchAndFamily = f.FNT_PITCHANDFAMILY;
-  std::memcpy(l.faceName, f.FNT_FACENAME, sizeof l.faceName);
+  std::memcpy(&l, bytes, sizeof l);
   return l;
 }
 

@@ -1,5 +1,6 @@
-// Validated edit values: the list segment's entries read into the dialog's block and the block's
-// values written back into the segment, every read and write held within the segment and the block.
+// The values of a validated edit, a list box or a combo box: the list segment's entries read into the
+// dialog's block and the block's values written back, every read and write held within the segment
+// and the block.
 #include "editor/model/validation_values.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ constexpr std::uint8_t kEnd = 0xFF;
 bool entriesOf(const HeapRecords& r, const ControlRecord& record, std::uint8_t*& first, int& count, int& size) {
   const ControlTypeCapabilities caps = capabilitiesOf(record.P2_C_CONTROL_TYPE);
   ListDefinition d;
-  if (record.P2_C_CONTROL_TYPE != kTypeValidatedEdit || !storedDefinition(r, record, caps.EDITOR_BLOCK_LENGTH, d))
+  if (!hasValueList(record.P2_C_CONTROL_TYPE) || !storedDefinition(r, record, caps.EDITOR_BLOCK_LENGTH, d))
     return false;
   ListSizes s;
   QVE_LSSZ(record, d, s);
@@ -31,15 +32,24 @@ bool entriesOf(const HeapRecords& r, const ControlRecord& record, std::uint8_t*&
 
 }  // namespace
 
-std::vector<std::uint8_t> validationBlock(const HeapRecords& r, const ControlRecord& record, std::size_t room) {
+bool hasValueList(int type) { return type == kTypeValidatedEdit || type == kTypeListBox || type == kTypeComboBox; }
+
+std::vector<std::uint8_t> valueBlock(const HeapRecords& r, const ControlRecord& record, std::size_t room) {
   std::vector<std::uint8_t> block;
   std::uint8_t* entry = nullptr;
   int count = 0, size = 0;
+  const bool validated = record.P2_C_CONTROL_TYPE == kTypeValidatedEdit;
   if (entriesOf(r, record, entry, count, size)) {
     for (int k = 0; k < count; ++k, entry += size) {
-      int n = size;
-      while (n > 0 && entry[n - 1] <= ' ') --n;
-      block.insert(block.end(), entry, entry + std::max(n, std::min(size, 1)));
+      if (validated) {
+        int n = size;
+        while (n > 0 && entry[n - 1] <= ' ') --n;
+        block.insert(block.end(), entry, entry + std::max(n, std::min(size, 1)));
+      } else {
+        // A list's entry of X'00' holds no value; the others go at their full size.
+        if (std::all_of(entry, entry + size, [](std::uint8_t b) { return b == 0; })) continue;
+        block.insert(block.end(), entry, entry + size);
+      }
       block.push_back(kEnd);
     }
   }
@@ -47,14 +57,15 @@ std::vector<std::uint8_t> validationBlock(const HeapRecords& r, const ControlRec
   return block;
 }
 
-void storeValidationValues(HeapRecords& r, std::int16_t n, const std::uint8_t* block, std::size_t size) {
+void storeValues(HeapRecords& r, std::int16_t n, const std::uint8_t* block, std::size_t size) {
   if (!isControl(r.header, n)) return;
   std::uint8_t* entry = nullptr;
   int count = 0, entrySize = 0;
   if (!entriesOf(r, control(r.controls, n), entry, count, entrySize)) return;
+  const char fill = control(r.controls, n).P2_C_CONTROL_TYPE == kTypeValidatedEdit ? ' ' : '\0';
   std::size_t at = 0;
   for (int k = 0; k < count; ++k, entry += entrySize) {
-    std::memset(entry, ' ', static_cast<std::size_t>(entrySize));
+    std::memset(entry, fill, static_cast<std::size_t>(entrySize));
     if (at >= size) continue;
     std::size_t end = at;
     while (end < size && block[end] != kEnd) ++end;

@@ -3,10 +3,12 @@
 
 #include "editor/design/editing_session.h"
 #include "editor/dialogs/align_dialog.h"
+#include "editor/dialogs/font_effects.h"
 #include "editor/design/window/design_window.h"
 #include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
+#include "editor/shell/control_dialog_table.h"
 #include "editor/tools/help_generator/help_generator.h"
 #include "editor/tools/mass_change/mass_change.h"
 #include "editor/tools/panel_index/panel_index.h"
@@ -32,9 +34,11 @@ void editingController(EditorSessionBlock* session, ApplicationProfile* profile,
                           .align = QVEALIGN,
                           .arrayDefinition = QVE_ARRAY_DEFINITION,
                           .namedColors = QVE_COLR,
+                          .fontEffects = QVE_FEFF,
                           .programGenerator = shells::QV2100,
                           .selectProfile = QVE_PROS,
-                          .editProfile = QVE_PROF_EDIT});
+                          .editProfile = QVE_PROF_EDIT,
+                          .controlDialogs = controlDialogPrograms()});
 }
 
 // The help generator reads the profile and the session block and changes neither.

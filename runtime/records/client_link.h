@@ -117,6 +117,26 @@ QV_FIELD_AT(LoginReply, REPLY_ENTRIES, 1640);
 #pragma pack(pop)
 
 // The request codes of the client link, one table for the dispatch and its tests.
+// One active member of a server farm as clients learn it.
+struct ListedMember {
+  char LIST_IP[15];             // groups of three digits, leading zeros kept
+  char LIST_PORT[5];            // "0" and the public port
+  char LIST_IDENTITY[5];
+};
+QV_RECORD_SIZE(ListedMember, 25);
+
+inline constexpr int kListedMembers = 10;
+
+// FARM-MEMBER-LIST, 407 bytes: the answer to "00000006", and at +440 of a redirecting login reply.
+struct MemberList {
+  ListedMember LIST_MEMBERS[kListedMembers];
+  char LIST_REMEMBER;           // "Y" clients may remember all members
+  char LIST_SENDER[5];          // the sender's SERVER-IDENTITY
+  char LIST_RESERVED[151];
+};
+QV_RECORD_SIZE(MemberList, 407);
+QV_FIELD_AT(MemberList, LIST_REMEMBER, 250);
+
 namespace RequestCode {
 inline constexpr char kLogin[] = "00000000";
 inline constexpr char kLogout[] = "00000001";

@@ -12,6 +12,7 @@
 #include "client/client_trace.h"
 #include "client/command_tail.h"
 #include "client/farm_failover.h"
+#include "client/farm_redirect.h"
 #include "client/server_list.h"
 #include "client/server_split.h"
 #include "client/status_wording.h"
@@ -90,6 +91,93 @@ TEST(FarmFailover, WalksTheMembersRoundOnceThenGivesUp) {
   EXPECT_EQ(withoutLeadingZeros("010.000.000.001"), "10.0.0.1");
   EXPECT_EQ(withoutLeadingZeros("192.168.001.005"), "192.168.1.5");
   EXPECT_EQ(withoutLeadingZeros("host.example"), "host.example");
+}
+
+// A login reply of the status, naming the server, port and identity (+229, +244, +435).
+link::LoginReply replyOf(std::string_view status, std::string_view address, std::string_view port,
+                         std::string_view identity) {
+  link::LoginReply r;
+  std::memset(&r, ' ', sizeof r);
+  std::memcpy(r.REPLY_STATUS, status.data(), 4);
+  std::memcpy(r.REPLY_MIN_VERSION, "00233", 5);
+  setText(r.REPLY_ADDRESS, address);
+  std::memcpy(r.REPLY_PORT, port.data(), 5);
+  std::memcpy(r.REPLY_IDENTITY, identity.data(), 5);
+  return r;
+}
+
+link::ListedMember listed(std::string_view ip, std::string_view port, std::string_view identity) {
+  link::ListedMember m;
+  setText(m.LIST_IP, ip);
+  std::memcpy(m.LIST_PORT, port.data(), 5);
+  std::memcpy(m.LIST_IDENTITY, identity.data(), 5);
+  return m;
+}
+
+TEST(FarmRedirect, FollowsARedirectElsewhereAndChecksTheIdentityFoundThere) {
+  link::LoginReply r = replyOf("0099", "127.0.0.1", "02001", "00102");
+  link::MemberList list{};
+  list.LIST_MEMBERS[0] = listed("127.000.000.001", "02000", "00101");
+  list.LIST_MEMBERS[1] = listed("127.000.000.001", "02001", "00102");
+  list.LIST_REMEMBER = 'Y';
+  std::memcpy(reinterpret_cast<char*>(&r) + 440, &list, sizeof list);
+  r.REPLY_WRAPPED = 'Y';
+  // A redirect to the server connected to is a reply like any other.
+  EXPECT_FALSE(redirectsElsewhere(r, "127.0.0.1", "02001"));
+  EXPECT_TRUE(redirectsElsewhere(r, "127.0.0.1", "02000"));
+  EXPECT_FALSE(redirectsElsewhere(replyOf("0000", "127.0.0.1", "02001", "00102"), "127.0.0.1", "02000"));
+
+  FarmKnowledge farm;
+  MemberTable members{};
+  ServerEntry current{};
+  takeRedirect(r, farm, members, current);
+  EXPECT_EQ(trimmed(current.ENTRY_SERVER), "127.0.0.1");
+  EXPECT_EQ(std::string(current.ENTRY_PORT, 5), "02001");
+  EXPECT_EQ(farm.expectedIdentity, "00102");
+  EXPECT_TRUE(farm.wrapped) << "the next login is sent as one that went round";
+  EXPECT_EQ(std::string(members[1].MEMBER_PORT, 5), "02001");
+  EXPECT_EQ(std::string(members[1].MEMBER_IDENTITY, 5), "00102");
+  EXPECT_EQ(trimmed(members[1].MEMBER_HOST), "127.000.000.001");
+  EXPECT_FALSE(wantsMemberList(farm, r)) << "the redirect brought the list";
+
+  // The announced server answers: accepted; another identity: "0098". The expectation is spent.
+  EXPECT_EQ(std::string(checkedIdentity(replyOf("0000", "", "00000", "00102"), farm).REPLY_STATUS, 4), "0000");
+  EXPECT_EQ(farm.expectedIdentity, "00000");
+  farm.expectedIdentity = "00102";
+  EXPECT_EQ(std::string(checkedIdentity(replyOf("0000", "", "00000", "00103"), farm).REPLY_STATUS, 4), "0098");
+  EXPECT_EQ(std::string(checkedIdentity(replyOf("0000", "", "00000", "00103"), farm).REPLY_STATUS, 4), "0000");
+}
+
+TEST(FarmRedirect, AsksForTheMemberListOnlyWithoutOneAndFromNewerServers) {
+  FarmKnowledge farm;
+  link::LoginReply r = replyOf("0000", "", "00000", "00000");
+  EXPECT_TRUE(wantsMemberList(farm, r));
+  std::memcpy(r.REPLY_MIN_VERSION, "00211", 5);
+  EXPECT_FALSE(wantsMemberList(farm, r)) << "a server of 00211 or older";
+  std::memcpy(r.REPLY_MIN_VERSION, "00233", 5);
+  std::memset(&farm.list, ' ', sizeof farm.list);
+  EXPECT_TRUE(wantsMemberList(farm, r)) << "a list of spaces is none";
+  farm.list.LIST_MEMBERS[0] = listed("10.0.0.1", "01875", "00001");
+  EXPECT_FALSE(wantsMemberList(farm, r));
+}
+
+TEST(FarmRedirect, RemembersTheFarmsWholeMembersWithinTheServerText) {
+  link::MemberList list{};
+  list.LIST_MEMBERS[0] = listed("010.000.000.001", "01875", "00001");  // the one connected to, not repeated
+  list.LIST_MEMBERS[1] = listed("010.000.000.002", "01875", "00002");
+  list.LIST_MEMBERS[2] = listed("192.168.010.005", "02000", "00003");
+  list.LIST_MEMBERS[3] = listed("010.000.000.009", "00000", "00009");  // no usable port
+  EXPECT_EQ(rememberedServerText("farm.example", "01875", list), "farm.example") << "not allowed to remember";
+  list.LIST_REMEMBER = 'Y';
+  EXPECT_EQ(rememberedServerText("farm.example", "01875", list), "farm.example,10.0.0.2,192.168.10.5:02000");
+  // Members that do not fit whole are left out, with their comma.
+  for (int k = 1; k < link::kListedMembers; ++k) list.LIST_MEMBERS[k] = listed("192.168.100.100", "02000", "00002");
+  const std::string text = rememberedServerText(std::string(100, 'h'), "01875", list);
+  EXPECT_EQ(text, std::string(100, 'h'));
+  const std::string some = rememberedServerText("h", "01875", list);
+  EXPECT_LE(some.size(), 120u);
+  EXPECT_NE(some.back(), ',');
+  EXPECT_EQ(some.substr(some.rfind(',') + 1), "192.168.100.100:02000");
 }
 
 TEST(CommandTail, MovesEachTokenIntoItsField) {

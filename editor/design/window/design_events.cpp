@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/design/window/design_context.h"
+#include "editor/design/window/property_dialogs.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
 #include "editor/model/font_handles.h"
@@ -24,14 +25,12 @@ namespace qv::design {
 namespace {
 
 constexpr std::int16_t kAdd = 8220, kDelete = 8233, kEdit = 8239, kEditNext = 419;
-constexpr std::int16_t kBind = 8234, kUnbind = 8235, kLock = 8236, kUnlock = 8237, kShowGroup = 8243, kWindowsFont = 8249,
-                       kWindowsForeground = 8250, kWindowsBackground = 8251, kUndoMove = 8258, kUndoResize = 8259;
+constexpr std::int16_t kBind = 8234, kUnbind = 8235, kLock = 8236, kUnlock = 8237, kShowGroup = 8243, kUndoMove = 8258,
+                       kUndoResize = 8259;
 constexpr std::int32_t kGroupBoxStyle = 0x50000007;
 
 ProgramTrace& trace() { return designTrace(); }
 const DebugBlock& block() { return designTrace().block(); }
-
-void okUnchanged(model::ControlRecord&, char (&)[2500], DesignRecord& design) { design.DR_DIALOG_RESULT = 'O'; }
 
 void setField(char* field, std::size_t width, std::string_view text) {
   std::memset(field, ' ', width);
@@ -177,15 +176,16 @@ void store(const DesignEventCall& call, std::int16_t event, const model::Control
 void runDialog(const DesignEventCall& call, std::int16_t event, const model::ControlTypeCapabilities& caps) {
   DesignRecord& d = *call.design;
   model::ControlRecord& copy = d.DR_DESIGN_STATE.DS_CONTROL_COPY;
-  const ControlDialog dialog = controlDialogOf(copy.P2_C_CONTROL_TYPE);
-  if (dialog == nullptr) return;
+  if (!PropertyDialog::typeHasDialog(copy.P2_C_CONTROL_TYPE)) return;
+  PropertyDialog dialog(call.dialogs, call.model, d);
   const bool newBox = copy.P2_C_CONTROL_TYPE == 10 && d.DR_DIALOG_RESULT == '0';
   trace().line("Calling Control Def program", TraceValue::number(copy.P2_C_CONTROL_TYPE));
   if (newBox) d.DR_DIALOG_RESULT = 'O';
-  else dialog(copy, d.DR_DIALOG_TEXT, d);
+  else dialog.run();
   trace().line("Back from Control Def program", TraceValue::text(std::string(1, d.DR_DIALOG_RESULT)));
   if (d.DR_DIALOG_RESULT != 'O' && d.DR_DIALOG_RESULT != 'o') return;
   store(call, event, caps);
+  if (dialog.stored(d.DR_DESIGN_STATE.DS_CONTROL_INDEX) && call.remakeWindow != nullptr) *call.remakeWindow = true;
 }
 
 void addControl(const DesignEventCall& call) {
@@ -277,11 +277,6 @@ void clearMarks(const DesignEventCall& call) {
   for (int k = 1; k <= controlCount(call); ++k)
     if (controlOf(call, k).CTL_SELECTED != '\0') setMark(call, k, '\0');
 }
-// "n alone": every mark cleared, then n marked.
-void alone(const DesignEventCall& call, int n) {
-  clearMarks(call);
-  setMark(call, n, 'Y');
-}
 template <class Pick>
 void markWhere(const DesignEventCall& call, Pick pick) {
   clearMarks(call);
@@ -309,29 +304,6 @@ void bindMarked(const DesignEventCall& call) {
     if (controlOf(call, k).CTL_SELECTED == 'Y') model::bindGroupOf(controlOf(call, k)) = last;
 }
 
-// Use Windows color: the marked controls' text or background colour back to the system's.
-void windowsColor(const DesignEventCall& call, bool text) {
-  for (int k = 1; k <= controlCount(call); ++k) {
-    model::ControlRecord& r = controlOf(call, k);
-    if (r.CTL_SELECTED != 'Y') continue;
-    model::ColorSlot& slot = text ? r.SECOND_COLOR : r.FIRST_COLOR;
-    if (slot.OBJECT != 0) win::deleteObject(block(), slot.OBJECT);
-    slot = model::ColorSlot{1, 1, 1, 0};
-    notify(call, 0, k);
-  }
-}
-
-// Use default font: the marked controls drop their own font.
-void windowsFont(const DesignEventCall& call) {
-  for (int k = 1; k <= controlCount(call); ++k) {
-    model::ControlRecord& r = controlOf(call, k);
-    if (r.CTL_SELECTED != 'Y') continue;
-    model::QVE_DEL_FONT_HANDLE(r.FONT_ENTRY);
-    std::memset(&r.FONT_ENTRY, 0, sizeof r.FONT_ENTRY);
-    notify(call, 0, k);
-  }
-}
-
 bool surfaceRow(const DesignEventCall& call, int n) {
   model::ControlRecord& r = controlOf(call, n);
   switch (call.event) {
@@ -348,15 +320,6 @@ bool surfaceRow(const DesignEventCall& call, int n) {
         markWhere(call, [&](const model::ControlRecord& k) { return k.CTL_GROUP_NUMBER == group; });
       }
       return true;
-    case kWindowsFont:
-      alone(call, n);
-      windowsFont(call);
-      return true;
-    case kWindowsForeground:
-    case kWindowsBackground:
-      alone(call, n);
-      windowsColor(call, call.event == kWindowsForeground);
-      return true;
     case kUndoMove:
       r.P2_C_X = static_cast<std::uint32_t>(r.CTL_UNDO_POSITION.X);
       r.P2_C_Y = static_cast<std::uint32_t>(r.CTL_UNDO_POSITION.Y);
@@ -372,16 +335,6 @@ bool surfaceRow(const DesignEventCall& call, int n) {
 }
 
 }  // namespace
-
-ControlDialog controlDialogOf(int type) {
-  switch (type) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-    case 16: case 17: case 18: case 19: case 20: case 22: case 23:
-      return okUnchanged;
-    default:
-      return nullptr;
-  }
-}
 
 void designEventStep(const DesignEventCall& call) {
   DesignRecord& d = *call.design;

@@ -11,13 +11,7 @@
 
 namespace qv::design {
 
-// A property dialog of a control type, called with the working copy, the definition buffer and
-// the dialog result (items of its own beside them); it sets DR-DIALOG-RESULT.
-using ControlDialog = void (*)(model::ControlRecord& copy, char (&definition)[2500], DesignRecord& design);
-
-// The dialog of a control type (1 to 23); a stand-in that answers OK unchanged until a type's own
-// dialog is there. Null for the types no tool places.
-ControlDialog controlDialogOf(int type);
+struct ControlDialogPrograms;
 
 struct DesignEventCall {
   std::int16_t event;               // the design panel's EVENT-ID (419 takes the path of 8239)
@@ -25,6 +19,8 @@ struct DesignEventCall {
   DesignRecord* design;
   const ApplicationProfile* profile;
   std::int32_t designWindow;        // the design window the notices are posted to
+  const ControlDialogPrograms* dialogs = nullptr;  // the control types' property dialogs
+  bool* remakeWindow = nullptr;                    // set when the design window must be made anew
 };
 
 // Carries out the event's row; an event without one does nothing.

@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "editor/base/compiled_panel.h"
 #include "editor/dialogs/key_chooser.h"
+#include "editor/model/font_choice.h"
 #include "editor/tools/panels/QXCHG2.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/services/service_calls.h"
@@ -25,7 +27,6 @@ using copybook::Item;
 constexpr std::int16_t kSheetOk = 8020, kSheetCancel = 8021;
 constexpr std::int32_t kColourFlags = 0x1 | 0x2 | 0x100;  // CC_RGBINIT, CC_FULLOPEN, CC_ANYCOLOR
 constexpr std::int32_t kFontFlags = 0x1 | 0x40000;       // CF_SCREENFONTS, CF_TTONLY
-constexpr std::int32_t kFontGiven = 0x40;                // CF_INITTOLOGFONTSTRUCT
 constexpr int kColourPage = 4, kFieldsPage = 5;
 
 // A group of Leave, Remove and Impose radios with its Select button, its colour field and the
@@ -199,49 +200,13 @@ class Sheet {
 
   void chooseFont() {
     SheetState& s = state();
-    std::array<std::uint8_t, 60> logFont{};
-    if (s.fontChosen) {
-      const model::FontEntry& f = s.font;
-      const std::int32_t height = f.FNT_HEIGHT, width = f.FNT_WIDTH, escapement = f.FNT_ESCAPEMENT,
-                         orientation = f.FNT_ORIENTATION, weight = f.FNT_WEIGHT;
-      std::memcpy(&logFont[0], &height, 4);
-      std::memcpy(&logFont[4], &width, 4);
-      std::memcpy(&logFont[8], &escapement, 4);
-      std::memcpy(&logFont[12], &orientation, 4);
-      std::memcpy(&logFont[16], &weight, 4);
-      logFont[20] = (f.FNT_BIT_SWITCHES & 0x80) ? 1 : 0;
-      logFont[21] = (f.FNT_BIT_SWITCHES & 0x40) ? 1 : 0;
-      logFont[22] = (f.FNT_BIT_SWITCHES & 0x20) ? 1 : 0;
-      logFont[23] = f.FNT_CHARSET;
-      logFont[24] = f.FNT_OUTPRECISION;
-      logFont[25] = f.FNT_CLIPPRECISION;
-      logFont[26] = f.FNT_QUALITY;
-      logFont[27] = f.FNT_PITCHANDFAMILY;
-      std::memcpy(&logFont[28], f.FNT_FACENAME, 31);
-    }
-    if (!wapi::chooseFont(kFontFlags | (s.fontChosen ? kFontGiven : 0), std::span<std::uint8_t, 60>(logFont)))
-      return;
-    model::FontEntry f{};
-    std::int32_t v[5];
-    std::memcpy(v, logFont.data(), sizeof v);
-    f.FNT_HEIGHT = static_cast<std::int16_t>(v[0]);
-    f.FNT_WIDTH = static_cast<std::int16_t>(v[1]);
-    f.FNT_ESCAPEMENT = static_cast<std::int16_t>(v[2]);
-    f.FNT_ORIENTATION = static_cast<std::int16_t>(v[3]);
-    f.FNT_WEIGHT = static_cast<std::int16_t>(v[4]);
-    f.FNT_BIT_SWITCHES = static_cast<std::uint8_t>((logFont[20] ? 0x80 : 0) | (logFont[21] ? 0x40 : 0) |
-                                                   (logFont[22] ? 0x20 : 0));
-    f.FNT_CHARSET = logFont[23];
-    f.FNT_OUTPRECISION = logFont[24];
-    f.FNT_CLIPPRECISION = logFont[25];
-    f.FNT_QUALITY = logFont[26];
-    f.FNT_PITCHANDFAMILY = logFont[27];
-    std::memcpy(f.FNT_FACENAME, &logFont[28], sizeof f.FNT_FACENAME);
-    f.FNT_FACENAME[sizeof f.FNT_FACENAME - 1] = '\0';
-    s.font = f;
+    const std::optional<model::ChosenFont> chosen =
+        model::chooseControlFont(kFontFlags, s.fontChosen ? &s.font : nullptr, 0);
+    if (!chosen) return;
+    s.font = chosen->font;
     s.fontChosen = true;
-    s.clipHeight = static_cast<int>(std::lround(-v[0] * 3.0 / 4.0));
-    d_.put(P::XCHG2_FONT_NAME, untilNul(f.FNT_FACENAME, sizeof f.FNT_FACENAME));
+    s.clipHeight = chosen->neededHeight;
+    d_.put(P::XCHG2_FONT_NAME, untilNul(s.font.FNT_FACENAME, sizeof s.font.FNT_FACENAME));
   }
 
   // An Impose without its colour or font is refused, with the page that holds it in front.

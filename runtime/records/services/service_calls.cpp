@@ -245,11 +245,14 @@ ChosenColour chooseColour(std::int32_t flags, std::int32_t initial, std::array<s
   return chosen;
 }
 
-Answer chooseFont(std::int32_t flags, std::span<std::uint8_t, 60> logFont) {
+Answer chooseFont(std::int32_t flags, std::span<std::uint8_t, 60> logFont, std::int32_t* colour) {
   FontDialogRecord r = cleared<FontDialogRecord>();
   r.FLAGS = flags;
+  if (colour != nullptr) r.COLOUR = *colour;
   Spare spare;
-  return serve(kFunctionChooseFont, &r, logFont.data(), spare.bytes, spare.bytes, spare.bytes, spare.bytes);
+  Answer a = serve(kFunctionChooseFont, &r, logFont.data(), spare.bytes, spare.bytes, spare.bytes, spare.bytes);
+  if (a.done && colour != nullptr) *colour = r.COLOUR;
+  return a;
 }
 
 PathEntry pathEntry(std::string_view path) {

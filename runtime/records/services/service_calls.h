@@ -89,8 +89,8 @@ struct ChosenColour : Answer {
 ChosenColour chooseColour(std::int32_t flags, std::int32_t initial, std::array<std::int32_t, 16>& custom);
 
 // 128: the font dialog with the CF flags over a LOGFONTA of 60 bytes, which it fills; done when
-// the user chose a font.
-Answer chooseFont(std::int32_t flags, std::span<std::uint8_t, 60> logFont);
+// the user chose a font. With `colour`, the effects colour shown first and the one chosen.
+Answer chooseFont(std::int32_t flags, std::span<std::uint8_t, 60> logFont, std::int32_t* colour = nullptr);
 
 // 1013: a shortcut file NAME.lnk in the folder (the user's desktop when empty) that starts the
 // target with the arguments, in a normal window with the target's own icon.

@@ -58,4 +58,16 @@ inline std::string useSessionProfile(const std::string& folder, const std::strin
   return profile;
 }
 
+// A drag on the design surface from one point to another with the drawing tool chosen, as the
+// mouse gives it: the press, the preview the design window makes for it, the move with the button
+// held and the release.
+inline bool drawOn(HWND design, POINT from, POINT to) {
+  constexpr int kPreviewId = 999999999;
+  PostMessageA(design, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  if (!waitUntil([&] { return GetDlgItem(design, kPreviewId) != nullptr; }, kEditorWait)) return false;
+  PostMessageA(design, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  PostMessageA(design, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  return waitUntil([&] { return GetDlgItem(design, kPreviewId) == nullptr; }, kEditorWait);
+}
+
 }  // namespace qv::test

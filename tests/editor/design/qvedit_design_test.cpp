@@ -18,7 +18,9 @@
 #include "editor/model/panel_model.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/string_store.h"
+#include "tests/editor/design/design_windows.h"
 #include "tests/editor/design/saved_panels.h"
+#include "tests/editor/dialogs/dialog_run.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -117,15 +119,7 @@ HMENU lastMenuBar(const EventLogCursor& cursor) {
 
 void post(HWND w, UINT message, WPARAM wparam, int x, int y) { PostMessageA(w, message, wparam, MAKELPARAM(x, y)); }
 
-// A drag on the design surface from one point to another, as the mouse gives it: the press, the
-// preview the design window makes for it, the move with the button held and the release.
-bool drag(HWND design, POINT from, POINT to) {
-  post(design, WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
-  if (!waitUntil([&] { return control(design, kPreviewId) != nullptr; }, kEditorWait)) return false;
-  post(design, WM_MOUSEMOVE, MK_LBUTTON, to.x, to.y);
-  post(design, WM_LBUTTONUP, 0, to.x, to.y);
-  return waitUntil([&] { return control(design, kPreviewId) == nullptr; }, kEditorWait);
-}
+bool drag(HWND design, POINT from, POINT to) { return drawOn(design, from, to); }
 
 // A click on the background: the press starts a rubber band, the release ends it.
 bool click(HWND design, POINT at) {
@@ -308,6 +302,16 @@ bool commandTaken(const EventLogCursor& cursor, int event) {
   const std::vector<long> taken = tracedNumbers(cursor, "Command (Event)");
   return std::find(taken.begin(), taken.end(), event) != taken.end();
 }
+// The property dialog a drawn control or Enter opened, ended by OK or closed unchanged (a sheet by
+// its Cancel).
+bool answerDialog(EditorRun& editor, const char* title, bool confirm, bool sheet = false) {
+  const HWND d = editor.waiting(title);
+  if (d == nullptr) return false;
+  if (sheet) return endSheet(d, confirm ? IDOK : IDCANCEL);
+  if (confirm) return clickUntil(buttonOf(d, "OK"), [&] { return !IsWindow(d); });
+  PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return waitUntil([&] { return !IsWindow(d); }, kEditorWait);
+}
 // The controls the design-event step was asked the properties of, in turn.
 std::vector<long> propertiesAsked(const EventLogCursor& cursor) { return tracedNumbers(cursor, "Get control properties"); }
 
@@ -328,6 +332,7 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
     const EventLogCursor c;
     ASSERT_TRUE(editor.choose(27, [&] { return commandTaken(c, 27); }));
     ASSERT_TRUE(drag(design, {20, 300}, {80, 320}));
+    ASSERT_TRUE(answerDialog(editor, "Static Text Properties", true));
     ASSERT_TRUE(waitUntil([&] { return control(design, next) != nullptr; }, kEditorWait)) << "no static text";
     EXPECT_EQ(classOf(control(design, next)), "Static");
     ++next;
@@ -348,6 +353,7 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
     const EventLogCursor c;
     ASSERT_TRUE(editor.choose(335, [&] { return commandTaken(c, 335); }));
     ASSERT_TRUE(drag(design, {220, 300}, {320, 340}));
+    ASSERT_TRUE(answerDialog(editor, "Horizontal Line Properties", true));
     ASSERT_TRUE(waitUntil([&] { return control(design, next) != nullptr; }, kEditorWait)) << "no line";
     ++next;
   }
@@ -357,6 +363,7 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
     ASSERT_TRUE(editor.choose(kSnapFine, [&] { return commandTaken(c, kSnapFine); }));
     ASSERT_TRUE(editor.choose(23, [&] { return commandTaken(c, 23); }));
     ASSERT_TRUE(drag(design, {13, 381}, {90, 381}));
+    ASSERT_TRUE(answerDialog(editor, "Edit Control Properties", true, true));
     ASSERT_TRUE(waitUntil([&] { return control(design, next) != nullptr; }, kEditorWait)) << "no edit";
     RECT r{};
     GetWindowRect(control(design, next), &r);
@@ -366,7 +373,7 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
     ++next;
   }
 
-  // A click without a drag raises nothing; Tab marks the next control, Enter asks for the first
+  // A click without a drag raises nothing; Tab marks the next control, Enter opens the first
   // marked one's properties, a click unmarks them all, and Enter then names the first control.
   {
     const EventLogCursor c;
@@ -374,10 +381,12 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
     PostMessageA(design, WM_KEYDOWN, VK_TAB, 0);
     PostMessageA(design, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(waitUntil([&] { return propertiesAsked(c).size() == 1; }, kEditorWait));
+    ASSERT_TRUE(answerDialog(editor, "Edit Control Properties", false, true));
     PostMessageA(design, WM_KEYDOWN, VK_TAB, 0);
     ASSERT_TRUE(click(design, {300, 40}));
     PostMessageA(design, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(waitUntil([&] { return propertiesAsked(c).size() == 2; }, kEditorWait));
+    ASSERT_TRUE(answerDialog(editor, "Static Text Properties", false));
     EXPECT_EQ(propertiesAsked(c), (std::vector<long>{2, 1}));
     EXPECT_EQ(control(design, next), nullptr) << "a click made a control";
   }

@@ -1,7 +1,8 @@
 // The design window's layout tools on the real QVEDIT.exe, driven as its user drives them: every
 // control selected, Tools "Clean Up Layout" aligning a row's bottom edges and sizing a push button
 // to its measured text as the design window watches, the panel saved, read back and proven by the
-// host's COBOL compiler; the array definition's notice with nothing selected; the named colours.
+// host's COBOL compiler; the array definition's notice with nothing selected; the named colours;
+// the mass change.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -23,7 +24,8 @@
 namespace qv::test {
 namespace {
 
-constexpr std::int16_t kSave = 354, kSelectAll = 34, kCleanUp = 410, kArrayDefinition = 403, kNamedColors = 406;
+constexpr std::int16_t kSave = 354, kSelectAll = 34, kCleanUp = 410, kArrayDefinition = 403, kNamedColors = 406,
+                       kMassChange = 411;
 constexpr int kFirstId = 101;
 // The panel: writePanel's edit (1), list box (2) and push button "OK" (3), then a static text in the
 // edit's row, lower than the edit.
@@ -126,6 +128,12 @@ TEST(LayoutTools, CleanUpLayoutAlignsAndSizesTheSelectionAndTheSaveKeepsIt) {
   const std::vector<HWND> cancel = controlsOf(colours, "Button", "Cancel");
   ASSERT_EQ(cancel.size(), 1u);
   ASSERT_TRUE(clickUntil(cancel.front(), [&] { return !IsWindow(colours); })) << "Named Colors stays";
+  // The mass change from the design window's Tools menu, left by its Exit.
+  HWND selection = nullptr;
+  ASSERT_TRUE(editor.choose(kMassChange, [&] {
+    return (selection = editor.waiting("Mass Change Selection Screen", 0)) != nullptr;
+  })) << "no mass change";
+  ASSERT_TRUE(clickUntil(controlsOf(selection, "Button", "Exit").front(), [&] { return !IsWindow(selection); }));
   BoxWatcher boxes(editor.processId(), IDNO);
   EXPECT_EQ(editor.exitByMenu(), 0);
 }

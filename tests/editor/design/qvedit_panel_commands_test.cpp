@@ -190,15 +190,15 @@ TEST(PanelCommands, TheTabOrderFollowsTheClicksOrThePlacesIntoTheCopybookAndTheL
   proof().compiles("PTABS.COB");
   EXPECT_EQ(savedOrder(folder), (std::vector<std::string>{"Plain", "&Raw", "Item", "Item", "OK", "F3", "F4", "F1", "F2", "&Name"}));
 
-  // Reset to Physical Order: top to bottom, left to right; the labels that take no focus in front,
-  // nearest the corner first.
+  // Reset to Physical Order: top to bottom, left to right, the array as one block; the labels that
+  // take no focus in front.
   ASSERT_TRUE(run.choose(kTabOrder, [&] { return (tabs = run.waiting(kTabsTitle, 0)) != nullptr; }));
   ASSERT_TRUE(clickUntil(buttonOf(tabs, "Reset to Physical Order"), [&] { return !IsWindow(tabs); }));
   ASSERT_TRUE(e.shown());
   ASSERT_TRUE(save()) << "no second save";
   proof().compiles("PTABS.COB");
   const std::vector<std::string> order = savedOrder(folder);
-  EXPECT_EQ(order, (std::vector<std::string>{"Item", "Plain", "Item", "&Raw", "F2", "F1", "&Name", "F3", "F4", "OK"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Plain", "&Raw", "Item", "Item", "F2", "F1", "&Name", "F3", "F4", "OK"}));
   const int plain = static_cast<int>(std::find(order.begin(), order.end(), "Plain") - order.begin()) + 1;
 
   // The working language: the same one again leaves the window; another one makes it anew in it.

@@ -692,6 +692,12 @@ BOOL CALLBACK collectSheet(HWND w, LPARAM found) {
 
 std::vector<long> designEvents(const EventLogCursor& cursor) { return tracedNumbers(cursor, "Design event (Event/Set)"); }
 
+// The edit's property sheet that Enter opened, cancelled.
+bool closeProperties(EditorRun& editor) {
+  const HWND properties = editor.waiting("Edit Control Properties");
+  return properties != nullptr && endSheet(properties, IDCANCEL);
+}
+
 TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
   writeSheetPanel(folder);
   const std::map<std::string, std::string> traced = {{"QVE-EDIT", "9F"}, {"QV_11M", "9F"}};
@@ -729,6 +735,7 @@ TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
     PostMessageA(sheet, WM_KEYDOWN, VK_TAB, 0);
     PostMessageA(sheet, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(waitUntil([&] { return designEvents(c) == std::vector<long>{8239}; }, kEditorWait));
+    ASSERT_TRUE(closeProperties(editor));
   }
   PostMessageA(sheet, WM_KEYDOWN, VK_RIGHT, 0);
   ASSERT_TRUE(waitUntil([&] { return placeOf(edit).left > before.left; }, kEditorWait)) << "not moved";
@@ -769,6 +776,7 @@ TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
     PostMessageA(sheet, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(waitUntil([&] { return !designEvents(c).empty(); }, kEditorWait));
     EXPECT_EQ(designEvents(c), std::vector<long>{8239}) << "a plain C reported something";
+    ASSERT_TRUE(closeProperties(editor));
   }
 
   // The system menu's Close reports 8901 and then 8203 (Close); the controller closes the sheet,
@@ -785,7 +793,11 @@ TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
       if (l.label.rfind("Post event", 0) == 0) reported.push_back(std::stol(l.value(2)));
     }
     EXPECT_EQ(reported, (std::vector<long>{8901, 8203}));
-    EXPECT_EQ(designEvents(c), std::vector<long>{339});
+    // The frame's inactivation after the property sheets of the keys above may reach the controller
+    // first; it changes nothing.
+    std::vector<long> events = designEvents(c);
+    events.erase(std::remove(events.begin(), events.end(), 8901L), events.end());
+    EXPECT_EQ(events, std::vector<long>{339});
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].title, "UNSAVED CHANGES !");
   }

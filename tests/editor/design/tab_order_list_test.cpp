@@ -1,6 +1,6 @@
 // The tab order's table over the panel model: which controls take part, a panel of 2000 controls
 // (the list full at 999 lines, every control behind the clicked ones all the same), picks of
-// arrays and of controls picked before, and the physical order by place.
+// arrays and of controls picked before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,29 +90,6 @@ TEST(TabOrderList, AnArrayElementNumbersItsWholeArrayInTableOrder) {
   EXPECT_EQ(keyOf(m, 4), 3);
   EXPECT_FALSE(list.pick(4)) << "numbered with its array";
   EXPECT_EQ(list.lines(), (std::vector<std::string>{"F-ONE"}));
-}
-
-TEST(TabOrderList, ThePhysicalOrderNumbersByPlaceAndKeepsPagesOnlyOnASheet) {
-  for (const std::int16_t type : {PanelType::kPopup, PanelType::kPropertySheet}) {
-    forge::PanelForge f(type, "PPLACE", "Place");
-    if (type == PanelType::kPropertySheet) {
-      f.page("One");
-      f.page("Two");
-    }
-    if (type == PanelType::kPropertySheet) f.onPage(2);
-    f.edit(1, {50, 20, 40, 10}, "F-LOW-RIGHT", 8);
-    if (type == PanelType::kPropertySheet) f.onPage(1);
-    f.edit(2, {10, 20, 40, 10}, "F-LOW-LEFT", 8);
-    f.staticText({10, 5, 40, 10}, "Plain");
-    f.edit(3, {90, 5, 40, 10}, "F-TOP", 8);
-    model::PanelModel& m = f.model();
-    design::resetToPhysicalOrder(recordsOf(m));
-    EXPECT_EQ(keyOf(m, 4), 2) << type;  // the top row first
-    EXPECT_EQ(keyOf(m, 3), 1) << "a label without mnemonic keeps 1";
-    EXPECT_EQ(keyOf(m, 2), 3) << type;
-    EXPECT_EQ(keyOf(m, 1), 4) << type;
-    EXPECT_EQ(model::control(m.controls, 1).P2_C_PSPAGEID, type == PanelType::kPropertySheet ? 2 : 0) << type;
-  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
+#include "editor/dialogs/combo_box_dialog.h"
 #include "editor/dialogs/list_box_dialog.h"
 #include "editor/dialogs/list_view_dialog.h"
 #include "editor/dialogs/model_dialogs.h"
@@ -88,7 +89,8 @@ void presetPlaced(model::ControlRecord& r) {
 bool hasListDialog(const model::PanelModel& m, int n) {
   if (n < 1 || n > m.header.P2_CONTROL_COUNT) return false;
   const int type = m.controls.CONTROLS[n - 1].P2_C_CONTROL_TYPE;
-  return type == model::kTypeListBox || type == model::kTypeListView || type == kTypeSelector;
+  return type == model::kTypeListBox || type == model::kTypeComboBox || type == model::kTypeListView ||
+         type == kTypeSelector;
 }
 
 std::vector<std::string> callControlDialog(model::PanelModel& m, int n, std::int32_t listSize, bool placed) {
@@ -117,6 +119,7 @@ std::vector<std::string> callControlDialog(model::PanelModel& m, int n, std::int
   char state = placed ? '0' : 'I';
   switch (type) {
     case model::kTypeListBox: QVECTL05(&record, text.data(), &listState, values, &listSize, &state); break;
+    case model::kTypeComboBox: QVECTL06(&record, text.data(), &listState, values, &listSize, &state); break;
     case model::kTypeListView: QVECTL16(&record, text.data(), &state); break;
     case kTypeSelector: QVECTL22(&record, text.data(), &state); break;
     default: return {"no dialog for type " + std::to_string(type)};

@@ -11,10 +11,11 @@
 
 namespace qv::test {
 
-// Whether control n is of a type whose dialog takes the list values (list box, list view, selector).
+// Whether control n is of a type whose dialog takes the list values (list box, combo box, list view,
+// selector).
 bool hasListDialog(const model::PanelModel& m, int n);
 
-// The dialog of control n's type (list box, list view or selector) over the model, the
+// The dialog of control n's type (list box, combo box, list view or selector) over the model, the
 // list values in an area of `listSize` bytes that ends at a no-access page; with `placed` the
 // control is handed over as one just placed (its record preset, its definition and values empty).
 // Lines for the result file: "state X", "list-state Y", "canary kept", "put n".

@@ -208,7 +208,7 @@ struct Run {
     std::vector<std::uint8_t> owned(32767, 0);
     if (copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit) {
       std::memcpy(text, buffer.data(), sizeof(model::ValidatedEditDefinition));
-      owned = model::validationBlock(heap, copy, 131068);
+      owned = model::valueBlock(heap, copy, 131068);
       listState = dialogs::list_state::kLoaded;
     }
     test::GuardedArea area(8);
@@ -245,7 +245,7 @@ struct Run {
     note("put " + std::to_string(model::QVE_CONTROL_PUT(m.header, m.strings, m.pool, m.controls, m.definitions, m.heap,
                                                         m.menus, copy, k, buffer)));
     if (listState == dialogs::list_state::kChanged && copy.P2_C_CONTROL_TYPE == model::kTypeValidatedEdit)
-      model::storeValidationValues(heap, k, block, static_cast<std::size_t>(size));
+      model::storeValues(heap, k, block, static_cast<std::size_t>(size));
     save();
   }
 

@@ -29,6 +29,21 @@ void saveFixture(const std::string& folder, forge::PanelForge& panel) {
   ASSERT_EQ(generator::saveModel(m), generator::kSaveDone);
 }
 
+int fieldWindowId(const std::string& folder, const std::string& panel, int field) {
+  auto m = model::newPanelModel();
+  copyTerminated(m->file.PFB_SOURCE_DIRECTORY, folder);
+  setText(m->file.PFB_EXTENSION, "cob");
+  m->file.PFB_SAVE_MODE = model::kOperationLoadAndDropCompanion;
+  setText(m->header.PHR_PANEL_NAME, panel);
+  if (reader::loadModel(*m) > model::kLoadRepaired) return 0;
+  int id = 0;  // of the last control of the field, as the runtime finds it
+  for (int n = 1; n <= m->header.P2_CONTROL_COUNT; ++n) {
+    const model::ControlRecord& c = model::control(m->controls, n);
+    if (c.P2_C_DATA_LENGTH > 0 && c.P2_C_ATTRIB_NUMB == field) id = 100 + n;
+  }
+  return id;
+}
+
 DialogRun::DialogRun(const ScratchDirectory& folder, const std::string& name, const std::string& dialog,
                      const std::string& value, std::map<std::string, std::string> environment)
     : folder_(folder.path() + "\\"), name_(name), results_(folder.file(name + ".RES")) {
@@ -121,6 +136,15 @@ bool endSheet(HWND sheet, int button) {
     waitUntil([&] { return !IsWindow(sheet); }, 2000);
   }
   return !IsWindow(sheet);
+}
+
+bool typeUntilShown(HWND dialog, HWND edit, const std::string& text) {
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    typeInto(dialog, edit, text);
+    if (waitUntil([&] { return textOf(edit) == text; }, 2000) && !waitUntil([&] { return textOf(edit) != text; }, 700))
+      return true;
+  }
+  return false;
 }
 
 bool chooseFromRowMenu(DWORD processId, HWND list, int row, int k, const std::function<bool()>& done) {

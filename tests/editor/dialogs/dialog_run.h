@@ -48,6 +48,9 @@ class DialogRun {
   std::unique_ptr<StartedProgram> program_;
 };
 
+// The window id of a dialog panel's data field: 100 + the number of the panel's (last) control of
+// that field, read from the panel's copybook in `folder` (ended by "\"); 0 when there is none.
+int fieldWindowId(const std::string& folder, const std::string& panel, int field);
 // The page of a property sheet shown by its index once it is in front; the page window.
 HWND showPage(HWND sheet, int page);
 // A button (check box, radio, push button) of the window with this caption; null when none.
@@ -57,6 +60,9 @@ HWND editBeside(HWND window, const std::string& label);
 HWND listViewOf(HWND window);
 HWND listBoxOf(HWND window, int k);  // the k-th list box, from 0
 bool isChecked(HWND button);
+// Text typed into a dialog's edit until it shows there and stays: a dialog still showing itself
+// anew puts its fields back over what was typed meanwhile.
+bool typeUntilShown(HWND dialog, HWND edit, const std::string& text);
 // Ends a sheet by one of its buttons (IDOK, IDCANCEL); true once its window is gone.
 bool endSheet(HWND sheet, int button);
 // A row of a report list selected by a click, then its context menu's item `k` (from 1) chosen.

@@ -47,22 +47,9 @@ const CopybookProof& proof() {
 
 // The sheet's window identifier of each of its fields: the panel's control of that field number.
 int sheetId(int field) {
-  static const std::map<int, int> ids = [] {
-    std::map<int, int> m;
-    auto panel = model::newPanelModel();
-    copyTerminated(panel->file.PFB_SOURCE_DIRECTORY, std::string(QV_PANEL_FOLDER) + "\\");
-    setText(panel->file.PFB_EXTENSION, "cob");
-    panel->file.PFB_SAVE_MODE = model::kOperationLoadAndDropCompanion;
-    setText(panel->header.PHR_PANEL_NAME, "PQVECTL1");
-    if (reader::loadModel(*panel) > model::kLoadRepaired) return m;
-    for (int n = 1; n <= panel->header.P2_CONTROL_COUNT; ++n) {
-      const model::ControlRecord& c = model::control(panel->controls, n);
-      if (c.P2_C_DATA_LENGTH > 0 && c.P2_C_ATTRIB_NUMB > 0) m[c.P2_C_ATTRIB_NUMB] = 100 + n;
-    }
-    return m;
-  }();
-  const auto at = ids.find(field);
-  return at == ids.end() ? 0 : at->second;
+  static std::map<int, int> ids;
+  if (ids.find(field) == ids.end()) ids[field] = fieldWindowId(std::string(QV_PANEL_FOLDER) + "\\", "PQVECTL1", field);
+  return ids[field];
 }
 
 void setKind(model::ControlRecord& c, char code, int length, const char* picture, unsigned char flags = 0,

@@ -2,7 +2,8 @@
 // 01SERVER.LOG and 02SERVER.LOG): they link each way and exchange their load, a login at the
 // busier member is sent on to the freer one and the client follows it there, the member list and
 // the status answer byte for byte, and a join or capacity message from an address that is no
-// member's refused. A single server then routes by its reserve, wraps round from member 10, and
+// member's refused; the network client follows a redirect, checks the identity it finds and
+// asks a member for the farm's list. A single server then routes by its reserve, wraps round from member 10, and
 // sends nobody on when the other members are removed.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "client/client_state.h"
+#include "client/login_flow.h"
+#include "client/main_window.h"
 #include "common/byte_order.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
@@ -207,6 +211,49 @@ TEST_F(ServerFarm, AMemberStoppedAndStartedAgainLinksByItself) {
       << trimmedField(*first, memberField(2));
   EXPECT_TRUE(waitUntil([&] { return trimmedField(*second, memberField(1)) == "100"; }, 15000))
       << trimmedField(*second, memberField(1));
+}
+
+// The network client's login, as its connect makes it, at the member of that port.
+std::string clientLogin(client::ClientState& s, std::uint16_t port) {
+  if (s.link.connected()) client::logout(s);
+  setText(s.current.ENTRY_SERVER, "127.0.0.1");
+  std::memcpy(s.current.ENTRY_PORT, ("0" + portField(port)).data(), 5);
+  setText(s.current.ENTRY_USER_ID, "BOB");
+  setText(s.current.ENTRY_PASSWORD, "");
+  client::connectAndLogin(s);
+  return std::string(s.lastReply.REPLY_STATUS, 4);
+}
+
+TEST_F(ServerFarm, TheNetworkClientFollowsARedirectAndChecksTheIdentityItFinds) {
+  client::restoreMainWindow();  // the runtime's start-up, which the client's registry services need
+  // First: 6 held and the login, 30 % free; second: none, 100 % free.
+  auto heldFirst = seats(first->port(), 6);
+  ASSERT_TRUE(idleUsersAre(*first, 6));
+  ASSERT_TRUE(waitUntil([&] { return trimmedField(*first, memberField(2)) == "100"; }, 15000))
+      << trimmedField(*first, memberField(2));
+  {
+    client::ClientState s;
+    EXPECT_EQ(clientLogin(s, first->port()), "0000");
+    EXPECT_EQ(std::string(s.lastReply.REPLY_IDENTITY, 5), "00102") << "logged in at the second member";
+    EXPECT_EQ(std::string(s.current.ENTRY_PORT, 5), "0" + portField(second->port()));
+    EXPECT_TRUE(s.link.connected());
+    EXPECT_EQ(std::string(s.farm.list.LIST_MEMBERS[0].LIST_IDENTITY, 5), "00101") << "the redirect's member list";
+    EXPECT_EQ(s.farm.expectedIdentity, "00000");
+    client::logout(s);
+  }
+  EXPECT_TRUE(first->waitForLog("Redirecting BOB (127.0.0.1) To Server 02"));
+  {
+    // Straight to the second: not sent on, and the member list asked for since it had none.
+    client::ClientState s;
+    EXPECT_EQ(clientLogin(s, second->port()), "0000");
+    EXPECT_EQ(std::string(s.farm.list.LIST_MEMBERS[1].LIST_IDENTITY, 5), "00102");
+    EXPECT_EQ(s.farm.list.LIST_REMEMBER, 'Y');
+    // A server of another identity than the one announced is refused by the client.
+    s.farm.expectedIdentity = "00999";
+    EXPECT_EQ(clientLogin(s, second->port()), "0098");
+    client::logout(s);
+  }
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Brevlund\\GUI Quorvel Network Client\\Server Keys");
 }
 
 // One server of a farm that fills itself up to its reserve: maximum 10, reserve 20 %.

@@ -1,0 +1,28 @@
+// The fonts and colours of the selected controls, one command for the Tools menu and the
+// control's context menu alike: the font dialog with its height warning and resize, the default
+// font, the font effects, the text and background colours and the Windows colours.
+#pragma once
+
+#include <cstdint>
+
+#include "editor/design/design_record.h"
+#include "editor/model/current_panel.h"
+
+namespace qv::design {
+
+struct StyleCall {
+  std::int16_t event;          // a Tools command (343, 397-400) or a context event (8240-8251)
+  model::PanelRecords model;
+  DesignRecord* design;
+  std::int32_t designWindow;   // told of every changed control
+  std::int32_t owner;          // of the boxes
+  void (*fontEffects)(model::FontEntry* font);  // the font effects dialog; null: not there
+};
+
+// Whether the event is one of these commands.
+bool isStyleEvent(std::int16_t event);
+
+// Carries it out on the marked controls; a context event marks its control alone first.
+void styleCommand(const StyleCall& call);
+
+}  // namespace qv::design
