@@ -23,6 +23,7 @@
 #include "editor/design/drawing_objects.h"
 #include "editor/design/in_use_warning.h"
 #include "editor/design/layer_order.h"
+#include "editor/design/panel_commands.h"
 #include "editor/design/panel_files.h"
 #include "editor/design/panel_tester.h"
 #include "editor/design/panels/PQVEEDIT.h"
@@ -70,6 +71,7 @@ constexpr int kRecentEvent = 370, kAddInEvent = 364;
 constexpr std::int16_t kFieldOrderEvent = 361, kContextFieldOrderEvent = 396, kReorderPagesEvent = 7003;
 constexpr std::int16_t kFieldTipsEvent = 363, kTranslationsEvent = 358;
 constexpr std::int16_t kExecuteEvent = 387, kContextExecuteEvent = 393;
+constexpr std::int16_t kWorkingLanguageEvent = 359, kTabOrderEvent = 362;
 constexpr std::int16_t kFieldHelpEvent = 412, kPanelHelpEvent = 413, kSheetPanelHelpEvent = 7006;
 // The menus each menu command edits.
 struct MenuCommand {
@@ -172,6 +174,8 @@ class Session {
   void panelProperties();
   void panelDialog(std::int16_t event);
   void menuDialog(char kind);
+  void workingLanguage();
+  DesignPanel designPanel();
   void editHelp(int control);
   void selectProfile();
   void programGenerator();
@@ -567,9 +571,26 @@ void Session::panelDialog(std::int16_t event) {
       d.DR_DIALOG_MODE = 1;
       programs_.translations(&d.DR_DIALOG_RESULT, r.header, r.cells, r.pool, r.controls, r.definitions);
       return;
+    case kTabOrderEvent:
+      return tabOrder(designPanel(), model_);
+    case kWorkingLanguageEvent:
+      return workingLanguage();
     default:
-      return;  // the menus, help, tester, colours and working language come with their own parts
+      return;  // the tester and the window's colours come with their own parts
   }
+}
+
+DesignPanel Session::designPanel() {
+  return {designAreas_, *panels_.bound().design, trace(), [this] { closeDesignWindow(); }};
+}
+
+// The panel's window is made anew in the language chosen, only when it is another one.
+void Session::workingLanguage() {
+  const bool changed = chooseWorkingLanguage(model_, trace());
+  if (!isMainPanel(model_.header->P2_TYPE)) fixed().EVENT_ID = kKeptOpen;
+  if (changed) closeDesignWindow();
+  trace().line("Working language (Now/Rebuilt)", TraceValue::number(model_.file->PFB_LANGUAGE),
+               TraceValue::number(changed ? 1 : 0));
 }
 
 // The help of the panel (control 0) or of one control. The help texts live in the help file until
@@ -1116,6 +1137,10 @@ void Session::mainPanelTurn() {
       return panelProperties();
     case PQVEMDI1::PQVEMDI1_TRANSLATIONS:
       return panelDialog(kTranslationsEvent);
+    case PQVEMDI1::PQVEMDI1_WORKING_LANGUAGE:
+      return workingLanguage();
+    case PQVEMDI1::PQVEMDI1_PANEL_HELP:
+      return panelDialog(kPanelHelpEvent);
     case PQVEMDI1::PQVEMDI1_PANEL_MENU:
       return menuDialog('0');
     case PQVEMDI1::PQVEMDI1_FILE_CLOSE:
