@@ -87,10 +87,15 @@ struct MenuWindow {
   }
   // The tree's context menu, its item `k` (and in the submenu item `sub`) chosen by the keyboard.
   bool choose(int k, int sub = 0) const {
-    untilWaiting(dialog);
-    PostMessageA(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
+    // A menu key the dialog takes while its panel call still clears what came early is lost, as
+    // a user's early key is: it is given again until the menu shows.
     HWND menu = nullptr;
-    if (!waitUntil([&] { return (menu = popupMenu(run.processId())) != nullptr; }, kDialogWait)) return false;
+    for (int attempt = 0; attempt < 5 && menu == nullptr; ++attempt) {
+      untilWaiting(dialog);
+      PostMessageA(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
+      waitUntil([&] { return (menu = popupMenu(run.processId())) != nullptr; }, kDialogWait / 5);
+    }
+    if (menu == nullptr) return false;
     for (int i = 0; i < k; ++i) press(menu, VK_DOWN);
     if (sub > 0) {
       press(menu, VK_RIGHT);
