@@ -81,28 +81,6 @@ bool command(EditorRun& editor, std::int16_t event) {
   return editor.choose(event, [&] { return commandTaken(c, event); });
 }
 
-// Each property dialog the editor shows closed by its close box, which changes nothing, until
-// `count` controls' properties were asked for and the editor waits at its main window again.
-bool closeDialogsUntil(EditorRun& editor, const EventLogCursor& c, int count) {
-  return waitUntil(
-      [&] {
-        HWND w = nullptr;
-        while ((w = FindWindowExA(nullptr, w, nullptr, nullptr)) != nullptr) {
-          DWORD pid = 0;
-          GetWindowThreadProcessId(w, &pid);
-          char title[128] = {};
-          GetWindowTextA(w, title, sizeof title);
-          const std::string t(title);
-          if (pid == editor.processId() && IsWindowVisible(w) && t.size() > 10 &&
-              t.compare(t.size() - 10, 10, "Properties") == 0)
-            PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
-        }
-        const HWND main = editor.main(0);
-        return tracedCount(c, "Get control properties") >= count && main != nullptr && IsWindowEnabled(main);
-      },
-      3 * kEditorWait);
-}
-
 // The surface and its base units, measured on a control of known size.
 struct Surface {
   HWND main = nullptr, design = nullptr;
@@ -228,6 +206,28 @@ bool scrolledTo(Surface& s, POINT wanted) {
 
 int tracedCount(const EventLogCursor& cursor, const std::string& label) {
   return static_cast<int>(withLabel(cursor.newLines(), label).size());
+}
+
+// Each property dialog the editor shows closed by its close box, which changes nothing, until
+// `count` controls' properties were asked for and the editor waits at its main window again.
+bool closeDialogsUntil(EditorRun& editor, const EventLogCursor& c, int count) {
+  return waitUntil(
+      [&] {
+        HWND w = nullptr;
+        while ((w = FindWindowExA(nullptr, w, nullptr, nullptr)) != nullptr) {
+          DWORD pid = 0;
+          GetWindowThreadProcessId(w, &pid);
+          char title[128] = {};
+          GetWindowTextA(w, title, sizeof title);
+          const std::string t(title);
+          if (pid == editor.processId() && IsWindowVisible(w) && t.size() > 10 &&
+              t.compare(t.size() - 10, 10, "Properties") == 0)
+            PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+        const HWND main = editor.main(0);
+        return tracedCount(c, "Get control properties") >= count && main != nullptr && IsWindowEnabled(main);
+      },
+      3 * kEditorWait);
 }
 
 class SelectionCommands : public ::testing::Test {
