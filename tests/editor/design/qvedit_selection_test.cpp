@@ -209,7 +209,7 @@ int tracedCount(const EventLogCursor& cursor, const std::string& label) {
 }
 
 // Each property dialog the editor shows closed by its close box, which changes nothing, until
-// `count` controls' properties were asked for and the editor waits at its main window again.
+// `count` of them have ended.
 bool closeDialogsUntil(EditorRun& editor, const EventLogCursor& c, int count) {
   return waitUntil(
       [&] {
@@ -224,8 +224,7 @@ bool closeDialogsUntil(EditorRun& editor, const EventLogCursor& c, int count) {
               t.compare(t.size() - 10, 10, "Properties") == 0)
             PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
-        const HWND main = editor.main(0);
-        return tracedCount(c, "Get control properties") >= count && main != nullptr && IsWindowEnabled(main);
+        return tracedCount(c, "Back from Control Def program") >= count;
       },
       3 * kEditorWait);
 }
