@@ -3,6 +3,7 @@
 
 #include <winsock2.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "common/display_number.h"
@@ -266,11 +267,18 @@ long TestServer::stop(DWORD timeoutMs) {
   // The close box of the main window, as the administrator clicks it: the click makes the server
   // the active application first, and the runtime hands an inactive application no event (a box
   // closed from outside may have left it inactive).
-  if (const HWND w = mainWindow()) {
-    SetForegroundWindow(w);
-    PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+  // A close that came while the server was inactive is given again, every two seconds, until the
+  // server ends or the time is up.
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (const HWND w = mainWindow()) {
+      SetForegroundWindow(w);
+      PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    const DWORD spent = GetTickCount() - start;
+    const long code = program_->exitCode(spent >= timeoutMs ? 0 : std::min<DWORD>(2000, timeoutMs - spent));
+    if (!program_->running() || spent >= timeoutMs) return code;
   }
-  return program_->exitCode(timeoutMs);
 }
 
 DWORD TestServer::processId() const { return program_ ? program_->processId() : 0; }
