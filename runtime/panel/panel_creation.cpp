@@ -11,6 +11,7 @@
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win.h"
 #include "runtime/panel/appearance/panel_fonts.h"
+#include "runtime/panel/appearance/shared_objects.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
@@ -112,10 +113,11 @@ std::uint32_t pageCell(const PanelMessage& m) {
   return cellThrough(reinterpret_cast<const void*>(page->lParam));
 }
 
-// The panel's colours get a brush each, kept in the slots behind the colour table.
+// The panel's colours get a brush each, kept in the slots behind the colour table; a sheet's
+// pages share them.
 void createBrushes(const PanelMessage& m) {
-  if (m.cell().WC_PAGE_NUMBER > 1) return;
   const MutableDefinitionView view = MutableDefinitionView::ofImage(const_cast<std::uint8_t*>(m.c.image));
+  if (m.cell().WC_PAGE_NUMBER > 0 && brushesMade(view)) return;
   const auto colours = view.colors();
   const auto slots = view.brushSlots();
   for (std::size_t i = 0; i < colours.size() && i < slots.size(); ++i) {
@@ -216,10 +218,11 @@ void fitMainWindow(const PanelMessage& m) {
 
 namespace {
 
-// The panel's fonts (brushes and fonts belong to the first page of a sheet) and the window's saved
-// state, before the controls that use them are made.
+// The panel's fonts (a sheet's pages share them) and the window's saved state, before the controls
+// that use them are made.
 void applyAppearance(const PanelMessage& m) {
-  if (m.cell().WC_PAGE_NUMBER <= 1) createPanelFonts(m.trace(), m.c);
+  const bool made = fontsMade(MutableDefinitionView::ofImage(const_cast<std::uint8_t*>(m.c.image)));
+  if (m.cell().WC_PAGE_NUMBER == 0 || !made) createPanelFonts(m.trace(), m.c);
   restoreWindowState(m.trace(), m.c, (m.header().P2_STYLE & WS_THICKFRAME) == 0);
 }
 

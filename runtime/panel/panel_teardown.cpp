@@ -6,6 +6,7 @@
 
 #include "runtime/entries/win.h"
 #include "runtime/panel/controls/control_windows.h"
+#include "runtime/panel/appearance/shared_objects.h"
 #include "runtime/panel/appearance/window_state.h"
 #include "runtime/panel/bars/panel_bars.h"
 #include "runtime/panel/panel_window_parts.h"
@@ -37,9 +38,10 @@ bool imageReadable(const PanelMessage& m) {
 void releaseDrawingObjects(const PanelMessage& m) {
   WindowCell& cell = m.cell();
   RuntimeGlobalData& g = m.globals();
-  if (cell.WC_PAGE_NUMBER > 1 || !imageReadable(m)) return;
+  if (!imageReadable(m)) return;
   const MutableDefinitionView view = MutableDefinitionView::ofImage(const_cast<std::uint8_t*>(m.c.image));
-  if (view.header().P2_24BIT_COLOR_COUNT > 0) {
+  // A sheet's pages share the objects: the first page to end gives them back.
+  if (view.header().P2_24BIT_COLOR_COUNT > 0 && (cell.WC_PAGE_NUMBER == 0 || brushesMade(view))) {
     m.trace().line("Release Brushes for panel  (Panel) ",
                    TraceValue::text(std::string_view(cell.WC_PANEL_NAME, 8)));
     for (std::uint32_t& brush : view.brushSlots()) {
