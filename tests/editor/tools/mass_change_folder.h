@@ -92,12 +92,7 @@ inline void saveFolderPanel(const std::string& folder, const FolderPanel& p) {
     ASSERT_TRUE(masschange::setFirstColour(m.header, c, background));
     ASSERT_TRUE(masschange::setSecondColour(m.header, c, {0, 0, 128}));
   }
-  f.settleSave();
-  copyTerminated(m.file.PFB_SOURCE_DIRECTORY, folder);
-  setText(m.file.PFB_EXTENSION, "COB");
-  m.file.PFB_SOURCE_FORMAT = '1';
-  m.file.PFB_SAVE_MODE = generator::kModeSave;
-  ASSERT_EQ(generator::saveModel(m), generator::kSaveDone);
+  saveForged(f, folder);
 }
 
 // The folder made: every copybook saved, YLOCKED read-only, YOPEN's companion marked in use, the

@@ -21,6 +21,17 @@
 
 namespace qv::test {
 
+// The finished panel saved by the generator as <folder><name>.<extension>, in format '1'.
+inline void saveForged(forge::PanelForge& f, const std::string& folder, const std::string& extension = "COB") {
+  model::PanelModel& m = f.model();
+  f.settleSave();
+  copyTerminated(m.file.PFB_SOURCE_DIRECTORY, folder);
+  setText(m.file.PFB_EXTENSION, extension);
+  m.file.PFB_SOURCE_FORMAT = '1';
+  m.file.PFB_SAVE_MODE = generator::kModeSave;
+  ASSERT_EQ(generator::saveModel(m), generator::kSaveDone);
+}
+
 // Saves <folder><name>.<extension>; `folder` ends with "\".
 inline void saveMassPanel(const std::string& folder, const std::string& name, const std::string& extension = "COB") {
   forge::PanelForge f(PanelType::kPopup, name, "Acme Orders");
@@ -46,12 +57,7 @@ inline void saveMassPanel(const std::string& folder, const std::string& name, co
     ASSERT_TRUE(masschange::setSecondColour(m.header, c, {0, 0, 128}));
   }
   ASSERT_TRUE(masschange::setBaseColour(m.header, {240, 240, 200}));
-  f.settleSave();
-  copyTerminated(m.file.PFB_SOURCE_DIRECTORY, folder);
-  setText(m.file.PFB_EXTENSION, extension);
-  m.file.PFB_SOURCE_FORMAT = '1';
-  m.file.PFB_SAVE_MODE = generator::kModeSave;
-  ASSERT_EQ(generator::saveModel(m), generator::kSaveDone);
+  saveForged(f, folder, extension);
 }
 
 // The copybook <folder><name>.COB read back by the reader, as a tool reads it.
