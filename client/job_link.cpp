@@ -71,20 +71,32 @@ bool JobLink::receive() {
   payloadLength_ = 0;
   const bool readable = waitForRecord();
   firstSlices_ = 0;
-  std::memset(buffer_.data(), 0, buffer_.size());
   const std::int32_t frame = readable ? link_.receiveRecord(buffer_.data(), kRecordRoom) : -1;
   if (frame < kFrameHeader) {
+    // A receive that failed may have left bytes anywhere in its room.
+    written_ = kRecordRoom;
+    clearFrom(0);
     lose("Recv-Failed:" + link_.message());
     return false;
   }
+  // The transport gave the record's bytes and its trimmed zeros; what lies beyond is cleared, so
+  // that a reader of more than the record carried finds zeros, never an earlier record's bytes.
+  clearFrom(frame - kFrameHeader);
   payloadLength_ = std::clamp(frame - kFrameHeader - kKindLength, 0, kLargestPayload);
   clientTrace().line("CLI-SER Recv (payload/package/TcpSize)", TraceValue::number(frame - 10),
                      TraceValue::number(frame - 8), TraceValue::number(frame), TraceValue::text(type()));
   return true;
 }
 
+void JobLink::clearFrom(std::int32_t at) {
+  at = std::clamp(at, 0, kRecordRoom);
+  if (written_ > at) std::memset(buffer_.data() + at, 0, static_cast<std::size_t>(written_ - at));
+  written_ = at;
+}
+
 bool JobLink::send(const char (&type)[3], std::int32_t payloadLength) {
   const std::int32_t p = std::clamp(payloadLength, 0, kLargestPayload);
+  written_ = std::max(written_, kKindLength + p);
   clientTrace().line("CLI-SER Send (payload/package/TcpSize) ", TraceValue::number(p), TraceValue::number(p + 2),
                      TraceValue::number(p + 10), TraceValue::text({type, 2}));
   if (stopped()) return false;
@@ -132,6 +144,7 @@ bool JobLink::acceptJobKey(std::string_view serverKey, std::string& why) {
     return false;
   }
   std::memset(payload(), ' ', 512);
+  written_ = std::max(written_, kKindLength + 512);
   std::memcpy(payload(), &b, static_cast<std::size_t>(kLengthWord + b.CRYPT_LENGTH));
   if (!send(kind::kSessionKey, kLengthWord + b.CRYPT_LENGTH)) return false;
   link_.encrypt(crypt_);

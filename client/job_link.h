@@ -4,6 +4,7 @@
 // 200 ms that keep the client's windows painted; a failure is reported once and marks the link lost.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,12 @@ class JobLink {
   std::string_view type() const { return {buffer_.data(), kKindLength}; }
   char* payload() { return buffer_.data() + kKindLength; }
   const char* payload() const { return buffer_.data() + kKindLength; }
+  // The payload for a writer that may put up to `room` bytes there without sending them all (the
+  // send marks what it sends).
+  char* payloadToFill(std::int32_t room) {
+    written_ = std::max(written_, kKindLength + std::clamp(room, 0, kLargestPayload));
+    return payload();
+  }
   std::int32_t payloadLength() const { return payloadLength_; }
 
   // SEND-RECORD: the payload already lies in the buffer. Nothing goes out once the session stops.
@@ -63,10 +70,14 @@ class JobLink {
  private:
   bool waitForRecord();
   void lose(std::string text);
+  // Clears the buffer from `at` up to the last byte written since it was last cleared.
+  void clearFrom(std::int32_t at);
 
   NioLink& link_;
   std::vector<char> buffer_;
   std::int32_t payloadLength_ = 0;
+  // The bytes of the buffer past this are zeros: a receive clears only what was written before.
+  std::int32_t written_ = 0;
   std::int32_t firstSlices_ = kFirstRecordSlices;
   CryptControlRecord crypt_{};
   std::unique_ptr<CryptBuffer> key_;

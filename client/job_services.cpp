@@ -237,7 +237,7 @@ void JobServices::answerFileRequest() {
   if (handle == 0) request.FT_STATUS = 'F';
   while (handle != 0) {
     std::int32_t got = 0;
-    if (!win::readFile(clientBlock(), handle, link_.payload(), kFileBlockSize, &got, nullptr)) {
+    if (!win::readFile(clientBlock(), handle, link_.payloadToFill(kFileBlockSize), kFileBlockSize, &got, nullptr)) {
       request.FT_STATUS = 'F';
       setText(request.FT_MESSAGE, errorText("Unknown I/O error: ", win::getLastError(clientBlock())));
       break;

@@ -1,6 +1,11 @@
 // The transfers and waits of QV_NIO: send and receive of unframed bytes (codes 5 and 6), the wait
 // for one socket (codes 9 and 19) and the select over the record's three sets (codes 10 and 21).
 #include <winsock2.h>
+// The headers below need the types of winsock2.h.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include "runtime/entries.h"
 #include "runtime/entries/win_sockets.h"
@@ -25,6 +30,54 @@ bool waitForRoom(std::uint32_t s) {
     if (ready > 0) return true;
   }
   return false;
+}
+
+// A select's time-out under a millisecond is rounded up to one or more by the system's timers
+// (under Wine a poll of 250 microseconds takes over a millisecond), so such a poll asks without
+// waiting, again and again, until a socket is ready or its time is over.
+constexpr std::int32_t kShortestTimedWait = 1000;
+
+std::size_t setBytes(const OneSocketSet&) { return sizeof(OneSocketSet); }
+std::size_t setBytes(const SocketSet& set) {
+  return sizeof set.COUNT + sizeof set.SOCKETS[0] * std::min<std::size_t>(set.COUNT, std::size(set.SOCKETS));
+}
+
+// The sets as the caller gave them: each try of a poll starts from them, as select reduces them.
+template <class Set>
+struct AskedSet {
+  Set* set;
+  Set asked;
+  explicit AskedSet(Set* s) : set(s) {
+    if (set != nullptr) std::memcpy(&asked, set, setBytes(*set));
+  }
+  void restore() const {
+    if (set != nullptr) std::memcpy(set, &asked, setBytes(asked));
+  }
+};
+
+double secondsSince(const LARGE_INTEGER& start) {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// A select that waits at most `microseconds`, however short: what select returns.
+template <class Set>
+std::int32_t selectWithin(std::int32_t count, Set* read, Set* write, Set* except, std::int32_t microseconds) {
+  if (microseconds >= kShortestTimedWait) {
+    const timeval wait{microseconds / 1000000, microseconds % 1000000};
+    return win::select(*nioBlock(), count, read, write, except, &wait);
+  }
+  const AskedSet<Set> kept[] = {AskedSet<Set>(read), AskedSet<Set>(write), AskedSet<Set>(except)};
+  LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  const timeval none{0, 0};
+  for (;;) {
+    const std::int32_t ready = win::select(*nioBlock(), count, read, write, except, &none);
+    if (ready != 0 || secondsSince(start) * 1e6 >= microseconds) return ready;
+    for (const auto& k : kept) k.restore();
+  }
 }
 
 }  // namespace
@@ -95,8 +148,7 @@ void waitReadable(NioConnectionRecord& r, std::int32_t microseconds) {
     return;
   }
   OneSocketSet readable{1, r.NIO_SOCKET}, failed{1, r.NIO_SOCKET};
-  const timeval wait{0, microseconds};
-  const std::int32_t ready = win::select(*nioBlock(), 1, &readable, nullptr, &failed, &wait);
+  const std::int32_t ready = selectWithin<OneSocketSet>(1, &readable, nullptr, &failed, microseconds);
   if (ready == SOCKET_ERROR || failed.holds(r.NIO_SOCKET)) {
     recordFailure(r);
     return;
@@ -108,9 +160,8 @@ void waitReadable(NioConnectionRecord& r, std::int32_t microseconds) {
 void selectSets(NioConnectionRecord& r, std::int32_t microseconds) {
   const std::int32_t count = static_cast<std::int32_t>(r.NIO_READ_SET.COUNT + r.NIO_WRITE_SET.COUNT +
                                                        r.NIO_EXCEPT_SET.COUNT + 1);
-  const timeval wait{0, microseconds};
   const std::int32_t ready =
-      win::select(*nioBlock(), count, &r.NIO_READ_SET, &r.NIO_WRITE_SET, &r.NIO_EXCEPT_SET, &wait);
+      selectWithin<SocketSet>(count, &r.NIO_READ_SET, &r.NIO_WRITE_SET, &r.NIO_EXCEPT_SET, microseconds);
   if (ready == SOCKET_ERROR) {
     recordFailure(r);
     return;
