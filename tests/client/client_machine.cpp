@@ -1,34 +1,14 @@
 // The orders to the driver on the client's machine, and its answers, through files.
 #include "tests/client/client_machine.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "tests/support/bounded_wait.h"
+#include "tests/support/started_program.h"
+#include "tests/support/whole_file.h"
 
 namespace qv::test {
 namespace {
 
 constexpr DWORD kDriverLifeMs = 900000;  // the longest group of cases one driver serves
-
-std::string programFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path);
-  folder.resize(folder.rfind('\\') + 1);
-  return folder;
-}
-
-std::string numbered(const std::string& folder, int n, const char* kind) {
-  char name[16];
-  wsprintfA(name, "\\%04d.", n);
-  return folder + name + kind;
-}
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A folder both machines reach by the same name, as two machines reach a shared drive.
 std::string sharedFolder() { return windowsPathOf("/tmp/"); }
@@ -39,7 +19,7 @@ ClientMachine::ClientMachine(const std::string& prefix)
     : prefix_(prefix), orders_(sharedFolder(), "qv_client_machine_" + std::to_string(GetCurrentProcessId())) {
   const std::string command = "export WINEPREFIX=" + shellQuoted(prefix) + "; timeout " +
                               std::to_string(kDriverLifeMs / 1000) + " wine " +
-                              shellQuoted(hostPathOf(programFolder() + "qv_client_driver.exe")) + " " +
+                              shellQuoted(hostPathOf(besideTest("qv_client_driver.exe"))) + " " +
                               shellQuoted(orders_.path());
   running_ = std::thread([this, command] { run_ = runHostCommand(command, kDriverLifeMs + 30000); });
 }
@@ -53,15 +33,17 @@ DriverAnswer ClientMachine::ask(const std::vector<std::string>& fields, DWORD ti
   const int n = ++next_;
   std::string line;
   for (const std::string& f : fields) line += (line.empty() ? "" : "\t") + f;
-  const std::string order = numbered(orders_.path(), n, "order"), answer = numbered(orders_.path(), n, "answer");
-  std::ofstream(order + ".tmp", std::ios::binary | std::ios::trunc) << line << "\n";
-  MoveFileExA((order + ".tmp").c_str(), order.c_str(), MOVEFILE_REPLACE_EXISTING);
+  const std::string order = driverFile(orders_.path(), n, "order"), answer = driverFile(orders_.path(), n, "answer");
   DriverAnswer a;
+  if (!writeWhole(order, line + "\n")) {
+    a.lines.push_back("order not written: " + order);
+    return a;
+  }
   if (!waitUntil([&] { return GetFileAttributesA(answer.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) {
     a.lines.push_back("no answer to \"" + line + "\" within " + std::to_string(timeoutMs) + " ms");
     return a;
   }
-  const std::string text = contentsOf(answer);
+  const std::string text = ScratchDirectory::read(answer);
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find('\n', at);
     a.lines.push_back(text.substr(at, end - at));
@@ -75,7 +57,7 @@ DriverAnswer ClientMachine::ask(const std::vector<std::string>& fields, DWORD ti
 std::string ClientMachine::writeFile(const std::string& name, const std::string& text) const {
   const std::string folder = prefix_ + "/drive_c/qv_client_machine";
   CreateDirectoryA(windowsPathOf(folder).c_str(), nullptr);
-  std::ofstream(windowsPathOf(folder + "/" + name), std::ios::binary) << text;
+  writeWhole(windowsPathOf(folder + "/" + name), text);
   return "C:\\qv_client_machine\\" + name;
 }
 

@@ -15,6 +15,13 @@
 
 namespace qv::test {
 
+// Order `n`'s file of the kind ("order", its answer "answer") in the orders' folder.
+inline std::string driverFile(const std::string& folder, int n, const char* kind) {
+  char name[16];
+  wsprintfA(name, "\\%04d.", n);
+  return folder + name + kind;
+}
+
 struct DriverAnswer {
   bool ok = false;
   std::vector<std::string> lines;

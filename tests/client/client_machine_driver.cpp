@@ -22,34 +22,38 @@
 //   open <path>                   the next common dialog gets the path in its file name and OK
 //   opened <ms>                   whether that dialog was answered
 //   registry <key> <value>        a text value of HKEY_CURRENT_USER
+//   forget <key>                  the key of HKEY_CURRENT_USER deleted with all below it
 //   atom <name>                   whether the global atom exists
 //   shot <folder> <name>          a screenshot of the display
 //   windows                       the client's visible top-level windows: handle, class and title
+//   trace <count>                 the client's last lines of this machine's EVENT.LOG since its start
 //   exit <ms>                     the client's exit code
 //   end                           the client ended if it still runs, and this program
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "runtime/records/menu_commands.h"
+#include "tests/client/client_machine.h"
 #include "tests/client/client_windows.h"
 #include "tests/editor/dialogs/mouse_input.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/event_log_reader.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
+#include "tests/support/whole_file.h"
 #include "tests/support/window_names.h"
 
 namespace qv::test {
 namespace {
 
 constexpr int kFileNameBox = 0x47c;  // of the open dialog
-constexpr DWORD kIdleLimitMs = 600000;  // no order this long: the test is gone
+constexpr DWORD kIdleLimitMs = 300000;  // no order this long: the test is gone
 
 struct Answer {
   bool ok = true;
@@ -65,8 +69,6 @@ HWND handleOf(const std::string& text) {
 }
 DWORD msOf(const std::string& text) { return static_cast<DWORD>(std::stoul("0" + text)); }
 
-std::string beside(const std::string& program) { return besideTest(program); }
-
 std::vector<std::string> fieldsOf(const std::string& line) {
   std::vector<std::string> fields;
   std::size_t at = 0;
@@ -76,16 +78,6 @@ std::vector<std::string> fieldsOf(const std::string& line) {
     if (tab == std::string::npos) return fields;
     at = tab + 1;
   }
-}
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeWhole(const std::string& path, const std::string& text) {
-  std::ofstream(path + ".tmp", std::ios::binary | std::ios::trunc) << text;
-  MoveFileExA((path + ".tmp").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 class Driver {
@@ -102,11 +94,13 @@ class Driver {
   std::unique_ptr<StartedProgram> client_;
   std::unique_ptr<BoxWatcher> boxes_;
   std::unique_ptr<DialogDriver> dialog_;
+  std::unique_ptr<EventLogCursor> trace_;
 };
 
 Answer Driver::start(const std::string& tail) {
   boxes_.reset();
-  client_ = std::make_unique<StartedProgram>(ProgramStart{beside("QVCLIENT.exe"), tail, {{"QV", "9F"}}});
+  trace_ = std::make_unique<EventLogCursor>();
+  client_ = std::make_unique<StartedProgram>(ProgramStart{besideTest("QVCLIENT.exe"), tail, {{"QV", "9F"}}});
   if (!client_->ok()) return failed("QVCLIENT.exe did not start");
   boxes_ = std::make_unique<BoxWatcher>(client_->processId());
   return {true, {std::to_string(client_->processId())}};
@@ -129,6 +123,10 @@ Answer Driver::obey(const std::vector<std::string>& f) {
     const LSTATUS got = RegGetValueA(HKEY_CURRENT_USER, f[1].c_str(), f[2].c_str(), RRF_RT_REG_SZ, nullptr, data, &size);
     return got == ERROR_SUCCESS ? Answer{true, {data}} : failed("no value (" + std::to_string(got) + ")");
   }
+  if (verb == "forget" && has(f, 2)) {
+    const LSTATUS gone = RegDeleteTreeA(HKEY_CURRENT_USER, f[1].c_str());
+    return okIf(gone == ERROR_SUCCESS || gone == ERROR_FILE_NOT_FOUND, "not deleted (" + std::to_string(gone) + ")");
+  }
   if (verb == "atom" && has(f, 2)) return {true, {GlobalFindAtomA(f[1].c_str()) != 0 ? "1" : "0"}};
   if (!client_) return failed("no client started");
 
@@ -147,6 +145,12 @@ Answer Driver::obey(const std::vector<std::string>& f) {
         msOf(f[2]));
     if (w != nullptr) untilWaiting(w);
     return w != nullptr ? Answer{true, {handleText(w)}} : failed("no window " + f[1]);
+  }
+  if (verb == "trace" && has(f, 2)) {
+    std::vector<LogLine> lines;
+    for (LogLine& l : trace_->newLines())
+      if (l.caller.rfind("QVCLIENT", 0) == 0 || l.routine.rfind("QVCLIENT", 0) == 0) lines.push_back(std::move(l));
+    return {true, {lastLines(lines, std::stoul("0" + f[1]))}};
   }
   if (verb == "windows") {
     Answer a;
@@ -222,12 +226,6 @@ Answer Driver::obey(const std::vector<std::string>& f) {
   return failed("unknown order " + verb);
 }
 
-std::string numbered(const std::string& folder, int n, const char* kind) {
-  char name[16];
-  wsprintfA(name, "\\%04d.", n);
-  return folder + name + kind;
-}
-
 }  // namespace
 }  // namespace qv::test
 
@@ -238,9 +236,9 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   Driver driver;
   for (int n = 1; driver.running; ++n) {
-    const std::string order = numbered(folder, n, "order");
+    const std::string order = driverFile(folder, n, "order");
     if (!waitUntil([&] { return GetFileAttributesA(order.c_str()) != INVALID_FILE_ATTRIBUTES; }, kIdleLimitMs)) return 3;
-    std::string line = contentsOf(order);
+    std::string line = ScratchDirectory::read(order);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     Answer a;
     try {
@@ -251,7 +249,7 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << (a.ok ? "ok" : "failed") << "\n";
     for (const std::string& l : a.lines) text << l << "\n";
-    writeWhole(numbered(folder, n, "answer"), text.str());
+    writeWhole(driverFile(folder, n, "answer"), text.str());
   }
   return 0;
 }

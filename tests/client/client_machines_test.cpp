@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,16 +29,14 @@ constexpr char kJobWindow[] = "Client job";
 constexpr char kConnectTitle[] = "Connect to Server:";
 constexpr char kJobKey[] = "Software\\QvClientJob\\Job\\Road";
 constexpr char kJobKeys[] = "Software\\QvClientJob";
+// What the client keeps of the servers it used: pinned keys from earlier runs (whose servers had
+// other keys) would stop the connect.
+constexpr char kClientKey[] = "Software\\Brevlund\\GUI Quorvel Network Client";
 constexpr char kPicked[] = "picked on the client's machine";
 constexpr DWORD kShown = 60000;  // a window of the second prefix's programs, under load
 // The connect dialog's fields, by their control identifiers.
 constexpr char kServerField[] = "102", kPortField[] = "104", kUserField[] = "106", kPasswordField[] = "109";
 constexpr char kConnectTo[] = "4";  // the menu's item
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool hasPrefix() {
   return GetFileAttributesA(windowsPathOf(std::string(kPrefix) + "/system.reg").c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -57,8 +53,11 @@ class ClientMachines : public ::testing::Test {
     ASSERT_NE(server, nullptr);
     port = portDigits(server->port());
     machine = std::make_unique<ClientMachine>(kPrefix);
+    for (const char* key : {kClientKey, kJobKeys}) ASSERT_TRUE(machine->ask({"forget", key}).ok);
   }
   static void TearDownTestSuite() {
+    if (machine)
+      for (const char* key : {kClientKey, kJobKeys}) machine->ask({"forget", key});
     machine.reset();
     server.reset();
     RegDeleteTreeA(HKEY_CURRENT_USER, kJobKeys);
@@ -77,7 +76,7 @@ class ClientMachines : public ::testing::Test {
     waitUntil(
         [&] {
           lines.clear();
-          const std::string text = contentsOf(results());
+          const std::string text = ScratchDirectory::read(results());
           for (std::size_t at = 0; at < text.size();) {
             const std::size_t end = text.find('\n', at);
             lines.push_back(text.substr(at, end - at));
@@ -99,17 +98,26 @@ class ClientMachines : public ::testing::Test {
     EXPECT_TRUE(a.ok) << testing::PrintToString(order) << ": " << a.first();
     return a.ok ? a.first() : std::string();
   }
-  // The job's main window in the client once the job waits in it for the user, its `waiting` line
-  // the last it wrote; the close box given again until the job has the event: one that came while
-  // the panel call was still on its way in is not taken.
+  // The close box of the job's main window in the client, given again until the job has the
+  // event: one that came while the panel call was still on its way in is not taken.
   static bool closeJobWindow() {
     for (int attempt = 0; attempt < 20; ++attempt) {
-      const DriverAnswer job = machine->ask({"window", kJobWindow, "20000"});
+      const DriverAnswer job = machine->ask({"window", kJobWindow, "20000", "exact"});
       if (!job.ok) return jobWrote("W ");
       machine->ask({"close", job.first()});
       if (waitUntil([] { return jobWrote("W "); }, 3000)) return true;
     }
     return false;
+  }
+  // What the client, its machine and the server show, for a case that failed.
+  static std::string explained() {
+    std::string text = "job:\n" + ScratchDirectory::read(results()) + "client's windows:\n";
+    for (const std::string& l : machine->ask({"windows"}).lines) text += l + "\n";
+    text += "boxes:\n";
+    for (const std::string& l : machine->ask({"boxes", "0", "0"}).lines) text += l + "\n";
+    text += "client's trace:\n";
+    for (const std::string& l : machine->ask({"trace", "40"}).lines) text += l + "\n";
+    return text + "server log:\n" + ScratchDirectory::read(server->logFile());
   }
   static std::string shot(const std::string& name) { return must({"shot", kShots, name}); }
   static std::string atomName() { return client::sessionAtomName(1, port, "127.0.0.1"); }
@@ -157,14 +165,13 @@ TEST_F(ClientMachines, TheRoadFromTheConnectDialogThroughAJobBackToTheMenu) {
   must({"open", picked});
   must({"select", menu, "ROAD", "1000"});
   auto lines = jobLines("T");
-  ASSERT_GE(lines.size(), 6u) << contentsOf(server->logFile());
+  ASSERT_GE(lines.size(), 6u) << explained();
   EXPECT_TRUE(machine->ask({"opened", "10000"}).ok) << "the job's open dialog on the client";
   ASSERT_TRUE(machine->ask({"window", kJobWindow, "30000", "exact"}).ok) << "the job's main panel on the client";
   shot("CLIENTJOB");
   EXPECT_TRUE(closeJobWindow()) << "the close box's event to the job";
   lines = jobLines("C");
-  ASSERT_GE(lines.size(), 8u) << contentsOf(results()) << testing::PrintToString(machine->ask({"boxes", "0", "0"}).lines)
-                              << testing::PrintToString(machine->ask({"windows"}).lines);
+  ASSERT_GE(lines.size(), 8u) << explained();
   EXPECT_EQ(lines[0].rfind("P ", 0), 0u);
   EXPECT_EQ(lines[1], "M 0");
   EXPECT_EQ(lines[2], "R 1") << "the forwarded registry put";
@@ -193,7 +200,7 @@ TEST_F(ClientMachines, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
   ASSERT_FALSE(menu.empty());
   must({"select", menu, "KILLED", "30000"});
   const auto lines = jobLines("M");
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 2u) << explained();
   ASSERT_TRUE(machine->ask({"window", kJobWindow, "30000", "exact"}).ok);
   HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, std::stoul(lines.front().substr(2)));
   ASSERT_NE(process, nullptr);
