@@ -1,0 +1,226 @@
+// Two machines on one display: the real QVSERVER.exe and the client tests' job program in this Wine
+// prefix, the real QVCLIENT.exe in a prefix of its own (its own registry, drive C:, atoms and
+// wineserver), whose windows the driver of the tests works there as its user does. The road: the
+// connect dialog filled in and Connect clicked, the menu with its items and load line, a selector
+// that starts the job, the job's panel on the client, the job's registry put landing in the
+// client's registry and a file picked on the client served to the job, the user's input going back
+// and the job's end bringing the menu back after a new login. And the job killed while its panel
+// shows: the client's box, its end, its mark deleted.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/session_atom.h"
+#include "tests/client/client_machine.h"
+#include "tests/client/menu_server.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/host_command.h"
+#include "tests/support/scratch_directory.h"
+
+namespace qv::test {
+namespace {
+
+constexpr char kPrefix[] = QV_SECOND_PREFIX;
+constexpr char kShots[] = QV_ARTEFACT_FOLDER;
+constexpr char kJobWindow[] = "Client job";
+constexpr char kConnectTitle[] = "Connect to Server:";
+constexpr char kJobKey[] = "Software\\QvClientJob\\Job\\Road";
+constexpr char kJobKeys[] = "Software\\QvClientJob";
+// What the client keeps of the servers it used: pinned keys from earlier runs (whose servers had
+// other keys) would stop the connect.
+constexpr char kClientKey[] = "Software\\Brevlund\\GUI Quorvel Network Client";
+constexpr char kPicked[] = "picked on the client's machine";
+constexpr DWORD kShown = 60000;  // a window of the second prefix's programs, under load
+// The connect dialog's fields, by their control identifiers.
+constexpr char kServerField[] = "102", kPortField[] = "104", kUserField[] = "106", kPasswordField[] = "109";
+constexpr char kConnectTo[] = "4";  // the menu's item
+
+bool hasPrefix() {
+  return GetFileAttributesA(windowsPathOf(std::string(kPrefix) + "/system.reg").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+class ClientMachines : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!hasPrefix()) return;
+    dir = std::make_unique<ScratchDirectory>("qv_client_machines_files");
+    CreateDirectoryA((dir->path() + "\\job").c_str(), nullptr);
+    server = startJobServer("qv_client_machines", {{"ROAD", "/PMRODTWC"}, {"KILLED", "/PMW"}},
+                            {{"CLIENT_JOB_RESULTS", results()}, {"CLIENT_JOB_FOLDER", dir->path() + "\\job"}});
+    ASSERT_NE(server, nullptr);
+    port = portDigits(server->port());
+    machine = std::make_unique<ClientMachine>(kPrefix);
+    for (const char* key : {kClientKey, kJobKeys}) ASSERT_TRUE(machine->ask({"forget", key}).ok);
+  }
+  static void TearDownTestSuite() {
+    if (machine)
+      for (const char* key : {kClientKey, kJobKeys}) machine->ask({"forget", key});
+    machine.reset();
+    server.reset();
+    RegDeleteTreeA(HKEY_CURRENT_USER, kJobKeys);
+    dir.reset();
+  }
+  void SetUp() override {
+    if (!hasPrefix()) GTEST_SKIP() << "no second prefix at " << kPrefix << " (scripts/common.sh: prepare_second_prefix)";
+    ASSERT_NE(machine, nullptr);
+    DeleteFileA(results().c_str());
+  }
+
+  static std::string results() { return dir->path() + "\\results.txt"; }
+  // The lines the job left, once its last one begins with `last`.
+  static std::vector<std::string> jobLines(const std::string& last, DWORD timeoutMs = 60000) {
+    std::vector<std::string> lines;
+    waitUntil(
+        [&] {
+          lines.clear();
+          const std::string text = ScratchDirectory::read(results());
+          for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            lines.push_back(text.substr(at, end - at));
+            at = end == std::string::npos ? text.size() : end + 1;
+          }
+          return !lines.empty() && lines.back().rfind(last, 0) == 0;
+        },
+        timeoutMs);
+    return lines;
+  }
+  static bool jobWrote(const std::string& line) {
+    for (const std::string& l : jobLines(line, 0))
+      if (l.rfind(line, 0) == 0) return true;
+    return false;
+  }
+  // An order that must hold; its first line.
+  static std::string must(const std::vector<std::string>& order) {
+    const DriverAnswer a = machine->ask(order);
+    EXPECT_TRUE(a.ok) << testing::PrintToString(order) << ": " << a.first();
+    return a.ok ? a.first() : std::string();
+  }
+  // The close box of the job's main window in the client, given again until the job has the
+  // event: one that came while the panel call was still on its way in is not taken.
+  static bool closeJobWindow() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const DriverAnswer job = machine->ask({"window", kJobWindow, "20000", "exact"});
+      if (!job.ok) return jobWrote("W ");
+      machine->ask({"close", job.first()});
+      if (waitUntil([] { return jobWrote("W "); }, 3000)) return true;
+    }
+    return false;
+  }
+  // What the client, its machine and the server show, for a case that failed.
+  static std::string explained() {
+    std::string text = "job:\n" + ScratchDirectory::read(results()) + "client's windows:\n";
+    for (const std::string& l : machine->ask({"windows"}).lines) text += l + "\n";
+    text += "boxes:\n";
+    for (const std::string& l : machine->ask({"boxes", "0", "0"}).lines) text += l + "\n";
+    text += "client's trace:\n";
+    for (const std::string& l : machine->ask({"trace", "40"}).lines) text += l + "\n";
+    return text + "server log:\n" + ScratchDirectory::read(server->logFile());
+  }
+  static std::string shot(const std::string& name) { return must({"shot", kShots, name}); }
+  static std::string atomName() { return client::sessionAtomName(1, port, "127.0.0.1"); }
+
+  static std::unique_ptr<ScratchDirectory> dir;
+  static std::unique_ptr<TestServer> server;
+  static std::unique_ptr<ClientMachine> machine;
+  static std::string port;
+};
+
+std::unique_ptr<ScratchDirectory> ClientMachines::dir;
+std::unique_ptr<TestServer> ClientMachines::server;
+std::unique_ptr<ClientMachine> ClientMachines::machine;
+std::string ClientMachines::port;
+
+TEST_F(ClientMachines, TheRoadFromTheConnectDialogThroughAJobBackToTheMenu) {
+  const std::string picked = machine->writeFile("chosen.txt", kPicked);
+  ASSERT_TRUE(machine->ask({"start", ""}).ok) << machine->output();
+  const std::string menu = must({"menu"});
+  ASSERT_FALSE(menu.empty()) << machine->output();
+
+  // The connect dialog, filled in as the user types, and its Connect clicked.
+  must({"command", menu, kConnectTo});
+  const std::string connect = must({"window", kConnectTitle, "30000"});
+  ASSERT_FALSE(connect.empty()) << "the connect dialog";
+  ASSERT_TRUE(machine->ask({"type", connect, kServerField, "127.0.0.1"}).ok)
+      << "the connect dialog's controls:\n" << testing::PrintToString(machine->ask({"controls", connect}).lines);
+  must({"type", connect, kPortField, port});
+  must({"type", connect, kUserField, "ANNE"});
+  must({"type", connect, kPasswordField, "SECRET"});
+  shot("PCLCONN");
+  must({"click", connect, "Connect"});
+  EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok) << "the dialog closes on Connect";
+
+  // The menu of the user logged in: the items, the greeting and the load line.
+  EXPECT_TRUE(machine->ask({"shows", menu, "Edit", "Menu For: Anne SMITH.", "30000"}).ok)
+      << testing::PrintToString(machine->ask({"boxes", "0", "0"}).lines);
+  ASSERT_TRUE(machine->ask({"selector", menu, "ROAD", "20000"}).ok) << "the menu's items";
+  EXPECT_TRUE(machine->ask({"selector", menu, "KILLED", "1000"}).ok);
+  EXPECT_TRUE(machine->ask({"bar", menu, "1", "   1 At menu    0 In jobs", "10000"}).ok) << "the load line";
+  EXPECT_TRUE(machine->ask({"bar", menu, "2", "127.0.0.1", "10000"}).ok);
+  shot("PCLMENU");
+
+  // The job: its services on the client's machine, its panel there, the user's input back to it.
+  must({"open", picked});
+  must({"select", menu, "ROAD", "1000"});
+  auto lines = jobLines("T");
+  ASSERT_GE(lines.size(), 6u) << explained();
+  EXPECT_TRUE(machine->ask({"opened", "10000"}).ok) << "the job's open dialog on the client";
+  ASSERT_TRUE(machine->ask({"window", kJobWindow, "30000", "exact"}).ok) << "the job's main panel on the client";
+  shot("CLIENTJOB");
+  EXPECT_TRUE(closeJobWindow()) << "the close box's event to the job";
+  lines = jobLines("C");
+  ASSERT_GE(lines.size(), 8u) << explained();
+  EXPECT_EQ(lines[0].rfind("P ", 0), 0u);
+  EXPECT_EQ(lines[1], "M 0");
+  EXPECT_EQ(lines[2], "R 1") << "the forwarded registry put";
+  EXPECT_EQ(lines[3], "O 1 " + picked) << "the open dialog on the client's machine";
+  EXPECT_EQ(lines[4], "D 0");
+  EXPECT_EQ(lines[5], std::string("T 1 ") + kPicked) << "the file picked there served to the job";
+  EXPECT_EQ(lines[6], "W 8010") << "the user's close of the main window goes back to the job";
+  const DriverAnswer value = machine->ask({"registry", kJobKey, "FromTheJob"});
+  EXPECT_TRUE(value.ok && value.first() == "put by the job") << value.first();
+  char data[64] = {};
+  DWORD size = sizeof data;
+  EXPECT_NE(RegGetValueA(HKEY_CURRENT_USER, kJobKey, "FromTheJob", RRF_RT_REG_SZ, nullptr, data, &size), ERROR_SUCCESS)
+      << "nothing on the server's machine";
+
+  // The job's end: the client logs in again and shows the menu.
+  const std::string again = must({"menu"});
+  EXPECT_TRUE(machine->ask({"selector", again, "ROAD", "60000"}).ok) << "the menu after the session";
+  EXPECT_TRUE(machine->ask({"bar", again, "1", "   1 At menu    0 In jobs", "20000"}).ok);
+  must({"close", again});
+  EXPECT_EQ(must({"exit", "20000"}), "0");
+}
+
+TEST_F(ClientMachines, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
+  ASSERT_TRUE(machine->ask({"start", "127.0.0.1 " + port + " anne SECRET 00 0 0"}).ok);
+  const std::string menu = must({"menu"});
+  ASSERT_FALSE(menu.empty());
+  must({"select", menu, "KILLED", "30000"});
+  const auto lines = jobLines("M");
+  ASSERT_EQ(lines.size(), 2u) << explained();
+  ASSERT_TRUE(machine->ask({"window", kJobWindow, "30000", "exact"}).ok);
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, std::stoul(lines.front().substr(2)));
+  ASSERT_NE(process, nullptr);
+  TerminateProcess(process, 9);
+  WaitForSingleObject(process, 10000);
+  CloseHandle(process);
+  // The user's next input finds the job gone.
+  DriverAnswer boxes;
+  for (int attempt = 0; attempt < 20 && !boxes.ok; ++attempt) {
+    const DriverAnswer job = machine->ask({"window", kJobWindow, "1000", "exact"});
+    if (job.ok) machine->ask({"close", job.first()});
+    boxes = machine->ask({"boxes", "1", "3000"});
+  }
+  ASSERT_TRUE(boxes.ok) << "no box";
+  ASSERT_FALSE(boxes.lines.empty());
+  EXPECT_EQ(boxes.first().substr(0, boxes.first().find('\t')), "GUI Quorvel Network Client Error: ");
+  EXPECT_NE(boxes.first().find("Job Terminated, OR Idle Time Limit reached."), std::string::npos) << boxes.first();
+  EXPECT_EQ(must({"exit", "20000"}), "0") << "the client ends";
+  EXPECT_EQ(must({"atom", atomName()}), "0") << "its mark deleted on its machine";
+}
+
+}  // namespace
+}  // namespace qv::test
