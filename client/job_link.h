@@ -32,6 +32,8 @@ class JobLink {
 
   SessionState state = SessionState::kActive;
   bool stopped() const { return state != SessionState::kActive; }
+  // Why the link itself stopped the session (a record it could not decrypt); empty otherwise.
+  std::string stopReason;
 
   // RECEIVE-RECORD: the next record whole in the buffer, its trimmed zeros restored; the first
   // receive of a session waits at most kFirstRecordSlices. False when the link was lost.
@@ -62,6 +64,7 @@ class JobLink {
 
  private:
   bool waitForRecord();
+  void traceCryptStatus() const;
   void lose(std::string text);
 
   NioLink& link_;
