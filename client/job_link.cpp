@@ -11,6 +11,7 @@
 #include "client/client_trace.h"
 #include "client/key_pins.h"
 #include "common/byte_order.h"
+#include "common/fixed_text.h"
 #include "runtime/entries/win.h"
 
 namespace qv::client {
@@ -76,6 +77,17 @@ bool JobLink::receive() {
     // A receive that failed may have left bytes anywhere in its room.
     written_ = kRecordRoom;
     clearFrom(0);
+  }
+  // A unit the session key does not open is no lost link: the transport dropped it and the link
+  // is up, but nothing the job sends can be trusted any more, so the session ends.
+  if (frame < kFrameHeader && readable && keyed() && crypt_.CRYPT_STATUS == kDecryptionFailed &&
+      link_.record().NIO_SOCKET != 0) {
+    traceCryptStatus();
+    state = SessionState::kStopping;
+    stopReason = "A record of the job could not be decrypted; the session was ended.";
+    return false;
+  }
+  if (frame < kFrameHeader) {
     lose("Recv-Failed:" + link_.message());
     return false;
   }
@@ -85,6 +97,8 @@ bool JobLink::receive() {
   payloadLength_ = std::clamp(frame - kFrameHeader - kKindLength, 0, kLargestPayload);
   clientTrace().line("CLI-SER Recv (payload/package/TcpSize)", TraceValue::number(frame - 10),
                      TraceValue::number(frame - 8), TraceValue::number(frame), TraceValue::text(type()));
+  // A sequence number out of order is delivered: records that crossed on the wire give it once.
+  if (keyed() && crypt_.CRYPT_STATUS != 0) traceCryptStatus();
   return true;
 }
 
@@ -92,6 +106,12 @@ void JobLink::clearFrom(std::int32_t at) {
   at = std::clamp(at, 0, kRecordRoom);
   if (written_ > at) std::memset(buffer_.data() + at, 0, static_cast<std::size_t>(written_ - at));
   written_ = at;
+}
+
+void JobLink::traceCryptStatus() const {
+  clientTrace().line(">NIO DECRYPT FAILED:", TraceValue::number(crypt_.CRYPT_STATUS),
+                     TraceValue::number(crypt_.CRYPT_WINDOWS_ERROR),
+                     TraceValue::text(untilNul(crypt_.CRYPT_MESSAGE, 16)));
 }
 
 bool JobLink::send(const char (&type)[3], std::int32_t payloadLength) {

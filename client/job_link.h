@@ -33,6 +33,8 @@ class JobLink {
 
   SessionState state = SessionState::kActive;
   bool stopped() const { return state != SessionState::kActive; }
+  // Why the link itself stopped the session (a record it could not decrypt); empty otherwise.
+  std::string stopReason;
 
   // RECEIVE-RECORD: the next record whole in the buffer, its trimmed zeros restored; the first
   // receive of a session waits at most kFirstRecordSlices. False when the link was lost.
@@ -69,6 +71,7 @@ class JobLink {
 
  private:
   bool waitForRecord();
+  void traceCryptStatus() const;
   void lose(std::string text);
   // Clears the buffer from `at` up to the last byte written since it was last cleared.
   void clearFrom(std::int32_t at);

@@ -125,6 +125,7 @@ void runSession(ClientState& s, int item) {
       if (!session.link.receive()) break;
       session.dispatch();
     }
+    if (!session.link.stopReason.empty()) session.stop(session.link.stopReason);
     state = session.link.state;
     session.end();
   }
