@@ -238,4 +238,6 @@ bool isStyleEvent(std::int16_t event) {
 
 void styleCommand(const StyleCall& call) { Styling(call).run(); }
 
+std::array<std::int32_t, 16>& customColours() { return remembered().custom; }
+
 }  // namespace qv::design

@@ -3,6 +3,7 @@
 // font, the font effects, the text and background colours and the Windows colours.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "editor/design/design_record.h"
@@ -24,5 +25,8 @@ bool isStyleEvent(std::int16_t event);
 
 // Carries it out on the marked controls; a context event marks its control alone first.
 void styleCommand(const StyleCall& call);
+
+// The colour dialog's sixteen custom colours, kept for the editor run.
+std::array<std::int32_t, 16>& customColours();
 
 }  // namespace qv::design

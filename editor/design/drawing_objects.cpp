@@ -21,7 +21,11 @@ void releaseDrawingObjects(const model::PanelRecords& panel, const DebugBlock& b
       slot->OBJECT = 0;
     }
   }
-  model::ColorSlot& back = panel.header->PHR_BACK_COLOR;
+  remakeBackgroundBrush(*panel.header, b);
+}
+
+void remakeBackgroundBrush(model::PanelHeaderRecord& header, const DebugBlock& b) {
+  model::ColorSlot& back = header.PHR_BACK_COLOR;
   if (back.OBJECT != 0) win::deleteObject(b, back.OBJECT);
   back.OBJECT = model::noColor(back)
                     ? 0

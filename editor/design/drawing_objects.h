@@ -10,4 +10,7 @@ namespace qv::design {
 
 void releaseDrawingObjects(const model::PanelRecords& panel, const DebugBlock& b);
 
+// The panel's background brush deleted and made anew from its colour; 0 for the Windows colour.
+void remakeBackgroundBrush(model::PanelHeaderRecord& header, const DebugBlock& b);
+
 }  // namespace qv::design

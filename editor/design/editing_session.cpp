@@ -34,6 +34,7 @@
 #include "editor/design/window/design_sheet.h"
 #include "editor/design/window/design_window.h"
 #include "editor/design/window/selection_commands.h"
+#include "editor/design/window_colour.h"
 #include "editor/design/window_print.h"
 #include "editor/model/control_types.h"
 #include "editor/model/editor_variables.h"
@@ -576,7 +577,9 @@ void Session::panelDialog(std::int16_t event) {
     case kWorkingLanguageEvent:
       return workingLanguage();
     default:
-      return;  // the tester and the window's colours come with their own parts
+      if (isWindowColourEvent(event))
+        windowColour(event, r, static_cast<std::int32_t>(fixed().HWND), s_->SESSION_WINDOW);
+      return;
   }
 }
 
@@ -1102,7 +1105,8 @@ void Session::finishClose(bool exiting) {
     s_->SESSION_STATUS = 1;
     s_->SESSION_OPERATION = exiting ? kSessionExit : kSessionEnded;
   }
-  model_.header->PHR_BACK_COLOR = model::ColorSlot{1, 1, 1, 0};
+  // No brush is made anew, and the one there goes with the design window's drawing objects.
+  model_.header->PHR_BACK_COLOR = model::ColorSlot{1, 1, 1, model_.header->PHR_BACK_COLOR.OBJECT};
   closeDesignWindow();
   if (!inUseWarned()) model::QVE_FKIL(*model_.file, *model_.header);
   if (panels_.mainPanelIndex == panels_.current()) panels_.mainPanelIndex = 0;

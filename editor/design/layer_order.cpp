@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "editor/design/drawing_objects.h"
 #include "editor/design/window/design_context.h"
 #include "editor/model/control_table.h"
 #include "editor/model/font_handles.h"
@@ -55,9 +56,7 @@ void releaseDrawing(const model::PanelRecords& m) {
     dropBrush(r.SECOND_COLOR);
     r.CTL_DESIGN_WINDOW = 0;
   }
-  model::ColorSlot& back = m.header->PHR_BACK_COLOR;
-  dropBrush(back);
-  if (!model::noColor(back)) back.OBJECT = itemOf(win::createSolidBrush(block(), RGB(back.RED, back.GREEN, back.BLUE)));
+  remakeBackgroundBrush(*m.header, block());
 }
 
 }  // namespace qv::design

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/fixed_text.h"
+#include "editor/design/drawing_objects.h"
 #include "editor/design/recent_list.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
@@ -164,8 +165,11 @@ bool PanelFiles::reload() {
   model::PanelFileBlock& f = *r.file;
   f.PFB_SAVE_MODE = model::kOperationLoad;
   std::memset(f.PFB_IN_USE_WARNING, ' ', sizeof f.PFB_IN_USE_WARNING);
+  // The reader starts the panel's colours afresh; the brush of the colour before is still ours.
+  const std::int32_t brush = r.header->PHR_BACK_COLOR.OBJECT;
   reader::QVE_LOAD(f, *r.header, *r.cells, *r.pool, *r.controls, *r.definitions, *r.heap, *r.pages, *r.menus,
                    b.design->NAMED_COLOR_TABLE);
+  r.header->PHR_BACK_COLOR.OBJECT = brush;
   const std::int16_t status = f.PFB_LOAD_STATUS;
   trace_.line(">>QVE-LOAD Open file status", TraceValue::number(status));
   for (const Refusal& refusal : kRefusals) {
@@ -182,6 +186,7 @@ bool PanelFiles::reload() {
   settleDesignState();
   f.PFB_LANGUAGE = 1;
   model::QVE_STRING_UNDUP(*r.header, *r.cells, *r.pool, *r.controls, *r.definitions);
+  remakeBackgroundBrush(*r.header, trace_.block());
   return true;
 }
 
