@@ -143,12 +143,6 @@ std::int32_t createSheet(DisplayState& s, WindowCell& c) {
   sheetModeOf(s);
   std::int32_t window = 0;
   QV_PS(s.panel1, s.image, s.panel3, s.panel4, &c, &window, &s.globals);
-  // A sheet that its callback made an MDI child (the editor's design sheet) is activated and
-  // destroyed through the MDI client, as the other MDI children are: shown beside them otherwise,
-  // the client would still take another child for the active one, and a click on that child would
-  // then activate nothing.
-  if (window != 0 && (win::getWindowLong(s.block(), window, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0)
-    c.WC_WINDOW_KIND = WindowKind::kMdiPropertySheet;
   return window;
 }
 
