@@ -661,18 +661,13 @@ void Session::designCommand(std::int16_t event) {
     }
     case kArrayDefinition: {
       if (programs_.arrayDefinition == nullptr) return;
-      const std::int16_t controls = r.header->P2_CONTROL_COUNT;
       std::int32_t workArea = 0;
       const std::int16_t code = programs_.arrayDefinition(
           r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_LAST_BIND_NUMBER,
           &window, reinterpret_cast<std::uint8_t*>(&d.DR_DESIGN_STATE), &workArea);
       if (code == kArrayTableFull) notice("Maximum arrays (nine) already defined for this panel.");
       if (code == kArrayNothingSelected) notice("You must first select the field(s) you wist to replicate into an array...");
-      if (r.header->P2_TYPE != PanelType::kPropertySheet) {
-        // Removed replicates leave windows that no control names any more: the window is made anew.
-        if (r.header->P2_CONTROL_COUNT < controls) closeDesignWindow();
-        return;
-      }
+      if (r.header->P2_TYPE != PanelType::kPropertySheet) return;
       // A sheet shows its new controls only once it is made anew.
       fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
       QV(designAreas_[0], designAreas_[1], designAreas_[2], d.DR_MODEL_ADDRESSES);

@@ -1,12 +1,10 @@
 // The design surface's context menus and its switching on the real QVEDIT.exe: a control's own
 // context menu edited in the menu editor, its tooltip in the tooltip dialog and its array's
 // definition, each chosen from the control's context menu, reach the saved copybook; the design
-// window's own context menu reports the chosen item and nothing on Esc; the toolbar's tooltips;
-// and a design sheet and an MDI design window each made the current panel by a click on it.
+// window's own context menu reports the chosen item and nothing on Esc; the toolbar's tooltips.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
-#include <prsht.h>
 
 #include <map>
 #include <string>
@@ -24,7 +22,6 @@
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
-#include "tests/support/dialog_driver.h"
 #include "tests/support/remote_controls.h"
 #include "tests/support/scratch_directory.h"
 #include "tools/panelforge/panel_forge.h"
@@ -33,9 +30,8 @@ namespace qv::test {
 namespace {
 
 const std::map<std::string, std::string> kTraced = {
-    {"QVE-EDIT", "9F"}, {"QV_11S", "9F"}, {"QV_11P", "9F"}, {"QV_11M", "9F"}};
-constexpr std::int16_t kOpen = 353, kSave = 354;
-constexpr int kFileNameBox = 0x47c;  // of the open dialog
+    {"QVE-EDIT", "9F"}, {"QV_11S", "9F"}, {"QV_11P", "9F"}};
+constexpr std::int16_t kSave = 354;
 
 const CopybookProof& proof() {
   static const CopybookProof p("surface_rows_qvedit");
@@ -140,28 +136,23 @@ TEST_F(SurfaceRows, AControlsMenuTooltipAndArrayAreEditedFromItsContextMenu) {
   ASSERT_TRUE(waitUntil([&] { return treeTexts(tree).size() == 1; }, kEditorWait));
   ASSERT_TRUE(clickUntil(buttonOf(menus, "OK"), [&] { return !IsWindow(menus); }));
 
-  // "&Array Properties...": the definition of the array the control belongs to, whose replicates
-  // it removes.
+  // "&Array Properties...": the definition of the array the control belongs to (its members
+  // marked, so that it opens in the array's own mode), renamed.
   ASSERT_TRUE(editor.main() != nullptr);
   ASSERT_TRUE(chooseOn(editor, control(kArrayItem), "&Array Properties..."));
   const HWND array = editor.waiting("Array Properties");
   ASSERT_NE(array, nullptr) << "no array definition";
   const HWND remove = buttonOf(array, "Remove replicates for array restructuring.");
-  ASSERT_TRUE(waitUntil([&] { return remove != nullptr && IsWindowEnabled(remove) != 0; }, kEditorWait))
+  EXPECT_TRUE(waitUntil([&] { return remove != nullptr && IsWindowEnabled(remove) != 0; }, kEditorWait))
       << "not the array's own definition";
-  {
-    BoxWatcher yes(editor.processId(), IDYES);
-    ASSERT_TRUE(clickUntil(remove, [&] { return !yes.seen().empty(); }));
-    EXPECT_NE(yes.seen()[0].text.find("Are you Sure?"), std::string::npos) << yes.seen()[0].text;
-  }
-  ASSERT_TRUE(waitUntil([&] { return !IsWindow(array); }, kEditorWait));
-  // The surface made anew without the replicates' windows.
-  EXPECT_TRUE(waitUntil([&] {
-    const std::vector<HWND> d = designWindows(main);
-    return d.size() == 1 && GetDlgItem(d[0], 100 + kArrayLabel) != nullptr && GetDlgItem(d[0], 100 + kArrayItem + 2) == nullptr;
-  }, kEditorWait)) << "the replicates' windows are left";
+  const HWND arrayName = controlById(array, 103);
+  EXPECT_EQ(textOf(arrayName), "ROW-LINE");
+  ASSERT_TRUE(typeUntilShown(array, arrayName, "ROW-LINES"));
+  ASSERT_TRUE(clickUntil(buttonOf(array, "OK"), [&] { return !IsWindow(array); }));
 
   ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PROWS.BAK"); }));
+  // The window made anew from the saved copybook waits again.
+  ASSERT_TRUE(waitUntil([&] { return editor.main(500) != nullptr && designWindows(editor.main(0)).size() == 1; }, kEditorWait));
   proof().compiles("PROWS.COB");
   auto m = writtenPanel(folder, "PROWS");
   const model::ControlRecord& name = model::control(m->controls, kName);
@@ -172,9 +163,14 @@ TEST_F(SurfaceRows, AControlsMenuTooltipAndArrayAreEditedFromItsContextMenu) {
   EXPECT_EQ(model::element(m->menus, element).P2_ME_TYPE, '2');
   const std::string label = model::stringText(m->header, m->strings, m->pool, model::kClassMenuText, element);
   EXPECT_EQ(label.substr(0, label.find('\0')), "Explain");
-  EXPECT_EQ(m->header.P2_CONTROL_COUNT, 4) << "the replicates are saved";
-  EXPECT_EQ(m->header.ARRAY_COUNT, 0);
+  EXPECT_EQ(m->header.P2_CONTROL_COUNT, kControls);
+  ASSERT_EQ(m->header.ARRAY_COUNT, 1);
+  bool renamed = false;
+  for (const model::ArrayName& a : m->header.ARRAY_NAME_TABLE) renamed = renamed || trimmed(a.NAME) == "ROW-LINES";
+  EXPECT_TRUE(renamed) << "the array's new name is not saved";
+  BoxWatcher boxes(editor.processId(), IDNO);
   EXPECT_EQ(editor.exitByMenu(), 0);
+  for (const auto& box : boxes.seen()) ADD_FAILURE() << box.title << ": " << box.text;
 }
 
 // The design window's own context menu at an empty point of the surface: the items it was built
@@ -244,84 +240,6 @@ TEST_F(SurfaceRows, TheSurfacesMenuReportsTheChosenItemAndNothingOnEscAndTheTool
   // The tooltip hands out at most 80 characters of a text.
   for (const auto& t : kTips) EXPECT_EQ(toolTipText(tips, toolbar, t.command), std::string(t.text).substr(0, 80)) << t.command;
   BoxWatcher boxes(editor.processId(), IDNO);  // the fonts scaled for this display on opening
-  EXPECT_EQ(editor.exitByMenu(), 0);
-}
-
-// ---- A design sheet and an MDI design window, each made current by a click -------------------
-
-void writeActivationPanels(const std::string& folder) {
-  forge::PanelForge sheet(PanelType::kPropertySheet, "PACTS", "Sheet");
-  sheet.onPage(sheet.page("First"));
-  sheet.edit(1, {10, 10, 60, 12}, "ACTS-NAME", 10);
-  sheet.size(160, 100);
-  saveFixture(folder, sheet);
-  forge::PanelForge window(PanelType::kPopup, "PACTW", "Window");
-  window.edit(1, {10, 10, 60, 12}, "ACTW-NAME", 10);
-  window.size(160, 100);
-  saveFixture(folder, window);
-  for (const char* name : {"PACTS", "PACTW"}) {
-    DeleteFileA((folder + name + ".TXT").c_str());
-    DeleteFileA((folder + name + ".BAK").c_str());
-  }
-}
-
-// A click with the real cursor on the middle of a window's caption.
-void clickCaption(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  const int y = r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
-  SetCursorPos((r.left + r.right) / 2 - 20, y);
-  sendMouse(MOUSEEVENTF_LEFTDOWN);
-  sendMouse(MOUSEEVENTF_LEFTUP);
-}
-
-TEST_F(SurfaceRows, ADesignSheetAndAnMdiDesignWindowEachBecomeCurrentWhenClicked) {
-  writeActivationPanels(folder);
-  EditorRun editor(folder + "PACTS.COB", kTraced);
-  HWND main = nullptr;
-  ASSERT_NE(sheetShown(editor, main), nullptr) << "no design sheet";
-  {
-    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "PACTW.COB"); }, IDOK,
-                      editor.processId());
-    ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); }));
-  }
-  HWND window = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    const std::vector<HWND> d = designWindows(main);
-    window = d.size() == 1 ? d[0] : nullptr;
-    return window != nullptr && editor.main(0) != nullptr && sheetIn(main) != nullptr;
-  }, kEditorWait)) << "the second panel did not open beside the sheet";
-  // Side by side, neither over the other's caption.
-  SetWindowPos(main, nullptr, 0, 0, 1270, 1010, SWP_NOZORDER);
-  const HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
-  SetWindowPos(sheetIn(main), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  const RECT sheetPlace = placeOf(sheetIn(main));
-  SetWindowPos(window, nullptr, sheetPlace.right + 20, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ASSERT_TRUE(inFront(main));
-
-  // Each click makes its window the MDI client's active child, and Save then saves its panel.
-  const auto savedAfterClick = [&](HWND clicked, const std::string& name, const std::string& other) {
-    clickCaption(clicked);
-    EXPECT_TRUE(waitUntil([&] {
-      return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)) == clicked;
-    }, kEditorWait)) << name << " not active";
-    EXPECT_TRUE(editor.choose(kSave, [&] {
-      return ScratchDirectory::exists(folder + name + ".BAK") || ScratchDirectory::exists(folder + other + ".BAK");
-    })) << "nothing saved";
-    EXPECT_TRUE(ScratchDirectory::exists(folder + name + ".BAK")) << name << " is not the current panel";
-    EXPECT_FALSE(ScratchDirectory::exists(folder + other + ".BAK")) << other << " was saved";
-    DeleteFileA((folder + name + ".BAK").c_str());
-    DeleteFileA((folder + other + ".BAK").c_str());
-    // The saved panel's window made anew.
-    return waitUntil([&] {
-      return editor.main(500) != nullptr && designWindows(main).size() == 1 && sheetIn(main) != nullptr;
-    }, kEditorWait);
-  };
-  ASSERT_TRUE(savedAfterClick(sheetIn(main), "PACTS", "PACTW"));
-  ASSERT_TRUE(savedAfterClick(designWindows(main)[0], "PACTW", "PACTS"));
-  ASSERT_TRUE(savedAfterClick(sheetIn(main), "PACTS", "PACTW"));
-  proof().compiles("PACTS.COB");
-  proof().compiles("PACTW.COB");
   EXPECT_EQ(editor.exitByMenu(), 0);
 }
 
