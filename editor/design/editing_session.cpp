@@ -18,6 +18,7 @@
 #include "editor/base/qv_stub.h"
 #include "editor/design/clipboard_commands.h"
 #include "editor/design/commands.h"
+#include "editor/design/context_dialogs.h"
 #include "editor/design/control_styles.h"
 #include "editor/design/definition_check.h"
 #include "editor/design/drawing_objects.h"
@@ -860,6 +861,12 @@ void Session::dispatch(std::int16_t event) {
     return clipboardCommand({model_, panels_.bound().design, &fixed(), static_cast<std::int32_t>(fixed().HWND), s_, &profile_},
                             event);
   };
+  if (row == nullptr && isContextDialogRow(event)) {
+    if (contextDialogRow({event, model_, panels_.bound().design, static_cast<std::int32_t>(fixed().HWND), &programs_}))
+      designCommand(kArrayDefinition);
+    state.DS_TOOL = 0;
+    return;
+  }
   if (row == nullptr) {
     if (clipboard()) return;  // a control's own Copy
     // The design surface's own events go to the design-event step.

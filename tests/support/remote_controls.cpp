@@ -107,6 +107,17 @@ std::string statusPartText(HWND bar, int part) {
   return std::string(out.c_str());
 }
 
+std::string toolTipText(HWND tooltip, HWND tool, UINT_PTR id) {
+  constexpr SIZE_T kText = 512;
+  TOOLINFOA t{};
+  t.cbSize = sizeof t;
+  t.hwnd = tool;
+  t.uId = id;
+  const std::string in(reinterpret_cast<const char*>(&t), sizeof t);
+  const std::string out = remoteCall(tooltip, TTM_GETTEXTA, kText, in, sizeof t + kText, offsetof(TOOLINFOA, lpszText));
+  return out.size() > sizeof t ? std::string(out.c_str() + sizeof t) : std::string();
+}
+
 std::vector<HTREEITEM> treeItems(HWND tree) {
   std::vector<HTREEITEM> items;
   const auto next = [&](UINT code, HTREEITEM from) {

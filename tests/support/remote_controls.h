@@ -23,6 +23,9 @@ std::string columnTitle(HWND list, int column);
 // The right edges of a status bar's parts, and the text of one part.
 std::vector<int> statusParts(HWND bar);
 std::string statusPartText(HWND bar, int part);
+// The text a tooltip control gives for one of its tools (the window and id it was added with); a
+// tool whose text comes by callback asks the tool's owner for it.
+std::string toolTipText(HWND tooltip, HWND tool, UINT_PTR id);
 
 // The texts of a tree view's items in the order it shows them expanded (depth first), and the
 // items themselves in the same order.

@@ -1,0 +1,69 @@
+// The control context menu's rows that open another part's dialog: the menu editor on the
+// control's own context menu, the tooltip dialog on its field, the array's members marked for the
+// Array Definition.
+#include "editor/design/context_dialogs.h"
+
+#include "editor/design/window/design_context.h"
+#include "editor/design/window/selection_commands.h"
+#include "editor/model/control_records.h"
+#include "editor/model/control_table.h"
+#include "editor/model/control_types.h"
+
+namespace qv::design {
+namespace {
+
+constexpr std::int16_t kContextMenuRow = 8232, kTipsRow = 8242, kArrayRow = 8257;
+constexpr char kControlMenu = '2';
+
+void controlMenu(const ContextDialogCall& call, int n) {
+  const SessionPrograms& p = *call.programs;
+  const model::PanelRecords& r = call.model;
+  if (p.menus == nullptr || model::capabilitiesOf(model::control(*r.controls, n).P2_C_CONTROL_TYPE).CONTEXT_MENU != 'Y')
+    return;
+  DesignRecord& d = *call.design;
+  d.DR_MENU_KIND = kControlMenu;
+  d.DR_MENU_ITEM = static_cast<std::int16_t>(n);
+  d.DR_DIALOG_MODE = 1;
+  d.DR_DIALOG_RESULT = 'P';
+  const std::int16_t first = 1, owner = static_cast<std::int16_t>(n);
+  designTrace().line("Control context menu    (Control)  ", TraceValue::number(n));
+  p.menus(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_DIALOG_RESULT,
+          &d.DR_MENU_KIND, &first, &owner);
+}
+
+void tooltip(const ContextDialogCall& call, int n) {
+  const SessionPrograms& p = *call.programs;
+  const model::PanelRecords& r = call.model;
+  std::int16_t field = static_cast<std::int16_t>(model::control(*r.controls, n).P2_C_ATTRIB_NUMB);
+  if (p.fieldTips == nullptr || p.fieldTipsPoint == nullptr || field <= 0) return;
+  p.fieldTipsPoint(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+  p.fieldTips(&field);
+}
+
+// Every mark cleared, then every control of n's array marked.
+void markArray(const ContextDialogCall& call, int n) {
+  const Marked s{call.model, call.design, call.designWindow};
+  const std::uint8_t array = model::arrayOf(s.control(n));
+  clearMarks(s);
+  for (int k = 1; k <= s.count(); ++k)
+    if (model::arrayOf(s.control(k)) == array) setMark(s, k, 'Y');
+}
+
+}  // namespace
+
+bool isContextDialogRow(std::int16_t event) {
+  return event == kContextMenuRow || event == kTipsRow || event == kArrayRow;
+}
+
+bool contextDialogRow(const ContextDialogCall& call) {
+  const int n = call.design->DR_DESIGN_STATE.DS_CONTROL_INDEX;
+  if (!model::isControl(*call.model.header, n)) return false;
+  switch (call.event) {
+    case kContextMenuRow: controlMenu(call, n); return false;
+    case kTipsRow: tooltip(call, n); return false;
+    case kArrayRow: markArray(call, n); return true;
+    default: return false;
+  }
+}
+
+}  // namespace qv::design

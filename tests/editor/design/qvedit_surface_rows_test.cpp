@@ -1,0 +1,247 @@
+// The design surface's context menus and its switching on the real QVEDIT.exe: a control's own
+// context menu edited in the menu editor, its tooltip in the tooltip dialog and its array's
+// definition, each chosen from the control's context menu, reach the saved copybook; the design
+// window's own context menu reports the chosen item and nothing on Esc; the toolbar's tooltips.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "editor/model/control_records.h"
+#include "editor/model/menu_records.h"
+#include "editor/model/panel_model.h"
+#include "editor/model/string_store.h"
+#include "tests/editor/design/design_windows.h"
+#include "tests/editor/design/surface_input.h"
+#include "tests/editor/design/surface_menus.h"
+#include "tests/editor/design/surface_session.h"
+#include "tests/editor/dialogs/dialog_run.h"
+#include "tests/support/box_watcher.h"
+#include "tests/support/copybook_proof.h"
+#include "tests/support/remote_controls.h"
+#include "tests/support/scratch_directory.h"
+#include "tools/panelforge/panel_forge.h"
+
+namespace qv::test {
+namespace {
+
+const std::map<std::string, std::string> kTraced = {
+    {"QVE-EDIT", "9F"}, {"QV_11S", "9F"}, {"QV_11P", "9F"}};
+constexpr std::int16_t kSave = 354;
+
+const CopybookProof& proof() {
+  static const CopybookProof p("surface_rows_qvedit");
+  return p;
+}
+
+// The controls of the panel, by number (their window ids are 100 + the number).
+enum Control { kName = 1, kKind, kArrayItem, kArrayLabel, kControls = kArrayItem + 3 };
+
+void writeRowsPanel(const std::string& folder) {
+  forge::PanelForge f(PanelType::kPopup, "PROWS", "Rows");
+  f.edit(1, {10, 10, 80, 12}, "ROW-NAME", 20);
+  f.radioButton(2, {10, 30, 60, 10}, "ROW-KIND", "Retail", 1);
+  f.beginArray("ROW-LINE", 2, 1, 1);
+  f.edit(3, {60, 60, 40, 10}, "LINE-ITEM", 8);
+  f.staticText({20, 60, 28, 10}, "Item");
+  f.edit(4, {60, 72, 40, 10}, "LINE-ITEM-02-01", 8);
+  f.staticText({20, 72, 28, 10}, "Item");
+  f.endArray();
+  f.size(200, 120);
+  saveFixture(folder, f);
+  DeleteFileA((folder + "PROWS.TXT").c_str());
+}
+
+// The one design window with the panel's last control there, in front.
+HWND rowsWindow(EditorRun& editor, HWND& main) {
+  if (!editor.dismissSplash()) return nullptr;
+  HWND design = nullptr;
+  waitUntil([&] {
+    main = editor.main(500);
+    const std::vector<HWND> d = main != nullptr ? designWindows(main) : std::vector<HWND>{};
+    design = d.size() == 1 ? d[0] : nullptr;
+    return design != nullptr && GetDlgItem(design, 100 + kControls) != nullptr;
+  }, kEditorWait);
+  if (design != nullptr) inFront(main);
+  return design;
+}
+
+// The item of a control's context menu chosen as the user chooses it: the menu opened on the
+// control's middle, the item reached by the keys.
+bool chooseOn(EditorRun& editor, HWND control, const std::string& title, const std::string& item = {}) {
+  const EventLogCursor cursor;
+  RECT r{};
+  GetWindowRect(control, &r);
+  PostMessageA(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control),
+               MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  const HWND popup = trackedMenu(editor.processId());
+  if (popup == nullptr) return false;
+  const BuiltMenu b = builtMenu(menuItems(cursor));
+  if (!b.has(title)) return false;
+  choose(popup, b, title, item);
+  return waitUntil([&] { return !IsWindowVisible(popup); }, kEditorWait);
+}
+
+class SurfaceRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = proof().folder();
+    useSessionProfile(folder);
+  }
+  std::string folder;
+};
+
+TEST_F(SurfaceRows, AControlsMenuTooltipAndArrayAreEditedFromItsContextMenu) {
+  writeRowsPanel(folder);
+  DeleteFileA((folder + "PROWS.BAK").c_str());
+  EditorRun editor(folder + "PROWS.COB", kTraced);
+  HWND main = nullptr;
+  const HWND design = rowsWindow(editor, main);
+  ASSERT_NE(design, nullptr) << "no design window with the panel's controls";
+  const auto control = [&](int n) { return GetDlgItem(design, 100 + n); };
+
+  // "Edit &Tips...": the field's tooltip typed into the tooltip dialog.
+  ASSERT_TRUE(chooseOn(editor, control(kName), "Edit &Tips..."));
+  HWND tips = editor.waiting("ToolTip Help");
+  ASSERT_NE(tips, nullptr) << "no tooltip dialog";
+  ASSERT_TRUE(typeUntilShown(tips, controlsOf(tips, "Edit").front(), "The customer's name"));
+  ASSERT_TRUE(clickUntil(buttonOf(tips, "OK"), [&] { return !IsWindow(tips); }));
+
+  // "Context &menu...": the radio button's own menu in the menu editor, one item added to it.
+  ASSERT_TRUE(editor.main() != nullptr);
+  ASSERT_TRUE(chooseOn(editor, control(kKind), "Context &menu..."));
+  HWND menus = editor.waiting("Menu Definitions");
+  ASSERT_NE(menus, nullptr) << "no menu editor";
+  const HWND tree = FindWindowExA(menus, nullptr, "SysTreeView32", nullptr);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(treeTexts(tree).empty()) << "the control's menu is not empty";
+  HWND item = nullptr;
+  for (int attempt = 0; attempt < 5 && item == nullptr; ++attempt) {
+    PostMessageA(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
+    const HWND popup = trackedMenu(editor.processId());
+    if (popup == nullptr) continue;
+    postKey(popup, VK_DOWN);
+    postKey(popup, VK_DOWN);  // "Add Item"
+    postKey(popup, VK_RETURN);
+    item = editor.waiting("Menu Item Properties", 4000);
+  }
+  ASSERT_NE(item, nullptr) << "no item dialog";
+  ASSERT_TRUE(typeUntilShown(item, editBeside(item, "88-name"), "KIND-EXPLAIN"));
+  ASSERT_TRUE(typeUntilShown(item, editBeside(item, "Label"), "Explain"));
+  ASSERT_TRUE(clickUntil(buttonOf(item, "OK"), [&] { return !IsWindow(item); }));
+  ASSERT_TRUE(waitUntil([&] { return treeTexts(tree).size() == 1; }, kEditorWait));
+  ASSERT_TRUE(clickUntil(buttonOf(menus, "OK"), [&] { return !IsWindow(menus); }));
+
+  // "&Array Properties...": the definition of the array the control belongs to (its members
+  // marked, so that it opens in the array's own mode), renamed.
+  ASSERT_TRUE(editor.main() != nullptr);
+  ASSERT_TRUE(chooseOn(editor, control(kArrayItem), "&Array Properties..."));
+  const HWND array = editor.waiting("Array Properties");
+  ASSERT_NE(array, nullptr) << "no array definition";
+  const HWND remove = buttonOf(array, "Remove replicates for array restructuring.");
+  EXPECT_TRUE(waitUntil([&] { return remove != nullptr && IsWindowEnabled(remove) != 0; }, kEditorWait))
+      << "not the array's own definition";
+  const HWND arrayName = controlById(array, 103);
+  EXPECT_EQ(textOf(arrayName), "ROW-LINE");
+  ASSERT_TRUE(typeUntilShown(array, arrayName, "ROW-LINES"));
+  ASSERT_TRUE(clickUntil(buttonOf(array, "OK"), [&] { return !IsWindow(array); }));
+
+  ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PROWS.BAK"); }));
+  // The window made anew from the saved copybook waits again.
+  ASSERT_TRUE(waitUntil([&] { return editor.main(500) != nullptr && designWindows(editor.main(0)).size() == 1; }, kEditorWait));
+  proof().compiles("PROWS.COB");
+  auto m = writtenPanel(folder, "PROWS");
+  const model::ControlRecord& name = model::control(m->controls, kName);
+  EXPECT_EQ(model::stringText(m->header, m->strings, m->pool, model::kClassFieldHelp, name.P2_C_ATTRIB_NUMB),
+            "The customer's name");
+  const int element = model::control(m->controls, kKind).P2_C_MENU_ELEMENT;
+  ASSERT_GT(element, 0) << "the radio button has no menu";
+  EXPECT_EQ(model::element(m->menus, element).P2_ME_TYPE, '2');
+  const std::string label = model::stringText(m->header, m->strings, m->pool, model::kClassMenuText, element);
+  EXPECT_EQ(label.substr(0, label.find('\0')), "Explain");
+  EXPECT_EQ(m->header.P2_CONTROL_COUNT, kControls);
+  ASSERT_EQ(m->header.ARRAY_COUNT, 1);
+  bool renamed = false;
+  for (const model::ArrayName& a : m->header.ARRAY_NAME_TABLE) renamed = renamed || trimmed(a.NAME) == "ROW-LINES";
+  EXPECT_TRUE(renamed) << "the array's new name is not saved";
+  BoxWatcher boxes(editor.processId(), IDNO);
+  EXPECT_EQ(editor.exitByMenu(), 0);
+  for (const auto& box : boxes.seen()) ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+// The design window's own context menu at an empty point of the surface: the items it was built
+// with, the first chosen by the keys reports its id (kind 4, into the runtime's slot), Esc nothing.
+TEST_F(SurfaceRows, TheSurfacesMenuReportsTheChosenItemAndNothingOnEscAndTheToolbarHasItsTips) {
+  writeRowsPanel(folder);
+  EditorRun editor(folder + "PROWS.COB", kTraced);
+  HWND main = nullptr;
+  const HWND design = rowsWindow(editor, main);
+  ASSERT_NE(design, nullptr) << "no design window with the panel's controls";
+  RECT client{};
+  GetClientRect(design, &client);
+  const POINT empty = onScreen(design, {client.right - 10, client.bottom - 10});
+  const auto open = [&](std::vector<MenuItem>& items) {
+    const EventLogCursor cursor;
+    PostMessageA(design, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(design), MAKELPARAM(empty.x, empty.y));
+    const HWND popup = trackedMenu(editor.processId());
+    items = menuItems(cursor);
+    return popup;
+  };
+  const auto reported = [](const EventLogCursor& c) {
+    std::vector<long> events;
+    for (const LogLine& l : withLabel(c.newLines(), "Global msg:")) events.push_back(std::stol(l.value(4)));
+    return events;
+  };
+  {
+    const EventLogCursor c;
+    std::vector<MenuItem> items;
+    const HWND popup = open(items);
+    ASSERT_NE(popup, nullptr) << "no context menu";
+    ASSERT_FALSE(items.empty());
+    dismiss(popup);
+    // A menu left by Esc reports nothing, and the window waits on.
+    ASSERT_TRUE(editor.main() != nullptr);
+    EXPECT_TRUE(reported(c).empty());
+    EXPECT_TRUE(tracedNumbers(c, "Design event (Event/Set)").empty());
+  }
+  {
+    const EventLogCursor c;
+    std::vector<MenuItem> items;
+    const HWND popup = open(items);
+    ASSERT_NE(popup, nullptr) << "no context menu";
+    ASSERT_FALSE(items.empty());
+    ASSERT_EQ(items.front().text, "Properties...");
+    postKey(popup, VK_DOWN);
+    postKey(popup, VK_RETURN);
+    const HWND sheet = editor.waiting("Panel Properties");
+    ASSERT_NE(sheet, nullptr) << "the choice did not reach the controller";
+    // The sheet taking the activation reports the window's 8901 after it.
+    const std::vector<long> events = reported(c);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), static_cast<long>(items.front().id));
+    ASSERT_TRUE(endSheet(sheet, IDCANCEL));
+  }
+
+  // The toolbar's tooltips, as the tooltip shows them when the real cursor rests on a button.
+  const HWND toolbar = FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr);
+  ASSERT_NE(toolbar, nullptr);
+  const HWND tips = reinterpret_cast<HWND>(SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0));
+  ASSERT_NE(tips, nullptr) << "the toolbar has no tooltips";
+  const struct {
+    int command;
+    const char* text;
+  } kTips[] = {{8204, "Save panel copybook"}, {24, "Create a muliline edit control"},
+               {384, "Create a selector field (data is loaded to it like an edit control but it acts like a pushbutton)"},
+               {8357, "Make the marked control(s) taller"}, {31, "Delete the marked control(s)"}};
+  // The tooltip hands out at most 80 characters of a text.
+  for (const auto& t : kTips) EXPECT_EQ(toolTipText(tips, toolbar, t.command), std::string(t.text).substr(0, 80)) << t.command;
+  BoxWatcher boxes(editor.processId(), IDNO);  // the fonts scaled for this display on opening
+  EXPECT_EQ(editor.exitByMenu(), 0);
+}
+
+}  // namespace
+}  // namespace qv::test
