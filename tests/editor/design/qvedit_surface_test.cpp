@@ -597,14 +597,25 @@ TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
     ctrl.ki.wVk = VK_CONTROL;
     SendInput(1, &ctrl, sizeof ctrl);
     ASSERT_TRUE(waitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }, kEditorWait));
+    // Again while the editor's cache still says Ctrl is up, each time after the last had its chance.
     const bool copied = waitUntil([&] {
-      PostMessageA(sheet, WM_KEYDOWN, 'C', 0);  // again while the editor's cache still says Ctrl is up
-      return !designEvents(c).empty();
+      PostMessageA(sheet, WM_KEYDOWN, 'C', 0);
+      return waitUntil([&] { return !designEvents(c).empty(); }, 500);
     }, kEditorWait);
-    for (long e : designEvents(c)) EXPECT_EQ(e, 32);
     ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(1, &ctrl, sizeof ctrl);
     EXPECT_TRUE(copied) << "Ctrl+C reported no copy";
+    // A C still queued may copy once more; the slot holds one event, so the next step's Enter
+    // would be dropped behind it. The copies are waited out first.
+    std::size_t seen = designEvents(c).size();
+    int unchanged = 0;
+    waitUntil([&] {
+      const std::size_t n = designEvents(c).size();
+      unchanged = n == seen ? unchanged + 1 : 0;
+      seen = n;
+      return unchanged >= 40;
+    }, kEditorWait);
+    for (long e : designEvents(c)) EXPECT_EQ(e, 32);
   }
   {
     ASSERT_TRUE(waitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }, kEditorWait));
