@@ -8,10 +8,12 @@
 #include "editor/dialogs/button_dialogs.h"
 #include "editor/dialogs/combo_box_dialog.h"
 #include "editor/dialogs/edit_field_dialog.h"
+#include "editor/dialogs/image_dialog.h"
 #include "editor/dialogs/list_box_dialog.h"
 #include "editor/dialogs/list_view_dialog.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/multiline_dialog.h"
+#include "editor/dialogs/push_button_dialog.h"
 #include "editor/dialogs/selector_dialog.h"
 #include "editor/dialogs/text_dialogs.h"
 #include "editor/dialogs/tree_view_dialog.h"
@@ -50,6 +52,8 @@ const design::ControlDialogPrograms& controlDialogPrograms() {
                                                       .progressBar = QVECTL23,
                                                       .multiLineEdit = QVECTL03,
                                                       .treeView = treeView,
+                                                      .pushButton = QVECTL08,
+                                                      .image = QVECTL09,
                                                       .tipsPoint = QVE_TIPS_POINT};
   return kDialogs;
 }

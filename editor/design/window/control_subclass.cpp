@@ -41,6 +41,7 @@ const DebugBlock& block() { return trace().block(); }
 struct Memory {
   char click = 'U';
   MinimumSize least{};
+  int movedBox = 0;  // a group box the drag moved, told to the controller on the release
 };
 Memory& memory() {
   static Memory m;
@@ -306,6 +307,7 @@ void moveStep(DesignContext& c) {
       r.P2_C_Y = static_cast<std::uint32_t>(y);
       placeWindow(c, r, true);
       add(controlRect(c, r));
+      if (r.P2_C_CONTROL_TYPE == 10) memory().movedBox = k;
       travel = {pixelsX(x, u) - from.x, pixelsY(y, u) - from.y};
       moved = true;
     }
@@ -456,6 +458,7 @@ LRESULT onPress(Surface& s, WPARAM wparam) {
   const POINT p = cursorPosition();
   d.DS_PRESS_X = p.x;
   d.DS_PRESS_Y = p.y;
+  memory().movedBox = 0;
   win::setCapture(block(), s.control);
   if ((wparam & MK_CONTROL) != 0) {
     trace().line("Press           (ID/Mark/Zone)    ", TraceValue::number(s.n), TraceValue::text(std::string(1, s.r->CTL_SELECTED)),
@@ -494,7 +497,12 @@ LRESULT onRelease(Surface& s, WPARAM wparam) {
     d.DS_WINDOW_STATE = 0;
     for (int k = 1; k <= controlCount(c); ++k)
       if (marked(recordOf(c, k))) redraw(c, k);
+    if (memory().movedBox != 0) {
+      d.DS_CONTROL_INDEX = static_cast<std::int16_t>(memory().movedBox);
+      raiseEvent(c, SurfaceEvent::kBoxMoved);
+    }
   }
+  memory().movedBox = 0;
   if ((wparam & MK_CONTROL) == 0) {
     if (memory().click == 'U') {
       destroyLabelEdit(c);

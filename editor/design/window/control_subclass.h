@@ -22,6 +22,9 @@ constexpr int kCopy = 8231, kContextMenu = 8232, kDelete = 8233, kBind = 8234, k
               kWindowsFont = 8249, kWindowsForeground = 8250, kWindowsBackground = 8251, kSendBack = 8253,
               kSendWayBack = 8254, kBringForward = 8255, kBringFrontmost = 8256, kArray = 8257, kUndoMove = 8258,
               kUndoResize = 8259, kTabPick = 9999;
+// A drag moved a group box: the controller binds what the marked boxes frame now ("Groupboxs
+// Auto-bind"), as after placing one.
+constexpr int kBoxMoved = 8238;
 }
 
 // The hit zone of a point of a control's client area: '1' to '8' the edges and corners, 'M' the

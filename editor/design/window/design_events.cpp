@@ -8,8 +8,10 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/fixed_text.h"
+#include "editor/design/window/control_subclass.h"
 #include "editor/design/window/design_context.h"
 #include "editor/design/window/property_dialogs.h"
 #include "editor/design/window/selection_commands.h"
@@ -268,6 +270,17 @@ Marked markedOf(const DesignEventCall& call) { return {call.model, call.design, 
 
 bool surfaceRow(const DesignEventCall& call, int n) { return selectionRow(markedOf(call), call.event, n); }
 
+// A drag moved the marked controls, group boxes among them: each box binds what it frames now, as
+// after placing it. The boxes are taken first, as binding one changes the marks.
+void bindMovedBoxes(const Marked& s) {
+  std::vector<int> boxes;
+  for (int k = 1; k <= s.count(); ++k) {
+    const model::ControlRecord& r = s.control(k);
+    if (r.P2_C_CONTROL_TYPE == 10 && r.CTL_SELECTED == 'Y' && !model::isLocked(r) && s.shown(r)) boxes.push_back(k);
+  }
+  for (int box : boxes) bindBoxContents(s, box, 'A');
+}
+
 }  // namespace
 
 void designEventStep(const DesignEventCall& call) {
@@ -294,6 +307,9 @@ void designEventStep(const DesignEventCall& call) {
     case kBand:
     case kBandAdd:
       return markBand(markedOf(call), call.event);
+    case SurfaceEvent::kBoxMoved:
+      if (call.autoBind) bindMovedBoxes(markedOf(call));
+      return;
     default:
       if (model::isControl(*call.model.header, s.DS_CONTROL_INDEX)) surfaceRow(call, s.DS_CONTROL_INDEX);
       return;

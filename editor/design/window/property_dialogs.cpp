@@ -18,7 +18,7 @@ constexpr std::int32_t kPlainEditArea = 32767;    // an edit without values gets
 constexpr std::size_t kValueRoom = 4 * 32767;     // room for the values a dialog adds
 // The types whose dialogs take other items than the value dialogs'.
 enum Type {
-  kCheckBox = 2, kRadioButton = 4, kStaticText = 7, kGroupBox = 10, kListView = 16, kHorizontalLine = 18,
+  kCheckBox = 2, kRadioButton = 4, kStaticText = 7, kPushButton = 8, kImage = 9, kGroupBox = 10, kListView = 16, kHorizontalLine = 18,
   kVerticalLine = 19, kSelector = 22, kProgressBar = 23, kMultiLineEdit = 3, kTreeView = 17
 };
 
@@ -51,7 +51,7 @@ bool PropertyDialog::typeHasDialog(int type) {
 }
 
 void PropertyDialog::run() {
-  const bool ran = programs_ != nullptr && [&] {
+  ran_ = programs_ != nullptr && [&] {
     pointServices(model_, programs_->tipsPoint);
     switch (design_.DR_DESIGN_STATE.DS_CONTROL_COPY.P2_C_CONTROL_TYPE) {
       case model::kTypeEdit: case model::kTypeValidatedEdit: return runValueDialog(programs_->edit);
@@ -61,7 +61,7 @@ void PropertyDialog::run() {
     }
   }();
   // A type whose dialog is not there yet keeps the copy as it is.
-  if (!ran) design_.DR_DIALOG_RESULT = 'O';
+  if (!ran_) design_.DR_DIALOG_RESULT = 'O';
 }
 
 // The edit, list box and combo box dialogs: an existing list's values (or a validated edit's) in
@@ -118,7 +118,20 @@ bool PropertyDialog::runOther() {
     case kProgressBar: return plain(p.progressBar);
     case kMultiLineEdit: return plain(p.multiLineEdit);
     case kTreeView: return plain(p.treeView);
-    default: return false;  // push button and image: no dialog here yet
+    case kPushButton: {
+      if (p.pushButton == nullptr) return false;
+      button_.fetch(model_, design_);
+      const std::int16_t control = s.DS_CONTROL_INDEX;
+      p.pushButton(copy, text, result, design_.DR_WORK_TEXT, button_.tip, button_.name88, button_.eventId,
+                   &button_.switched, &button_.key, &control);
+      return true;
+    }
+    case kImage:
+      if (p.image == nullptr) return false;
+      imageTip_.fetch(model_, design_);
+      p.image(copy, text, result, imageTip_.tip);
+      return true;
+    default: return false;
   }
 }
 
@@ -127,6 +140,8 @@ bool PropertyDialog::stored(std::int16_t n) {
   model::HeapRecords heap{*model_.header, *model_.controls, *model_.definitions, *model_.heap};
   const int type = model::control(*model_.controls, n).P2_C_CONTROL_TYPE;
   if (valueFlag_ == 'D' && model::hasValueList(type)) model::storeValues(heap, n, values_.data(), values_.size());
+  if (type == kPushButton && ran_) button_.store(model_, n);
+  if (type == kImage && ran_) imageTip_.store(model_, n);
   // A progress bar's style does not change on its live window.
   return design_.DR_DIALOG_RESULT == 'o' && type == kProgressBar;
 }

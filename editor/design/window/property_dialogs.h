@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/design/design_record.h"
+#include "editor/design/window/outside_items.h"
 #include "editor/model/current_panel.h"
 
 namespace qv::design {
@@ -22,6 +23,12 @@ struct ControlDialogPrograms {
                                const std::int16_t* control);
   using LineDialog = void (*)(model::ControlRecord* copy, char* definition, char* result, char* label);
   using PlainDialog = void (*)(model::ControlRecord* copy, char* definition, char* result);
+  // The result, the caption (DR-WORK-TEXT), the tooltip, 88-name, event id, switch and key of the
+  // button's menu element, and the control's number.
+  using ButtonDialog = void (*)(model::ControlRecord* copy, char* definition, char* result, char* label, char* tip,
+                                char* name88, char* eventId, char* switched, std::int16_t* key,
+                                const std::int16_t* control);
+  using ImageDialog = void (*)(model::ControlRecord* copy, char* definition, char* result, char* tip);
   // The services that keep the current panel's model (the tooltips of the "&?" switch).
   using ModelPoint = void (*)(model::PanelFileBlock*, model::PanelHeaderRecord*, model::StringPointerTable*,
                               model::StringTextPool*, model::ControlTable*, model::ControlDefinitionArea*,
@@ -32,12 +39,14 @@ struct ControlDialogPrograms {
   LineDialog horizontalLine = nullptr, verticalLine = nullptr;
   PlainDialog listView = nullptr, selector = nullptr, progressBar = nullptr, multiLineEdit = nullptr,
               treeView = nullptr;
+  ButtonDialog pushButton = nullptr;
+  ImageDialog image = nullptr;
   ModelPoint tipsPoint = nullptr;
 };
 
-// One dialog of the working copy's type: run() calls it, stored() takes the values back once the
-// confirmed copy is stored as control n, and says whether the design window must be made anew
-// (a progress bar's look changed).
+// One dialog of the working copy's type: run() calls it, stored() takes the values (the push
+// button's element, the image's tooltip) back once the confirmed copy is stored as control n, and
+// says whether the design window must be made anew (a progress bar's look changed).
 class PropertyDialog {
  public:
   PropertyDialog(const ControlDialogPrograms* programs, const model::PanelRecords& model, DesignRecord& design);
@@ -56,6 +65,9 @@ class PropertyDialog {
   std::vector<std::uint8_t> values_;
   std::int32_t size_ = 0;
   char valueFlag_ = 'N';
+  bool ran_ = false;  // the type's dialog was there and ran
+  ButtonItems button_{};
+  ImageTip imageTip_{};
 };
 
 }  // namespace qv::design

@@ -17,6 +17,7 @@
 #include "editor/model/string_store.h"
 #include "editor/model/validation_values.h"
 #include "tests/editor/design/design_windows.h"
+#include "tests/editor/design/dialog_cases.h"
 #include "tests/editor/design/saved_panels.h"
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/support/bounded_wait.h"
@@ -58,20 +59,8 @@ void writeFixture(const std::string& folder) {
   DeleteFileA((folder + "PPROPS.BAK").c_str());
 }
 
-bool commandTaken(const EventLogCursor& cursor, int event) {
-  const std::vector<long> taken = tracedNumbers(cursor, "Command (Event)");
-  return std::find(taken.begin(), taken.end(), event) != taken.end();
-}
-
 // A popup dialog ended by its OK button, given again until the dialog is gone.
 bool pressOk(HWND dialog) { return clickUntil(buttonOf(dialog, "OK"), [&] { return !IsWindow(dialog); }); }
-
-struct Case {
-  const char* what;
-  std::function<void(HWND design)> open;  // what the user does to open the dialog
-  const char* title;
-  std::function<bool(HWND dialog)> answer;
-};
 
 TEST(QveditControlDialogs, EachWayOfAskingOpensTheTypesDialogAndOnlyAConfirmationChangesThePanel) {
   const std::string folder = proof().folder();
@@ -87,17 +76,11 @@ TEST(QveditControlDialogs, EachWayOfAskingOpensTheTypesDialogAndOnlyAConfirmatio
     return design != nullptr && GetDlgItem(design, 100 + kControls) != nullptr;
   }, kEditorWait)) << "no design window with the fixture's controls";
   const auto window = [&](int n) { return GetDlgItem(design, 100 + n); };
-  const auto doubleClick = [&](int n) { return [&, n](HWND) { PostMessageA(window(n), WM_LBUTTONDBLCLK, MK_LBUTTON, 0); }; };
-  const auto draw = [&](std::int16_t tool, POINT from, POINT to) {
-    return [&, tool, from, to](HWND d) {
-      const EventLogCursor c;
-      ASSERT_TRUE(editor.choose(tool, [&] { return commandTaken(c, tool); }));
-      ASSERT_TRUE(drawOn(d, from, to)) << lastLines(c.newLines(), 40);
-    };
-  };
+  const auto doubleClick = doubleClickOn;
+  const auto draw = [&](std::int16_t tool, POINT from, POINT to) { return drawnWith(editor, tool, from, to); };
   const HWND first = design;
 
-  const Case cases[] = {
+  const DialogCase cases[] = {
       {"Enter without a mark names the first control: the edit renamed", [](HWND d) {
          PostMessageA(d, WM_KEYDOWN, VK_RETURN, 0);
        }, "Edit Control Properties", [](HWND sheet) {
@@ -125,14 +108,7 @@ TEST(QveditControlDialogs, EachWayOfAskingOpensTheTypesDialogAndOnlyAConfirmatio
       {"the progress bar made smooth: the design window makes it anew", doubleClick(kBar), "Progress Bar Properties",
        [](HWND d) { return clickUntil(buttonOf(d, "Smooth"), [&] { return isChecked(buttonOf(d, "Smooth")); }) && pressOk(d); }},
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    k.open(design);
-    const HWND dialog = editor.waiting(k.title);
-    ASSERT_NE(dialog, nullptr) << "no " << k.title;
-    ASSERT_TRUE(k.answer(dialog));
-    ASSERT_NE(editor.main(), nullptr) << "the editor does not wait again";
-  }
+  ASSERT_NO_FATAL_FAILURE(runDialogCases(editor, design, cases));
 
   // The design window follows: made anew for the bar's new look, it shows the check box's new
   // label, a smooth bar, the line drawn and not the static text.

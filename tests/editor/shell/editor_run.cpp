@@ -82,7 +82,10 @@ bool EditorRun::dismissSplash() {
 
 long EditorRun::exitByMenu() {
   bool designing = false;
-  if (const HWND w = main(0)) EnumChildWindows(w, findDesignWindow, reinterpret_cast<LPARAM>(&designing));
+  // The main window's children whether or not it answers at once: a busy moment would make the
+  // design panel's Exit look like the main window's, which the design panel takes as a tool.
+  if (const HWND w = program_.window(kMainTitle, 0))
+    EnumChildWindows(w, findDesignWindow, reinterpret_cast<LPARAM>(&designing));
   choose(designing ? kDesignExit : kExit, [&] { return program_.exitCode(0) != -1; });
   return program_.exitCode(kEditorWait);
 }
