@@ -5,11 +5,12 @@
 // both pay the same cross-process messages. Then one drag step of the 400 controls, all marked, by
 // two dialog units (the mouse moved, the step's move message posted to the pressed control),
 // against the plain process moving its 400 children by as many pixels with MoveWindow and repaint;
-// each ends when the last window has moved and its thread has painted. Prints the medians and the
-// ratios (goal: at most 1.3 each). Last, a layer move of a label chosen in its context menu (the
-// panel sorted again and the design window made anew with its 400 controls), against the plain
-// process destroying its 400 children and making them again with CreateWindowEx (goal: at most
-// 1.5 times); each ends when the last window is there and its thread has painted.
+// each ends when the last window has moved and its thread has painted (a round: a step right and
+// one back). Prints the medians and the ratios (goal: at most 1.3 each). Last, a layer move of a
+// label chosen in its context menu (the panel sorted again and the design window made anew with
+// its 400 controls), against the plain process destroying its 400 children and making them again
+// with CreateWindowEx (goal: at most 1.5 times); each ends when the last window is there and its
+// thread has painted.
 #include <windows.h>
 
 #include <algorithm>
@@ -278,32 +279,33 @@ int main(int argc, char** argv) {
   SetCursorPos(at.x, at.y);
   test::waitUntil([&] { POINT p{}; GetCursorPos(&p); return p.x == at.x && p.y == at.y; }, test::kEditorWait);
   PostMessageA(pressed, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-  int direction = 1;
   const auto leftOf = [](HWND w) {
     RECT r{};
     GetWindowRect(w, &r);
     return r.left;
   };
-  const auto designStep = [&] {
+  const auto designStep = [&](int direction) {
     const LONG before = leftOf(last);
     at.x += direction * step;
     SetCursorPos(at.x, at.y);
     PostMessageA(pressed, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(4, 4));
     test::waitUntil([&] { return leftOf(last) != before; }, test::kEditorWait);
     RedrawWindow(design, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    direction = -direction;
   };
   const HWND plainLast = childrenOf(plain).back();
-  int plainDirection = 1;
-  const auto plainStep = [&] {
+  const auto plainStep = [&](int direction) {
     const LONG before = leftOf(plainLast);
-    PostMessageA(plain, kPlainMove, static_cast<WPARAM>(plainDirection * step), 0);
+    PostMessageA(plain, kPlainMove, static_cast<WPARAM>(direction * step), 0);
     test::waitUntil([&] { return leftOf(plainLast) != before; }, test::kEditorWait);
     RedrawWindow(plain, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    plainDirection = -plainDirection;
   };
-  designStep();  // the first step takes the marks' repaints with it
-  const auto d = bench::interleavedMedians(kRounds, {plainStep, designStep});
+  // A round is a step right and one back, for both: a plain child moved left copies its bits and
+  // needs no repaint, one moved right partly under its neighbour does, so a round of one step
+  // would time a cheap or a dear baseline by the round's parity. Times are per step.
+  designStep(1), designStep(-1);  // the first steps take the marks' repaints with them
+  auto d = bench::interleavedMedians(kRounds, {[&] { plainStep(1), plainStep(-1); },
+                                               [&] { designStep(1), designStep(-1); }});
+  for (bench::Timing& t : d) t.seconds /= 2;
   PostMessageA(pressed, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
   std::printf("Plain window, %zu children moved by %d pixels with repaint: %.1f ms\n", childrenOf(plain).size(), step,
               d[0].seconds * 1000);

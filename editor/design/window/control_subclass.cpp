@@ -318,6 +318,9 @@ void moveStep(DesignContext& c) {
         const model::ControlRecord& r = recordOf(c, k);
         if (marked(r) && !model::isLocked(r) && r.CTL_DESIGN_WINDOW != 0) win::invalidateRect(block(), windowOf(r), nullptr, TRUE);
       }
+      // The step is painted before the next message is taken: left to the message loop, paints
+      // asked for from outside meanwhile (a redraw of the window) would draw each control twice.
+      win::updateWindow(block(), c.window);
     }
   }
   trace().line("Move step       (dX/dY/Moved)     ", TraceValue::number(du.x), TraceValue::number(du.y),
