@@ -23,6 +23,7 @@
 #include "common/display_number.h"
 #include "runtime/records/menu_commands.h"
 #include "tests/client/client_windows.h"
+#include "tests/client/job_results.h"
 #include "tests/client/menu_server.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -102,20 +103,8 @@ class ClientBreaks : public ::testing::Test {
   static std::string pageRecord() { return dir->path() + "\\page.txt"; }
   // The job's lines once its last one is "end" (or the time is out).
   static std::vector<std::string> jobLines(DWORD timeoutMs) {
-    std::vector<std::string> lines;
-    waitUntil(
-        [&] {
-          lines.clear();
-          const std::string text = contentsOf(results());
-          for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find('\n', at);
-            lines.push_back(text.substr(at, end - at));
-            at = end == std::string::npos ? text.size() : end + 1;
-          }
-          return !lines.empty() && lines.back() == "end";
-        },
-        timeoutMs);
-    return lines;
+    return jobLinesUntil([] { return contentsOf(results()); },
+                         [&](const std::string& l) { return l == "end"; }, timeoutMs);
   }
   // QVCLIENT.exe logged in through a shortcut's tail, at its menu.
   static std::unique_ptr<StartedProgram> startClient(const std::string& serverPort = port) {

@@ -15,6 +15,7 @@
 
 #include "client/session_atom.h"
 #include "tests/client/client_machine.h"
+#include "tests/client/job_results.h"
 #include "tests/client/menu_server.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/host_command.h"
@@ -72,20 +73,8 @@ class ClientMachines : public ::testing::Test {
   static std::string results() { return dir->path() + "\\results.txt"; }
   // The lines the job left, once its last one begins with `last`.
   static std::vector<std::string> jobLines(const std::string& last, DWORD timeoutMs = 60000) {
-    std::vector<std::string> lines;
-    waitUntil(
-        [&] {
-          lines.clear();
-          const std::string text = ScratchDirectory::read(results());
-          for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find('\n', at);
-            lines.push_back(text.substr(at, end - at));
-            at = end == std::string::npos ? text.size() : end + 1;
-          }
-          return !lines.empty() && lines.back().rfind(last, 0) == 0;
-        },
-        timeoutMs);
-    return lines;
+    return jobLinesUntil([] { return ScratchDirectory::read(results()); },
+                         [&](const std::string& l) { return l.rfind(last, 0) == 0; }, timeoutMs);
   }
   static bool jobWrote(const std::string& line) {
     for (const std::string& l : jobLines(line, 0))

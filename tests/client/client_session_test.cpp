@@ -20,6 +20,7 @@
 #include "client/session_atom.h"
 #include "runtime/records/menu_commands.h"
 #include "tests/client/client_windows.h"
+#include "tests/client/job_results.h"
 #include "tests/client/menu_server.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -98,20 +99,8 @@ class ClientSession : public ::testing::Test {
   }
   // The lines the last job left, once its last one is `last` (or it has `count` lines).
   static std::vector<std::string> jobLines(const std::string& last, DWORD timeoutMs = 30000) {
-    std::vector<std::string> lines;
-    waitUntil(
-        [&] {
-          lines.clear();
-          std::string text = contentsOf(results());
-          for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find('\n', at);
-            lines.push_back(text.substr(at, end - at));
-            at = end == std::string::npos ? text.size() : end + 1;
-          }
-          return !lines.empty() && lines.back().rfind(last, 0) == 0;
-        },
-        timeoutMs);
-    return lines;
+    return jobLinesUntil([] { return contentsOf(results()); },
+                         [&](const std::string& l) { return l.rfind(last, 0) == 0; }, timeoutMs);
   }
   // QVCLIENT.exe logged in through a shortcut's tail, at its menu.
   static std::unique_ptr<StartedProgram> startClient() {
