@@ -274,24 +274,31 @@ class ReserveFarm : public ::testing::Test {
   }
   static void TearDownTestSuite() { server.reset(); }
 
-  // The farm table changed as the configuration tool does, and loaded at the next minute.
-  static void changeFarm(const std::function<void(ServerConfigFarmRecord&)>& change, const std::string& minute) {
+  // The farm table changed as the configuration tool does, and loaded at the next minute. A load
+  // that met the table still held keeps the old one until the minute after, so the clock goes on
+  // a minute at a time until the change is seen.
+  static void changeFarm(const std::function<void(ServerConfigFarmRecord&)>& change) {
     change(server->settings().r2);
     server->saveFarm();
-    server->setClock("20260302" + minute);
-    // A request after the minute's load sees the new table.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-          RawClient c(server->port());
-          if (!c.send(clientRequest(server::RequestCode::kFarmMembers))) return false;
-          const std::string list = c.receiveBytes(407);
-          server::MemberList l;
-          if (list.size() != 407) return false;
-          std::memcpy(&l, list.data(), sizeof l);
-          return std::memcmp(&l.LIST_MEMBERS[0], &expectedFirst(), sizeof(server::ListedMember)) == 0;
-        },
-        45000));  // the minute's load waits for the server to take the time, later on a busy machine
+    bool loaded = false;
+    for (int minute = 0; minute < 3 && !loaded; ++minute) {
+      server->setClock("20260302" + std::to_string(1000 + ++clockMinute));
+      // A request after the minute's load sees the new table.
+      loaded = waitUntil(
+          [&] {
+            RawClient c(server->port());
+            if (!c.send(clientRequest(server::RequestCode::kFarmMembers))) return false;
+            const std::string list = c.receiveBytes(407);
+            server::MemberList l;
+            if (list.size() != 407) return false;
+            std::memcpy(&l, list.data(), sizeof l);
+            return std::memcmp(&l.LIST_MEMBERS[0], &expectedFirst(), sizeof(server::ListedMember)) == 0;
+          },
+          20000);  // the minute's load waits for the server to take the time, later on a busy machine
+    }
+    ASSERT_TRUE(loaded) << "the changed farm table was not loaded in three minutes";
   }
+  static inline int clockMinute = 0;  // minutes after 10:00, the fixture's start
   static const server::ListedMember& expectedFirst() {
     static server::ListedMember m;
     const FarmMember* f = nullptr;
@@ -350,8 +357,7 @@ TEST_F(ReserveFarm, MemberTenWrapsToMemberOneAndRemovedMembersTakeNobody) {
         r.FARM_MEMBER[9] = r.FARM_MEMBER[0];
         r.FARM_MEMBER[0] = r.FARM_MEMBER[1];
         std::memset(&r.FARM_MEMBER[1], 0, sizeof r.FARM_MEMBER[1]);
-      },
-      "1001");
+      });
   auto held = seats(server->port(), 8);
   ASSERT_TRUE(idleUsersAre(*server, 8));
   const std::optional<LoginReply> wrapped = secureLogin(server->port());
@@ -360,7 +366,7 @@ TEST_F(ReserveFarm, MemberTenWrapsToMemberOneAndRemovedMembersTakeNobody) {
   EXPECT_EQ(std::string(wrapped->REPLY_IDENTITY, 5), "00202");
   EXPECT_EQ(wrapped->REPLY_WRAPPED, 'Y');
 
-  changeFarm([](ServerConfigFarmRecord& r) { r.FARM_MEMBER[0].FARM_DISABLED = '1'; }, "1002");
+  changeFarm([](ServerConfigFarmRecord& r) { r.FARM_MEMBER[0].FARM_DISABLED = '1'; });
   const std::optional<LoginReply> kept = secureLogin(server->port());
   ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(statusOf(*kept), "0000");
