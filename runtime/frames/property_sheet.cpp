@@ -16,6 +16,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win.h"
+#include "runtime/frames/sheet_fit.h"
 #include "runtime/panel/appearance/saved_placement.h"
 #include "runtime/panel/panel_hooks.h"
 #include "runtime/panel/window_context.h"
@@ -330,6 +331,7 @@ std::int32_t createSheet(char* panel1, std::uint8_t* image, const void* panel4, 
       pc.WC_OWNER_HWND = static_cast<std::uint32_t>(sheet);
   }
 
+  if (h.P2_TYPE == PanelType::kPropertySheet && cell.WC_SHEET_KIND == 'P') fitSheetToPages(trace, sheet, cx, cy);
   if (h.P2_TYPE == 10) {
     win::setWindowPos(block(), sheet, 0, p1.X_POSITION, p1.Y_POSITION, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   } else if (sheetPositionRemembered(g, h)) {

@@ -81,6 +81,23 @@ QV_CHILD_CASE(popup_first) {
   return kNotEnded;
 }
 
+// A popup that waits for the user's event, as a program's first message or login would.
+QV_CHILD_CASE(waiting_popup_first) {
+  TestPanel popup = childPanel(PT::kPopup, "PPOPWAIT", 1);
+  popup.call(DO::kDisplay);
+  return kNotEnded;
+}
+
+QV_CHILD_CASE(modal_popup_first) {
+  qv::builder::PanelBuilder b(PT::kPopup, "PPOPMODAL");
+  b.title({"Sign on"}).size(160, 90).style(WS_POPUP | WS_CAPTION | WS_SYSMENU);
+  b.adjust([](qv::PanelDefinitionHeader& h) { h.P2_MODAL_SWITCH = 'A'; });
+  TestPanel popup(b.build());
+  popup.p1().WORKING_SET = 1;
+  popup.call(DO::kDisplay);
+  return kNotEnded;
+}
+
 QV_CHILD_CASE(design_panel) {
   return afterMain(childPanel(PT::kDesign, "PDESIGN", 2));
 }
@@ -145,6 +162,9 @@ const std::vector<std::string> kInvalidLines = {
     "The second (-2) argument in this panel contains invalid data.  This is usually caused by",
     "accidentally modifying this data area or by using an invalid argument in this call to GUI Quorvel.",
     "Cannot continue..."};
+const char* const kStartupTitle = "GUI Quorvel (QV32) startup error!";
+const std::vector<std::string> kNotMainLines = {"Your first panel is not a MAIN (container) ABORTING!",
+                                                "Cannot continue..."};
 const std::vector<std::string> kNewerLines = {
     "This application requires a newer version of QV32.DLL.",
     "You can obtain the latest version from https://quorvel.example/download"};
@@ -164,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"You tried to open a second MAIN or a MAIN with an invalid WORKING-SET.", "Cannot continue..."}},
         FatalCase{"newer_format_unpacked", "GUI Quorvel (QV32): You need a newer version!", kNewerLines},
         FatalCase{"newer_format_packed", "GUI Quorvel (QV32): You need a newer version!", kNewerLines},
-        FatalCase{"popup_first",
-                  "GUI Quorvel (QV32) startup error!",
-                  {"Your first panel is not a MAIN (container) ABORTING!", "Cannot continue..."}},
+        FatalCase{"popup_first", kStartupTitle, kNotMainLines},
+        FatalCase{"waiting_popup_first", kStartupTitle, kNotMainLines},
+        FatalCase{"modal_popup_first", kStartupTitle, kNotMainLines},
         FatalCase{"design_panel",
                   "GUI Quorvel (QV32) Internal Error!",
                   {"GetWinProcPtr failed on RegisterClass!", "Cannot continue..."}},
