@@ -143,6 +143,11 @@ std::int32_t createSheet(DisplayState& s, WindowCell& c) {
   sheetModeOf(s);
   std::int32_t window = 0;
   QV_PS(s.panel1, s.image, s.panel3, s.panel4, &c, &window, &s.globals);
+  // An editor's design sheet that its callback made a child of the MDI client is one of the
+  // client's windows: its waits and its close activate it there, as for any MDI child.
+  if (window != 0 && s.panelType() == 10 &&
+      (win::getWindowLong(s.block(), window, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0)
+    c.WC_WINDOW_KIND = WindowKind::kMdiPropertySheet;
   return window;
 }
 

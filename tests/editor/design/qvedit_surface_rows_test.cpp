@@ -1,7 +1,8 @@
 // The design surface's context menus and its switching on the real QVEDIT.exe: a control's own
 // context menu edited in the menu editor, its tooltip in the tooltip dialog and its array's
 // definition, each chosen from the control's context menu, reach the saved copybook; the design
-// window's own context menu reports the chosen item and nothing on Esc; the toolbar's tooltips.
+// window's own context menu reports the chosen item and nothing on Esc; the toolbar's tooltips;
+// and a design sheet and an MDI design window each made the current panel by a click on it.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -22,6 +23,7 @@
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/remote_controls.h"
 #include "tests/support/scratch_directory.h"
 #include "tools/panelforge/panel_forge.h"
@@ -30,8 +32,9 @@ namespace qv::test {
 namespace {
 
 const std::map<std::string, std::string> kTraced = {
-    {"QVE-EDIT", "9F"}, {"QV_11S", "9F"}, {"QV_11P", "9F"}};
-constexpr std::int16_t kSave = 354;
+    {"QVE-EDIT", "9F"}, {"QV_11S", "9F"}, {"QV_11P", "9F"}, {"QV_11M", "9F"}};
+constexpr std::int16_t kOpen = 353, kSave = 354;
+constexpr int kFileNameBox = 0x47c;  // of the open dialog
 
 const CopybookProof& proof() {
   static const CopybookProof p("surface_rows_qvedit");
@@ -240,6 +243,95 @@ TEST_F(SurfaceRows, TheSurfacesMenuReportsTheChosenItemAndNothingOnEscAndTheTool
   // The tooltip hands out at most 80 characters of a text.
   for (const auto& t : kTips) EXPECT_EQ(toolTipText(tips, toolbar, t.command), std::string(t.text).substr(0, 80)) << t.command;
   BoxWatcher boxes(editor.processId(), IDNO);  // the fonts scaled for this display on opening
+  EXPECT_EQ(editor.exitByMenu(), 0);
+}
+
+// ---- A design sheet and an MDI design window, each made current by a click -------------------
+
+void writeActivationPanels(const std::string& folder) {
+  forge::PanelForge sheet(PanelType::kPropertySheet, "PACTS", "Sheet");
+  sheet.onPage(sheet.page("First"));
+  sheet.edit(1, {10, 10, 60, 12}, "ACTS-NAME", 10);
+  sheet.size(160, 100);
+  saveFixture(folder, sheet);
+  forge::PanelForge window(PanelType::kPopup, "PACTW", "Window");
+  window.edit(1, {10, 10, 60, 12}, "ACTW-NAME", 10);
+  window.size(160, 100);
+  saveFixture(folder, window);
+  for (const char* name : {"PACTS", "PACTW"}) {
+    DeleteFileA((folder + name + ".TXT").c_str());
+    DeleteFileA((folder + name + ".BAK").c_str());
+  }
+}
+
+// A click with the real mouse on a window's caption.
+void clickCaption(HWND w) {
+  RECT r{};
+  GetWindowRect(w, &r);
+  clickOnScreen({(r.left + r.right) / 2 - 20, r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
+}
+
+HWND onlyDesignWindow(HWND main) {
+  const std::vector<HWND> d = designWindows(main);
+  return d.size() == 1 ? d[0] : nullptr;
+}
+
+// The sheet and the window side by side in the MDI client; each click on the other's caption, in
+// both directions and again after each save has made the saved panel's window anew, makes its
+// panel the current one, which the next save proves.
+TEST_F(SurfaceRows, ADesignSheetAndAnMdiDesignWindowEachBecomeCurrentWhenClicked) {
+  writeActivationPanels(folder);
+  EditorRun editor(folder + "PACTS.COB", kTraced);
+  HWND main = nullptr;
+  ASSERT_NE(sheetShown(editor, main), nullptr) << "no design sheet";
+  {
+    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "PACTW.COB"); }, IDOK,
+                      editor.processId());
+    ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); }));
+  }
+  const HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+  const auto active = [&] { return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)); };
+  const auto windowOf = [&](const std::string& name) { return name == "PACTS" ? sheetIn(main) : onlyDesignWindow(main); };
+  // The panel's window waits for the user: its call has made it the client's active window.
+  const auto waitingIn = [&](const std::string& name, HWND before) {
+    return waitUntil([&] {
+      const HWND now = windowOf(name);
+      return now != nullptr && now != before && active() == now && windowOf(name == "PACTS" ? "PACTW" : "PACTS") != nullptr;
+    }, kEditorWait);
+  };
+  ASSERT_TRUE(waitingIn("PACTW", nullptr)) << "the second panel did not open beside the sheet";
+  SetWindowPos(main, nullptr, 0, 0, 1270, 1010, SWP_NOZORDER);
+  ASSERT_TRUE(inFront(main));
+
+  // Save saves the current panel (its .BAK appears) and makes its window anew, current again.
+  const auto savedAsCurrent = [&](const std::string& name, const std::string& other) {
+    const HWND before = windowOf(name);
+    EXPECT_TRUE(editor.choose(kSave, [&] {
+      return ScratchDirectory::exists(folder + name + ".BAK") || ScratchDirectory::exists(folder + other + ".BAK");
+    })) << "nothing saved";
+    EXPECT_TRUE(ScratchDirectory::exists(folder + name + ".BAK")) << name << " is not the current panel";
+    EXPECT_FALSE(ScratchDirectory::exists(folder + other + ".BAK")) << other << " was saved";
+    DeleteFileA((folder + name + ".BAK").c_str());
+    DeleteFileA((folder + other + ".BAK").c_str());
+    return waitingIn(name, before);
+  };
+  // A click on the caption of the other panel's window, side by side with neither over the
+  // other's caption, makes it the client's active window and its panel the current one.
+  const auto clicked = [&](const std::string& name, const std::string& other) {
+    SetWindowPos(windowOf("PACTS"), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(windowOf("PACTW"), nullptr, placeOf(windowOf("PACTS")).right + 20, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND w = windowOf(name);
+    clickCaption(w);
+    EXPECT_TRUE(waitUntil([&] { return active() == w; }, kEditorWait)) << name << " not active";
+    return savedAsCurrent(name, other);
+  };
+  ASSERT_TRUE(clicked("PACTS", "PACTW"));
+  ASSERT_TRUE(clicked("PACTW", "PACTS"));
+  ASSERT_TRUE(clicked("PACTS", "PACTW"));
+  ASSERT_TRUE(clicked("PACTW", "PACTS"));
+  proof().compiles("PACTS.COB");
+  proof().compiles("PACTW.COB");
   EXPECT_EQ(editor.exitByMenu(), 0);
 }
 

@@ -640,7 +640,10 @@ TEST_F(DesignSurface, APropertySheetPanelIsDesignedAsASheetInsideTheMdiClient) {
       if (l.label.rfind("Global msg:", 0) == 0) reported.push_back(std::stol(l.value(4)));
       if (l.label.rfind("Post event", 0) == 0) reported.push_back(std::stol(l.value(2)));
     }
-    EXPECT_EQ(reported, (std::vector<long>{8901, 8203}));
+    ASSERT_GE(reported.size(), 2u);
+    EXPECT_EQ(std::vector<long>(reported.begin(), reported.begin() + 2), (std::vector<long>{8901, 8203}));
+    // Then only the sheet's loss of activation as the MDI client destroys it.
+    for (std::size_t i = 2; i < reported.size(); ++i) EXPECT_EQ(reported[i], 8901) << i;
     // The frame's inactivation after the property sheets of the keys above may reach the controller
     // first; it changes nothing.
     std::vector<long> events = designEvents(c);

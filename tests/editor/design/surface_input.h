@@ -22,6 +22,21 @@ inline void sendMouse(DWORD flags) {
   SendInput(1, &in, sizeof in);
 }
 
+// A click of the left button at a point of the screen: the press and the release carry the point
+// themselves, so they land there however late the cursor's own move reaches the program.
+inline void clickOnScreen(POINT p) {
+  SetCursorPos(p.x, p.y);
+  INPUT in[2]{};
+  for (INPUT& i : in) {
+    i.type = INPUT_MOUSE;
+    i.mi.dx = (p.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
+    i.mi.dy = (p.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
+  }
+  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+  SendInput(2, in, sizeof(INPUT));
+}
+
 // A point of a window's client area on the screen.
 inline POINT onScreen(HWND w, POINT client) {
   ClientToScreen(w, &client);
