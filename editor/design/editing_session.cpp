@@ -31,12 +31,14 @@
 #include "editor/design/panels/PQVEMDI1.h"
 #include "editor/design/program_starts.h"
 #include "editor/design/recent_captions.h"
+#include "editor/design/unshown_window.h"
 #include "editor/design/window/design_events.h"
 #include "editor/design/window/design_sheet.h"
 #include "editor/design/window/design_window.h"
 #include "editor/design/window/selection_commands.h"
 #include "editor/design/window_colour.h"
 #include "editor/design/window_print.h"
+#include "editor/design/window_show_state.h"
 #include "editor/model/control_types.h"
 #include "editor/model/editor_variables.h"
 #include "editor/model/folder_files.h"
@@ -813,6 +815,11 @@ void Session::designTurn() {
   // An update or a show-and-return is one call; the next one waits.
   f.DISPLAY_OPTION = DisplayOption::kDisplay;
   if (option != DisplayOption::kDisplay) return;
+  // No window was made, so the call did not wait: asking again would only spin.
+  if (f.HWND == 0 && f.EVENT_ID == 0) {
+    reportUnshownWindow(firstWord(std::string_view(model_.header->PHR_PANEL_NAME, 8)), s_->SESSION_WINDOW);
+    return close(false);
+  }
   std::int16_t event = f.EVENT_ID;
   const std::string activated(f.ACTIVATED_PANEL_NAME, 8);
   // A wait that ends without the user's event, or with the window's own loss of activation.
@@ -1003,6 +1010,7 @@ void Session::closeDesignWindow() {
     return;
   }
   const std::int16_t event = fixed().EVENT_ID;
+  keepShowState(trace().block(), designAreas_[1], fixed().HWND);
   fixed().DISPLAY_OPTION = DisplayOption::kClose;
   QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
   fixed().DISPLAY_OPTION = DisplayOption::kDisplay;

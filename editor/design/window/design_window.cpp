@@ -224,7 +224,7 @@ void showBar(DesignContext& c, Bar bar, bool on, std::int32_t maximum, std::int3
   win::setScrollPos(block(), c.window, bar.kind, bar.pos, TRUE);
 }
 
-void updateScrollBars(DesignContext& c) {
+void updateScrollBarsOnce(DesignContext& c) {
   WindowCell& w = *c.cell;
   const std::int32_t W = w.WC_CLIENT_WIDTH, H = w.WC_CLIENT_HEIGHT, EW = w.WC_PANEL_WIDTH, EH = w.WC_PANEL_HEIGHT;
   const std::int32_t VW = c.g->VSCROLL_WIDTH, HH = c.g->HSCROLL_HEIGHT;
@@ -235,6 +235,17 @@ void updateScrollBars(DesignContext& c) {
   const bool horizontal = !(W >= EW || bothFit || (W + VW == EW && H == EH));
   showBar(c, {w.WC_HSCROLL_MAX, w.WC_HSCROLL_POS, c.ds->DS_HBAR_HEIGHT, SB_HORZ}, horizontal, EW - W, HH,
           horizontal ? "Scrollbar (H-ON) (cX/cY/maxX/maxY) " : "Scrollbar (H-OFF)(cX/cY/maxX/maxY) ");
+}
+
+// A bar shown or hidden resizes the client, whose WM_SIZE sets the bars inside this call; the rest
+// of this call would then set a range for the old size, one bar's width short of the far edge.
+void updateScrollBars(DesignContext& c) {
+  const WindowCell& w = *c.cell;
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::int32_t width = w.WC_CLIENT_WIDTH, height = w.WC_CLIENT_HEIGHT;
+    updateScrollBarsOnce(c);
+    if (w.WC_CLIENT_WIDTH == width && w.WC_CLIENT_HEIGHT == height) return;
+  }
 }
 
 }  // namespace
