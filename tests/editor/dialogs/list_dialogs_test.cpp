@@ -195,15 +195,11 @@ HWND shown(const DialogRun& run, const char* title) {
 
 // Text typed into an edit until the edit shows it, taken (a number perhaps with its separators).
 bool typed(HWND, HWND edit, const std::string& text) {
-  const auto shows = [&] {
+  return typeByMouse(edit, text, [&] {
     std::string t = textOf(edit);
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
     return t == text;
-  };
-  // A numeric field shown again with its separators may keep its caret where the program put it,
-  // so the last click's proof can fail with the text in place; what the dialog then takes is
-  // checked in the saved copybook.
-  return typeByMouse(edit, text, shows) || (untilWaiting(edit) && shows());
+  });
 }
 
 // Selects a row of a list box as a click does, once the dialog waits.

@@ -45,26 +45,37 @@ inline bool focusedOn(HWND control, DWORD timeoutMs = 5000) {
       timeoutMs);
 }
 
-// Text typed into an edit the mouse gave the focus to, again until it is proved taken: a last
+// Text typed into an edit the mouse gave the focus to, again until it is proved taken: a later
 // click at the edit's left end, taken only in the call's wait, must find `shows` holding and the
-// caret moved there. A panel shown anew after an event puts back what was typed before it.
+// caret moved there. A panel shown anew after an event puts back what was typed before it. Text
+// that fills the field moves the focus on and returns to the program, whose panel, shown anew,
+// places the caret after a click posted with the text: the proof click is given again, the text
+// typed again only when it is no longer shown (typing anew would fill the field anew). Keys go to
+// the front window only, and a field left while another program is in front is not read: the
+// edit's window is brought to the front first, as a click on it would, and must still be there.
 inline bool typeByMouse(HWND edit, const std::string& text, const std::function<bool()>& shows) {
+  const HWND window = GetAncestor(edit, GA_ROOT);
   RECT r{};
   GetClientRect(edit, &r);
   const LPARAM leftEnd = MAKELPARAM(r.left + 1, (r.top + r.bottom) / 2);
-  const auto taken = [&] {
+  const auto caretAtLeft = [&] {
     DWORD_PTR selection = 1;
     SendMessageTimeoutA(edit, EM_GETSEL, 0, 0, SMTO_NORMAL, 2000, &selection);
-    return selection == 0 && shows();
+    return selection == 0;
   };
+  const auto taken = [&] { return caretAtLeft() && shows() && GetForegroundWindow() == window; };
   for (int attempt = 0; attempt < 10; ++attempt) {
+    SetForegroundWindow(window);
     mouseClick(edit);
     if (!focusedOn(edit, 2000)) continue;
     PostMessageA(edit, EM_SETSEL, 0, -1);
     if (text.empty()) PostMessageA(edit, WM_CHAR, VK_BACK, 1);
     for (const char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-    postClick(edit, leftEnd);
-    if (waitUntil(taken, 2000)) return true;
+    for (int proof = 0; proof < 5 && GetForegroundWindow() == window; ++proof) {
+      postClick(edit, leftEnd);
+      if (waitUntil(taken, 2000)) return true;
+      if (!shows()) break;
+    }
   }
   return false;
 }
