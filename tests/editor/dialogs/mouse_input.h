@@ -32,6 +32,28 @@ inline bool mouseClickUntil(HWND control, const std::function<bool()>& done, DWO
   return false;
 }
 
+// A check box or radio button clicked until `done` holds. A click the program took shows in the
+// button's state, which the panel shown anew keeps; one it undid leaves the state as it was. So a
+// click is given again only while the state is the one before the first and the call waits with
+// the last one taken or gone: a second click in flight would undo the first.
+inline bool mouseToggleUntil(HWND button, const std::function<bool()>& done, DWORD timeoutMs = 20000) {
+  const auto state = [&] { return SendMessageA(button, BM_GETCHECK, 0, 0); };
+  const LRESULT before = state();
+  const auto changed = [&] { return state() != before; };
+  const DWORD start = GetTickCount();
+  do {
+    if (!changed() && !done()) {
+      mouseClick(button);
+      if (!waitUntil([&] { return changed() || done(); }, 2000)) {
+        untilWaiting(button);
+        waitUntil(changed, 2000);
+      }
+    }
+    if (waitUntil(done, 2000)) return true;
+  } while (GetTickCount() - start < timeoutMs);
+  return false;
+}
+
 // True once the keyboard focus of the control's thread is on the control: a click on it has been
 // taken in the call's wait.
 inline bool focusedOn(HWND control, DWORD timeoutMs = 5000) {
@@ -47,7 +69,7 @@ inline bool focusedOn(HWND control, DWORD timeoutMs = 5000) {
 
 // Text typed into an edit the mouse gave the focus to, again until it is proved taken: a later
 // click at the edit's left end, taken only in the call's wait, must find `shows` holding and the
-// caret moved there. A panel shown anew after an event puts back what was typed before it. Text
+// caret moved where it points. A panel shown anew after an event puts back what was typed before it. Text
 // that fills the field moves the focus on and returns to the program, whose panel, shown anew,
 // places the caret after a click posted with the text: the proof click is given again, the text
 // typed again only when it is no longer shown (typing anew would fill the field anew). Keys go to
@@ -58,10 +80,13 @@ inline bool typeByMouse(HWND edit, const std::string& text, const std::function<
   RECT r{};
   GetClientRect(edit, &r);
   const LPARAM leftEnd = MAKELPARAM(r.left + 1, (r.top + r.bottom) / 2);
+  // The caret where the click puts it: the first character shown, the text's first unless a text
+  // longer than the edit is scrolled.
   const auto caretAtLeft = [&] {
-    DWORD_PTR selection = 1;
+    DWORD_PTR at = 1, selection = 1;
+    SendMessageTimeoutA(edit, EM_CHARFROMPOS, 0, leftEnd, SMTO_NORMAL, 2000, &at);
     SendMessageTimeoutA(edit, EM_GETSEL, 0, 0, SMTO_NORMAL, 2000, &selection);
-    return selection == 0;
+    return selection == MAKELONG(LOWORD(at), LOWORD(at));
   };
   const auto taken = [&] { return caretAtLeft() && shows() && GetForegroundWindow() == window; };
   for (int attempt = 0; attempt < 10; ++attempt) {
