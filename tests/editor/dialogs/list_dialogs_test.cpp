@@ -112,8 +112,9 @@ struct ListDialogs : testing::Test {
 // other's inactivation.
 bool addValue(HWND values, HWND value, HWND list, const std::string& text, int count) {
   for (int attempt = 0; attempt < 10; ++attempt) {
-    typeInto(values, value, text);
-    click(buttonOf(values, "Add New"));
+    // A value added twice keeps one copy: a press taken late and given again adds nothing.
+    if (!typeByMouse(value, text, [&] { return textOf(value) == text; })) return false;
+    mouseClick(buttonOf(values, "Add New"));
     if (waitUntil([&] { return textOf(value).empty() && SendMessageA(list, LB_GETCOUNT, 0, 0) == count; }, 2000))
       return true;
   }
@@ -195,15 +196,11 @@ HWND shown(const DialogRun& run, const char* title) {
 
 // Text typed into an edit until the edit shows it, taken (a number perhaps with its separators).
 bool typed(HWND, HWND edit, const std::string& text) {
-  const auto shows = [&] {
+  return typeByMouse(edit, text, [&] {
     std::string t = textOf(edit);
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
     return t == text;
-  };
-  // A numeric field shown again with its separators may keep its caret where the program put it,
-  // so the last click's proof can fail with the text in place; what the dialog then takes is
-  // checked in the saved copybook.
-  return typeByMouse(edit, text, shows) || (untilWaiting(edit) && shows());
+  });
 }
 
 // Selects a row of a list box as a click does, once the dialog waits.
@@ -331,12 +328,12 @@ TEST_F(ListDialogs, ASixDigitDateElementHasNoPickerAndTheCodeN) {
   ASSERT_TRUE(e.chooseKind("Date/Time", [&] { return textOf(e.picture()).rfind("9(", 0) == 0; })) << textOf(e.picture());
   const HWND page = showPage(e.sheet, 6);
   if (!isChecked(buttonOf(page, "Date field"))) {
-    ASSERT_TRUE(clickUntil(buttonOf(page, "Date field"), [&] { return isChecked(buttonOf(page, "Date field")); }));
+    ASSERT_TRUE(mouseToggleUntil(buttonOf(page, "Date field"), [&] { return isChecked(buttonOf(page, "Date field")); }));
   }
   if (isChecked(buttonOf(page, "Time field"))) {
-    ASSERT_TRUE(clickUntil(buttonOf(page, "Time field"), [&] { return !isChecked(buttonOf(page, "Time field")); }));
+    ASSERT_TRUE(mouseToggleUntil(buttonOf(page, "Time field"), [&] { return !isChecked(buttonOf(page, "Time field")); }));
   }
-  ASSERT_TRUE(clickUntil(buttonOf(page, "YYMMDD"), [&] { return !IsWindowEnabled(buttonOf(page, "Use Date Picker")); }));
+  ASSERT_TRUE(mouseToggleUntil(buttonOf(page, "YYMMDD"), [&] { return !IsWindowEnabled(buttonOf(page, "Use Date Picker")); }));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVCTLXX-date"));
   ASSERT_TRUE(e.confirm());
   ASSERT_EQ(e.run.finished(), 0);
@@ -365,7 +362,7 @@ TEST_F(ListDialogs, ANewListBoxOpensWithoutBorderAndSunkenAndOkChecksNameAndCoun
   ASSERT_TRUE(IsWindow(dialog));
   const HWND name = editBeside(dialog, "COBOL field name");
   ASSERT_TRUE(typed(dialog, name, "LB-SIZES"));
-  ASSERT_TRUE(clickUntil(buttonOf(dialog, "Multiple Selections"), [&] { return isChecked(buttonOf(dialog, "Multiple Selections")); }));
+  ASSERT_TRUE(mouseToggleUntil(buttonOf(dialog, "Multiple Selections"), [&] { return isChecked(buttonOf(dialog, "Multiple Selections")); }));
   keepScreenshot(QV_ARTEFACT_FOLDER, "DEBUG-LB");
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "OK"), [&] { return !IsWindow(dialog); }));
   ASSERT_EQ(run.finished(), 0);
@@ -410,7 +407,7 @@ TEST_F(ListDialogs, TheListViewRefusesBufferRowsOutsideTwoToAHundredAndKeepsOnly
   const HWND page = showPage(sheet, 1);
   const HWND automatic = buttonOf(page, "Assign event IDs automatically (recommended)");
   const HWND getNext = editBeside(page, "listview-GET-NEXT and -GET-PRIOR events");
-  ASSERT_TRUE(clickUntil(automatic, [&] { return IsWindowEnabled(getNext) != FALSE; }));
+  ASSERT_TRUE(mouseToggleUntil(automatic, [&] { return IsWindowEnabled(getNext) != FALSE; }));
   ASSERT_TRUE(typed(page, getNext, "5999")) << textOf(getNext);
   ASSERT_TRUE(typed(page, editBeside(page, "listview-START-AT event"), "5000"));
   const HWND rows = editBeside(page, "Number of rows in table used to pass data to the listview");
@@ -441,8 +438,8 @@ TEST_F(ListDialogs, TwoColumnsSharingAHeadingGetAStringEachAndCtrlRChecksAsOkDoe
   const HWND name = editBeside(page, "COBOL field name");
   for (int attempt = 0; attempt < 10 && IsWindow(sheet); ++attempt) {
     SetForegroundWindow(sheet);
-    focusOn(page, name);  // the key goes to the field that has the focus
-    untilWaiting(name);
+    mouseClick(name);  // the key goes to the field that has the focus
+    focusedOn(name);
     keybd_event(VK_CONTROL, 0, 0, 0);
     keybd_event('R', 0, 0, 0);
     keybd_event('R', 0, KEYEVENTF_KEYUP, 0);
@@ -470,13 +467,15 @@ TEST_F(ListDialogs, FewerColumnsClearTheirEntriesAndAHeadingEditedInPlaceIsCheck
   const HWND page = showPage(sheet, 1);
   const HWND list = listViewOf(page);
   const HWND count = editBeside(page, "Number of columns in listview");
+  const HWND rowsEdit = editBeside(page, "Number of rows in table used to pass data to the listview");
   ASSERT_TRUE(waitUntil([&] { return itemCount(list) == 6; }, kDialogWait));
   // 5 -> 3 -> 5: the columns 4 and 5 come back undefined with new headings.
   for (const auto& [n, rows] : {std::pair{"3", 4}, std::pair{"5", 6}}) {
     for (int attempt = 0; attempt < 10 && itemCount(list) != rows; ++attempt) {
-      typeInto(page, count, n);
-      focusOn(page, buttonOf(page, "Assign event IDs automatically (recommended)"));
-      waitUntil([&] { return itemCount(list) == rows; }, 1500);
+      // Leaving the count for another field reports it; the same count given again changes nothing.
+      if (!typeByMouse(count, n, [&] { return textOf(count) == n; })) continue;
+      mouseClick(rowsEdit);
+      waitUntil([&] { return itemCount(list) == rows; }, 2000);
     }
     ASSERT_EQ(itemCount(list), rows) << n;
   }
@@ -541,7 +540,7 @@ TEST_F(ListDialogs, ASelectorReadsItsValueWordsAndAMultiLineOneIsLowValue) {
     EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVCTL22"));
     EXPECT_TRUE(isChecked(buttonOf(dialog, "ZERO"))) << "ZEROES opens as ZERO";
     // Multi-line text forces LOW-VALUE.
-    ASSERT_TRUE(clickUntil(buttonOf(dialog, "Multiline text"), [&] { return isChecked(buttonOf(dialog, "LOW-VALUE")); }));
+    ASSERT_TRUE(mouseToggleUntil(buttonOf(dialog, "Multiline text"), [&] { return isChecked(buttonOf(dialog, "LOW-VALUE")); }));
     ASSERT_TRUE(clickUntil(buttonOf(dialog, "OK"), [&] { return !IsWindow(dialog); }));
     ASSERT_EQ(run.finished(), 0);
     auto m = run.saved();

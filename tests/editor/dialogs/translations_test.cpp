@@ -12,6 +12,7 @@
 #include "runtime/records/menu_commands.h"
 #include "runtime/records/panel_definition.h"
 #include "tests/editor/dialogs/dialog_run.h"
+#include "tests/editor/dialogs/mouse_input.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -100,8 +101,7 @@ TEST_F(Translations, TheWalkSkipsEmptyStringsApplyStoresAndStepsOnAndDoneKeepsTh
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Next"), [&] { return textOf(w.slot) == "1"; }));
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Previous"), [&] { return textOf(w.primary) == "Orders"; }));
   // An edited translation holds Next; Apply stores it and steps on.
-  typeInto(dialog, w.translation, "Auftraege");
-  ASSERT_TRUE(waitUntil([&] { return textOf(w.translation) == "Auftraege"; }));
+  ASSERT_TRUE(typeByMouse(w.translation, "Auftraege", [&] { return textOf(w.translation) == "Auftraege"; }));
   click(buttonOf(dialog, "Next"));
   untilWaiting(dialog);
   EXPECT_EQ(textOf(w.translation), "Auftraege");
@@ -134,8 +134,7 @@ TEST_F(Translations, AnAddedLanguageGetsItsTitleAndADuplicateOrTooLongNameIsRefu
   // TRANS-LANGUAGE- leaves 15 characters of the 30.
   const char* refused[] = {"GERMAN", "ABCDEFGHIJKLMNOP"};
   for (std::size_t k = 0; k < std::size(refused); ++k) {
-    typeInto(add, name, refused[k]);
-    ASSERT_TRUE(waitUntil([&] { return textOf(name) == refused[k]; }));
+    ASSERT_TRUE(typeByMouse(name, refused[k], [&] { return textOf(name) == refused[k]; }));
     click(buttonOf(add, "OK"));
     ASSERT_TRUE(boxes.waitFor(k + 1)) << refused[k];
     EXPECT_TRUE(IsWindow(add));
@@ -145,7 +144,7 @@ TEST_F(Translations, AnAddedLanguageGetsItsTitleAndADuplicateOrTooLongNameIsRefu
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_NE(seen[0].text.find("Duplicate ..."), std::string::npos) << seen[0].text;
   EXPECT_NE(seen[1].text.find("room for 15"), std::string::npos) << seen[1].text;
-  typeInto(add, name, "FRENCH");
+  ASSERT_TRUE(typeByMouse(name, "FRENCH", [&] { return textOf(name) == "FRENCH"; }));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVETRN1"));
   ASSERT_TRUE(clickUntil(buttonOf(add, "OK"), [&] { return !IsWindow(add); }));
   TranslationWindow w(dialog);
@@ -169,8 +168,7 @@ TEST_F(Translations, ATranslationTheStoreHasNoRoomForIsReportedAndApplyDoesNotSt
   TranslationWindow w(dialog);
   ASSERT_TRUE(w.shows("1", "Orders", "Bestellungen"));
   const std::string longer(150, 'b');
-  typeInto(dialog, w.translation, longer);
-  ASSERT_TRUE(waitUntil([&] { return textOf(w.translation) == longer; }));
+  ASSERT_TRUE(typeByMouse(w.translation, longer, [&] { return textOf(w.translation) == longer; }));
   click(buttonOf(dialog, "Apply"));
   ASSERT_TRUE(boxes.waitFor(1));
   EXPECT_NE(boxes.seen()[0].text.find("no room left for this text"), std::string::npos) << boxes.seen()[0].text;
