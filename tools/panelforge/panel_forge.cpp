@@ -161,7 +161,8 @@ int PanelForge::store(ControlRecord r, std::string_view label, std::vector<std::
   if (page_ > 0) r.P2_C_PSPAGEID = static_cast<std::uint16_t>(page_);
   const bool field = hasDataItem(capabilitiesOf(r.P2_C_CONTROL_TYPE));
   if (array_ > 0) {
-    // An array's controls carry its number; 'A' marks each as one of its elements.
+    // An array's controls carry its number; 'A' marks each as one of its elements (endArray()
+    // marks the replicates).
     r.CTL_SUBCLASS_CODE[0] = 'A';
     r.CTL_SUBCLASS_CODE[2] = static_cast<char>(array_);
     ArrayDefinition& a = m_.header.ARRAYS[array_ - 1];
@@ -600,6 +601,14 @@ PanelForge& PanelForge::endArray() {
   if (a.FIELDS_PER_OCCURRENCE + a.CONTROLS_PER_OCCURRENCE < 2)
     fail("an occurrence of array " + std::string(trimmed(m_.header.ARRAY_NAME_TABLE[array_ - 1].NAME)) +
          " needs two controls at least, a field and its label");
+  // As the array dialog's Generate leaves them: the first occurrence's controls are the sources
+  // ('A'), the later ones its replicates ('R'), which the dialog's Remove deletes.
+  int members = 0;
+  for (int n = 1; n <= m_.header.P2_CONTROL_COUNT; ++n) {
+    ControlRecord& c = model::control(m_.controls, n);
+    if (arrayOf(c) != array_) continue;
+    if (++members > a.FIELDS_PER_OCCURRENCE + a.CONTROLS_PER_OCCURRENCE) lockOf(c) = 'R';
+  }
   array_ = 0;
   return *this;
 }

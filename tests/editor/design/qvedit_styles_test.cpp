@@ -267,5 +267,37 @@ TEST(PhysicalOrder, ResetNumbersByPlaceKeepingAnArrayWhole) {
                        {10, 120}, {10, 10}, {10, 40}, {60, 40}, {200, 80}, {170, 80}, {200, 100}, {170, 100}, {10, 90}}));
 }
 
+// A sort lowers an array's plain labels with every plain label, out of the array's block; what
+// the copybook carries of the array stays whole: its members, the replicate's name, the counts.
+TEST(PhysicalOrder, ASortKeepsAnArrayWithPlainLabelsWhole) {
+  const std::string folder = proof().folder();
+  forge::PanelForge f(PanelType::kPopup, "PSORTA", "Sorted");
+  f.edit(1, {60, 10, 80, 12}, "CUST-NAME", 20);
+  f.beginArray("ORDER-LINE", 2, 1, 1);
+  f.edit(2, {200, 80, 40, 10}, "LINE-ITEM", 8);
+  f.staticText({170, 80, 28, 10}, "Item");
+  f.edit(3, {200, 100, 40, 10}, "LINE-ITEM-02-01", 8);
+  f.staticText({170, 100, 28, 10}, "Item");
+  f.endArray();
+  f.edit(4, {10, 90, 80, 12}, "CUST-NOTE", 20);
+  f.size(260, 140);
+  model::PanelModel& m = f.model();
+  model::QVE_SORT(m.file, m.header, m.strings, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus);
+  saveFixture(folder, f);
+  proof().compiles("PSORTA.COB");
+  auto saved = savedPanel(folder, "PSORTA");
+  std::vector<std::string> order;  // a label's text, a field's name
+  for (int n = 1; n <= saved->header.P2_CONTROL_COUNT; ++n) {
+    const model::ControlRecord& c = model::control(saved->controls, n);
+    const std::string name(trimmed(c.CTL_DATA_NAME));
+    order.push_back((name.empty() ? std::string("label") : name) + (model::arrayOf(c) == 1 ? " of the array" : ""));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"label of the array", "label of the array", "CUST-NAME",
+                                             "LINE-ITEM of the array", "LINE-ITEM-02-01 of the array", "CUST-NOTE"}));
+  ASSERT_EQ(saved->header.ARRAY_COUNT, 1);
+  EXPECT_EQ(saved->header.ARRAYS[0].FIELDS_PER_OCCURRENCE, 1);
+  EXPECT_EQ(saved->header.ARRAYS[0].CONTROLS_PER_OCCURRENCE, 1);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -21,6 +21,7 @@
 #include "tests/editor/design/surface_menus.h"
 #include "tests/editor/design/surface_session.h"
 #include "tests/editor/dialogs/dialog_run.h"
+#include "tests/editor/dialogs/mouse_input.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/dialog_driver.h"
@@ -171,6 +172,55 @@ TEST_F(SurfaceRows, AControlsMenuTooltipAndArrayAreEditedFromItsContextMenu) {
   bool renamed = false;
   for (const model::ArrayName& a : m->header.ARRAY_NAME_TABLE) renamed = renamed || trimmed(a.NAME) == "ROW-LINES";
   EXPECT_TRUE(renamed) << "the array's new name is not saved";
+  BoxWatcher boxes(editor.processId(), IDNO);
+  EXPECT_EQ(editor.exitByMenu(), 0);
+  for (const auto& box : boxes.seen()) ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+// The array's Remove from within the editor: its field clicked with the real cursor, its
+// definition opened from its context menu, Remove confirmed; the replicates leave the surface and
+// the saved copybook, the sources stay as plain controls.
+TEST_F(SurfaceRows, AnArraysRemoveTakesItsReplicatesOffTheSurfaceAndOutOfTheCopybook) {
+  writeRowsPanel(folder);
+  DeleteFileA((folder + "PROWS.BAK").c_str());
+  EditorRun editor(folder + "PROWS.COB", kTraced);
+  HWND main = nullptr;
+  const HWND design = rowsWindow(editor, main);
+  ASSERT_NE(design, nullptr) << "no design window with the panel's controls";
+  const auto control = [&](int n) { return GetDlgItem(design, 100 + n); };
+  std::vector<HWND> sources, replicates;
+  for (int n = 1; n <= kControls; ++n) (n <= kArrayLabel ? sources : replicates).push_back(control(n));
+  RECT item{};
+  GetClientRect(control(kArrayItem), &item);
+  ASSERT_TRUE(clickAt(control(kArrayItem), kArrayItem, {item.right / 2, item.bottom / 2}));
+  ASSERT_TRUE(chooseOn(editor, control(kArrayItem), "&Array Properties..."));
+  const HWND array = editor.waiting("Array Properties");
+  ASSERT_NE(array, nullptr) << "no array definition";
+  const HWND remove = buttonOf(array, "Remove replicates for array restructuring.");
+  ASSERT_TRUE(waitUntil([&] { return remove != nullptr && IsWindowEnabled(remove) != 0; }, kEditorWait))
+      << "not the array's own definition";
+  {
+    BoxWatcher yes(editor.processId(), IDYES);
+    ASSERT_TRUE(mouseClickUntil(remove, [&] { return !yes.seen().empty(); }));
+    EXPECT_NE(yes.seen()[0].text.find("Are you Sure?"), std::string::npos) << yes.seen()[0].text;
+  }
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(array); }, kEditorWait));
+  // One occurrence on the surface: the replicates' windows gone, the sources' shown.
+  ASSERT_TRUE(editor.main() != nullptr);
+  for (HWND w : replicates) EXPECT_FALSE(IsWindow(w)) << "a replicate's window is left";
+  for (HWND w : sources) EXPECT_TRUE(IsWindow(w) && IsWindowVisible(w)) << "a source's window is gone";
+
+  ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PROWS.BAK"); }));
+  ASSERT_TRUE(waitUntil([&] { return editor.main(500) != nullptr && designWindows(editor.main(0)).size() == 1; }, kEditorWait));
+  proof().compiles("PROWS.COB");
+  auto m = writtenPanel(folder, "PROWS");
+  ASSERT_EQ(m->header.P2_CONTROL_COUNT, kArrayLabel) << "the replicates are saved";
+  EXPECT_EQ(m->header.ARRAY_COUNT, 0);
+  for (int n = 1; n <= kArrayLabel; ++n) {
+    EXPECT_EQ(model::arrayOf(model::control(m->controls, n)), 0) << n;
+    EXPECT_EQ(model::lockOf(model::control(m->controls, n)), '\0') << n;
+  }
+  EXPECT_EQ(trimmed(model::control(m->controls, kArrayItem).CTL_DATA_NAME), "LINE-ITEM");
   BoxWatcher boxes(editor.processId(), IDNO);
   EXPECT_EQ(editor.exitByMenu(), 0);
   for (const auto& box : boxes.seen()) ADD_FAILURE() << box.title << ": " << box.text;
