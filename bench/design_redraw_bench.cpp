@@ -276,8 +276,9 @@ int main(int argc, char** argv) {
   const int baseX = static_cast<int>(std::lround((first.right - first.left) * 4.0 / 21));
   const int step = (2 * baseX + 2) / 4;  // two dialog units in pixels
   POINT at{first.left + 4, first.top + 4};
+  const auto cursorThere = [&] { POINT p{}; GetCursorPos(&p); return p.x == at.x && p.y == at.y; };
   SetCursorPos(at.x, at.y);
-  test::waitUntil([&] { POINT p{}; GetCursorPos(&p); return p.x == at.x && p.y == at.y; }, test::kEditorWait);
+  test::waitUntil(cursorThere, test::kEditorWait);
   PostMessageA(pressed, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
   const auto leftOf = [](HWND w) {
     RECT r{};
@@ -288,6 +289,9 @@ int main(int argc, char** argv) {
     const LONG before = leftOf(last);
     at.x += direction * step;
     SetCursorPos(at.x, at.y);
+    // The editor reads the cursor when the move arrives; a move taken before the cursor is there
+    // reads the old point and is no step at all.
+    test::waitUntil(cursorThere, test::kEditorWait);
     PostMessageA(pressed, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(4, 4));
     test::waitUntil([&] { return leftOf(last) != before; }, test::kEditorWait);
     RedrawWindow(design, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

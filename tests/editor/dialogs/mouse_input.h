@@ -86,7 +86,7 @@ inline bool typeByMouse(HWND edit, const std::string& text, const std::function<
     DWORD_PTR at = 1, selection = 1;
     SendMessageTimeoutA(edit, EM_CHARFROMPOS, 0, leftEnd, SMTO_NORMAL, 2000, &at);
     SendMessageTimeoutA(edit, EM_GETSEL, 0, 0, SMTO_NORMAL, 2000, &selection);
-    return selection == MAKELONG(LOWORD(at), LOWORD(at));
+    return selection == static_cast<DWORD_PTR>(MAKELONG(LOWORD(at), LOWORD(at)));
   };
   const auto taken = [&] { return caretAtLeft() && shows() && GetForegroundWindow() == window; };
   for (int attempt = 0; attempt < 10; ++attempt) {
