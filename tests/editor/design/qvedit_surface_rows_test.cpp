@@ -331,7 +331,10 @@ HWND onlyDesignWindow(HWND main) {
 // panel the current one, which the next save proves.
 TEST_F(SurfaceRows, ADesignSheetAndAnMdiDesignWindowEachBecomeCurrentWhenClicked) {
   writeActivationPanels(folder);
-  EditorRun editor(folder + "PACTS.COB", kTraced);
+  // The runtime's trace says when a call has returned the loss of activation to the editor.
+  std::map<std::string, std::string> traced = kTraced;
+  traced["QV32L"] = "9F";
+  EditorRun editor(folder + "PACTS.COB", traced);
   HWND main = nullptr;
   ASSERT_NE(sheetShown(editor, main), nullptr) << "no design sheet";
   {
@@ -372,8 +375,16 @@ TEST_F(SurfaceRows, ADesignSheetAndAnMdiDesignWindowEachBecomeCurrentWhenClicked
     SetWindowPos(windowOf("PACTW"), nullptr, placeOf(windowOf("PACTS")).right + 20, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     const HWND w = windowOf(name);
+    const EventLogCursor cursor;
     clickCaption(w);
     EXPECT_TRUE(waitUntil([&] { return active() == w; }, kEditorWait)) << name << " not active";
+    // A Save taken while the caption click is still being handled would stand in the slot in place
+    // of the loss of activation, and the panel left would be saved; a user's menu comes after it.
+    EXPECT_TRUE(waitUntil([&] {
+      for (const LogLine& l : withLabel(cursor.newLines(), ":Panel gaining focus:"))
+        if (!l.value(2).empty() && std::stol(l.value(2)) != 0) return true;
+      return false;
+    }, kEditorWait)) << "the loss of activation was not returned to the editor";
     return savedAsCurrent(name, other);
   };
   ASSERT_TRUE(clicked("PACTS", "PACTW"));
