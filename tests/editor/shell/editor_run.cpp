@@ -57,6 +57,10 @@ HWND EditorRun::waiting(const std::string& title, DWORD timeoutMs) {
 }
 
 bool EditorRun::choose(std::int16_t event, const std::function<bool()>& done) {
+  return choose([event](HWND) { return event; }, done);
+}
+
+bool EditorRun::choose(const std::function<std::int16_t(HWND)>& event, const std::function<bool()>& done) {
   constexpr DWORD kAttemptMs = 4000;
   const DWORD start = GetTickCount();
   bool posted = false;
@@ -66,7 +70,7 @@ bool EditorRun::choose(std::int16_t event, const std::function<bool()>& done) {
     if (w == nullptr) return posted && waitUntil(done, kEditorWait - std::min<DWORD>(GetTickCount() - start, kEditorWait));
     // A main window disabled since the post has the command: a dialog or box of it is on the way,
     // and a second post would be taken after it as a second command.
-    if (!posted || IsWindowEnabled(w)) PostMessageA(w, WM_COMMAND, kMenuCommandBase + event, 0);
+    if (!posted || IsWindowEnabled(w)) PostMessageA(w, WM_COMMAND, kMenuCommandBase + event(w), 0);
     posted = true;
     if (waitUntil(done, kAttemptMs)) return true;
   } while (GetTickCount() - start < kEditorWait);
@@ -81,12 +85,15 @@ bool EditorRun::dismissSplash() {
 }
 
 long EditorRun::exitByMenu() {
-  bool designing = false;
-  // The main window's children whether or not it answers at once: a busy moment would make the
-  // design panel's Exit look like the main window's, which the design panel takes as a tool.
-  if (const HWND w = program_.window(kMainTitle, 0))
-    EnumChildWindows(w, findDesignWindow, reinterpret_cast<LPARAM>(&designing));
-  choose(designing ? kDesignExit : kExit, [&] { return program_.exitCode(0) != -1; });
+  // The Exit of the menu bar shown at each post, told by the main window's children: after a save
+  // the editor makes its design window anew, and a look in between picks the main window's Exit,
+  // which the design panel then takes as a tool; the next post picks again.
+  const auto shownExit = [](HWND main) {
+    bool designing = false;
+    EnumChildWindows(main, findDesignWindow, reinterpret_cast<LPARAM>(&designing));
+    return designing ? kDesignExit : kExit;
+  };
+  choose(shownExit, [&] { return program_.exitCode(0) != -1; });
   return program_.exitCode(kEditorWait);
 }
 

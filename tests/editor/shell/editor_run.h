@@ -53,6 +53,9 @@ class EditorRun {
   bool endSheet(HWND sheet, int button);
 
  private:
+  // As choose, the command picked for each post from the main window as it is at that moment.
+  bool choose(const std::function<std::int16_t(HWND)>& event, const std::function<bool()>& done);
+
   StartedProgram program_;
 };
 
