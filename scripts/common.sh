@@ -3,7 +3,8 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # QV_BUILD_DIR lets several builds (each with its own Wine prefix) stand side by side.
 build="${QV_BUILD_DIR:-$root/build}"
-export WINEPREFIX="$build/wineprefix"
+# QV_WINEPREFIX runs the build's programs in another prefix (the check of the run command makes a new one).
+export WINEPREFIX="${QV_WINEPREFIX:-$build/wineprefix}"
 export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -37,31 +38,60 @@ install_marlett() {
   [ -f "$fonts/marlett.ttf" ] || cp "$font" "$fonts/marlett.ttf"
 }
 
-# The prefix is made once and reused; a persistent wineserver makes each later start cheap.
 # Panels that name Arial (the converter's bold texts, whose widths it measures) get Debian's
-# Liberation Sans, which has Arial's metrics; Wine has no Arial of its own. Once per prefix.
-map_arial() {
-  [ -f "$WINEPREFIX/.arial-mapped" ] && return 0
-  DISPLAY= wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1 || return 0
-  touch "$WINEPREFIX/.arial-mapped"
+# Liberation Sans, which has Arial's metrics; Wine has no Arial of its own.
+arial_setting() {
+  DISPLAY= wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1 &&
+    touch "$WINEPREFIX/.arial-mapped"
 }
 
-prepare_prefix() {
+# The prefix's settings, written once without a display. Wine's desktop process, which the first
+# program of a prefix starts and every later one on that desktop shares, keeps the display it was
+# started with; the prefix's server is ended after the settings, so that no program of the run lands
+# on a desktop of no display (its windows would be shown nowhere).
+configure_prefix() {
+  local changed=""
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     DISPLAY= wineboot -i >/dev/null 2>&1 || true
     # Without a window manager, Wine waits for one on every top-level window it unmaps; let Wine
     # manage its windows itself.
     DISPLAY= wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+    changed=yes
+  fi
+  if [ ! -f "$WINEPREFIX/.arial-mapped" ]; then
+    arial_setting || true
+    changed=yes
+  fi
+  if [ -n "$changed" ] || desktop_elsewhere; then
+    wineserver -k >/dev/null 2>&1 || true
     wineserver -w
   fi
+}
+
+# True when the prefix's desktop process runs on another display than this run's: one an earlier
+# run started, on its own display, and kept alive through the persistent server.
+desktop_elsewhere() {
+  local p
+  for p in $(pgrep -f 'explorer.exe /desktop'); do
+    local env
+    env=$(tr '\0' '\n' 2>/dev/null <"/proc/$p/environ") || continue
+    grep -qx "WINEPREFIX=$WINEPREFIX" <<<"$env" || continue
+    grep -qx "DISPLAY=${DISPLAY:-}" <<<"$env" || return 0
+  done
+  return 1
+}
+
+# The prefix is made once and reused; a persistent wineserver makes each later start cheap. Call
+# this with the display already set.
+prepare_prefix() {
+  configure_prefix
   install_marlett
-  map_arial
   # A persistent server that an earlier run left behind serves this run as well.
   wineserver -p || true
   # Wine's service and desktop processes start with the first program that needs them and keep
   # its output open; start them here, detached from any output a caller waits on (CTest waits for
-  # its tests' pipes to close). Call this with the display already set.
+  # its tests' pipes to close).
   (cd "$build/bin" && wine QVSHOT.exe 'C:\windows\temp\desktop.png') </dev/null >/dev/null 2>&1 || true
 }
 
@@ -144,7 +174,7 @@ stop_printing() {
 
 # A second machine for the tests of remote sessions: a prefix of its own beside the first (its own
 # registry, C: drive and wineserver), made the same way. Call it after prepare_prefix.
-second_prefix="$build/wineprefix2"
+second_prefix="${WINEPREFIX}2"
 prepare_second_prefix() { (export WINEPREFIX="$second_prefix" && prepare_prefix); }
 
 # Wine's desktop process ends about a second after the last program on it, and the next program to
@@ -164,14 +194,15 @@ hold_desktop() {
 prefix_runs() {
   local p
   for p in $(pgrep -f "$1"); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -x "WINEPREFIX=$WINEPREFIX" >/dev/null && return 0
+    tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -x "WINEPREFIX=$WINEPREFIX" >/dev/null && return 0
   done
   return 1
 }
 
 stop_wine() {
   wineserver -k >/dev/null 2>&1 || true
-  WINEPREFIX="$second_prefix" wineserver -k >/dev/null 2>&1 || true
+  [ -d "$second_prefix" ] && { WINEPREFIX="$second_prefix" wineserver -k >/dev/null 2>&1 || true; }
+  return 0
 }
 
 xvfb_pid=""

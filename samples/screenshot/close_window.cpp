@@ -6,27 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "samples/screenshot/titled_window.h"
+
 namespace {
 
 struct Search {
   DWORD process;
   HWND box;
 };
-
-struct Titled {
-  std::string prefix;
-  HWND window;
-};
-
-// The first visible top-level window whose title begins with the prefix.
-BOOL CALLBACK findTitled(HWND w, LPARAM data) {
-  auto* t = reinterpret_cast<Titled*>(data);
-  char title[512] = {};
-  GetWindowTextA(w, title, sizeof title);
-  if (!IsWindowVisible(w) || std::string(title).rfind(t->prefix, 0) != 0) return TRUE;
-  t->window = w;
-  return FALSE;
-}
 
 BOOL CALLBACK findBox(HWND w, LPARAM data) {
   auto* s = reinterpret_cast<Search*>(data);
@@ -48,9 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: QVCLOSE \"beginning of the window's title\"\n");
     return 2;
   }
-  Titled titled{argv[1], nullptr};
-  EnumWindows(findTitled, reinterpret_cast<LPARAM>(&titled));
-  const HWND main = titled.window;
+  const HWND main = shots::titledWindow(argv[1]);
   if (main == nullptr) {
     std::fprintf(stderr, "QVCLOSE: no window \"%s\"\n", argv[1]);
     return 1;
