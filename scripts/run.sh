@@ -20,8 +20,13 @@ fi
 prepare_prefix
 cd "$build/bin"
 
+# fail REASON: ends the run; on a display nobody watches the screen it left is kept for a look.
 fail() {
   echo "run: $*" >&2
+  if [ -n "$shot" ]; then
+    wine QVSHOT.exe "$(winepath -w "$build/screenshot-failure.png")" >/dev/null 2>&1 &&
+      echo "run: the screen as it was: $build/screenshot-failure.png" >&2
+  fi
   exit 1
 }
 
