@@ -21,6 +21,7 @@ constexpr Row kWordings[] = {
     {"0100", "Server is FULL. Try again later. ", StatusAction::kNone},
     {"0101", "Application max users exceeded, try later. ", StatusAction::kNone},
     {"0102", "Server not accepting connection now, try later.", StatusAction::kShuttingDown},
+    {"0103", "Too many failed logins from this address. Try again later.", StatusAction::kNone},
 };
 
 }  // namespace
