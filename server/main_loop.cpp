@@ -42,12 +42,10 @@ void minuteWork(Server& s) {
   forgetOldAddresses(s);
   loadSettings(s);
   syncJobList(s);
+  loseSilentMembers(s);
   if (balancing(s)) {
     s.farmState.broadcast = true;
-    setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3) + "  --  Farm Server #" +
-                         zeroPadded(s.farmState.own, 2) + "  --  Farm Seats " + zeroPadded(s.farmState.freeSeats, 5) +
-                         " Free of " + zeroPadded(s.farmState.totalSeats, 5) + " Total last minute.",
-                     2);
+    showFarmSeats(s);
   }
   if (s.clock.now().minute == 0) {
     s.status.STA_LAST_HOUR = s.loop.hourlyLaunches;

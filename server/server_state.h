@@ -86,6 +86,7 @@ struct FarmState {
   int totalSeats = 0;
   int freeSeats = 0;
   int target = 0;                // the member the last login was sent on to
+  std::int64_t heardMs[kMembers]{};  // when each member last joined or sent its load
 };
 
 struct Server {
