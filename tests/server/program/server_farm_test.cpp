@@ -3,8 +3,9 @@
 // busier member is sent on to the freer one and the client follows it there, the member list and
 // the status answer byte for byte, a join or capacity message from an address that is no
 // member's, or with an identity that is not the member's, refused and logged, a login sent on
-// once at most, a member's loss and join logged; the network client follows a redirect, checks the identity it finds and
-// asks a member for the farm's list. A single server then routes by its reserve, wraps round from member 10, and
+// once at most, a member's loss and join logged; the network client follows a redirect, checks
+// the identity it finds, asks a member for the farm's list, and fails over with that list once
+// its server is gone. A single server then routes by its reserve, wraps round from member 10, and
 // sends nobody on when the other members are removed.
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "tests/server/program/farm_members.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/raw_client.h"
 
 namespace qv::test {
@@ -241,8 +243,15 @@ std::string clientLogin(client::ClientState& s, std::uint16_t port) {
   return std::string(s.lastReply.REPLY_STATUS, 4);
 }
 
+// The runtime's start-up, which the client's registry services need: once in the process, as the
+// client's own start makes it.
+void startClientRuntime() {
+  static const bool started = (client::restoreMainWindow(), true);
+  (void)started;
+}
+
 TEST_F(ServerFarm, TheNetworkClientFollowsARedirectAndChecksTheIdentityItFinds) {
-  client::restoreMainWindow();  // the runtime's start-up, which the client's registry services need
+  startClientRuntime();
   // First: 6 held and the login, 30 % free; second: none, 100 % free.
   auto heldFirst = seats(first->port(), 6);
   ASSERT_TRUE(idleUsersAre(*first, 6));
@@ -271,6 +280,27 @@ TEST_F(ServerFarm, TheNetworkClientFollowsARedirectAndChecksTheIdentityItFinds) 
     client::logout(s);
   }
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Brevlund\\GUI Quorvel Network Client\\Server Keys");
+}
+
+// A client that logged in straight at a member, as from a shortcut naming that server alone, has
+// the farm's list of that run: when its server is gone, the next login goes to another member.
+TEST_F(ServerFarm, TheNetworkClientFailsOverWithTheMemberListOfItsRun) {
+  startClientRuntime();
+  client::ClientState s;
+  ASSERT_EQ(clientLogin(s, second->port()), "0000");
+  ASSERT_EQ(std::string(s.farm.list.LIST_MEMBERS[0].LIST_IDENTITY, 5), "00101") << "the list asked for";
+  client::logout(s);
+  second->stop();
+  {
+    BoxWatcher boxes(0, IDCANCEL);
+    client::connectAndLogin(s);  // the menu's Refresh
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].text;
+  }
+  EXPECT_EQ(std::string(s.lastReply.REPLY_STATUS, 4), "0000");
+  EXPECT_EQ(std::string(s.lastReply.REPLY_IDENTITY, 5), "00101") << "logged in at the first member";
+  client::logout(s);
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Brevlund\\GUI Quorvel Network Client\\Server Keys");
+  ASSERT_TRUE(second->start());
 }
 
 // One server of a farm that fills itself up to its reserve: maximum 10, reserve 20 %.
