@@ -33,17 +33,21 @@ bool redirectsElsewhere(const link::LoginReply& reply, std::string_view server, 
   return named != current || std::string_view(reply.REPLY_PORT, 5) != port;
 }
 
-void takeRedirect(const link::LoginReply& reply, FarmKnowledge& farm, MemberTable& members, ServerEntry& current) {
-  std::memcpy(&farm.list, reinterpret_cast<const char*>(&reply) + offsetof(link::LoginReply, REPLY_NAMES),
-              sizeof farm.list);
+void membersOfList(const link::MemberList& list, MemberTable& members) {
   for (int k = 0; k < kServerListSize; ++k) {
-    const link::ListedMember& m = farm.list.LIST_MEMBERS[k];
+    const link::ListedMember& m = list.LIST_MEMBERS[k];
     FarmMember& e = members[static_cast<std::size_t>(k)];
     std::memset(e.MEMBER_HOST, ' ', sizeof e.MEMBER_HOST);
     std::memcpy(e.MEMBER_HOST, m.LIST_IP, sizeof m.LIST_IP);
     std::memcpy(e.MEMBER_PORT, m.LIST_PORT, sizeof e.MEMBER_PORT);
     std::memcpy(e.MEMBER_IDENTITY, m.LIST_IDENTITY, sizeof e.MEMBER_IDENTITY);
   }
+}
+
+void takeRedirect(const link::LoginReply& reply, FarmKnowledge& farm, MemberTable& members, ServerEntry& current) {
+  std::memcpy(&farm.list, reinterpret_cast<const char*>(&reply) + offsetof(link::LoginReply, REPLY_NAMES),
+              sizeof farm.list);
+  membersOfList(farm.list, members);
   setText(current.ENTRY_SERVER, trimmed(reply.REPLY_ADDRESS));
   std::memcpy(current.ENTRY_PORT, reply.REPLY_PORT, sizeof current.ENTRY_PORT);
   farm.expectedIdentity.assign(reply.REPLY_IDENTITY, 5);

@@ -23,6 +23,9 @@ bool redirectsElsewhere(const link::LoginReply& reply, std::string_view server, 
 
 // The redirect taken: the member table from the reply's list, the next server and port, the
 // identity expected there and the wrap byte.
+// The members of a farm's list as the failover walks them: a list got in this run, plain or not,
+// serves the run's failover (only an encrypted one is remembered).
+void membersOfList(const link::MemberList& list, MemberTable& members);
 void takeRedirect(const link::LoginReply& reply, FarmKnowledge& farm, MemberTable& members, ServerEntry& current);
 
 // Whether the client asks the server for its member list after this reply: it has none yet and

@@ -50,7 +50,8 @@ bool retryConnect(const std::string& message) {
 
 // CONNECT-TO-SERVER: true with the link open.
 bool connectToServer(ClientState& s, bool& leaveToMenu) {
-  std::string lastTried;
+  // The walk along the farm's members starts after the server tried first.
+  std::string lastTried(firstWord(currentServer(s)));
   for (;;) {
     if (tooManyConnections(s)) {
       leaveToMenu = true;
@@ -165,7 +166,10 @@ StatusAction connectAndLogin(ClientState& s) {
           break;
         }
         fetchFarmMembers(s, *reply);
+        // The farm's members stand by for this run: a later connect that fails goes on to them,
+        // however the client was started.
         s.members = {};
+        membersOfList(s.farm.list, s.members);
         s.farm.wrapped = false;
         s.lastReply = checkedIdentity(*reply, s.farm);
         action = showLoginReply(s, s.lastReply);

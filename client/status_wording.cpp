@@ -18,9 +18,11 @@ constexpr Row kWordings[] = {
     {"0014", "Your IP is already in use - only one connection allowed per station.", StatusAction::kNone},
     {"0016", "You are not authorized from that IP #", StatusAction::kNone},
     {"0098", "The server farm holds a server of unexpected identity; the login was not made.", StatusAction::kNone},
+    {"0099", "The server farm kept sending the login on to other servers; it was not made.", StatusAction::kNone},
     {"0100", "Server is FULL. Try again later. ", StatusAction::kNone},
     {"0101", "Application max users exceeded, try later. ", StatusAction::kNone},
     {"0102", "Server not accepting connection now, try later.", StatusAction::kShuttingDown},
+    {"0103", "Too many failed logins from this address. Try again later.", StatusAction::kNone},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The client tests of a login and the failed-login limits.
+// The client tests of a login.
 #include "server/admission.h"
 
 #include <cstring>
@@ -16,9 +16,6 @@ namespace qv::server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr std::int64_t kFailureWindowMs = 10 * 60 * 1000;
-constexpr std::int64_t kHoldMs = 60 * 1000;
-constexpr std::int64_t kCoolingMs = 2 * 1000;
 
 // Another client connection, or a running job, from the same address.
 bool addressInUse(Server& s, const LoginContext& login, std::string_view address) {
@@ -87,40 +84,6 @@ void firstEntryAdmission(Server& s, const LoginContext& login) {
   duplicateAddressTest(s, login);
   if (s.config.CFG_REQUIRE_REGISTERED_USERS == '1' && !login.registered) setStatus(s, Reason::kUnlistedUser);
   registeredAddressTest(s, login);
-}
-
-bool addressRefused(Server& s, const std::string& address) {
-  const auto it = s.addresses.find(address);
-  if (it == s.addresses.end()) return false;
-  const std::int64_t now = nowMs();
-  return it->second.heldUntilMs > now || it->second.coolUntilMs > now;
-}
-
-void noteFailedLogin(Server& s, const std::string& address, bool refused) {
-  AddressRecord& a = s.addresses[address];
-  const std::int64_t now = nowMs();
-  if (a.heldUntilMs > now) return;  // a hold runs its course, said once
-  if (now - a.lastFailureMs > kFailureWindowMs) a.failures = 0;
-  a.lastFailureMs = now;
-  if (!refused) a.coolUntilMs = now + kCoolingMs;
-  if (++a.failures < kFailuresBeforeHold) return;
-  a.heldUntilMs = now + kHoldMs;
-  a.failures = 0;
-  logText(s, "Holding logins from " + address + ": " + std::to_string(kFailuresBeforeHold) +
-                 " failed logins, the next ones refused for a minute");
-}
-
-int failedLoginsFrom(Server& s, const std::string& address) {
-  const auto it = s.addresses.find(address);
-  if (it == s.addresses.end()) return 0;
-  return it->second.heldUntilMs > nowMs() ? kFailuresBeforeHold : it->second.failures;
-}
-
-void forgetOldFailures(Server& s) {
-  const std::int64_t now = nowMs();
-  for (auto it = s.addresses.begin(); it != s.addresses.end();)
-    it = now - it->second.lastFailureMs > kFailureWindowMs && it->second.heldUntilMs <= now ? s.addresses.erase(it)
-                                                                                             : std::next(it);
 }
 
 }  // namespace qv::server

@@ -11,7 +11,7 @@
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
 #include "runtime/entries/win.h"
-#include "server/admission.h"
+#include "server/address_records.h"
 #include "server/farm.h"
 #include "server/files/cio_entries.h"
 #include "server/job_launch.h"
@@ -140,9 +140,12 @@ void launchRequest(Server& s, std::uint32_t socket, const RequestBuffer& b) {
                                    [](char c) { return c == '\0'; });
   if (!unknown) return launchApplication(s, socket, a.APP_RECORD);
   const std::string address(clientAddress(s, k));
+  // A code that no login handed out on a connection that never logged in is garbage: its address
+  // is logged once a minute, however much of it comes.
+  const bool due = s.tables.side(k).loggedIn || garbageLineDue(s, address);
   if (std::memcmp(r.REQ_CODE, "BCSC", 4) == 0)
     logText(s, "Farm Server attempted to join: " + address + " !!! DENIED");
-  else
+  else if (due)
     logText(s, "Unknown Launch key from" + address + " " + std::string(r.REQ_CODE, 8) + " " + number9(socket));
   closeClient(s, socket);
 }
@@ -206,6 +209,7 @@ void gatherRequest(Server& s, std::uint32_t socket) {
   if (side.gathered < expectedBytes(e, side)) return;
   if (keyed && !decrypt(s, k)) return requestFailed(s, socket, " Decryption failed - client dropped");
   side.ready = true;
+  side.requested = true;
   side.readySerial = ++s.loop.readySerial;
   s.loop.workPending = true;
 }
@@ -214,8 +218,9 @@ void serveReadyRequests(Server& s) {
   if (!s.loop.workPending) return;
   struct Waiting {
     std::uint32_t socket;
-    bool derives;  // a login whose address is not refused costs a verifier derivation
+    bool derives;  // a login whose address is not held costs a verifier derivation
     int failures;
+    std::int64_t lastDerivation;
     std::uint64_t serial;
   };
   std::vector<Waiting> waiting;
@@ -223,13 +228,17 @@ void serveReadyRequests(Server& s) {
     const ConnectionSide& side = s.tables.side(k);
     if (!side.ready) continue;
     const std::string address(clientAddress(s, k));
-    const bool derives = isLogin(side) && !addressRefused(s, address);
-    waiting.push_back({s.tables.socket(k), derives, derives ? failedLoginsFrom(s, address) : 0, side.readySerial});
+    const bool derives = isLogin(side) && !addressHeld(s, address);
+    waiting.push_back({s.tables.socket(k), derives, derives ? failedLoginsFrom(s, address) : 0,
+                       derives ? lastDerivationFrom(s, address) : 0, side.readySerial});
   }
-  // What costs no derivation first; then the logins, those of addresses without failures first.
+  // What costs no derivation first; then the logins, those of addresses without failures first,
+  // and among them the address served longest ago: a flood from many addresses takes its turns
+  // behind a client that has not been served.
   std::sort(waiting.begin(), waiting.end(), [](const Waiting& a, const Waiting& b) {
     if (a.derives != b.derives) return !a.derives;
     if (a.failures != b.failures) return a.failures < b.failures;
+    if (a.lastDerivation != b.lastDerivation) return a.lastDerivation < b.lastDerivation;
     return a.serial < b.serial;
   });
   bool left = false;
@@ -240,6 +249,7 @@ void serveReadyRequests(Server& s) {
       left = true;
       continue;
     }
+    if (w.derives) noteDerivation(s, std::string(clientAddress(s, k)));
     serve(s, w.socket);
   }
   s.loop.workPending = left;

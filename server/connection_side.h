@@ -13,6 +13,8 @@ namespace qv::server {
 struct ConnectionSide {
   LoginUser login{};                // spaces when accepted
   std::int64_t acceptMinute = 0;    // the clock's minute count at the accept
+  std::int64_t acceptMs = 0;        // and the time of the accept, for the grace of the first request
+  bool requested = false;           // a whole request came on it
   std::int64_t menuMinute = -1;     // at the last menu reply; -1 none yet
   std::int64_t requestStartMs = 0;  // when the first byte of the request being gathered came
   RequestBuffer request{};          // the request being gathered, keyed or plain

@@ -20,6 +20,7 @@
 #include "server/panels/CSERVER.h"
 #include "server/panels/MSERVER.h"
 #include "server/server_state.h"
+#include "server/settings.h"
 
 namespace qv::server {
 namespace {
@@ -145,6 +146,7 @@ void handleEvent(Server& s, std::int16_t event) {
       } else {
         s.log->loggingOff();
       }
+      storeLogChoice(s, byteOf(ASERVER::SRV_LOG_TO_FILE) == kSelected);
     }
     refreshJobList(s);
     return;

@@ -7,6 +7,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "server/client_requests.h"
 #include "server/console.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr char kCapacityMark[] = "BCSC";
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr std::int32_t kWouldBlock = 10035, kInProgress = 10036;
+// Members send their load every minute: one silent for longer than two and a half is taken for gone.
+constexpr std::int64_t kSilentMemberMs = 150 * 1000;
 
 NioConnectionRecord& record(Server& s) { return s.transport.record(); }
 const files::FarmMember& entry(const Server& s, int n) { return s.farm.FARM_MEMBER[n - 1]; }
@@ -103,13 +106,32 @@ void ownLoad(Server& s) {
   own.MEM_DOWN = '\0';
 }
 
-// Both links of the member go, and what it told this server with them.
+}  // namespace
+
+void showFarmSeats(Server& s) {
+  if (!balancing(s)) return;
+  setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3) + "  --  Farm Server #" +
+                       zeroPadded(s.farmState.own, 2) + "  --  Farm Seats " + zeroPadded(s.farmState.freeSeats, 5) +
+                       " Free of " + zeroPadded(s.farmState.totalSeats, 5) + " Total last minute.",
+                   2);
+}
+
+// Both links of the member go, and what it told this server with them; the log says so when the
+// member was there, and the farm's seats are shown without it at once.
 void lose(Server& s, int n) {
+  const MemberState& m = state(s, n);
+  const bool wasThere = m.MEM_DOWN == '\0' && (m.MEM_IN_SOCKET != 0 || m.MEM_OUT_SOCKET != 0);
   for (const std::uint32_t socket : {state(s, n).MEM_OUT_SOCKET, state(s, n).MEM_IN_SOCKET})
     if (socket != 0 && s.tables.find(socket) >= 3) closeOther(s, socket);
   clearMember(s, n);
+  s.farmState.heardMs[n - 1] = 0;
   totals(s);
+  if (!wasThere) return;
+  logText(s, "Farm member " + zeroPadded(n, 2) + " lost");
+  showFarmSeats(s);
 }
+
+namespace {
 
 // The member of a farm link: by its connection entry, else by its sockets.
 int memberOf(Server& s, std::uint32_t socket) {
@@ -218,6 +240,7 @@ void capacityInput(Server& s, int n, std::uint32_t socket) {
     logText(s, "Farm configs disagree which is server " + zeroPadded(message.CAP_SENDER, 4));
   m.MEM_CAPACITY = message.CAP_BLOCK;
   setText(m.MEM_RECEIVED, hhmmss(s));
+  s.farmState.heardMs[n - 1] = nowMs();
   // The sender's word on the other members, but not on one this server has a standing link to:
   // a member the sender had not yet met would be taken for down and sent nothing.
   for (int i = 1; i <= kMembers; ++i)
@@ -245,9 +268,12 @@ MemberList memberList(const Server& s) {
 
 int redirectTarget(Server& s, const LoginContext& login, bool& wrapped) {
   const int own = s.farmState.own;
+  // A login sent here by a member is served here: a login is sent on once at most.
+  if (std::memcmp(login.request.REQ_CODE, RequestCode::kRedirectedLogin, 8) == 0) return 0;
   if (s.config.CFG_FARM_STRATEGY == 'B') {
     int best = 0, bestFree = 0, ownFree = 0;
     for (int n = 1; n <= kMembers; ++n) {
+      if (n != own && state(s, n).MEM_DOWN != '\0') continue;  // a member down takes nobody
       CapacityBlock c = state(s, n).MEM_CAPACITY;
       if (n == own) {
         c.CAP_MAXIMUM = s.install.maximumClients;
@@ -267,9 +293,7 @@ int redirectTarget(Server& s, const LoginContext& login, bool& wrapped) {
     return best;
   }
   if (entry(s, own).FARM_DISABLED == '1') return 0;
-  bool crossed = (s.clients + s.statusLinks) * 10 > s.install.maximumClients * 10 - s.farmState.reserveTenths;
-  if (std::memcmp(login.request.REQ_CODE, RequestCode::kRedirectedLogin, 8) == 0)
-    crossed = std::string_view(s.reply.REPLY_STATUS, 4) == Reason::kServerFull;
+  const bool crossed = (s.clients + s.statusLinks) * 10 > s.install.maximumClients * 10 - s.farmState.reserveTenths;
   if (!crossed) return 0;
   for (int n = own + 1; n <= kMembers; ++n)
     if (active(s, n)) return n;
@@ -399,6 +423,20 @@ void farmInput(Server& s, std::uint32_t socket) {
 
 void dropMember(Server& s, int member) { lose(s, member); }
 
+void loseSilentMembers(Server& s) {
+  if (!balancing(s)) return;
+  const std::int64_t now = nowMs();
+  for (int n = 1; n <= kMembers; ++n) {
+    const MemberState& m = state(s, n);
+    const std::int64_t heard = s.farmState.heardMs[n - 1];
+    if (n == s.farmState.own || m.MEM_DOWN != '\0' || m.MEM_IN_SOCKET == 0 || heard == 0 ||
+        now - heard <= kSilentMemberMs)
+      continue;
+    logText(s, "Farm member " + zeroPadded(n, 2) + " stopped answering");
+    lose(s, n);
+  }
+}
+
 void broadcastIfAsked(Server& s) {
   if (!s.farmState.broadcast) return;
   s.farmState.broadcast = false;
@@ -435,7 +473,10 @@ void farmRecounted(Server& s, int freeBefore) {
 }
 
 void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request) {
-  if (!farmOn(s)) return;
+  const int k = s.tables.find(socket);
+  if (k < 3) return;
+  const std::string address(clientAddress(s, k));
+  if (!farmOn(s)) return logText(s, "Farm join refused: " + address + " joins a farm this server is not in");
   const auto& j = *reinterpret_cast<const JoinRequest*>(request.REQ_BYTES);
   int n = 0;
   for (int i = 1; i <= kMembers && n == 0; ++i) {
@@ -445,12 +486,17 @@ void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request) 
         std::memcmp(m.FARM_RESERVE, j.JOIN_RESERVE, 5) == 0)
       n = i;
   }
-  if (n == 0 || n == s.farmState.own) return;
-  const int k = s.tables.find(socket);
-  const std::string address(clientAddress(s, k));
-  // The entry's values are no secret: the join counts only from the member's own addresses.
+  if (n == 0) return logText(s, "Farm join refused: " + address + " names no farm member");
+  if (n == s.farmState.own) return logText(s, "Farm join refused: " + address + " names this server");
+  // The entry's values are no secret: the join counts only from the member's own addresses, and
+  // only with the member's identity, so that another process there cannot stand in for it.
   if (!memberAddress(s, n, address)) {
     logText(s, "Farm join refused: " + address + " is not an address of farm member " + zeroPadded(n, 2));
+    return;
+  }
+  if (std::memcmp(entry(s, n).FARM_IDENTITY, j.JOIN_IDENTITY, 5) != 0) {
+    logText(s, "Farm join refused: " + address + " gave identity " + std::string(j.JOIN_IDENTITY, 5) +
+                   ", not that of farm member " + zeroPadded(n, 2));
     return;
   }
   ConnectionEntry& e = s.tables.connection(k);
@@ -462,7 +508,9 @@ void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request) 
     closeOther(s, m.MEM_IN_SOCKET);
   m.MEM_IN_SOCKET = socket;
   setText(m.MEM_RECEIVED, hhmmss(s));
+  s.farmState.heardMs[n - 1] = nowMs();
   m.MEM_DOWN = '\0';
+  logText(s, "Farm member " + zeroPadded(n, 2) + " joined from " + address);
   recount(s);
   capacityInput(s, n, socket);
   if (state(s, n).MEM_OUT_SOCKET == 0 || !sentSomething(state(s, n))) {

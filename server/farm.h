@@ -31,6 +31,10 @@ void settleConnects(Server& s);
 void farmInput(Server& s, std::uint32_t socket);
 // A farm link closed and released, with the member's state cleared.
 void dropMember(Server& s, int member);
+// Once a minute: members linked but silent for too long are taken for gone.
+void loseSilentMembers(Server& s);
+// The console's status bar line of the farm's seats.
+void showFarmSeats(Server& s);
 // When asked for: the own load to every linked member.
 void broadcastIfAsked(Server& s);
 // After a recount: a change of the own load near the maximum asks for a broadcast.

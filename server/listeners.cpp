@@ -12,6 +12,7 @@
 #include "server/farm.h"
 #include "server/link_keys.h"
 #include "server/log_texts.h"
+#include "server/login_pool.h"
 #include "server/menu_tokens.h"
 #include "server/panels/ASERVER.h"
 #include "server/server_state.h"
@@ -68,6 +69,12 @@ void plainClose(Server& s, std::uint32_t socket) {
   s.transport.close();
 }
 
+// Another client waits in the listener's queue.
+bool morePending(Server& s) {
+  record(s).NIO_SOCKET = s.clientListener;
+  return s.transport.pollReadable() == NioLink::Wait::Readable;
+}
+
 }  // namespace
 
 void openListeners(Server& s) {
@@ -111,15 +118,25 @@ void resumeListening(Server& s) {
   setEntry(s.tables.connection(1), "0.0.0.0", ConnectionKind::kListening, "Listening");
 }
 
-void acceptClient(Server& s) {
-  const std::uint32_t socket = acceptOn(s, s.clientListener);
-  if (socket == 0) return;
-  const int k = s.tables.addSocket(socket);
-  if (k == 0) return plainClose(s, socket);
-  setEntry(s.tables.connection(k), peerAddress(s), ConnectionKind::kClient, "Login");
-  s.tables.side(k).acceptMinute = s.clock.minutes();
-  s.current = socket;
-  recount(s);
+void acceptClients(Server& s) {
+  // Every connection waiting in the listener's queue is taken in this turn, so that none waits
+  // behind the logins that the turn derives; a turn takes at most as many as the table has places.
+  int accepts = 0;
+  do {
+    const bool room = roomInLoginPool(s);
+    const std::uint32_t socket = acceptOn(s, s.clientListener);
+    if (socket == 0) return;
+    const int k = room ? s.tables.addSocket(socket) : 0;
+    if (k == 0) {
+      plainClose(s, socket);
+      continue;
+    }
+    setEntry(s.tables.connection(k), peerAddress(s), ConnectionKind::kClient, "Login");
+    s.tables.side(k).acceptMinute = s.clock.minutes();
+    s.tables.side(k).acceptMs = nowMs();
+    s.current = socket;
+    recount(s);
+  } while (++accepts < s.tables.capacity().n && s.tables.capacity().n2 > s.tables.socketCount() && morePending(s));
 }
 
 void acceptStatusLink(Server& s) {
@@ -140,14 +157,16 @@ void acceptStatusLink(Server& s) {
 
 void recount(Server& s) {
   const int freeBefore = ownFreeFigure(s);
-  int clients = 0, links = 0, farm = 0;
+  int clients = 0, loggedIn = 0, links = 0, farm = 0;
   for (int k = 1; k <= s.tables.socketCount(); ++k) {
     const char kind = s.tables.connection(k).CON_KIND;
     clients += kind == ConnectionKind::kClient;
+    loggedIn += kind == ConnectionKind::kClient && k >= 3 && s.tables.side(k).loggedIn;
     links += kind == ConnectionKind::kStatusLink;
     farm += kind == ConnectionKind::kFarmLink;
   }
   s.clients = clients;
+  s.loggedIn = loggedIn;
   s.statusLinks = links;
   s.farmLinks = farm;
   if (links > s.peakStatusLinks) s.peakStatusLinks = links;

@@ -21,7 +21,8 @@ void closeListeners(Server& s);
 void throttle(Server& s, std::string_view logText, std::string_view statusLine);
 void resumeListening(Server& s);
 
-void acceptClient(Server& s);
+// Accepts every client waiting in the listener's queue while the table has room.
+void acceptClients(Server& s);
 void acceptStatusLink(Server& s);
 void recount(Server& s);
 

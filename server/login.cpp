@@ -6,6 +6,7 @@
 
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
+#include "server/address_records.h"
 #include "server/admission.h"
 #include "server/farm.h"
 #include "server/files/cio_entries.h"
@@ -74,9 +75,9 @@ bool defaultMenuAllowed(Server& s, const LoginContext& login) {
   return checks(s, files::PasswordKind::kDefault, {}, login.request);
 }
 
-bool failed(const Server& s, bool passwordChecked, bool held) {
+bool failed(const Server& s, bool passwordChecked) {
   const std::string_view status(s.reply.REPLY_STATUS, 4);
-  return status == Reason::kBadLogin || (status == Reason::kUnlistedUser && (passwordChecked || held));
+  return status == Reason::kBadLogin || (status == Reason::kUnlistedUser && passwordChecked);
 }
 
 void answer(Server& s, LoginContext& login) {
@@ -111,10 +112,10 @@ void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
   serverDataPass(s, login);
   addressTests(s, login);
   const std::string address(clientAddress(s, login.place));
-  const bool held = accepted(s) && addressRefused(s, address);
+  const bool held = accepted(s) && addressHeld(s, address);
   bool passwordChecked = false;
   if (held) {
-    setStatus(s, Reason::kBadLogin);
+    setStatus(s, Reason::kAddressHeld);
   } else if (std::string_view(s.reply.REPLY_STATUS, 4) == Reason::kServerFull) {
     // A full member of a farm still sends the client on to one with seats.
     routeLogin(s, login);
@@ -139,10 +140,10 @@ void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
     }
   }
   ConnectionSide& side = s.tables.side(login.place);
-  const bool failure = failed(s, passwordChecked, held);
+  const bool failure = failed(s, passwordChecked);
   if (failure) {
     ++side.failures;
-    noteFailedLogin(s, address, held);
+    noteFailedLogin(s, address);
   }
   answer(s, login);
   if (failure && side.failures >= kFailuresPerConnection) closeClient(s, socket, " Too many failed logins");

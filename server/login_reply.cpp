@@ -24,7 +24,7 @@ constexpr ReasonRow kReasons[] = {
     {"001", "Bad Login Info"},      {"002", "Obsolete Client"}, {"004", "Insecure Connection"},
     {"010", "Unlisted IP Address"}, {"012", "Unlisted User"},   {"014", "Duplicate IP"},
     {"099", "Routing to farm"},     {"100", "Server Full"},     {"101", "Application Limit"},
-    {"102", "Server Paused"},       {"999", "Unknown Reason"}};
+    {"102", "Server Paused"},       {"103", "Address Held"},    {"999", "Unknown Reason"}};
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -84,7 +84,10 @@ void serverDataPass(Server& s, const LoginContext& login) {
   if (std::string_view(login.request.REQ_CLIENT_VERSION, 5) < std::string_view(c.CFG_MIN_CLIENT_VERSION, 5))
     setStatus(s, Reason::kObsoleteClient);
   if (!normalRunMode()) setStatus(s, Reason::kPaused);
-  if (s.clients + s.statusLinks > s.install.maximumClients) setStatus(s, Reason::kServerFull);
+  // Seats are taken by logins and jobs; connections still logging in have their own pool. The
+  // login being served takes its seat when it has none yet.
+  const int seated = s.loggedIn + (s.tables.side(login.place).loggedIn ? 0 : 1);
+  if (seated + s.statusLinks > s.install.maximumClients) setStatus(s, Reason::kServerFull);
 }
 
 void logOutcome(Server& s, const LoginContext& login) {

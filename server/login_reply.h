@@ -23,6 +23,8 @@ inline constexpr char kDuplicateAddress[] = "0014";
 inline constexpr char kBoundElsewhere[] = "0016";
 inline constexpr char kServerFull[] = "0100";
 inline constexpr char kPaused[] = "0102";
+// Its address is held after repeated failed logins: the login was not looked at.
+inline constexpr char kAddressHeld[] = "0103";
 }  // namespace Reason
 
 // The 22-character log text of a status's last three digits; "Unknown Reason" for others.

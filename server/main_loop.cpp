@@ -9,7 +9,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/transport_records.h"
-#include "server/admission.h"
+#include "server/address_records.h"
 #include "server/client_requests.h"
 #include "server/console.h"
 #include "server/day_change.h"
@@ -18,6 +18,7 @@
 #include "server/job_list.h"
 #include "server/jobs.h"
 #include "server/listeners.h"
+#include "server/login_pool.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
 #include "server/server_state.h"
@@ -38,15 +39,13 @@ NioConnectionRecord& record(Server& s) { return s.transport.record(); }
 void minuteWork(Server& s) {
   endIdleLogins(s);
   superviseJobs(s);
-  forgetOldFailures(s);
+  forgetOldAddresses(s);
   loadSettings(s);
   syncJobList(s);
+  loseSilentMembers(s);
   if (balancing(s)) {
     s.farmState.broadcast = true;
-    setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3) + "  --  Farm Server #" +
-                         zeroPadded(s.farmState.own, 2) + "  --  Farm Seats " + zeroPadded(s.farmState.freeSeats, 5) +
-                         " Free of " + zeroPadded(s.farmState.totalSeats, 5) + " Total last minute.",
-                     2);
+    showFarmSeats(s);
   }
   if (s.clock.now().minute == 0) {
     s.status.STA_LAST_HOUR = s.loop.hourlyLaunches;
@@ -101,7 +100,7 @@ void serveReadable(Server& s, const std::vector<std::uint32_t>& readable) {
     if (socket == s.clientListener && !s.loop.throttled) {
       if (s.tables.capacity().n2 > s.tables.socketCount()) {
         takeTime(s);
-        acceptClient(s);
+        acceptClients(s);
       } else {
         throttle(s, "--- Server max sockets reached ---", "THROTTLED: Max Clients Reached");
       }
@@ -219,6 +218,7 @@ void runLoop(Server& s) {
     serveReadable(s, readable);
     serveReadyRequests(s);
     closeStalledRequests(s);
+    closeSilentConnections(s);
     closeSilentStatusLinks(s);
     if (readable.empty() && result == -1) diagnostics(s);
     if (s.console.shutdown) return;

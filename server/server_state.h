@@ -43,12 +43,15 @@ struct LoopState {
   bool workPending = false;  // whole requests wait for a later turn
 };
 
-// Failed logins from one address, the short pause after each, and its hold.
+// Failed logins from one address and its hold, when a login of it last cost a derivation, and the
+// minute's log line of the garbage it sent.
 struct AddressRecord {
   int failures = 0;
   std::int64_t lastFailureMs = 0;
-  std::int64_t coolUntilMs = 0;
   std::int64_t heldUntilMs = 0;
+  std::int64_t lastDerivationMs = 0;
+  std::int64_t garbageLoggedMs = 0;
+  int garbageUnlogged = 0;  // garbage refused since that line without one of its own
 };
 
 // What the server keeps of a launch beside its LAUNCH-ENTRY, by ticket: the job number shown in
@@ -83,6 +86,7 @@ struct FarmState {
   int totalSeats = 0;
   int freeSeats = 0;
   int target = 0;                // the member the last login was sent on to
+  std::int64_t heardMs[kMembers]{};  // when each member last joined or sent its load
 };
 
 struct Server {
@@ -108,6 +112,7 @@ struct Server {
   std::uint32_t statusListener = 0;
   std::uint32_t current = 0;     // the socket the request being served came on
   int clients = 0;               // the recount: client connections, status links, farm links
+  int loggedIn = 0;              // the client connections at the menu
   int statusLinks = 0;
   int farmLinks = 0;
   int peakStatusLinks = 0;

@@ -161,6 +161,18 @@ void loadSettings(Server& s) {
   if (!s.loop.firstTurn) notePublicMenu(s);
 }
 
+void storeLogChoice(Server& s, bool toFile) {
+  // The locked read takes the whole record from the file; what this run derived from it stays.
+  files::ServerConfigRecord kept = s.config;
+  kept.CFG_LOG_TO_FILE = toFile ? '1' : '0';
+  if (settingsCall(s, "09", "01")) {
+    s.config.CFG_LOG_TO_FILE = kept.CFG_LOG_TO_FILE;
+    settingsCall(s, "11", "01");
+    settingsCall(s, "05", "01");
+  }
+  s.config = kept;
+}
+
 void resetRunMode(Server& s) {
   if (s.config.CFG_RUN_MODE == '3') return;
   if (!settingsCall(s, "09", "01")) return;

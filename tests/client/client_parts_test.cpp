@@ -305,7 +305,9 @@ TEST(StatusWording, WordsEachStatusVerbatim) {
   EXPECT_EQ(statusWording("0101").text, "Application max users exceeded, try later. ");
   EXPECT_EQ(statusWording("0102").action, StatusAction::kShuttingDown);
   EXPECT_EQ(statusWording("0102").text, "Server not accepting connection now, try later.");
-  EXPECT_EQ(statusWording("0099").text, "UNKNOWN STATUS 0099");
+  EXPECT_EQ(statusWording("0103").text, "Too many failed logins from this address. Try again later.");
+  EXPECT_EQ(statusWording("0099").text, "The server farm kept sending the login on to other servers; it was not made.");
+  EXPECT_EQ(statusWording("0097").text, "UNKNOWN STATUS 0097");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // states, a member's join, and logins and the connections that hold seats.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -76,10 +78,17 @@ inline std::optional<server::LoginReply> secureLogin(std::uint16_t port,
   return c.reply();
 }
 
-// Connections that hold a seat each until they go.
+// Logins that hold a seat each until their connections go; sent here as by a member, so that
+// none of them is sent on.
 inline std::vector<std::unique_ptr<RawClient>> seats(std::uint16_t port, int n) {
   std::vector<std::unique_ptr<RawClient>> held;
-  for (int i = 0; i < n; ++i) held.push_back(std::make_unique<RawClient>(port));
+  for (int i = 0; i < n; ++i) {
+    held.push_back(std::make_unique<RawClient>(port));
+    RawClient& c = *held.back();
+    const bool seated = c.secure() && c.send(clientRequest(server::RequestCode::kRedirectedLogin, "BOB")) &&
+                        c.reply().has_value();
+    EXPECT_TRUE(seated) << "seat " << i + 1;
+  }
   return held;
 }
 

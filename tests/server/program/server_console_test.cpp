@@ -2,7 +2,7 @@
 // cause (the registry value missing, no settings record, a file that cannot be opened), the exit
 // with no job running, and the automatic shutdown of the run mode "Shutdown after last client
 // exits", whose countdown CSERVER ends the server or, on "Cancel", leaves it idling with "Deny
-// new clients".
+// new clients"; and the console's "Log to file", which holds at the next start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,6 +106,30 @@ TEST_F(ServerShutdown, TheCountdownEndsTheServerAndCancelLeavesItDenyingNewClien
   runModeInFile('1');
   ASSERT_NE(countdown(), nullptr);
   EXPECT_EQ(server->exitCode(30000), 0) << "the countdown ran out";
+}
+
+// "Log to file" ticked on the console is the settings' choice from then on: the next start logs to
+// the file from its first line, and one cleared starts without.
+TEST(ServerLogChoice, TheConsolesLogToFileHoldsAtTheNextStart) {
+  TestServer server("qv_server_log_choice");
+  server.settings().r1.CFG_LOG_TO_FILE = '0';
+  server.createFiles();
+  ASSERT_TRUE(server.start());
+  ASSERT_FALSE(server.checked(ConsoleControl::kLogToFile));
+  server.click(ConsoleControl::kLogToFile);
+  ASSERT_TRUE(waitUntil([&] { return server.checked(ConsoleControl::kLogToFile); }, 10000));
+  ASSERT_TRUE(server.waitForLog("LOGGING STARTED"));
+  ASSERT_EQ(server.stop(), 0);
+  ASSERT_TRUE(server.start());
+  EXPECT_TRUE(server.checked(ConsoleControl::kLogToFile)) << "ticked at the start";
+  EXPECT_TRUE(server.waitForLog("LOGGING STARTED", 10000, 2)) << "logged from the start";
+  server.click(ConsoleControl::kLogToFile);
+  ASSERT_TRUE(waitUntil([&] { return !server.checked(ConsoleControl::kLogToFile); }, 10000));
+  ASSERT_EQ(server.stop(), 0);
+  ASSERT_TRUE(server.start());
+  EXPECT_FALSE(server.checked(ConsoleControl::kLogToFile)) << "cleared at the start";
+  EXPECT_EQ(server.countInLog("LOGGING STARTED"), 2);
+  EXPECT_EQ(server.stop(), 0);
 }
 
 TEST_F(ServerShutdown, TheOperatorsRunModeOutlastsTheFileAndAHeldRecordKeepsTheSettings) {

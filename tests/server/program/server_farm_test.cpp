@@ -1,9 +1,11 @@
 // Two real QVSERVER.exe as one farm on loopback, sharing one set of files in one prefix (their logs
 // 01SERVER.LOG and 02SERVER.LOG): they link each way and exchange their load, a login at the
 // busier member is sent on to the freer one and the client follows it there, the member list and
-// the status answer byte for byte, and a join or capacity message from an address that is no
-// member's refused; the network client follows a redirect, checks the identity it finds and
-// asks a member for the farm's list. A single server then routes by its reserve, wraps round from member 10, and
+// the status answer byte for byte, a join or capacity message from an address that is no
+// member's, or with an identity that is not the member's, refused and logged, a login sent on
+// once at most, a member's loss and join logged; the network client follows a redirect, checks
+// the identity it finds, asks a member for the farm's list, and fails over with that list once
+// its server is gone. A single server then routes by its reserve, wraps round from member 10, and
 // sends nobody on when the other members are removed.
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "tests/server/program/farm_members.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/raw_client.h"
 
 namespace qv::test {
@@ -138,12 +141,22 @@ TEST_F(ServerFarm, AnImpostorsJoinAndCapacityAreRefused) {
   // The routing still sees the real member's figures.
   EXPECT_EQ(trimmedField(*first, memberField(2)), "100");
 
+  // Another process on the member's own address, with another identity, does not stand in for it.
+  FarmMember otherIdentity = named;
+  std::memcpy(otherIdentity.FARM_IDENTITY, "99999", 5);
+  RawClient standIn(first->port());
+  ASSERT_TRUE(standIn.sendBytes(bytesOf(joinNaming(otherIdentity))));
+  EXPECT_TRUE(first->waitForLog("Farm join refused: 127.0.0.1 gave identity 99999, not that of farm member 02"));
+  EXPECT_TRUE(standIn.askKey().has_value()) << "the connection stays a client's";
+  EXPECT_EQ(first->countInLog("Farm member 02 joined from"), 1) << "the real member's join at the start alone";
+
   // A join naming another port matches no member: the connection stays a client's.
   FarmMember wrongPort = named;
   std::memcpy(wrongPort.FARM_PUBLIC_PORT, "4321", 4);
   RawClient stray(first->port());
   ASSERT_TRUE(stray.sendBytes(bytesOf(joinNaming(wrongPort))));
   EXPECT_TRUE(stray.askKey().has_value());
+  EXPECT_TRUE(first->waitForLog("Farm join refused: 127.0.0.1 names no farm member"));
 }
 
 TEST_F(ServerFarm, ALoginAtTheBusierMemberIsSentOnAndFollowed) {
@@ -186,6 +199,10 @@ TEST_F(ServerFarm, ALoginAtTheBusierMemberIsSentOnAndFollowed) {
   EXPECT_EQ(std::string(followed->REPLY_IDENTITY, 5), "00102");
   EXPECT_TRUE(waitUntil([&] { return trimmedField(*first, memberField(2)) == "40"; }, 5000))
       << trimmedField(*first, memberField(2));
+  // A login that a member sent here is served here, however busy: it is sent on once at most.
+  const std::optional<LoginReply> sentHere = secureLogin(first->port(), server::RequestCode::kRedirectedLogin);
+  ASSERT_TRUE(sentHere.has_value());
+  EXPECT_EQ(statusOf(*sentHere), "0000");
 }
 
 TEST_F(ServerFarm, AFarmWhoseMembersAreAllFullRefusesAsFull) {
@@ -206,7 +223,9 @@ TEST_F(ServerFarm, AMemberStoppedAndStartedAgainLinksByItself) {
   second->stop();
   EXPECT_TRUE(waitUntil([&] { return trimmedField(*first, memberField(2)) == "Down"; }, 15000))
       << trimmedField(*first, memberField(2));
+  EXPECT_TRUE(first->waitForLog("Farm member 02 lost"));
   ASSERT_TRUE(second->start());
+  EXPECT_TRUE(first->waitForLog("Farm member 02 joined from 127.0.0.1", 15000, 2));
   EXPECT_TRUE(waitUntil([&] { return trimmedField(*first, memberField(2)) == "100"; }, 15000))
       << trimmedField(*first, memberField(2));
   EXPECT_TRUE(waitUntil([&] { return trimmedField(*second, memberField(1)) == "100"; }, 15000))
@@ -224,8 +243,15 @@ std::string clientLogin(client::ClientState& s, std::uint16_t port) {
   return std::string(s.lastReply.REPLY_STATUS, 4);
 }
 
+// The runtime's start-up, which the client's registry services need: once in the process, as the
+// client's own start makes it.
+void startClientRuntime() {
+  static const bool started = (client::restoreMainWindow(), true);
+  (void)started;
+}
+
 TEST_F(ServerFarm, TheNetworkClientFollowsARedirectAndChecksTheIdentityItFinds) {
-  client::restoreMainWindow();  // the runtime's start-up, which the client's registry services need
+  startClientRuntime();
   // First: 6 held and the login, 30 % free; second: none, 100 % free.
   auto heldFirst = seats(first->port(), 6);
   ASSERT_TRUE(idleUsersAre(*first, 6));
@@ -254,6 +280,27 @@ TEST_F(ServerFarm, TheNetworkClientFollowsARedirectAndChecksTheIdentityItFinds) 
     client::logout(s);
   }
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Brevlund\\GUI Quorvel Network Client\\Server Keys");
+}
+
+// A client that logged in straight at a member, as from a shortcut naming that server alone, has
+// the farm's list of that run: when its server is gone, the next login goes to another member.
+TEST_F(ServerFarm, TheNetworkClientFailsOverWithTheMemberListOfItsRun) {
+  startClientRuntime();
+  client::ClientState s;
+  ASSERT_EQ(clientLogin(s, second->port()), "0000");
+  ASSERT_EQ(std::string(s.farm.list.LIST_MEMBERS[0].LIST_IDENTITY, 5), "00101") << "the list asked for";
+  client::logout(s);
+  second->stop();
+  {
+    BoxWatcher boxes(0, IDCANCEL);
+    client::connectAndLogin(s);  // the menu's Refresh
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].text;
+  }
+  EXPECT_EQ(std::string(s.lastReply.REPLY_STATUS, 4), "0000");
+  EXPECT_EQ(std::string(s.lastReply.REPLY_IDENTITY, 5), "00101") << "logged in at the first member";
+  client::logout(s);
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Brevlund\\GUI Quorvel Network Client\\Server Keys");
+  ASSERT_TRUE(second->start());
 }
 
 // One server of a farm that fills itself up to its reserve: maximum 10, reserve 20 %.
@@ -340,7 +387,8 @@ TEST_F(ReserveFarm, TheNinthClientIsSentToTheNextMember) {
   EXPECT_EQ(std::string(ninth->REPLY_PORT, 5), "02000");
   EXPECT_EQ(std::string(ninth->REPLY_IDENTITY, 5), "00202");
   EXPECT_EQ(ninth->REPLY_WRAPPED, ' ');
-  // A client that was sent here already stays, unless the server is full.
+  // A client that was sent here already stays; when the server is full it is refused as full, not
+  // sent on again: a login is sent on once at most.
   const std::optional<LoginReply> sent = secureLogin(server->port(), server::RequestCode::kRedirectedLogin);
   ASSERT_TRUE(sent.has_value());
   EXPECT_EQ(statusOf(*sent), "0000");
@@ -348,7 +396,7 @@ TEST_F(ReserveFarm, TheNinthClientIsSentToTheNextMember) {
   ASSERT_TRUE(idleUsersAre(*server, 10));
   const std::optional<LoginReply> full = secureLogin(server->port(), server::RequestCode::kRedirectedLogin);
   ASSERT_TRUE(full.has_value());
-  EXPECT_EQ(statusOf(*full), "0099");
+  EXPECT_EQ(statusOf(*full), "0100");
 }
 
 TEST_F(ReserveFarm, MemberTenWrapsToMemberOneAndRemovedMembersTakeNobody) {

@@ -1,7 +1,7 @@
 // The limits of the running QVSERVER.exe: with one seat (S = 1) the 51st client throttles the
 // listener once and it listens again once clients leave, repeated logins on a connection keep its
 // tokens to one menu, a connection that does not log in within two minutes of the server's clock
-// is closed, and a login left at the menu longer than 10 x digit + 2 minutes is ended across
+// is closed, one that sends no request at all within 30 seconds is let go, and a login left at the menu longer than 10 x digit + 2 minutes is ended across
 // midnight; with 700 seats, 1450 connections throttle and are served.
 #include <gtest/gtest.h>
 
@@ -116,13 +116,31 @@ TEST_F(ServerLimits, RepeatedLoginsKeepOneMenuOfTokens) {
 TEST_F(ServerLimits, AConnectionThatDoesNotLogInWithinTwoMinutesIsClosed) {
   moveClock("202603021200");
   RawClient silent(server->port());
-  ASSERT_TRUE(silent.connected());
+  ASSERT_TRUE(silent.askKey().has_value()) << "its key request keeps it past the first grace";
   ASSERT_TRUE(idleUsers(1));
   moveClock("202603021202");
   EXPECT_EQ(server->countInLog("No login within two minutes"), 0) << "two minutes are not over";
   moveClock("202603021203");
   EXPECT_TRUE(silent.closedByServer());
   EXPECT_TRUE(server->waitForLog("No login within two minutes"));
+}
+
+TEST_F(ServerLimits, AConnectionWithoutARequestIsLetGoAfterThirtySecondsOneThatAskedItsKeyStays) {
+  ASSERT_TRUE(idleUsers(0));
+  const DWORD start = GetTickCount();
+  RawClient silent(server->port()), asked(server->port());
+  ASSERT_TRUE(silent.connected());
+  ASSERT_TRUE(asked.askKey().has_value());
+  EXPECT_TRUE(silent.closedByServer(45000));
+  const DWORD after = GetTickCount() - start;
+  EXPECT_GE(after, 29000u) << "the grace is half a minute";
+  EXPECT_LT(after, 40000u) << "and not the two minutes of the login";
+  EXPECT_TRUE(server->waitForLog("No request within 30 seconds"));
+  EXPECT_FALSE(asked.closedByServer(500));
+  ASSERT_TRUE(asked.secure());
+  const std::optional<LoginReply> r = asked.login("ANNE", "SECRET");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(statusOf(*r), "0000");
 }
 
 TEST_F(ServerLimits, ALoginLeftAtTheMenuEndsAfterTenTimesTheDigitAndTwoMinutesAcrossMidnight) {

@@ -1,7 +1,9 @@
 // The running QVSERVER.exe under load, bounded in count and time: clients that send part of a
 // request and stop never hold the loop while a good client logs in, a flood of 300 bad logins
 // from 49 addresses leaves a good client served within ten seconds and puts each address on hold
-// once, and failed waits of the socket layer (asked for through the test's file) give their
+// once, 200 connections flooding at once (key exchanges, bad logins, garbage) leave a good login
+// admitted within two seconds with the garbage logged once per address, three failed logins
+// within a minute hold an address briefly, and failed waits of the socket layer (asked for through the test's file) give their
 // listings, the restarts from the sixth, and for 10014 a throttle.
 #include <gtest/gtest.h>
 
@@ -28,6 +30,8 @@ class ServerLoad : public ::testing::Test {
     server = std::make_unique<TestServer>("qv_server_load");
     server->writeIni("[Server]\r\nMaximumClients=100\r\n");
     setText(server->settings().r1.CFG_DEFAULT_PASSWORD, "COMPANY");
+    // Several connections from one address, as from behind an office's NAT.
+    server->settings().r1.CFG_SEVERAL_PER_IP = '1';
     server->createFiles();
     ASSERT_TRUE(server->start());
     server->click(ConsoleControl::kLogDetailed);
@@ -96,6 +100,89 @@ TEST_F(ServerLoad, AFloodOfBadLoginsLeavesAGoodClientServedAndHoldsEachAddressOn
     const std::string hold = "Holding logins from 127.0.0." + std::to_string(a + 2) + ":";
     EXPECT_EQ(server->countInLog(hold), 1) << hold;
   }
+}
+
+// 200 connections at once from 99 addresses: 150 exchange keys and try two bad logins each, 50
+// send records of garbage, eight each. The good client's login is admitted, and answered in
+// under two seconds, each time it tries while the flood goes on; the garbage is logged once per
+// address and minute.
+TEST_F(ServerLoad, AGoodLoginIsAnsweredWithinTwoSecondsWhileTwoHundredConnectionsFlood) {
+  constexpr int kAddresses = 49, kLoginConnections = 150, kGarbageConnections = 50, kGarbageRecords = 8;
+  constexpr DWORD kPatience = 120000;
+  std::atomic<int> replies{0}, garbage{0}, done{0};
+  std::vector<std::thread> flood;
+  for (int a = 0; a < kAddresses; ++a) {
+    flood.emplace_back([a, &replies, &done] {
+      const std::string source = "127.0.1." + std::to_string(a + 2);
+      const int count = kLoginConnections / kAddresses + (a < kLoginConnections % kAddresses ? 1 : 0);
+      std::vector<std::unique_ptr<RawClient>> clients;
+      for (int n = 0; n < count; ++n) clients.push_back(std::make_unique<RawClient>(server->port(), source));
+      for (auto& c : clients)
+        if (c->secure(kPatience))
+          for (int n = 0; n < 2 && c->login("", "GUESS", "00233", kPatience); ++n) ++replies;
+      ++done;
+    });
+  }
+  for (int a = 0; a < kGarbageConnections; ++a) {
+    flood.emplace_back([a, &garbage, &done] {
+      const std::string source = "127.0.2." + std::to_string(a + 2);
+      const std::string junk(server::kPlainRequestSize, static_cast<char>('A' + a % 20));
+      for (int n = 0; n < kGarbageRecords; ++n) {
+        RawClient c(server->port(), source);
+        if (c.sendBytes(junk) && c.closedByServer(kPatience)) ++garbage;
+      }
+      ++done;
+    });
+  }
+  const int threads = static_cast<int>(flood.size());
+  ASSERT_TRUE(waitUntil([&] { return replies >= 100; }, 90000)) << "the flood got " << replies << " replies";
+  DWORD slowest = 0;
+  int tries = 0;
+  for (; tries < 3 && done < threads; ++tries) {
+    const DWORD start = GetTickCount();
+    RawClient c(server->port(), "127.0.0.1");
+    ASSERT_TRUE(c.secure(10000)) << "try " << tries + 1;
+    const std::optional<LoginReply> r = c.login("", "COMPANY", "00233", 10000);
+    ASSERT_TRUE(r.has_value()) << "try " << tries + 1;
+    EXPECT_EQ(statusOf(*r), "0000") << "try " << tries + 1;
+    slowest = std::max(slowest, GetTickCount() - start);
+  }
+  const bool flooding = done < threads;
+  for (auto& t : flood) t.join();
+  EXPECT_TRUE(flooding) << "the good logins came while the flood still went on";
+  EXPECT_LT(slowest, 2000u) << "the slowest of " << tries << " good logins during the flood";
+  EXPECT_EQ(replies, 2 * kLoginConnections);
+  EXPECT_EQ(garbage, kGarbageConnections * kGarbageRecords);
+  for (int a = 0; a < kGarbageConnections; ++a) {
+    const std::string line = "Unknown Launch key from127.0.2." + std::to_string(a + 2) + " ";
+    EXPECT_LE(server->countInLog(line), 2) << line;
+  }
+}
+
+// One failed login costs the address nothing; three within a minute hold it briefly, and the
+// logins meanwhile, a right one among them, are answered as held and counted as nothing more.
+TEST_F(ServerLoad, ThreeFailuresWithinAMinuteHoldTheAddressBrieflyAndHeldLoginsCountForNothing) {
+  const char* source = "127.0.3.2";
+  auto loginFrom = [source](std::string_view password) {
+    RawClient c(server->port(), source);
+    EXPECT_TRUE(c.secure());
+    const std::optional<LoginReply> r = c.login("", password);
+    return r ? statusOf(*r) : std::string("no reply");
+  };
+  EXPECT_EQ(loginFrom("GUESS"), "0001");
+  EXPECT_EQ(loginFrom("COMPANY"), "0000") << "a right password just after a wrong one";
+  EXPECT_EQ(loginFrom("GUESS"), "0001");
+  EXPECT_EQ(loginFrom("GUESS"), "0001");
+  const DWORD held = GetTickCount();
+  const std::string hold = "Holding logins from 127.0.3.2:";
+  ASSERT_TRUE(server->waitForLog(hold));
+  EXPECT_EQ(loginFrom("COMPANY"), "0103") << "a right password while the address is held";
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(loginFrom("GUESS"), "0103");
+  EXPECT_TRUE(server->waitForLog("Rejecting login 127.0.3.2 Address Held", 10000, 5));
+  std::string status;
+  ASSERT_TRUE(waitUntil([&] { return (status = loginFrom("COMPANY")) == "0000"; }, 40000)) << status;
+  EXPECT_LT(GetTickCount() - held, 30000u) << "the hold is short, and the held logins did not lengthen it";
+  EXPECT_EQ(server->countInLog(hold), 1);
 }
 
 TEST_F(ServerLoad, FailedWaitsAreListedTheLayerRestartsFromTheSixthAnd10014Throttles) {

@@ -2,7 +2,8 @@
 // cases: users known, unknown, wrong and blocked; the default password as spaces, never set, set
 // and given; the registered users and addresses (exact, by prefix, bound to a user); one
 // connection per address; client versions compared as text; the run mode; a full server; a login
-// without a session key. The settings of each case reach the running server as the configuration
+// without a session key; the seats taken by logins only, and the pool of connections that have
+// not logged in. The settings of each case reach the running server as the configuration
 // tool's do: written to the file, then picked up at the next minute of the server's clock.
 #include <gtest/gtest.h>
 
@@ -276,10 +277,36 @@ TEST_F(ServerLogin, APausedServerAndAFullOne) {
   EXPECT_TRUE(waitUntil([] { return server->checked(ConsoleControl::kModeDeny); }, 5000));
   apply([](ServerConfigRecord& c) { c.CFG_RUN_MODE = '3'; });
   EXPECT_EQ(statusOf(*login("127.0.0.1", "BOB", "BOBPASS")), "0000");
-  // MaximumClients=3: a fourth client connection finds the server full.
+  // MaximumClients=3: with three logins at the menu a fourth finds the server full.
   RawClient a(server->port()), b(server->port()), c(server->port());
   ASSERT_TRUE(a.secure() && b.secure() && c.secure());
-  EXPECT_EQ(statusOf(*login("127.0.0.1", "BOB", "BOBPASS")), "0100");
+  RawClient waiting(server->port());
+  ASSERT_TRUE(waiting.secure());
+  EXPECT_EQ(statusOf(*waiting.login("BOB", "BOBPASS")), "0000") << "connections that are not logged in take no seat";
+  EXPECT_EQ(statusOf(*a.login("BOB", "BOBPASS")), "0000");
+  EXPECT_EQ(statusOf(*b.login("BOB", "BOBPASS")), "0000");
+  EXPECT_EQ(statusOf(*c.login("BOB", "BOBPASS")), "0100");
+  EXPECT_EQ(statusOf(*a.login("BOB", "BOBPASS")), "0000") << "a login again keeps its own seat";
+}
+
+// Fifty connections that never send a request fill the pool of those not logged in, not the
+// seats: a user who comes then takes the place of the one that waited longest, and logs in.
+TEST_F(ServerLogin, ConnectionsThatNeverLogInTakeNoSeatAndTheLongestSilentMakesRoom) {
+  ASSERT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kIdleUsers) == "0000"; }, 20000))
+      << server->controlText(ConsoleControl::kIdleUsers);
+  std::vector<std::unique_ptr<RawClient>> silent;
+  for (int n = 0; n < 50; ++n) {
+    silent.push_back(std::make_unique<RawClient>(server->port(), "127.0.4." + std::to_string(n + 2)));
+    ASSERT_TRUE(silent.back()->connected()) << "connection " << n + 1;
+  }
+  ASSERT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kIdleUsers) == "0050"; }, 20000))
+      << server->controlText(ConsoleControl::kIdleUsers);
+  const std::optional<LoginReply> r = login("127.0.0.5", "BOB", "BOBPASS");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(statusOf(*r), "0000");
+  EXPECT_TRUE(silent.front()->closedByServer()) << "the longest silent connection made room";
+  EXPECT_TRUE(server->waitForLog("Login pool full: let go a silent connection from 127.0.4.2"));
+  EXPECT_FALSE(silent.back()->closedByServer(500)) << "the others keep their places";
 }
 
 TEST_F(ServerLogin, ALoginWithoutASessionKeyIsRefusedAndTheConnectionKept) {
