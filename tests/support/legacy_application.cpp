@@ -73,6 +73,38 @@ LegacyLibraryWriter orderEntryLibrary() {
   return w;
 }
 
+LegacyLibraryWriter warehouseLibrary() {
+  LegacyLibraryWriter w;
+  w.header({.name = "WHITEM", .title = "Item", .keyLine = "F3=Exit  ESC=Cancel  SYSRQ=Dump"});
+  screen(w, "WHITEM", 80, {" Item", " Price", " Quantity", " Where (IN or OUT)", " Code"});
+  w.field("WHITEM", {.row = 2, .column = 20, .length = 6, .type = '9', .dataName = "ITEM-NO", .picture = "9(6)"});
+  w.field("WHITEM", {.row = 3, .column = 20, .length = 9, .type = '9', .dataName = "ITEM-PRICE",
+                     .picture = "9(5)V99", .mask = "002"});
+  w.field("WHITEM", {.row = 4, .column = 20, .length = 7, .type = '9', .dataName = "MOVE-QTY", .picture = "S9(5)",
+                     .mask = "003"});
+  w.field("WHITEM", {.row = 5, .column = 25, .length = 3, .type = 'R', .dataName = "ITEM-WHERE", .flagsB = 0x80,
+                     .picture = "X(3)"});
+  w.valueList("WHITEM", 5, 25, ';', ' ', "IN;OUT");
+  w.field("WHITEM", {.row = 6, .column = 20, .length = 8, .type = 'A', .dataName = "ITEM-CODE", .picture = "X(8)"});
+  w.field("WHITEM", {.row = 6, .column = 24, .length = 6, .type = 'A', .dataName = "ITEM-ALT", .picture = "X(6)"});
+  for (const char* name : {"WHLOOK", "WHLOOK0"}) {
+    w.header({.name = name, .title = "Find an item", .popup = true, .keyLine = "ENTER=Take  ESC=Back"});
+    const std::string padding(50, name[6] == '0' ? '\0' : ' ');
+    w.textRow(name, 1, boxTop(30) + padding);
+    w.textRow(name, 2, boxSide(30, " Find: ") + padding);
+    w.textRow(name, 3, boxBottom(30) + padding);
+    w.textRow(name, 4, std::string(80, padding[0]));
+    w.field(name, {.row = 2, .column = 9, .length = 6, .type = 'A', .dataName = "LOOK-KEY", .picture = "X(6)"});
+  }
+  return w;
+}
+
+std::string warehouseMasks() {
+  return "N ZZZ,ZZ9.99\xDD\r\n"
+         "N ZZ,ZZ9.99\xDD\r\n"
+         "N -ZZZZ9\xDD\r\n";
+}
+
 std::string orderEntryMasks() {
   return "* Edit masks of the order-entry application\r\n"
          "N ZZZ,ZZ9.99\xDD\r\n"
