@@ -14,6 +14,20 @@ int two(const char (&digits)[2]) {
   return (digits[0] - '0') * 10 + (digits[1] - '0');
 }
 
+// Every repeat count a number of digits in its own parentheses, as the compiler takes it.
+bool wellFormedCounts(std::string_view picture) {
+  for (std::size_t at = 0; at < picture.size(); ++at) {
+    if (picture[at] == ')') return false;
+    if (picture[at] != '(') continue;
+    const std::size_t close = picture.find(')', at);
+    if (close == std::string_view::npos || close == at + 1) return false;
+    for (std::size_t d = at + 1; d < close; ++d)
+      if (picture[d] < '0' || picture[d] > '9') return false;
+    at = close;
+  }
+  return true;
+}
+
 }  // namespace
 
 FieldPicture fieldPicture(std::string_view picture, int length, bool numericType) {
@@ -21,7 +35,7 @@ FieldPicture fieldPicture(std::string_view picture, int length, bool numericType
   const PictureSummary s = pictureSummary(given);
   const int positions = positionCount(s);
   bool fits = false;
-  if (!given.empty() && model::isPictureString(given)) {
+  if (!given.empty() && model::isPictureString(given) && wellFormedCounts(given)) {
     if (s.CATEGORY == '9' && s.EDITED != 'Y') {
       // The edited text shows every digit, the decimal point when there are decimals, and a sign.
       const int shown = positions + (two(s.DECIMALS) > 0 ? 1 : 0) + (s.SIGNED == 'Y' ? 1 : 0);

@@ -88,7 +88,8 @@ LegacyLibraryWriter warehouseLibrary() {
   w.field("WHITEM", {.row = 6, .column = 20, .length = 8, .type = 'A', .dataName = "ITEM-CODE", .picture = "X(8)"});
   w.field("WHITEM", {.row = 6, .column = 24, .length = 6, .type = 'A', .dataName = "ITEM-ALT", .picture = "X(6)"});
   for (const char* name : {"WHLOOK", "WHLOOK0"}) {
-    w.header({.name = name, .title = "Find an item", .popup = true, .keyLine = "ENTER=Take  ESC=Back"});
+    w.header({.name = name, .title = "Find an item", .popup = true, .special = true,
+              .keyLine = "ENTER=Take  ESC=Back"});
     const std::string padding(50, name[6] == '0' ? '\0' : ' ');
     w.textRow(name, 1, boxTop(30) + padding);
     w.textRow(name, 2, boxSide(30, " Find: ") + padding);
@@ -103,6 +104,28 @@ std::string warehouseMasks() {
   return "N ZZZ,ZZ9.99\xDD\r\n"
          "N ZZ,ZZ9.99\xDD\r\n"
          "N -ZZZZ9\xDD\r\n";
+}
+
+std::string warehouseProgram() {
+  return "000100 IDENTIFICATION DIVISION.\r\n"
+         "000200 PROGRAM-ID. WHSTOCK.\r\n"
+         "000300 DATA DIVISION.\r\n"
+         "000400 WORKING-STORAGE SECTION.\r\n"
+         "000500     COPY LEGKEYS.\r\n"
+         "000600     COPY WHITEM.\r\n"
+         "000700     COPY WHLOOK.\r\n"
+         "000800 PROCEDURE DIVISION.\r\n"
+         "000900 MAIN-LINE.\r\n"
+         "001000     PERFORM SHOW-ITEM UNTIL PANEL-EXIT-KEY = F3 OR 222.\r\n"
+         "001100     STOP RUN.\r\n"
+         "001200 SHOW-ITEM.\r\n"
+         "001300     CALL \"QVSCREEN\" USING WHITEM-PASS-TO-EXIT\r\n"
+         "001400                           WHITEM-PANEL.\r\n"
+         "001500     IF PANEL-EXIT-KEY = F8\r\n"
+         "001600         CALL \"QVSCREEN\" USING WHLOOK-PASS-TO-EXIT WHLOOK-PANEL\r\n"
+         "001700     END-IF.\r\n"
+         "001800     CALL \"QVCLEAR\" USING WHITEM-PANEL.\r\n"
+         "001900     CALL \"QVBEEP\".\r\n";
 }
 
 std::string orderEntryMasks() {

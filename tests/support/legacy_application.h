@@ -24,6 +24,10 @@ std::string orderEntryKeyNames();
 LegacyLibraryWriter warehouseLibrary();
 // Its "EDITMASK.SEQ": money on line 1, as the legacy tool shipped it, then the item form's masks.
 std::string warehouseMasks();
+// Its stock program WHSTOCK: the item form's exit key tested before the first legacy call, a call
+// of the form whose USING goes on over a second line, the pop-up's call, and calls of routines
+// the shipped script does not know, one of them with the form's panel group.
+std::string warehouseProgram();
 
 // The application's programs, in the order of their names.
 std::vector<std::string> legacyProgramNames();
