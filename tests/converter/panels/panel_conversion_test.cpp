@@ -347,9 +347,11 @@ TEST_F(PanelConversionTest, TheWarehouseKeepsItsNumbersFieldsKeysAndPopUpSize) {
   EXPECT_EQ(where->P2_C_STYLE & 0x10010000, 0x10010000) << "visible, a tab stop";
   EXPECT_EQ(static_cast<unsigned char>(where->P2_C_FLD_PROC_OP[1]) & 0x20, 0) << "shown while empty";
   const ControlRecord* cancel = controlNamed(*m, "Cancel");
-  ASSERT_NE(cancel, nullptr) << "ESC=Cancel keeps its label on its button";
-  ASSERT_GT(cancel->P2_C_MENU_ELEMENT, 0);
-  EXPECT_EQ(model::element(m->menus, cancel->P2_C_MENU_ELEMENT).P2_ME_ID, 222) << "the Escape key";
+  EXPECT_NE(cancel, nullptr) << "ESC=Cancel keeps its label on its button";
+  if (cancel != nullptr) {
+    ASSERT_GT(cancel->P2_C_MENU_ELEMENT, 0);
+    EXPECT_EQ(model::element(m->menus, cancel->P2_C_MENU_ELEMENT).P2_ME_ID, 222) << "the Escape key";
+  }
   EXPECT_EQ(controlNamed(*m, "ESCAPE"), nullptr);
   for (const char* note : {"Field ITEM-ALT overlaps field ITEM-CODE.", "Key ESC=Cancel is taken as ESCAPE.",
                            "Key SYSRQ=Dump names no key: it was left out."})
