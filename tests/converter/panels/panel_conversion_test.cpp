@@ -326,6 +326,7 @@ TEST_F(PanelConversionTest, TheWarehouseKeepsItsNumbersFieldsKeysAndPopUpSize) {
   EXPECT_TRUE(boxes.seen().empty()) << joined(boxes.seen());
   const std::string text = copybook("WHITEM");
   std::unique_ptr<PanelModel> m = load("WHITEM");
+  EXPECT_EQ(generator::copybookText(*m), asLoaded(text)) << "the editor reads and writes it the same";
   struct Number {
     const char* name;
     const char* picture;
