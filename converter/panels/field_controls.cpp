@@ -163,8 +163,8 @@ void PanelConverter::dataDecimals(model::ControlRecord& r, std::string_view pict
   if (type > kMostDecimals) return;
   const int decimals = assumedDecimals(picture);
   if (decimals >= 0 && decimals != type) {
-    note_(("Field " + std::string(name) + " shows " + std::to_string(decimals) + " decimals, not mask " +
-           std::to_string(mask) + "'s " + std::to_string(type) + ".")
+    note_(("Field " + std::string(name) + " keeps " + std::to_string(decimals) + " decimals, not the " +
+           std::to_string(type) + " of mask " + std::to_string(mask) + ".")
               .substr(0, 60));
     r.P2_C_DATA_TYPE = static_cast<char>(decimals);
     r.CTL_EDIT_TYPE_OPTION = static_cast<char>(decimals);

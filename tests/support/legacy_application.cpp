@@ -76,7 +76,7 @@ LegacyLibraryWriter orderEntryLibrary() {
 LegacyLibraryWriter warehouseLibrary() {
   LegacyLibraryWriter w;
   w.header({.name = "WHITEM", .title = "Item", .keyLine = "F3=Exit  ESC=Cancel  SYSRQ=Dump"});
-  screen(w, "WHITEM", 80, {" Item", " Price", " Quantity", " Where (IN or OUT)", " Code"});
+  screen(w, "WHITEM", 80, {" Item", " Price", " Quantity", " Where (IN or OUT)", " Code", " Weight", " Stock"});
   w.field("WHITEM", {.row = 2, .column = 20, .length = 6, .type = '9', .dataName = "ITEM-NO", .picture = "9(6)"});
   w.field("WHITEM", {.row = 3, .column = 20, .length = 9, .type = '9', .dataName = "ITEM-PRICE",
                      .picture = "9(5)V99", .mask = "002"});
@@ -87,6 +87,9 @@ LegacyLibraryWriter warehouseLibrary() {
   w.valueList("WHITEM", 5, 25, ';', ' ', "IN;OUT");
   w.field("WHITEM", {.row = 6, .column = 20, .length = 8, .type = 'A', .dataName = "ITEM-CODE", .picture = "X(8)"});
   w.field("WHITEM", {.row = 6, .column = 24, .length = 6, .type = 'A', .dataName = "ITEM-ALT", .picture = "X(6)"});
+  w.field("WHITEM", {.row = 7, .column = 20, .length = 8, .type = '9', .dataName = "ITEM-WEIGHT", .picture = "9(3)V9",
+                     .mask = "002"});
+  w.field("WHITEM", {.row = 8, .column = 20, .length = 9, .type = '9', .dataName = "ITEM-STOCK", .picture = "S9(6)"});
   for (const char* name : {"WHLOOK", "WHLOOK0"}) {
     w.header({.name = name, .title = "Find an item", .popup = true, .special = true,
               .keyLine = "ENTER=Take  ESC=Back"});

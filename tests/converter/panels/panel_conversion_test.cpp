@@ -334,12 +334,13 @@ TEST_F(PanelConversionTest, TheWarehouseKeepsItsNumbersFieldsKeysAndPopUpSize) {
     int decimals;
   };
   for (const Number& n : {Number{"ITEM-PRICE", "9(5)V99", 7, 2}, Number{"MOVE-QTY", "S9(5)", 5, 0},
-                          Number{"ITEM-NO", "9(6)", 6, 2}}) {
+                          Number{"ITEM-NO", "9(6)", 6, 2}, Number{"ITEM-WEIGHT", "9(3)V9", 4, 1},
+                          Number{"ITEM-STOCK", "S9(6)", 6, 2}}) {
     const ControlRecord* c = controlNamed(*m, n.name);
     ASSERT_NE(c, nullptr) << n.name;
     EXPECT_EQ(trimmed(c->CTL_PICTURE), n.picture) << n.name << " keeps its data under its mask";
     EXPECT_EQ(c->P2_C_DATA_LENGTH, n.length) << n.name;
-    EXPECT_EQ(c->P2_C_DATA_TYPE, n.decimals) << n.name << (n.decimals == 2 ? "" : ": the mask's decimals");
+    EXPECT_EQ(c->P2_C_DATA_TYPE, n.decimals) << n.name << ": the PICTURE's decimals, else the mask's";
   }
   const ControlRecord* where = controlNamed(*m, "ITEM-WHERE");
   ASSERT_NE(where, nullptr);
@@ -355,7 +356,9 @@ TEST_F(PanelConversionTest, TheWarehouseKeepsItsNumbersFieldsKeysAndPopUpSize) {
   }
   EXPECT_EQ(controlNamed(*m, "ESCAPE"), nullptr);
   for (const char* note : {"Field ITEM-ALT overlaps field ITEM-CODE.", "Key ESC=Cancel is taken as ESCAPE.",
-                           "Key SYSRQ=Dump names no key: it was left out."})
+                           "Key SYSRQ=Dump names no key: it was left out.",
+                           "Field ITEM-WEIGHT keeps 1 decimals, not the 2 of mask 2.",
+                           "Field ITEM-STOCK is signed; mask 1 shows no sign."})
     EXPECT_NE(text.find(std::string("*:+  ") + note), std::string::npos) << note << "\n" << text;
   EXPECT_EQ(text.find("PICTURE 9(5)V99 made"), std::string::npos);
 
