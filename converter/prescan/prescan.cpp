@@ -42,7 +42,7 @@ static_assert(sizeof QVEXPNL0_P4 == 23 && QVEXPNL0::QVEXPNL0_ABORT == 1);
 constexpr std::size_t kSourceRecord = 80;
 constexpr std::size_t kBoxLine = 200;
 constexpr std::int16_t kCancelled = 8051;
-constexpr char kIconQuestion = '2', kIconStop = '3', kButtonsOkCancel = '2';
+constexpr char kIconQuestion = '2', kButtonsOkCancel = '2';
 
 ProgramTrace& trace() {
   static ProgramTrace t = model::editorTrace("QVEXSCAN");
@@ -51,16 +51,6 @@ ProgramTrace& trace() {
 
 void box(std::string_view heading, std::string_view first, std::string_view second = {}) {
   model::QVE_XMSG(model::messageLines(heading, first.substr(0, kBoxLine), second.substr(0, kBoxLine)));
-}
-
-// A folder for QVE-DIRM's 255 characters; false when it does not fit.
-bool makeFolder(const std::string& folder) {
-  if (folder.size() >= static_cast<std::size_t>(model::kFolderPathLength)) return false;
-  char path[model::kFolderPathLength];
-  setText(path, folder);
-  std::int32_t result = 0;
-  model::QVE_DIRM(path, result);
-  return true;
 }
 
 std::string withBackslash(std::string folder) {
@@ -126,8 +116,7 @@ class PrescanRun {
   std::int16_t run() {
     trace().line("Pre-scan of the sources           ", TraceValue::text(selection_));
     if (!openLibrary()) return ScanCode::kNoLibrary;
-    makeFolder(output_);
-    makeFolder(pandat_);
+    if (!model::makeWritableFolder(pandat_)) return notWritten();
     files_ = std::make_unique<PandatFiles>(pandat_);
     const legacy::SourceSelection found = legacy::searchSources(selection_);
     if (found.names.empty()) {
@@ -146,6 +135,10 @@ class PrescanRun {
         break;
       }
       readProgram(found.folder + name, program);
+      if (failed_) {
+        code = notWritten();
+        break;
+      }
       if (progress_.stopped() && processed < found.names.size()) {
         code = ScanCode::kAborted;
         break;
@@ -157,6 +150,14 @@ class PrescanRun {
   }
 
  private:
+  // One box for the folder, however many files it refused; the run writes nothing more.
+  std::int16_t notWritten() {
+    progress_.close();
+    box("PRESCAN - OUTPUT FOLDER", "The folder " + pandat_ + " cannot be written.",
+        "The reference files are not complete: choose an output folder that can be written.");
+    return ScanCode::kNotWritten;
+  }
+
   bool openLibrary() {
     const legacy::LibraryOpen opened = library_.open(libraryPath_);
     if (opened == legacy::LibraryOpen::Missing) {
@@ -223,7 +224,7 @@ class PrescanRun {
       for (std::string& line : genericNameLines(plain->name)) dnm.push_back(std::move(line));
     }
     for (const PanelUsageEntry& e : table_.entries()) {
-      files_->keep(e.name + ".DAT", panelReferenceText(e));
+      if (!files_->keep(e.name + ".DAT", panelReferenceText(e))) failed_ = true;
       hotFieldLines(e.name, dnm);
     }
     table_.clear();
@@ -245,9 +246,7 @@ class PrescanRun {
   }
 
   void writeProgramFile(const std::string& program, const std::vector<std::string>& lines) {
-    const std::string path = files_->path(program + ".DNM");
-    if (!files_->keep(program + ".DNM", fileText(lines)))
-      progress_.ask("UNABLE TO OPEN " + path + " RC=30", kIconStop);
+    if (!files_->keep(program + ".DNM", fileText(lines))) failed_ = true;
   }
 
   std::string output_, pandat_, libraryPath_, selection_;
@@ -256,6 +255,7 @@ class PrescanRun {
   ExitKeyAnalysis analysis_;
   ProgressPanel progress_;
   std::unique_ptr<PandatFiles> files_;  // once the folder is there
+  bool failed_ = false;                  // a file of PANDAT could not be written
   std::map<std::string, std::string> programs_;  // program name, the source that gave it first
 };
 

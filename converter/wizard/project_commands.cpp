@@ -7,6 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/base/file_replace.h"
+#include "editor/model/message_boxes.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::wizard {
@@ -18,14 +19,26 @@ constexpr std::int32_t kPathMustExist = 0x800;
 constexpr std::int32_t kFileMustExist = 0x1000;
 constexpr std::int32_t kExplorer = 0x80000;
 
+constexpr std::size_t kBoxLine = 200;
+
+void box(const std::string& first, const std::string& second) {
+  model::QVE_XMSG(model::messageLines("PROJECT FILE", std::string_view(first).substr(0, kBoxLine),
+                                      std::string_view(second).substr(0, kBoxLine)));
+}
+
 }  // namespace
 
 void ProjectCommands::read() {
   std::string text;
   const std::string path = projectPath(pages_.directories);
   if (!path.empty()) {
+    // Blank pages would hide the settings the user had for no reason he is told.
     std::ifstream in(path, std::ios::binary);
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in) {
+      box("The project file " + path + " cannot be read.", "The pages keep the settings they show.");
+      return;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   fillPages(readProjectText(text), pages_);
   // After the first save the format it remembered goes back onto the page.
@@ -36,14 +49,16 @@ void ProjectCommands::read() {
   profile_.setSourceFormat(standard ? '1' : '2');
 }
 
-void ProjectCommands::write() {
+bool ProjectCommands::write() {
   const std::string path = projectPath(pages_.directories);
-  if (path.empty()) return;
+  if (path.empty()) return false;
   const OptionsPage& o = pages_.options;
   if (o.FORMAT_STANDARD == '1') format_ = "COB";
   if (o.FORMAT_TERMINAL == '1') format_ = "CBL";
   if (!format_.empty()) profile_.setSourceFormat(format_ == "COB" ? '1' : '2');
-  replaceFile(path, projectText(imageOf(pages_)));
+  if (replaceFile(path, projectText(imageOf(pages_))) == ReplaceResult::Done) return true;
+  box("The project file " + path + " could not be written.", "The settings are kept on the pages only.");
+  return false;
 }
 
 bool ProjectCommands::takeChosen(const std::string& path) {
