@@ -200,6 +200,7 @@ class PanelRun {
     }
     ProgressPanel progress;
     std::size_t processed = 0;
+    bool unwritten = false;  // a copybook could not be written
     for (const LegacyHeader& h : panels) {
       const std::string name(trimmed(h.PANEL_NAME));
       ++processed;
@@ -207,14 +208,18 @@ class PanelRun {
         trace().line("Panel conversion aborted          ", TraceValue::text(name));
         return PanelCode::kAborted;
       }
-      // A copybook the folder refused says so in the generator's box; the next would too.
+      // A copybook refused says so in the generator's box. Once the folder takes no file, every
+      // later one would give a box too: the run ends there.
       if (!convertPanel(h, name)) {
-        trace().line("Panel conversion stopped (Folder) ", TraceValue::text(output_ + "PANELS\\"));
-        return PanelCode::kNotWritten;
+        unwritten = true;
+        if (!model::makeWritableFolder(output_ + "PANELS\\")) {
+          trace().line("Panel conversion stopped (Folder) ", TraceValue::text(output_ + "PANELS\\"));
+          return PanelCode::kNotWritten;
+        }
       }
     }
     trace().line("Panel conversion ends    (Panels) ", TraceValue::number(static_cast<std::int64_t>(processed)));
-    return PanelCode::kDone;
+    return unwritten ? PanelCode::kNotWritten : PanelCode::kDone;
   }
 
  private:
@@ -304,7 +309,7 @@ class PanelRun {
     replaceFile(path, text);
   }
 
-  // False when the copybook's folder refused it.
+  // False when the copybook could not be written.
   bool convertPanel(const LegacyHeader& h, const std::string& name) {
     model::PanelModel& m = *model_;
     const std::string panels = output_ + "PANELS\\";

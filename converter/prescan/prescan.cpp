@@ -135,7 +135,9 @@ class PrescanRun {
         break;
       }
       readProgram(found.folder + name, program);
-      if (failed_) {
+      // A folder that takes no file any more would refuse every later one too.
+      if (!unwritten_.empty() && !model::makeWritableFolder(pandat_)) {
+        unwritten_.clear();
         code = notWritten();
         break;
       }
@@ -144,17 +146,20 @@ class PrescanRun {
         break;
       }
     }
+    if (code == ScanCode::kDone && !unwritten_.empty()) code = notWritten();
     progress_.close();
     trace().line("Pre-scan ends              (Code) ", TraceValue::number(code));
     return code;
   }
 
  private:
-  // One box for the folder, however many files it refused; the run writes nothing more.
+  // One box for the run, however many files were refused: the folder, or the first file refused.
   std::int16_t notWritten() {
     progress_.close();
-    box("PRESCAN - OUTPUT FOLDER", "The folder " + pandat_ + " cannot be written.",
-        "The reference files are not complete: choose an output folder that can be written.");
+    box("PRESCAN - OUTPUT FOLDER",
+        unwritten_.empty() ? "The folder " + pandat_ + " cannot be written."
+                           : "The file " + unwritten_ + " could not be written.",
+        "The reference files are not complete: the output folder must take them.");
     return ScanCode::kNotWritten;
   }
 
@@ -224,7 +229,7 @@ class PrescanRun {
       for (std::string& line : genericNameLines(plain->name)) dnm.push_back(std::move(line));
     }
     for (const PanelUsageEntry& e : table_.entries()) {
-      if (!files_->keep(e.name + ".DAT", panelReferenceText(e))) failed_ = true;
+      if (!files_->keep(e.name + ".DAT", panelReferenceText(e))) refused(e.name + ".DAT");
       hotFieldLines(e.name, dnm);
     }
     table_.clear();
@@ -246,7 +251,11 @@ class PrescanRun {
   }
 
   void writeProgramFile(const std::string& program, const std::vector<std::string>& lines) {
-    if (!files_->keep(program + ".DNM", fileText(lines))) failed_ = true;
+    if (!files_->keep(program + ".DNM", fileText(lines))) refused(program + ".DNM");
+  }
+
+  void refused(const std::string& name) {
+    if (unwritten_.empty()) unwritten_ = files_->path(name);
   }
 
   std::string output_, pandat_, libraryPath_, selection_;
@@ -255,7 +264,7 @@ class PrescanRun {
   ExitKeyAnalysis analysis_;
   ProgressPanel progress_;
   std::unique_ptr<PandatFiles> files_;  // once the folder is there
-  bool failed_ = false;                  // a file of PANDAT could not be written
+  std::string unwritten_;                // the first file of PANDAT that could not be written
   std::map<std::string, std::string> programs_;  // program name, the source that gave it first
 };
 

@@ -143,5 +143,35 @@ TEST_F(OutputFolderTest, EachStepChecksItsOwnFoldersBeforeItWrites) {
   EXPECT_TRUE(ScratchDirectory::exists(output + "\\COBOLOUT\\QVEXCODE.LOG"));
 }
 
+// Another program holds a file open: its step goes on with the others and ends with 98, after
+// one box about that file, which stays as it was.
+TEST_F(OutputFolderTest, AFileHeldElsewhereEndsItsStepWith98AfterTheOthers) {
+  ran("pre-scan", scan());
+  ran("panels", panels());
+  struct Case {
+    const char* step;
+    std::string held;
+    std::string boxSays;
+    std::string writtenAgain;  // a file of a later program or panel, which the run still wrote
+  } cases[] = {
+      {"pre-scan", output + "\\PANDAT\\CUSTMAIN.DAT", "The file " + output + "\\PANDAT\\CUSTMAIN.DAT could not be written.",
+       output + "\\PANDAT\\ORDMENU.DNM"},
+      {"panels", output + "\\PANELS\\CUSTLOOK.COB", "CUSTLOOK.COB", output + "\\PANELS\\ORDMENU.COB"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = ScratchDirectory::read(c.held);
+    DeleteFileA(c.writtenAgain.c_str());
+    const HANDLE held = CreateFileA(c.held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.held;
+    const Step s = std::string(c.step) == "panels" ? panels() : scan();
+    CloseHandle(held);
+    EXPECT_EQ(s.code, kNotWritten) << c.step;
+    ASSERT_EQ(s.boxes.size(), 1u) << c.step << ": " << joined(s.boxes);
+    EXPECT_NE(s.boxes[0].text.find(c.boxSays), std::string::npos) << c.step << ": " << s.boxes[0].text;
+    EXPECT_EQ(ScratchDirectory::read(c.held), before) << c.held;
+    EXPECT_TRUE(ScratchDirectory::exists(c.writtenAgain)) << c.step << " went on after the file held";
+  }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -284,6 +284,21 @@ TEST_F(WizardProgram, AProjectOpenedRunsThatFailWarnAndAreAborted) {
   ASSERT_TRUE(c.page("Directories"));
   EXPECT_EQ(textOf(c.edits()[kLibrary]), "C:\\QV CONVERSION\\PANELS.SOR") << "kept";
   EXPECT_EQ(textOf(c.edits()[kOutput]), in("TAKEN")) << "kept";
+  // Nor can it be written then: one box, the file as it was, and the pages not read back from it.
+  {
+    const HANDLE held = CreateFileA(in("BROKEN.QC2").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    BoxWatcher boxes(c.pid());
+    c.menu(7);
+    EXPECT_TRUE(boxes.waitFor(1, 20000)) << "no box about the file";
+    CloseHandle(held);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_NE(boxes.seen()[0].text.find("The project file " + in("BROKEN.QC2") + " could not be written."),
+              std::string::npos) << boxes.seen()[0].text;
+  }
+  ASSERT_TRUE(c.page("Directories"));
+  EXPECT_EQ(ScratchDirectory::read(in("BROKEN.QC2")), broken);
+  EXPECT_EQ(textOf(c.edits()[kOutput]), in("TAKEN")) << "kept";
 
   {
     DialogDriver dialog([](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), in("BROKEN.QC2")); },
