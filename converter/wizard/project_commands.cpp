@@ -2,6 +2,8 @@
 // complete); the dialogs are the services' open and save dialogs.
 #include "converter/wizard/project_commands.h"
 
+#include <windows.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -26,19 +28,26 @@ void box(const std::string& first, const std::string& second) {
                                       std::string_view(second).substr(0, kBoxLine)));
 }
 
+bool missing(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES &&
+         (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND);
+}
+
 }  // namespace
 
 void ProjectCommands::read() {
   std::string text;
   const std::string path = projectPath(pages_.directories);
   if (!path.empty()) {
-    // Blank pages would hide the settings the user had for no reason he is told.
+    // A file that is not there reads as an empty one. One that is there but cannot be read
+    // (another program holds it) would blank the pages for no reason the user is told.
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in && !missing(path)) {
       box("The project file " + path + " cannot be read.", "The pages keep the settings they show.");
       return;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   fillPages(readProjectText(text), pages_);
   // After the first save the format it remembered goes back onto the page.

@@ -15,9 +15,9 @@ class ProjectCommands {
  public:
   ProjectCommands(const ProjectPages& pages, ConversionProfile& profile) : pages_(pages), profile_(profile) {}
 
-  // Fills the pages from the file the PROJECT File field names; with none named every path,
-  // pattern, switch and option becomes blank. A named file that cannot be read leaves the pages
-  // as they are, with a box that says so.
+  // Fills the pages from the file the PROJECT File field names; with none named, or a file that
+  // is not there, every path, pattern, switch and option becomes blank. A file that is there but
+  // cannot be read leaves the pages as they are, with a box that says so.
   void read();
   // Writes the pages to that file whole; false, with a box, when it could not be written.
   bool write();

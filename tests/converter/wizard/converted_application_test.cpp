@@ -129,11 +129,7 @@ TEST(ConvertedApplication, AMaskedPriceAndASignedQuantityReachTheConvertedProgra
   {
     Converter c("\"" + folder.file("ITEMS.QC2") + "\"");
     ASSERT_TRUE(c.program().ok());
-    ASSERT_TRUE(c.page("Basic Info"));
-    c.press("Next...");
-    ASSERT_TRUE(c.page("Directories"));
-    c.press("Execution Controls");
-    ASSERT_TRUE(c.page("Execution"));
+    ASSERT_TRUE(c.toExecution());
     BoxWatcher boxes(c.pid(), IDOK, true);
     c.press("Execute Selected Steps");
     EXPECT_TRUE(waitUntil([&] {

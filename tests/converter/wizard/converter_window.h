@@ -46,6 +46,14 @@ class Converter {
     EXPECT_TRUE(shown) << "no page \"" << title << "\"";
     return shown;
   }
+  // From the start on a project to its Execution page, past the introduction and Directories.
+  bool toExecution() {
+    if (!page("Basic Info")) return false;
+    press("Next...");
+    if (!page("Directories")) return false;
+    press("Execution Controls");
+    return page("Execution");
+  }
   HWND button(const std::string& caption) const {
     const std::vector<HWND> b = controlsOf(main_, "Button", caption);
     EXPECT_FALSE(b.empty()) << "no button \"" << caption << "\"";

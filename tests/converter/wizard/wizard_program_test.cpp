@@ -270,10 +270,12 @@ TEST_F(WizardProgram, AProjectOpenedRunsThatFailWarnAndAreAborted) {
   {
     const HANDLE held = CreateFileA(in("BROKEN.QC2").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    // The box comes after the dialog: the driver leaves it to the watcher.
     DialogDriver dialog([](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), in("BROKEN.QC2")); },
-                        IDOK, c.pid());
+                        IDOK, c.pid(), false);
     c.menu(6);
     EXPECT_TRUE(waitUntil([&] { return dialog.handled(); }, 20000)) << "no Open dialog";
+    EXPECT_TRUE(dialog.waitClosed());
     BoxWatcher boxes(c.pid());
     EXPECT_TRUE(boxes.waitFor(1, 20000)) << "no box about the file";
     CloseHandle(held);
@@ -447,11 +449,7 @@ TEST_F(WizardProgram, AllThreeStepsConvertTheApplicationWithTheShippedScript) {
 
   Converter c("\"" + in("ORDERS.QC2") + "\"");
   ASSERT_TRUE(c.program().ok());
-  ASSERT_TRUE(c.page("Basic Info"));
-  c.press("Next...");
-  ASSERT_TRUE(c.page("Directories"));
-  c.press("Execution Controls");
-  ASSERT_TRUE(c.page("Execution"));
+  ASSERT_TRUE(c.toExecution());
   c.type(c.edits()[kPanelPattern], "");
   c.type(c.edits()[kProgramPattern], "*.COB");
   for (const char* step : {"Analyze Application", "Convert Panels to GUI", "Convert Programs"}) {
