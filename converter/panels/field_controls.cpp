@@ -5,6 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "converter/panels/cobol_names.h"
+#include "converter/panels/field_picture.h"
 #include "converter/panels/legacy_texts.h"
 #include "converter/panels/panel_converter.h"
 #include "converter/panels/picture_summary.h"
@@ -28,6 +29,8 @@ constexpr std::int32_t BS_DEFPUSHBUTTON = 0x1, BS_LEFT = 0x100, BS_CENTER = 0x30
 constexpr std::int32_t WS_EX_TOPMOST = 0x8, WS_EX_CLIENTEDGE = 0x200, WS_EX_STATICEDGE = 0x20000;
 constexpr int kTypeSelectorControl = 22;
 constexpr std::size_t kStringWork = 80;
+constexpr unsigned char kMostDecimals = 18;  // data types 0 to 18: a number of that many decimals
+constexpr unsigned char kMaskNoSign = 0x20;   // flag 3 of a numeric mask's first byte
 
 // Flag n (1 = the most significant bit) of a flag byte.
 bool flag(std::uint8_t byte, int n) {
@@ -108,6 +111,19 @@ void PanelConverter::fieldColours(model::ControlRecord& r, const LegacyField& f)
     r.P2_C_COLOR_DATA[1] = 0;
 }
 
+// Fields keep their own columns, so one the minimum width widened, or one the library placed over
+// another, covers its neighbour: the notes say which.
+void PanelConverter::noteOverlap(const model::ControlRecord& r, const std::string& name) {
+  const Placed here{static_cast<int>(r.P2_C_X), static_cast<int>(r.P2_C_Y), static_cast<int>(r.P2_C_X) + r.P2_C_CXDLGUNITS,
+                    static_cast<int>(r.P2_C_Y) + r.P2_C_CYDLGUNITS, name};
+  for (const Placed& p : placed_)
+    if (here.left < p.right && p.left < here.right && here.top < p.bottom && p.top < here.bottom) {
+      note_(("Field " + name + " overlaps field " + p.name + ".").substr(0, 60));
+      break;
+    }
+  placed_.push_back(here);
+}
+
 // The field's number: its own when the library gives one not given before, else the next that no
 // field of the panel has or is given.
 int PanelConverter::nextFieldNumber(int given, std::string_view name) {
@@ -139,10 +155,29 @@ void PanelConverter::fieldMask(model::ControlRecord& r, const LegacyField& f, st
   if (maskText.size() > 30) maskText.resize(30);
 }
 
+// A number's decimals are its data's: where the PICTURE places them, the mask shows as many; and
+// a signed item under a mask that shows no sign cannot take a negative value.
+void PanelConverter::dataDecimals(model::ControlRecord& r, std::string_view picture, std::string_view name,
+                                  int mask) {
+  const auto type = static_cast<unsigned char>(r.P2_C_DATA_TYPE);
+  if (type > kMostDecimals) return;
+  const int decimals = assumedDecimals(picture);
+  if (decimals >= 0 && decimals != type) {
+    note_(("Field " + std::string(name) + " keeps " + std::to_string(decimals) + " decimals, not the " +
+           std::to_string(type) + " of mask " + std::to_string(mask) + ".")
+              .substr(0, 60));
+    r.P2_C_DATA_TYPE = static_cast<char>(decimals);
+    r.CTL_EDIT_TYPE_OPTION = static_cast<char>(decimals);
+  }
+  if (pictureSummary(picture).SIGNED == 'Y' && (static_cast<unsigned char>(r.CTL_EDIT_OPTIONS[0]) & kMaskNoSign) != 0)
+    note_(("Field " + std::string(name) + " is signed; mask " + std::to_string(mask) + " shows no sign.").substr(0, 60));
+}
+
 bool PanelConverter::fieldPushButton(const LegacyField& f, const std::string& value) {
   const int row = displayDigits(f.ROW, 2), column = displayDigits(f.COLUMN, 2), length = displayDigits(f.LENGTH, 2);
   model::ControlRecord r = blankControl(model::kTypePushButton);
   fieldPlace(r, row, column, length, false);
+  noteOverlap(r, std::string(trimmed(f.DATA_NAME)));
   fieldColours(r, f);
   setFont(r, option(13) == '1');
   const ControlTypeDefaults& d = run_.profile->CONTROL_TYPE_DEFAULTS[model::kTypePushButton - 1];
@@ -232,7 +267,7 @@ void PanelConverter::fieldControl(const LegacyField& f) {
       style |= ES_READONLY;
     else
       styleEx = WS_EX_STATICEDGE;
-  } else if (isSelection(type)) {
+  } else if (controlType == kTypeSelectorControl) {
     style |= BS_NOTIFY | BS_VCENTER | (maskNumber(f) == 0 ? BS_LEFT : BS_CENTER) | WS_TABSTOP;
     if (blank) style |= BS_FLAT;
   } else {
@@ -255,22 +290,23 @@ void PanelConverter::fieldControl(const LegacyField& f) {
   if (flag(c, 1)) setFlag(r, 8);
   if (flag(b, 5)) setFlag(r, 9);
   if (flag(b, 6)) setFlag(r, 10);
-  if (isSelection(type) && blank) setFlag(r, 11);
+  if (controlType == kTypeSelectorControl && blank) {
+    setFlag(r, 11);
+    note_(("Field " + dataName + " shows only while it holds a value.").substr(0, 60));
+  }
   if (type == 'R') setFlag(r, 12);
   if (type == 'X' && option(15) != '1') setFlag(r, 13);
   if (type == 'I') setFlag(r, 14);
 
   fieldPlace(r, row, column, length, isDigitType(type));
+  noteOverlap(r, dataName);
 
-  // The PICTURE, one of the field's length when the library's is blank or describes another size.
-  std::string picture(trimmed(f.PICTURE));
-  PictureSummary summary = pictureSummary(picture);
-  if (picture.empty() || !model::isPictureString(picture) || positionCount(summary) != length) {
-    const std::string own = (isDigitType(type) ? "9(" : "X(") + std::to_string(std::max(length, 1)) + ")";
-    note_(("Field " + dataName + " PICTURE " + picture + " made " + own + ".").substr(0, 60));
-    picture = own;
-    summary = pictureSummary(picture);
-  }
+  // The PICTURE: the library's when it describes the field's data, else one of the field's length.
+  const FieldPicture kept = fieldPicture(f.PICTURE, length, isDigitType(type));
+  const std::string picture = kept.picture;
+  if (kept.replaced)
+    note_(("Field " + dataName + " PICTURE " + std::string(trimmed(f.PICTURE)) + " made " + picture + ".").substr(0, 60));
+  const PictureSummary summary = pictureSummary(picture);
   r.P2_C_DATA_LENGTH = static_cast<std::uint16_t>(positionCount(summary));
   const bool numeric = isDigitType(type) || summary.CATEGORY == '9';
 
@@ -292,6 +328,7 @@ void PanelConverter::fieldControl(const LegacyField& f) {
     legacy::LegacyField own = f;
     if (maskNumber(f) == 0) std::memcpy(own.MASK_NUMBER, "001", 3);
     fieldMask(r, own, maskText);
+    dataDecimals(r, picture, dataName, displayDigits(own.MASK_NUMBER, 3));
   } else {
     r.P2_C_DATA_TYPE = type == 'H' ? 'H' : 'A';
     if (type == 'D' || type == 'G') style |= ES_UPPERCASE;

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::size_t kTextLength = 40;
 
+// Short key names key lines use for keys the legacy key table names in full.
+constexpr std::pair<std::string_view, std::string_view> kShortKeyNames[] = {
+    {"ESC", "ESCAPE"}, {"DEL", "DELETE"}, {"INS", "INSERT"}};
+
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
   for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
     s.replace(at, from.size(), to);
@@ -163,6 +167,18 @@ void PanelConverter::recogniseKeys() {
       lookup = !modifier.empty() ? modifier : keyWord;
     if (lookup.empty()) continue;
     const legacy::LegacyKey* key = legacy::legacyKeyNamed(lookup);
+    // A key line item with a label names a key: a short name the key table does not hold is taken
+    // for the key it stands for, its label kept; one that names none is left out. Either is noted.
+    if (key == nullptr && item.delimiter == "=") {
+      const std::string written = item.designation + "=" + item.label;
+      for (const auto& [shortName, name] : kShortKeyNames)
+        if (lookup == shortName) key = legacy::legacyKeyNamed(name);
+      if (key == nullptr) {
+        note_(("Key " + written + " names no key: it was left out.").substr(0, 60));
+        continue;
+      }
+      note_(("Key " + written + " is taken as " + std::string(key->name) + ".").substr(0, 60));
+    }
     if (key == nullptr) continue;
     item.event = key->code;
     item.keyNumber = key->keyNumber;

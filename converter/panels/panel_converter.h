@@ -110,6 +110,8 @@ class PanelConverter {
   void fieldPlace(model::ControlRecord& r, int row, int column, int length, bool numeric) const;
   void fieldColours(model::ControlRecord& r, const legacy::LegacyField& f) const;
   void fieldMask(model::ControlRecord& r, const legacy::LegacyField& f, std::string& maskText);
+  void noteOverlap(const model::ControlRecord& r, const std::string& name);
+  void dataDecimals(model::ControlRecord& r, std::string_view picture, std::string_view name, int mask);
 
   // Texts, lines and boxes.
   void box(int r, int c);
@@ -146,6 +148,12 @@ class PanelConverter {
   int fieldCount_ = 0;
   std::set<int> fieldNumbers_;
   std::set<int> reservedNumbers_;  // the numbers the library gives the panel's fields
+  // The fields placed so far, in dialog units.
+  struct Placed {
+    int left, top, right, bottom;
+    std::string name;
+  };
+  std::vector<Placed> placed_;
   bool enterMark_ = false;
   int keyColumn_ = 1;
 };

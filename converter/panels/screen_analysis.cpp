@@ -17,8 +17,10 @@ using legacy::kScreenRows;
 
 constexpr std::string_view kConverted = " converted by QveXvert V1.2";
 
+// A cell a pop-up's extent passes over: the unload program pads a row with blanks as readily as
+// the legacy tool left X'00', so neither widens the window past its box.
 bool isEmptyCell(unsigned char c) {
-  return c == 0x00 || c == 0xB0 || c == 0xB1 || c == 0xB2 || c == 0xDB;
+  return c == 0x00 || c == ' ' || c == 0xB0 || c == 0xB1 || c == 0xB2 || c == 0xDB;
 }
 
 bool isBorder(unsigned char c) {
@@ -201,6 +203,7 @@ void PanelConverter::screenPasses() {
 void PanelConverter::fieldPass() {
   fieldCount_ = 0;
   fieldNumbers_.clear();
+  placed_.clear();
   eachField([this](const legacy::LegacyField& f) { fieldControl(f); });
   compactFieldNumbers();
 }

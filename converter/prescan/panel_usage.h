@@ -35,7 +35,9 @@ class PanelReferences {
   virtual ~PanelReferences() = default;
   // A prefix that is neither blank nor PANEL.
   virtual void registerPanel(std::string_view name) = 0;
-  // A value compared with the exit key of `panel`; dropped when the panel is not in the table.
+  // A value compared with the exit key of `panel`; dropped when the panel is not in the table. One
+  // compared with the generic PANEL-EXIT-KEY goes to the program's one plain panel: kept until
+  // that panel is registered, dropped once the program has two.
   virtual void recordKey(std::string_view panel, int code) = 0;
   // PLAIN-PANEL-COUNT: the plain panels registered for the program so far.
   virtual int plainPanelCount() const = 0;
@@ -58,10 +60,13 @@ class PanelUsageTable : public PanelReferences {
 
  private:
   PanelUsageEntry* find(std::string_view name);
+  PanelUsageEntry* plainPanel();
+  static void store(PanelUsageEntry& e, int code);
 
   Describe describe_;
   std::vector<PanelUsageEntry> entries_;
   int plain_ = 0;
+  std::vector<int> generic_;  // compared with PANEL-EXIT-KEY before the plain panel was known
   bool overflowed_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "common/display_number.h"
 #include "converter/legacy/source_lines.h"
+#include "converter/sources/panel_groups.h"
 #include "editor/base/file_replace.h"
 
 namespace qv::sources {
@@ -75,7 +76,21 @@ ProgramResult ProgramPasses::convert(const ProgramFiles& files, const NameTable&
       break;
     }
   }
+  if (generation > 0 && !failed_ && files.isPanel) checkPanelGroups(passFile(files, generation));
   return failed_ ? ProgramResult::Failed : ProgramResult::Converted;
+}
+
+// The converted program must not name a panel group the panels' copybooks no longer hold: each
+// such name gets a log line, and the program counts as not converted whole.
+void ProgramPasses::checkPanelGroups(const std::string& converted) {
+  const legacy::SourceText text = legacy::readSource(converted, kLineLength);
+  if (text.result != legacy::SourceResult::Read) return;
+  for (const LeftGroup& g : leftPanelGroups(text.lines, files_->isPanel)) {
+    log_.push_back(converted + " line " + std::to_string(g.line) + ": " +
+                   (g.call.empty() ? std::string() : "CALL " + g.call + " names ") + g.name +
+                   ", a group of the legacy panel that its copybook does not hold; change it by hand");
+    failed_ = true;
+  }
 }
 
 bool ProgramPasses::runPass(int pass, const std::vector<std::string>& input) {

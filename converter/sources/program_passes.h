@@ -3,7 +3,9 @@
 // scanned, run through the rules and written; each pass file takes its name when its pass ends.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/sources/conversion_progress.h"
@@ -17,6 +19,8 @@ struct ProgramFiles {
   std::string cobolout;  // the folder of the pass files, ending in "\"
   int fileNumber = 0;    // the program's place among the sources, and their number
   int fileCount = 0;
+  // Whether a name is one of the application's legacy panels, whose <panel>-PANEL is gone.
+  std::function<bool(std::string_view)> isPanel;
 };
 
 enum class ProgramResult { Converted, Failed, Aborted };
@@ -35,6 +39,7 @@ class ProgramPasses {
   bool runPass(int pass, const std::vector<std::string>& input);
   Read readSourceLine();
   void writeLine();
+  void checkPanelGroups(const std::string& converted);
 
   const std::vector<RuleEntry>& rules_;
   RunStores& stores_;

@@ -3,7 +3,10 @@
 // converted is passed over with a log line, and the run ends with 30.
 #include "converter/sources/source_conversion.h"
 
+#include <windows.h>
+
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "common/fixed_text.h"
@@ -112,7 +115,7 @@ class ConversionRun {
       }
       if (!progress_.file(program, percent)) return aborted();
       const NameTable names = loadNameTable(pandat_ + program + ".DNM");
-      const ProgramResult result = passes.convert({path, program, cobolout_, n, count}, names);
+      const ProgramResult result = passes.convert({path, program, cobolout_, n, count, isPanel()}, names);
       for (std::string& l : lines) say(std::move(l));
       lines.clear();
       if (result == ProgramResult::Aborted) return aborted();
@@ -124,6 +127,19 @@ class ConversionRun {
                       "Some programs were not converted whole; the log says which and why:",
                       cobolout_ + "QVEXCODE.LOG"};
     }
+  }
+
+  // A legacy panel of the application: the pre-scan left its reference file, or the panel
+  // conversion its copybook.
+  std::function<bool(std::string_view)> isPanel() const {
+    return [this](std::string_view name) {
+      if (!legacy::isPanelFileName(name)) return false;
+      const std::string panel(name);
+      const std::string panels = withBackslash(request_.output) + "PANELS\\" + panel;
+      for (const std::string& file : {pandat_ + panel + ".DAT", panels + ".COB", panels + ".CBL"})
+        if (GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+      return false;
+    };
   }
 
   void aborted() {

@@ -73,6 +73,64 @@ LegacyLibraryWriter orderEntryLibrary() {
   return w;
 }
 
+LegacyLibraryWriter warehouseLibrary() {
+  LegacyLibraryWriter w;
+  w.header({.name = "WHITEM", .title = "Item", .keyLine = "F3=Exit  ESC=Cancel  SYSRQ=Dump"});
+  screen(w, "WHITEM", 80, {" Item", " Price", " Quantity", " Where (IN or OUT)", " Code", " Weight", " Stock"});
+  w.field("WHITEM", {.row = 2, .column = 20, .length = 6, .type = '9', .dataName = "ITEM-NO", .picture = "9(6)"});
+  w.field("WHITEM", {.row = 3, .column = 20, .length = 9, .type = '9', .dataName = "ITEM-PRICE",
+                     .picture = "9(5)V99", .mask = "002"});
+  w.field("WHITEM", {.row = 4, .column = 20, .length = 7, .type = '9', .dataName = "MOVE-QTY", .picture = "S9(5)",
+                     .mask = "003"});
+  w.field("WHITEM", {.row = 5, .column = 25, .length = 3, .type = 'R', .dataName = "ITEM-WHERE", .flagsB = 0x80,
+                     .picture = "X(3)"});
+  w.valueList("WHITEM", 5, 25, ';', ' ', "IN;OUT");
+  w.field("WHITEM", {.row = 6, .column = 20, .length = 8, .type = 'A', .dataName = "ITEM-CODE", .picture = "X(8)"});
+  w.field("WHITEM", {.row = 6, .column = 24, .length = 6, .type = 'A', .dataName = "ITEM-ALT", .picture = "X(6)"});
+  w.field("WHITEM", {.row = 7, .column = 20, .length = 8, .type = '9', .dataName = "ITEM-WEIGHT", .picture = "9(3)V9",
+                     .mask = "002"});
+  w.field("WHITEM", {.row = 8, .column = 20, .length = 9, .type = '9', .dataName = "ITEM-STOCK", .picture = "S9(6)"});
+  for (const char* name : {"WHLOOK", "WHLOOK0"}) {
+    w.header({.name = name, .title = "Find an item", .popup = true, .special = true,
+              .keyLine = "ENTER=Take  ESC=Back"});
+    const std::string padding(50, name[6] == '0' ? '\0' : ' ');
+    w.textRow(name, 1, boxTop(30) + padding);
+    w.textRow(name, 2, boxSide(30, " Find: ") + padding);
+    w.textRow(name, 3, boxBottom(30) + padding);
+    w.textRow(name, 4, std::string(80, padding[0]));
+    w.field(name, {.row = 2, .column = 9, .length = 6, .type = 'A', .dataName = "LOOK-KEY", .picture = "X(6)"});
+  }
+  return w;
+}
+
+std::string warehouseMasks() {
+  return "N ZZZ,ZZ9.99\xDD\r\n"
+         "N ZZ,ZZ9.99\xDD\r\n"
+         "N -ZZZZ9\xDD\r\n";
+}
+
+std::string warehouseProgram() {
+  return "000100 IDENTIFICATION DIVISION.\r\n"
+         "000200 PROGRAM-ID. WHSTOCK.\r\n"
+         "000300 DATA DIVISION.\r\n"
+         "000400 WORKING-STORAGE SECTION.\r\n"
+         "000500     COPY LEGKEYS.\r\n"
+         "000600     COPY WHITEM.\r\n"
+         "000700     COPY WHLOOK.\r\n"
+         "000800 PROCEDURE DIVISION.\r\n"
+         "000900 MAIN-LINE.\r\n"
+         "001000     PERFORM SHOW-ITEM UNTIL PANEL-EXIT-KEY = F3 OR 222.\r\n"
+         "001100     STOP RUN.\r\n"
+         "001200 SHOW-ITEM.\r\n"
+         "001300     CALL \"QVSCREEN\" USING WHITEM-PASS-TO-EXIT\r\n"
+         "001400                           WHITEM-PANEL.\r\n"
+         "001500     IF PANEL-EXIT-KEY = F8\r\n"
+         "001600         CALL \"QVSCREEN\" USING WHLOOK-PASS-TO-EXIT WHLOOK-PANEL\r\n"
+         "001700     END-IF.\r\n"
+         "001800     CALL \"QVCLEAR\" USING WHITEM-PANEL.\r\n"
+         "001900     CALL \"QVBEEP\".\r\n";
+}
+
 std::string orderEntryMasks() {
   return "* Edit masks of the order-entry application\r\n"
          "N ZZZ,ZZ9.99\xDD\r\n"

@@ -17,6 +17,18 @@ LegacyLibraryWriter orderEntryLibrary();
 std::string orderEntryMasks();
 std::string orderEntryKeyNames();
 
+// A warehouse application's library, as a shop's own unload writes it: an item form whose numbers
+// carry decimals and a sign under their masks, a return field with a value list and no initial
+// value, two fields the library placed over each other, a key line with a short key name and one
+// naming no key; a look-up pop-up drawn on blanks and the same pop-up drawn on X'00'.
+LegacyLibraryWriter warehouseLibrary();
+// Its "EDITMASK.SEQ": money on line 1, as the legacy tool shipped it, then the item form's masks.
+std::string warehouseMasks();
+// Its stock program WHSTOCK: the item form's exit key tested before the first legacy call, a call
+// of the form whose USING goes on over a second line, the pop-up's call, and calls of routines
+// the shipped script does not know, one of them with the form's panel group.
+std::string warehouseProgram();
+
 // The application's programs, in the order of their names.
 std::vector<std::string> legacyProgramNames();
 // Copies the files of `from` (a Windows path ending in "\\") whose names match `pattern` into

@@ -31,8 +31,10 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/legacy_application.h"
+#include "tests/support/loop_probe.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
+#include "tests/support/user_actions.h"
 #include "tools/qvcopyc/copybook_items.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -78,12 +80,24 @@ std::string asLoaded(std::string text) {
 // storage that stays put while the window is open.
 struct CompiledPanel {
   std::vector<std::string> areas;
+  copyc::CompiledCopybook compiled;
 
   explicit CompiledPanel(const std::string& text) {
-    copyc::CompiledCopybook c;
+    copyc::CompiledCopybook& c = compiled;
     EXPECT_TRUE(copyc::compileCopybook(text, c)) << (c.errors.empty() ? "" : c.errors[0].message);
     for (const copyc::Area& a : c.areas) areas.push_back(a.bytes + std::string(16, '\0'));
     areas.resize(4, std::string(16, '\0'));
+  }
+  const copyc::DataItem& item(const std::string& name) const {
+    for (const copyc::DataItem& i : compiled.items)
+      if (i.name == name) return i;
+    ADD_FAILURE() << name << " is no item of the copybook";
+    return compiled.items.front();
+  }
+  // The item's bytes in panel-4 as the panel call left them.
+  std::string value(const std::string& name) const {
+    const copyc::DataItem& i = item(name);
+    return areas[3].substr(i.offset, i.length);
   }
   Panel1Fixed& p1() { return *reinterpret_cast<Panel1Fixed*>(areas[0].data()); }
   std::int16_t call(std::int16_t option) {
@@ -299,6 +313,103 @@ TEST_F(PanelConversionTest, FieldsArePlacedStyledAndTypedByTheirRecords) {
   CopybookProof proof("converted_places");
   proof.write("PLACES.COB", history);
   proof.compiles("PLACES.COB");
+}
+
+// The warehouse application converted as a shop converts it: its numbers keep their data, every
+// field can be seen and typed in or is named in the notes, its keys keep their labels, and its
+// pop-up is the size of its box whether the unload padded the rows with blanks or with X'00'.
+TEST_F(PanelConversionTest, TheWarehouseKeepsItsNumbersFieldsKeysAndPopUpSize) {
+  ASSERT_TRUE(warehouseLibrary().write(dir.file("PANELS.SOR")));
+  dir.write("EDITMASK.SEQ", warehouseMasks());
+  BoxWatcher boxes;
+  ASSERT_EQ(convert(""), panels::PanelCode::kDone) << joined(boxes.seen());
+  EXPECT_TRUE(boxes.seen().empty()) << joined(boxes.seen());
+  const std::string text = copybook("WHITEM");
+  std::unique_ptr<PanelModel> m = load("WHITEM");
+  EXPECT_EQ(generator::copybookText(*m), asLoaded(text)) << "the editor reads and writes it the same";
+  struct Number {
+    const char* name;
+    const char* picture;
+    int length;
+    int decimals;
+  };
+  for (const Number& n : {Number{"ITEM-PRICE", "9(5)V99", 7, 2}, Number{"MOVE-QTY", "S9(5)", 5, 0},
+                          Number{"ITEM-NO", "9(6)", 6, 2}, Number{"ITEM-WEIGHT", "9(3)V9", 4, 1},
+                          Number{"ITEM-STOCK", "S9(6)", 6, 2}}) {
+    const ControlRecord* c = controlNamed(*m, n.name);
+    ASSERT_NE(c, nullptr) << n.name;
+    EXPECT_EQ(trimmed(c->CTL_PICTURE), n.picture) << n.name << " keeps its data under its mask";
+    EXPECT_EQ(c->P2_C_DATA_LENGTH, n.length) << n.name;
+    EXPECT_EQ(c->P2_C_DATA_TYPE, n.decimals) << n.name << ": the PICTURE's decimals, else the mask's";
+  }
+  const ControlRecord* where = controlNamed(*m, "ITEM-WHERE");
+  ASSERT_NE(where, nullptr);
+  EXPECT_EQ(where->P2_C_CONTROL_TYPE, model::kTypeValidatedEdit);
+  EXPECT_EQ(where->P2_C_STYLE & (0x800 | 0x8000), 0) << "neither read-only nor flat";
+  EXPECT_EQ(where->P2_C_STYLE & 0x10010000, 0x10010000) << "visible, a tab stop";
+  EXPECT_EQ(static_cast<unsigned char>(where->P2_C_FLD_PROC_OP[1]) & 0x20, 0) << "shown while empty";
+  const ControlRecord* cancel = controlNamed(*m, "Cancel");
+  EXPECT_NE(cancel, nullptr) << "ESC=Cancel keeps its label on its button";
+  if (cancel != nullptr) {
+    ASSERT_GT(cancel->P2_C_MENU_ELEMENT, 0);
+    EXPECT_EQ(model::element(m->menus, cancel->P2_C_MENU_ELEMENT).P2_ME_ID, 222) << "the Escape key";
+  }
+  EXPECT_EQ(controlNamed(*m, "ESCAPE"), nullptr);
+  for (const char* note : {"Field ITEM-ALT overlaps field ITEM-CODE.", "Key ESC=Cancel is taken as ESCAPE.",
+                           "Key SYSRQ=Dump names no key: it was left out.",
+                           "Field ITEM-WEIGHT keeps 1 decimals, not the 2 of mask 2.",
+                           "Field ITEM-STOCK is signed; mask 1 shows no sign."})
+    EXPECT_NE(text.find(std::string("*:+  ") + note), std::string::npos) << note << "\n" << text;
+  EXPECT_EQ(text.find("PICTURE 9(5)V99 made"), std::string::npos);
+
+  std::unique_ptr<PanelModel> blanks = load("WHLOOK"), nuls = load("WHLOOK0");
+  EXPECT_EQ(blanks->header.P2_MAX_WIDTH, 62 * 31 / 10) << "the box's 30 columns and one more";
+  EXPECT_EQ(blanks->header.P2_MAX_WIDTH, nuls->header.P2_MAX_WIDTH);
+  EXPECT_EQ(blanks->header.P2_MAX_HEIGHT, nuls->header.P2_MAX_HEIGHT);
+  EXPECT_EQ(blanks->header.PHR_X_POSITION, nuls->header.PHR_X_POSITION);
+
+  // The host's COBOL lays the items out where the runtime puts the values typed.
+  CopybookProof proof("converted_warehouse");
+  proof.write("WHITEM.COB", text);
+  proof.compiles("WHITEM.COB");
+  proof.write("WHLOOK.COB", copybook("WHLOOK"));
+  proof.compiles("WHLOOK.COB");
+  CompiledPanel shown(text);
+  for (const char* name : {"ITEM-PRICE", "MOVE-QTY"}) {
+    const copyc::DataItem& i = shown.item(name);
+    proof.places("WHITEM.COB", name, "WHITEM-4", static_cast<long>(i.offset), static_cast<long>(i.length));
+  }
+  shown.call(DisplayOption::kDisplayAndReturn);
+  const HWND window = shown.window();
+  ASSERT_NE(window, nullptr);
+  const auto edit = [&](const char* name) { return GetDlgItem(window, 100 + numberOf(*m, controlNamed(*m, name))); };
+  ASSERT_NE(edit("ITEM-PRICE"), nullptr);
+  LoopProbe probe;
+  UserActions acting({{0, [&] {
+    probe.untilLoopRuns(window);
+    // Each field is typed into once it has the focus; leaving it hands its text to the runtime.
+    for (const auto& [name, typed] : {std::pair{"ITEM-PRICE", "123.45"}, std::pair{"MOVE-QTY", "-12"}}) {
+      SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit(name)), TRUE);
+      SendMessageA(edit(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed));
+    }
+    SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit("ITEM-WHERE")), TRUE);
+    PostMessageA(GetDlgItem(window, 100 + numberOf(*m, controlNamed(*m, "Exit"))), BM_CLICK, 0, 0);
+  }}});
+  const std::int16_t event = shown.call(DisplayOption::kDisplay);
+  acting.answerUntilStepsRan(1);
+  EXPECT_TRUE(acting.finish()) << "the Exit button ends the call";
+  EXPECT_EQ(event, 61) << "F3";
+  EXPECT_EQ(shown.value("ITEM-PRICE"), "0012345") << "123.45 in 9(5)V99";
+  const std::string quantity = shown.value("MOVE-QTY");
+  EXPECT_EQ(quantity.substr(0, 4), "0001");
+  EXPECT_FALSE(quantity[4] >= '0' && quantity[4] <= '9') << "the sign in the last digit: " << quantity;
+  shown.call(DisplayOption::kDisplayAndReturn);
+  char typed[32] = {};
+  GetWindowTextA(edit("MOVE-QTY"), typed, sizeof typed);
+  EXPECT_EQ(std::string(typed), "-12") << "shown again as negative";
+  GetWindowTextA(edit("ITEM-PRICE"), typed, sizeof typed);
+  EXPECT_EQ(std::string(typed), "123.45");
+  shown.call(DisplayOption::kClose);
 }
 
 TEST_F(PanelConversionTest, KeyLinesBecomeButtonsAndMenusWithAccelerators) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converter/panels/edit_masks.h"
+#include "converter/panels/field_picture.h"
 #include "converter/panels/picture_summary.h"
 
 namespace qv::panels {
@@ -31,6 +32,30 @@ TEST(PictureSummary, CountsPositionsDecimalsAndKinds) {
   QVEXPIC(*reinterpret_cast<const char(*)[18]>("9(3                "), after);
   const PictureSummary fresh = pictureSummary("X(2)");
   EXPECT_EQ(positionCount(fresh), 2) << "a call after an unclosed parenthesis starts afresh";
+}
+
+// A number keeps its data PICTURE while its digits, point and sign fit the field's width on the
+// screen; every other PICTURE describes the field's length, or is made one that does.
+TEST(FieldPicture, NumbersKeepTheirDataWhereTheWidthShowsIt) {
+  struct Case {
+    const char* picture;
+    int length;
+    bool numericType;
+    const char* made;  // nullptr: kept
+  };
+  const Case cases[] = {
+      {"9(5)V99", 9, true, nullptr}, {"S9(5)", 7, true, nullptr},   {"S9(5)V99", 9, true, nullptr},
+      {"9(5)V99", 7, true, "9(7)"},   {"S9(6)", 6, true, "9(6)"},    {"", 5, true, "9(5)"},
+      {"ZZ9.99", 6, true, nullptr},   {"ZZ9.99", 9, true, "9(9)"},   {"X(4)", 6, false, "X(6)"},
+      {"X(6)", 6, false, nullptr},    {"9(4)", 6, false, nullptr},   {"9((", 3, true, "9(3)"},
+  };
+  for (const Case& c : cases) {
+    const FieldPicture p = fieldPicture(c.picture, c.length, c.numericType);
+    EXPECT_EQ(p.replaced, c.made != nullptr) << c.picture << " in " << c.length;
+    EXPECT_EQ(p.picture, c.made == nullptr ? std::string(c.picture) : std::string(c.made)) << c.picture;
+  }
+  EXPECT_EQ(assumedDecimals("S9(5)V99"), 2);
+  EXPECT_EQ(assumedDecimals("9(6)"), -1);
 }
 
 // The translation of a mask line: its head bytes +60 to +67, its class, decimals and sign texts.

@@ -69,6 +69,20 @@ std::string program(std::initializer_list<const char*> statements) {
   return text + "           GOBACK.\r\n";
 }
 
+// The warehouse's stock program tests its form's exit key by the generic name before its first
+// call: those keys count for the form, in the order the program names them.
+TEST_F(PrescanRunTest, KeysTestedBeforeTheFirstCallCountForThePlainPanelCalledThen) {
+  writeLibrary(warehouseLibrary());
+  source("WHSTOCK.cob", warehouseProgram());
+  BoxWatcher boxes;
+  EXPECT_EQ(scan(), prescan::ScanCode::kDone) << joined(boxes.seen());
+  const std::string item = pandat("WHITEM.DAT");
+  const std::size_t line2 = item.find("\r\n") + 2;
+  ASSERT_NE(line2, std::string::npos + 2) << item;
+  EXPECT_EQ(item.substr(line2, 16), "0061022200660000") << "F3, 222 and F8";
+  EXPECT_EQ(pandat("WHLOOK.DAT").substr(pandat("WHLOOK.DAT").find("\r\n") + 2, 4), "0000") << "the pop-up";
+}
+
 TEST_F(PrescanRunTest, NamesThatCannotNameAFileWriteNothingOutsidePandat) {
   writeLibrary(orderEntryLibrary());
   source("SAFE.cob", program({"IF ..\\X-EXIT-KEY = F1", "IF ..\\..\\CUSTMAIN-EXIT-KEY = F2", "IF CON-EXIT-KEY = F3",

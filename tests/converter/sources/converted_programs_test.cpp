@@ -14,6 +14,7 @@
 #include "editor/generator/save_status.h"
 #include "tests/converter/order_entry_pandat.h"
 #include "tests/converter/sources/script_support.h"
+#include "tests/support/legacy_application.h"
 #include "tools/panelforge/panel_forge.h"
 
 namespace qv::test {
@@ -121,6 +122,31 @@ TEST(ConvertedProgramsTest, TheShippedScriptConvertsTheApplicationForThePanelCal
               (converted + "\\" + e.program + ".001").c_str(), FALSE);
   }
   for (const char* p : programs) EXPECT_EQ(programText(p), before[p]) << p << " is unchanged";
+}
+
+// The warehouse's stock program under the shipped script: what the script cannot convert of its
+// panels' groups (a CALL "QVSCREEN" whose USING goes on over a second line, a call of a routine it
+// does not know) is logged with the line of the converted program, and the run does not end as
+// done; what it can (the pop-up's call on one line) is converted.
+TEST(ConvertedProgramsTest, PanelGroupsTheScriptLeavesAreLoggedAndTheRunIsNotDone) {
+  ConversionFolder f("qv-converted-warehouse");
+  f.source("WHSTOCK.cob", warehouseProgram());
+  f.nameFile("WHSTOCK", "# Hot fields referenced in this program.\r\nPANEL-EXIT-KEY  WHITEM-EXIT-KEY\r\n");
+  for (const char* panel : {"WHITEM", "WHLOOK"}) f.dir.write(std::string("OUT\\PANDAT\\") + panel + ".DAT", panel);
+  sources::SilentProgress silent;
+  const sources::ConversionOutcome o =
+      sources::convertSources({f.dir.file("SOURCES") + "\\*.cob", f.dir.file("OUT"), QV_SHIPPED_SCRIPT}, silent);
+  EXPECT_EQ(o.code, sources::ConvertCode::kProgramPassedOver);
+  ASSERT_FALSE(o.box.empty());
+  EXPECT_NE(o.box.back().find("QVEXCODE.LOG"), std::string::npos);
+  const std::string log = f.pass("QVEXCODE.LOG"), converted = f.pass("WHSTOCK.001");
+  EXPECT_NE(converted.find("CALL \"QV\" USING WHLOOK-1 WHLOOK-2 WHLOOK-3 WHLOOK-4"), std::string::npos) << converted;
+  const std::string out = f.dir.file("OUT\\COBOLOUT\\WHSTOCK.001");
+  for (const std::string& line :
+       {out + " line 16: CALL \"QV\" names WHITEM-PANEL", out + " line 22: CALL \"QVCLEAR\" names WHITEM-PANEL"})
+    EXPECT_NE(log.find(line + ", a group of the legacy panel"), std::string::npos) << line << "\n" << log << converted;
+  EXPECT_EQ(log.find("WHLOOK-PANEL"), std::string::npos) << log;
+  EXPECT_EQ(log.find("QVBEEP"), std::string::npos) << "a call without the panel's group passes";
 }
 
 }  // namespace
