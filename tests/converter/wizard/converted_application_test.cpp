@@ -78,18 +78,21 @@ LegacyLibraryWriter itemLibrary() {
   // Every row of the screen, blank ones too, as the legacy editor stores them.
   for (int row = 1; row <= 24; ++row)
     w.textRow("ITEMFORM", row, row == 1 ? " Item prices and stock movements" : row == 4 ? " Price" : row == 6 ? " Quantity" : "");
+  // Both numbers are selected whole when the user enters them (flag 3 of byte B), so that what he
+  // types replaces them.
+  constexpr std::uint8_t kSelectOnEntry = 0x20;
   w.field("ITEMFORM", {.row = 4, .column = 20, .length = 9, .type = '9', .dataName = "ITEM-PRICE",
-                       .picture = "9(5)V99", .mask = "001"});
+                       .flagsB = kSelectOnEntry, .picture = "9(5)V99", .mask = "001"});
   w.field("ITEMFORM", {.row = 6, .column = 20, .length = 6, .type = '9', .dataName = "MOVE-QTY",
-                       .picture = "S9(5)", .mask = "002"});
+                       .flagsB = kSelectOnEntry, .picture = "S9(5)", .mask = "002"});
   return w;
 }
 
 // The folder's path as the machine's shell names it.
 std::string host(const std::string& windowsPath) { return hostPathOf(windowsPath); }
 
-// Typed into an edit as the user types: the field takes the focus first, so that leaving it moves
-// its text into the panel's data area.
+// Typed into an edit as the user types, over what it shows: the field takes the focus first, as a
+// click into it gives it, so that leaving it moves its text into the panel's data area.
 void type(HWND edit, const std::string& text) {
   const HWND dialog = GetParent(edit);
   PostMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
@@ -168,6 +171,7 @@ TEST(ConvertedApplication, AMaskedPriceAndASignedQuantityReachTheConvertedProgra
     const std::vector<HWND> edits = controlsOf(form, "Edit");
     type(edits[0], "123.45");
     type(edits[1], "-42");
+    EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "ITEMMNT-typed"));
     click(save);
     const HWND exit = buttonShowing(form, "Exit");
     ASSERT_NE(exit, nullptr);
@@ -175,9 +179,13 @@ TEST(ConvertedApplication, AMaskedPriceAndASignedQuantityReachTheConvertedProgra
     click(exit);
     EXPECT_EQ(program.exitCode(kRunTime), 0);
   }
+  // F10, the price and the quantity as the program got them, each as its own assertion.
   std::string line = ScratchDirectory::read(result);
   line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-  EXPECT_EQ(line, "068  00123.45 -00042\n") << "F10, the price and the quantity as the program got them";
+  ASSERT_EQ(line.size(), 21u) << line;
+  EXPECT_EQ(line.substr(0, 3), "068") << line;
+  EXPECT_EQ(line.substr(4, 9), " 00123.45") << "the price typed as 123.45: " << line;
+  EXPECT_EQ(line.substr(14, 6), "-00042") << "the quantity typed as -42: " << line;
 }
 
 }  // namespace
