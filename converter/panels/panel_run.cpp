@@ -23,6 +23,7 @@
 #include "editor/dialogs/model_panels.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
+#include "editor/generator/save_status.h"
 #include "editor/model/extra_strings.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/font_handles.h"
@@ -64,14 +65,6 @@ std::string argument(const char* field, std::size_t length) {
 std::string withBackslash(std::string folder) {
   if (!folder.empty() && folder.back() != '\\' && folder.back() != ':') folder += '\\';
   return folder;
-}
-
-void makeFolder(const std::string& folder) {
-  if (folder.size() >= static_cast<std::size_t>(model::kFolderPathLength)) return;
-  char path[model::kFolderPathLength];
-  setText(path, folder);
-  std::int32_t result = 0;
-  model::QVE_DIRM(path, result);
 }
 
 void setDirectory(char (&field)[255], const std::string& path) {
@@ -202,12 +195,12 @@ class PanelRun {
       box("PANEL CONVERSION - Not found    ", "Panel not found in MASTER FILE Code:" + std::string(library_.status()));
       return PanelCode::kNotFound;
     }
-    makeFolder(output_);
-    makeFolder(output_ + "PANDAT\\");
-    makeFolder(output_ + "PANELS\\");
-    makeFolder(output_ + "PANELS\\BAK\\");
+    for (const char* folder : {"PANDAT\\", "PANELS\\", "PANELS\\BAK\\"}) {
+      if (!model::makeWritableFolder(output_ + folder)) return notWritten(output_ + folder);
+    }
     ProgressPanel progress;
     std::size_t processed = 0;
+    bool unwritten = false;  // a copybook could not be written
     for (const LegacyHeader& h : panels) {
       const std::string name(trimmed(h.PANEL_NAME));
       ++processed;
@@ -215,13 +208,27 @@ class PanelRun {
         trace().line("Panel conversion aborted          ", TraceValue::text(name));
         return PanelCode::kAborted;
       }
-      convertPanel(h, name);
+      // A copybook refused says so in the generator's box. Once the folder takes no file, every
+      // later one would give a box too: the run ends there.
+      if (!convertPanel(h, name)) {
+        unwritten = true;
+        if (!model::makeWritableFolder(output_ + "PANELS\\")) {
+          trace().line("Panel conversion stopped (Folder) ", TraceValue::text(output_ + "PANELS\\"));
+          return PanelCode::kNotWritten;
+        }
+      }
     }
     trace().line("Panel conversion ends    (Panels) ", TraceValue::number(static_cast<std::int64_t>(processed)));
-    return PanelCode::kDone;
+    return unwritten ? PanelCode::kNotWritten : PanelCode::kDone;
   }
 
  private:
+  std::int16_t notWritten(const std::string& folder) {
+    box("PANEL CONVERSION - OUTPUT FOLDER", "The folder " + folder + " cannot be written.",
+        "No panel was converted: choose an output folder that can be written.");
+    return PanelCode::kNotWritten;
+  }
+
   void normaliseOptions() {
     if (options_[0] != '0' && options_[0] != '1') options_[0] = '0';
     if (options_[1] != '1' && options_[1] != '0') options_[1] = '1';
@@ -302,7 +309,8 @@ class PanelRun {
     replaceFile(path, text);
   }
 
-  void convertPanel(const LegacyHeader& h, const std::string& name) {
+  // False when the copybook could not be written.
+  bool convertPanel(const LegacyHeader& h, const std::string& name) {
     model::PanelModel& m = *model_;
     const std::string panels = output_ + "PANELS\\";
     const auto directories = [&] {
@@ -342,6 +350,7 @@ class PanelRun {
     m.header.P2_EDIT_PIXLS_HEIGHT = static_cast<std::int16_t>(charHeight_);
     const std::int16_t status = generator::saveModel(m);
     trace().line("Panel saved              (Status) ", TraceValue::text(name), TraceValue::number(status));
+    return status != generator::kSaveNotWritten && status != generator::kSavePathTooLong;
   }
 
   std::string output_, libraryPath_, pattern_;

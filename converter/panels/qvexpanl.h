@@ -18,6 +18,7 @@ namespace PanelCode {
 constexpr std::int16_t kDone = 0;
 constexpr std::int16_t kNotFound = 16;    // the pattern selected no panel, or the library has none
 constexpr std::int16_t kAborted = 97;     // the user stopped the run between two panels
+constexpr std::int16_t kNotWritten = 98;  // an output folder or a copybook could not be written
 constexpr std::int16_t kNoLibrary = 99;   // the library could not be read or was refused
 constexpr std::int16_t kNoMasks = 199;    // "EDITMASK.SEQ" could not be read
 }  // namespace PanelCode

@@ -42,7 +42,7 @@ static_assert(sizeof QVEXPNL0_P4 == 23 && QVEXPNL0::QVEXPNL0_ABORT == 1);
 constexpr std::size_t kSourceRecord = 80;
 constexpr std::size_t kBoxLine = 200;
 constexpr std::int16_t kCancelled = 8051;
-constexpr char kIconQuestion = '2', kIconStop = '3', kButtonsOkCancel = '2';
+constexpr char kIconQuestion = '2', kButtonsOkCancel = '2';
 
 ProgramTrace& trace() {
   static ProgramTrace t = model::editorTrace("QVEXSCAN");
@@ -51,16 +51,6 @@ ProgramTrace& trace() {
 
 void box(std::string_view heading, std::string_view first, std::string_view second = {}) {
   model::QVE_XMSG(model::messageLines(heading, first.substr(0, kBoxLine), second.substr(0, kBoxLine)));
-}
-
-// A folder for QVE-DIRM's 255 characters; false when it does not fit.
-bool makeFolder(const std::string& folder) {
-  if (folder.size() >= static_cast<std::size_t>(model::kFolderPathLength)) return false;
-  char path[model::kFolderPathLength];
-  setText(path, folder);
-  std::int32_t result = 0;
-  model::QVE_DIRM(path, result);
-  return true;
 }
 
 std::string withBackslash(std::string folder) {
@@ -126,8 +116,7 @@ class PrescanRun {
   std::int16_t run() {
     trace().line("Pre-scan of the sources           ", TraceValue::text(selection_));
     if (!openLibrary()) return ScanCode::kNoLibrary;
-    makeFolder(output_);
-    makeFolder(pandat_);
+    if (!model::makeWritableFolder(pandat_)) return notWritten();
     files_ = std::make_unique<PandatFiles>(pandat_);
     const legacy::SourceSelection found = legacy::searchSources(selection_);
     if (found.names.empty()) {
@@ -146,17 +135,34 @@ class PrescanRun {
         break;
       }
       readProgram(found.folder + name, program);
+      // A folder that takes no file any more would refuse every later one too.
+      if (!unwritten_.empty() && !model::makeWritableFolder(pandat_)) {
+        unwritten_.clear();
+        code = notWritten();
+        break;
+      }
       if (progress_.stopped() && processed < found.names.size()) {
         code = ScanCode::kAborted;
         break;
       }
     }
+    if (code == ScanCode::kDone && !unwritten_.empty()) code = notWritten();
     progress_.close();
     trace().line("Pre-scan ends              (Code) ", TraceValue::number(code));
     return code;
   }
 
  private:
+  // One box for the run, however many files were refused: the folder, or the first file refused.
+  std::int16_t notWritten() {
+    progress_.close();
+    box("PRESCAN - OUTPUT FOLDER",
+        unwritten_.empty() ? "The folder " + pandat_ + " cannot be written."
+                           : "The file " + unwritten_ + " could not be written.",
+        "The reference files are not complete: the output folder must take them.");
+    return ScanCode::kNotWritten;
+  }
+
   bool openLibrary() {
     const legacy::LibraryOpen opened = library_.open(libraryPath_);
     if (opened == legacy::LibraryOpen::Missing) {
@@ -223,7 +229,7 @@ class PrescanRun {
       for (std::string& line : genericNameLines(plain->name)) dnm.push_back(std::move(line));
     }
     for (const PanelUsageEntry& e : table_.entries()) {
-      files_->keep(e.name + ".DAT", panelReferenceText(e));
+      if (!files_->keep(e.name + ".DAT", panelReferenceText(e))) refused(e.name + ".DAT");
       hotFieldLines(e.name, dnm);
     }
     table_.clear();
@@ -245,9 +251,11 @@ class PrescanRun {
   }
 
   void writeProgramFile(const std::string& program, const std::vector<std::string>& lines) {
-    const std::string path = files_->path(program + ".DNM");
-    if (!files_->keep(program + ".DNM", fileText(lines)))
-      progress_.ask("UNABLE TO OPEN " + path + " RC=30", kIconStop);
+    if (!files_->keep(program + ".DNM", fileText(lines))) refused(program + ".DNM");
+  }
+
+  void refused(const std::string& name) {
+    if (unwritten_.empty()) unwritten_ = files_->path(name);
   }
 
   std::string output_, pandat_, libraryPath_, selection_;
@@ -256,6 +264,7 @@ class PrescanRun {
   ExitKeyAnalysis analysis_;
   ProgressPanel progress_;
   std::unique_ptr<PandatFiles> files_;  // once the folder is there
+  std::string unwritten_;                // the first file of PANDAT that could not be written
   std::map<std::string, std::string> programs_;  // program name, the source that gave it first
 };
 

@@ -18,6 +18,7 @@ constexpr int kArgumentLength = 255;
 namespace ScanCode {
 constexpr std::int16_t kDone = 0;
 constexpr std::int16_t kAborted = 97;     // the user stopped the run between two programs
+constexpr std::int16_t kNotWritten = 98;  // PANDAT or a file of it could not be written: one box
 constexpr std::int16_t kNoLibrary = 99;   // the legacy panel library could not be read or was refused
 constexpr std::int16_t kNoSources = 200;  // plus the search's status: no source matched the selection
 }  // namespace ScanCode

@@ -29,14 +29,6 @@ ProgramTrace& trace() {
   return registered(t);
 }
 
-void makeFolder(const std::string& folder) {
-  if (folder.size() >= static_cast<std::size_t>(model::kFolderPathLength)) return;
-  char path[model::kFolderPathLength];
-  setText(path, folder);
-  std::int32_t result = 0;
-  model::QVE_DIRM(path, result);
-}
-
 std::string withBackslash(std::string folder) {
   if (!folder.empty() && folder.back() != '\\' && folder.back() != ':') folder += '\\';
   return folder;
@@ -61,10 +53,15 @@ class ConversionRun {
       return outcome_;
     }
     const std::string output = withBackslash(request_.output);
-    makeFolder(request_.output);
-    makeFolder(output + "COBOLOUT");
     cobolout_ = output + "COBOLOUT\\";
     pandat_ = output + "PANDAT\\";
+    // Neither a pass file nor the log could be written: the box names the folder, not the log.
+    if (!model::makeWritableFolder(cobolout_)) {
+      outcome_.code = ConvertCode::kNotWritten;
+      outcome_.box = {"SOURCE CONVERSION - OUTPUT FOLDER", "The folder " + cobolout_ + " cannot be written.",
+                      "No program was converted: choose an output folder that can be written."};
+      return outcome_;
+    }
     // A selection without a pattern ("Blank for all" on the Execution page) takes every file.
     std::string selection = request_.sources;
     if (!selection.empty() && (selection.back() == '\\' || selection.back() == ':')) selection += '*';
@@ -77,9 +74,11 @@ class ConversionRun {
       convertAll(script.rules, found);
     }
     progress_.close();
-    if (replaceFile(cobolout_ + "QVEXCODE.LOG", logText()) != ReplaceResult::Done && outcome_.code == 0) {
-      outcome_.code = ConvertCode::kProgramPassedOver;
-      outcome_.box = {"SOURCE CONVERSION", "The log " + cobolout_ + "QVEXCODE.LOG could not be written."};
+    // A box never points at a log that is not there.
+    if (replaceFile(cobolout_ + "QVEXCODE.LOG", logText()) != ReplaceResult::Done) {
+      if (outcome_.code == ConvertCode::kDone) outcome_.code = ConvertCode::kProgramPassedOver;
+      outcome_.box = {"SOURCE CONVERSION", "The log " + cobolout_ + "QVEXCODE.LOG could not be written.",
+                      "The folder " + cobolout_ + " takes no file."};
     }
     return outcome_;
   }

@@ -27,6 +27,7 @@ constexpr std::int16_t kWrongRule = 12;
 constexpr std::int16_t kNoSources = 20;
 constexpr std::int16_t kProgramPassedOver = 30;  // a program could not be read or written: see the log
 constexpr std::int16_t kAborted = 97;
+constexpr std::int16_t kNotWritten = 98;  // COBOLOUT could not be written: the box names the folder
 }  // namespace ConvertCode
 
 struct ConversionRequest {

@@ -80,6 +80,7 @@ QV_FIELD_AT(ExecutionPage, RUN_SCAN, 68);
 namespace DirectoriesField {
 constexpr int kSourceDirectory = 2;
 constexpr int kPanelLibrary = 3;
+constexpr int kOutputDirectory = 4;
 constexpr int kScriptFile = 5;
 }  // namespace DirectoriesField
 namespace OptionsField {

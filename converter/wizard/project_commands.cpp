@@ -2,11 +2,14 @@
 // complete); the dialogs are the services' open and save dialogs.
 #include "converter/wizard/project_commands.h"
 
+#include <windows.h>
+
 #include <fstream>
 #include <iterator>
 
 #include "common/fixed_text.h"
 #include "editor/base/file_replace.h"
+#include "editor/model/message_boxes.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::wizard {
@@ -18,13 +21,32 @@ constexpr std::int32_t kPathMustExist = 0x800;
 constexpr std::int32_t kFileMustExist = 0x1000;
 constexpr std::int32_t kExplorer = 0x80000;
 
+constexpr std::size_t kBoxLine = 200;
+
+void box(const std::string& first, const std::string& second) {
+  model::QVE_XMSG(model::messageLines("PROJECT FILE", std::string_view(first).substr(0, kBoxLine),
+                                      std::string_view(second).substr(0, kBoxLine)));
+}
+
+bool missing(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES &&
+         (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND);
+}
+
 }  // namespace
 
 void ProjectCommands::read() {
   std::string text;
   const std::string path = projectPath(pages_.directories);
   if (!path.empty()) {
+    // A file that is not there reads as an empty one. One that is there but cannot be read
+    // (another program holds it) would blank the pages for no reason the user is told.
     std::ifstream in(path, std::ios::binary);
+    if (!in && !missing(path)) {
+      box("The project file " + path + " cannot be read.", "The pages keep the settings they show.");
+      return;
+    }
     if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   fillPages(readProjectText(text), pages_);
@@ -36,14 +58,16 @@ void ProjectCommands::read() {
   profile_.setSourceFormat(standard ? '1' : '2');
 }
 
-void ProjectCommands::write() {
+bool ProjectCommands::write() {
   const std::string path = projectPath(pages_.directories);
-  if (path.empty()) return;
+  if (path.empty()) return false;
   const OptionsPage& o = pages_.options;
   if (o.FORMAT_STANDARD == '1') format_ = "COB";
   if (o.FORMAT_TERMINAL == '1') format_ = "CBL";
   if (!format_.empty()) profile_.setSourceFormat(format_ == "COB" ? '1' : '2');
-  replaceFile(path, projectText(imageOf(pages_)));
+  if (replaceFile(path, projectText(imageOf(pages_))) == ReplaceResult::Done) return true;
+  box("The project file " + path + " could not be written.", "The settings are kept on the pages only.");
+  return false;
 }
 
 bool ProjectCommands::takeChosen(const std::string& path) {

@@ -15,11 +15,12 @@ class ProjectCommands {
  public:
   ProjectCommands(const ProjectPages& pages, ConversionProfile& profile) : pages_(pages), profile_(profile) {}
 
-  // Fills the pages from the file the PROJECT File field names; a file that cannot be read
-  // counts as empty, so that every path, pattern, switch and option becomes blank.
+  // Fills the pages from the file the PROJECT File field names; with none named, or a file that
+  // is not there, every path, pattern, switch and option becomes blank. A file that is there but
+  // cannot be read leaves the pages as they are, with a box that says so.
   void read();
-  // Writes the pages to that file whole; nothing when it cannot be written.
-  void write();
+  // Writes the pages to that file whole; false, with a box, when it could not be written.
+  bool write();
   // The dialogs over the main window: a chosen file becomes the PROJECT File field; false when
   // the user cancelled.
   bool openDialog(std::int32_t owner);

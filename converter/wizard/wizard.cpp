@@ -102,6 +102,8 @@ class Wizard {
     setText(globals.APPLICATION_NAME_KEY, "QUORVEL-TO-QVEDIT-CONVERSION");
     if (main_.call(DO::kDisplayAndReturn) == QXMAIN2::QXMAIN2_EVENT_CLOSE_AND_STOP) return false;
     setOptionDefaults(options());
+    // The pattern's field is upper case: its value is what it shows, which a save then writes.
+    setText(dirs().SOURCE_PATTERN, upperCase(textOf(dirs().SOURCE_PATTERN)));
     if (!tail_.empty()) {
       setText(dirs().PROJECT_FILE, tail_);
       project_.read();
@@ -170,9 +172,9 @@ class Wizard {
     }
   }
 
+  // A file that could not be written is not read back: the pages keep what the user set.
   void saveAndRead() {
-    project_.write();
-    project_.read();
+    if (project_.write()) project_.read();
   }
 
   void mark(int field) {
@@ -199,6 +201,7 @@ class Wizard {
       showCode(e.SCAN_CODE, code);
       if (code == prescan::ScanCode::kNoLibrary) mark(DirectoriesField::kPanelLibrary);
       if (code > prescan::ScanCode::kNoSources) mark(DirectoriesField::kSourceDirectory);
+      if (code == prescan::ScanCode::kNotWritten) mark(DirectoriesField::kOutputDirectory);
       if (code <= 0) {
         e.RUN_SCAN = '0';
         showProgress();
@@ -210,7 +213,8 @@ class Wizard {
   }
 
   // Step 2 with the options and the source format the pages give it now. A failure marks the
-  // panel library; Abort marks nothing. Either leaves the toggle pressed.
+  // panel library, an output folder that cannot be written the output folder; Abort marks nothing.
+  // Each leaves the toggle pressed.
   std::int16_t runPanels(const StepArguments& a) {
     ExecutionPage& e = exec();
     ConversionOptions o = conversionOptions(options());
@@ -218,7 +222,8 @@ class Wizard {
     const std::int16_t code = panels::QVEXPANL(a.OUTPUT_DIRECTORY, a.PANEL_LIBRARY, a.PANEL_PATTERN, o, profile_.profile());
     trace().line("Panel conversion returned  (Code) ", TraceValue::number(code));
     showCode(e.PANELS_CODE, code);
-    if (code > 0 && code != panels::PanelCode::kAborted) mark(DirectoriesField::kPanelLibrary);
+    if (code == panels::PanelCode::kNotWritten) mark(DirectoriesField::kOutputDirectory);
+    else if (code > 0 && code != panels::PanelCode::kAborted) mark(DirectoriesField::kPanelLibrary);
     if (code <= 0) {
       e.RUN_PANELS = '0';
       showProgress();
@@ -227,7 +232,8 @@ class Wizard {
   }
 
   // Step 3: a script that cannot be run marks the script's field, no matching source the sources'
-  // folder; any other code marks nothing. A positive code leaves the toggle pressed.
+  // folder, an output folder that cannot be written that folder; any other code marks nothing. A
+  // positive code leaves the toggle pressed.
   std::int16_t convertPrograms(const StepArguments& a) {
     ExecutionPage& e = exec();
     const std::int16_t code = sources::QVEXCODE(a.PROGRAM_SOURCES, a.OUTPUT_DIRECTORY, a.SCRIPT_FILE, profile_.profile());
@@ -236,6 +242,7 @@ class Wizard {
     if (code >= sources::ConvertCode::kCannotOpenScript && code <= sources::ConvertCode::kWrongRule)
       mark(DirectoriesField::kScriptFile);
     if (code == sources::ConvertCode::kNoSources) mark(DirectoriesField::kSourceDirectory);
+    if (code == sources::ConvertCode::kNotWritten) mark(DirectoriesField::kOutputDirectory);
     if (code <= 0) e.RUN_PROGRAMS = '0';
     return code;
   }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "common/fixed_text.h"
@@ -55,6 +56,24 @@ void QVE_DIRM(const char (&path)[kFolderPathLength], std::int32_t& result) {
     climbed = full.substr(0, next == std::string::npos ? full.size() : next);
     result = createFolder(climbed);
   }
+}
+
+bool makeWritableFolder(const std::string& folder) {
+  if (folder.empty() || folder.size() >= static_cast<std::size_t>(kFolderPathLength)) return false;
+  char path[kFolderPathLength];
+  setText(path, folder);
+  std::int32_t result = 0;
+  QVE_DIRM(path, result);
+  std::string probe = folder;
+  if (probe.back() != '\\') probe += '\\';
+  probe += "QVWRITE.$$$";
+  bool written = false;
+  {
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    written = out && (out << 'Q') && out.flush();
+  }
+  std::remove(probe.c_str());
+  return written;
 }
 
 std::string normalisePanelDirectory(PanelFileBlock& file) {

@@ -17,6 +17,11 @@ constexpr std::int32_t kFolderExists = 183;
 // 0 created, 183 already there, anything else failed.
 void QVE_DIRM(const char (&path)[kFolderPathLength], std::int32_t& result);
 
+// Makes the folder as QVE_DIRM does, then creates and removes a file in it: false when the folder
+// is too long for QVE_DIRM, could not be made (a file stands in its place) or takes no file (it
+// is read-only). A step asks this before it writes anything there.
+bool makeWritableFolder(const std::string& folder);
+
 // The panel directory of the block, normalised in place where it fits: "." when it is empty, a
 // blank-padded one cut at its first double blank, and a backslash at its end unless it ends in
 // one or in a slash.

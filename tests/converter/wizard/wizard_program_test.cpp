@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/converter/order_entry_pandat.h"
+#include "tests/converter/wizard/converter_window.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/dialog_driver.h"
@@ -36,7 +37,6 @@ namespace {
 
 // The project's folder, as the golden project file names it.
 constexpr const char* kFolder = "C:\\QV CONVERSION";
-constexpr int kMenuCommandBase = 10000;  // a menu item's command is its event plus this
 constexpr int kFileNameBox = 0x47c;      // the file name of the common dialogs
 constexpr DWORD kRunTime = 60000;
 
@@ -44,86 +44,9 @@ std::string in(const std::string& name) {
   return std::string(kFolder) + "\\" + name;
 }
 
-std::string textOf(HWND control) {
-  char text[512] = {};
-  DWORD_PTR n = 0;
-  SendMessageTimeoutA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &n);
-  return text;
-}
-
-// The converter's main window, with the page it shows inside it.
-class Converter {
- public:
-  explicit Converter(std::string arguments = {}) : program_("QXVERT.exe", std::move(arguments)) {}
-
-  StartedProgram& program() { return program_; }
-  DWORD pid() const { return program_.processId(); }
-  HWND main() const { return main_; }
-
-  // Waits until the main window shows the page and the program waits for the user on it.
-  bool page(const std::string& title, DWORD timeoutMs = 20000) {
-    const bool shown = waitUntil([&] { return (main_ = windowOfProcess(pid(), title)) != nullptr; }, timeoutMs) &&
-                       waitUntil([&] { return !controlsOf(main_, "Button").empty(); }) && untilWaiting(main_, 10000);
-    EXPECT_TRUE(shown) << "no page \"" << title << "\"";
-    return shown;
-  }
-  HWND button(const std::string& caption) const {
-    const std::vector<HWND> b = controlsOf(main_, "Button", caption);
-    EXPECT_FALSE(b.empty()) << "no button \"" << caption << "\"";
-    return b.empty() ? nullptr : b[0];
-  }
-  // A push button pressed as a click reports it to its dialog.
-  void press(const std::string& caption) const {
-    const HWND b = button(caption);
-    PostMessageA(GetParent(b), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b), BN_CLICKED), reinterpret_cast<LPARAM>(b));
-  }
-  // A check box clicked with the mouse, which turns it over itself.
-  void click(const std::string& caption) const { postClick(button(caption), MAKELPARAM(4, 4)); }
-  bool checked(const std::string& caption) const {
-    DWORD_PTR state = 0;
-    SendMessageTimeoutA(button(caption), BM_GETCHECK, 0, 0, SMTO_NORMAL, 5000, &state);
-    return state == BST_CHECKED;
-  }
-  bool enabled(const std::string& caption) const { return IsWindowEnabled(button(caption)) != FALSE; }
-  void menu(int event) const { PostMessageA(main_, WM_COMMAND, kMenuCommandBase + event, 0); }
-  std::vector<HWND> edits() const { return controlsOf(main_, "Edit"); }
-  // Whether a text or a button of the page shows `part` in its text.
-  bool showsText(const std::string& part) const {
-    for (const char* cls : {"Static", "Button"})
-      for (const HWND w : controlsOf(main_, cls))
-        if (textOf(w).find(part) != std::string::npos) return true;
-    return false;
-  }
-  // The texts that the page shows spelt right.
-  void spelt(const std::vector<std::string>& parts) const {
-    for (const std::string& part : parts) EXPECT_TRUE(showsText(part)) << "the page does not show \"" << part << "\"";
-  }
-  HWND focus() const {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info) ? info.hwndFocus : nullptr;
-  }
-  // Types into an edit as a user does: a click puts the focus into it first, so that the page
-  // takes the text when the focus leaves it or an event comes.
-  void type(HWND edit, const std::string& text) const {
-    postClick(edit, MAKELPARAM(2, 2));
-    EXPECT_TRUE(waitUntil([&] { return focus() == edit; })) << "the field did not take the focus";
-    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  }
-
- private:
-  StartedProgram program_;
-  HWND main_ = nullptr;
-};
-
 void screenshot(const std::string& name) {
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, name)) << "no screenshot of " << name;
 }
-
-// The Directories page's edits in the order the page makes them.
-enum DirectoriesEdit { kProject, kSources, kPattern, kLibrary, kOutput, kScript };
-// The Execution page's: the return codes are disabled edits.
-enum ExecutionEdit { kScanCode, kPanelPattern, kPanelsCode, kProgramPattern, kProgramsCode };
 
 class WizardProgram : public testing::Test {
  protected:
@@ -199,7 +122,6 @@ TEST_F(WizardProgram, ANewProjectKeptThroughSaveAsAndThePrescanOfTheApplication)
   c.type(e[kLibrary], in("PANELS.SOR"));
   c.type(e[kOutput], in("OUT"));
   c.type(e[kScript], in("QVCONV.SCR"));
-  c.type(e[kPattern], "*.COB");
   screenshot("QXVERT2");
 
   c.press("Conversion Options");
@@ -309,6 +231,76 @@ TEST_F(WizardProgram, AProjectOpenedRunsThatFailWarnAndAreAborted) {
   ASSERT_TRUE(c.page("Directories"));
   EXPECT_EQ(textOf(c.edits()[kProject]), in("ORDERS.QC2"));
   EXPECT_EQ(textOf(c.edits()[kLibrary]), "C:\\QV CONVERSION\\PANELS.SOR") << "the tail's project";
+
+  // An output folder that cannot be written (a file in its place): step 1 ends with 0098 and one
+  // box naming the folder, the later steps do not run, and the output field is marked.
+  folder.write("TAKEN", "a file");
+  c.type(c.edits()[kOutput], in("TAKEN"));
+  c.press("Execution Controls");
+  ASSERT_TRUE(c.page("Execution"));
+  const std::vector<const char*> later = {"Convert Panels to GUI", "Convert Programs"};
+  for (const char* step : later) {
+    if (!c.checked(step)) c.click(step);
+    ASSERT_TRUE(waitUntil([&] { return c.checked(step); })) << step;
+  }
+  c.press("Directories");
+  ASSERT_TRUE(c.page("Directories"));
+  {
+    BoxWatcher boxes(c.pid());
+    execute(c);
+    runEnds(c, "0098");
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_NE(boxes.seen()[0].text.find("The folder " + in("TAKEN\\PANDAT\\") + " cannot be written."),
+              std::string::npos) << boxes.seen()[0].text;
+  }
+  EXPECT_EQ(textOf(c.edits()[kPanelsCode]), "0000") << "not run";
+  EXPECT_EQ(textOf(c.edits()[kProgramsCode]), "00") << "not run";
+  for (const char* step : later) {
+    EXPECT_TRUE(c.checked(step)) << step << " stays selected";
+    c.click(step);
+    ASSERT_TRUE(waitUntil([&] { return !c.checked(step); })) << step;
+  }
+  EXPECT_EQ(ScratchDirectory::read(in("TAKEN")), "a file");
+  c.press("Directories");
+  ASSERT_TRUE(c.page("Directories"));
+  EXPECT_TRUE(waitUntil([&] { return c.focus() == c.edits()[kOutput]; })) << "the output field is marked";
+
+  // A project file that cannot be read (another program holds it): one box names it, and the
+  // pages keep what they show.
+  {
+    const HANDLE held = CreateFileA(in("BROKEN.QC2").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    // The box comes after the dialog: the driver leaves it to the watcher.
+    DialogDriver dialog([](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), in("BROKEN.QC2")); },
+                        IDOK, c.pid(), false);
+    c.menu(6);
+    EXPECT_TRUE(waitUntil([&] { return dialog.handled(); }, 20000)) << "no Open dialog";
+    EXPECT_TRUE(dialog.waitClosed());
+    BoxWatcher boxes(c.pid());
+    EXPECT_TRUE(boxes.waitFor(1, 20000)) << "no box about the file";
+    CloseHandle(held);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_NE(boxes.seen()[0].text.find("The project file " + in("BROKEN.QC2") + " cannot be read."),
+              std::string::npos) << boxes.seen()[0].text;
+  }
+  ASSERT_TRUE(c.page("Directories"));
+  EXPECT_EQ(textOf(c.edits()[kLibrary]), "C:\\QV CONVERSION\\PANELS.SOR") << "kept";
+  EXPECT_EQ(textOf(c.edits()[kOutput]), in("TAKEN")) << "kept";
+  // Nor can it be written then: one box, the file as it was, and the pages not read back from it.
+  {
+    const HANDLE held = CreateFileA(in("BROKEN.QC2").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    BoxWatcher boxes(c.pid());
+    c.menu(7);
+    EXPECT_TRUE(boxes.waitFor(1, 20000)) << "no box about the file";
+    CloseHandle(held);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_NE(boxes.seen()[0].text.find("The project file " + in("BROKEN.QC2") + " could not be written."),
+              std::string::npos) << boxes.seen()[0].text;
+  }
+  ASSERT_TRUE(c.page("Directories"));
+  EXPECT_EQ(ScratchDirectory::read(in("BROKEN.QC2")), broken);
+  EXPECT_EQ(textOf(c.edits()[kOutput]), in("TAKEN")) << "kept";
 
   {
     DialogDriver dialog([](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), in("BROKEN.QC2")); },
@@ -457,11 +449,7 @@ TEST_F(WizardProgram, AllThreeStepsConvertTheApplicationWithTheShippedScript) {
 
   Converter c("\"" + in("ORDERS.QC2") + "\"");
   ASSERT_TRUE(c.program().ok());
-  ASSERT_TRUE(c.page("Basic Info"));
-  c.press("Next...");
-  ASSERT_TRUE(c.page("Directories"));
-  c.press("Execution Controls");
-  ASSERT_TRUE(c.page("Execution"));
+  ASSERT_TRUE(c.toExecution());
   c.type(c.edits()[kPanelPattern], "");
   c.type(c.edits()[kProgramPattern], "*.COB");
   for (const char* step : {"Analyze Application", "Convert Panels to GUI", "Convert Programs"}) {
