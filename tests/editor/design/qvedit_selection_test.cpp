@@ -355,6 +355,48 @@ void writeSheetPanel(const std::string& folder) {
   DeleteFileA((folder + "PSELSHT.TXT").c_str());
 }
 
+// A key pressed on the real keyboard while Ctrl is held, as a user holds it until the key has
+// done its work; given again until `done` holds: a key that reaches the editor while it shows its
+// windows anew is cleared with the type-ahead.
+bool ctrlKey(HWND main, WORD key, const std::function<bool()>& done) {
+  const auto send = [](WORD k, bool up) {
+    INPUT i{};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = k;
+    i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &i, sizeof i);
+  };
+  send(VK_CONTROL, false);
+  bool taken = waitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }, kEditorWait) &&
+               waitUntil([&] {
+                 inFront(main);
+                 send(key, false);
+                 send(key, true);
+                 return waitUntil(done, 2000);
+               }, kEditorWait);
+  send(VK_CONTROL, true);
+  return taken && waitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }, kEditorWait);
+}
+
+// The keys the menus show beside "Select A&ll" and "&Save" do what the items do on the surface.
+TEST_F(SelectionCommands, CtrlASelectsAllAndCtrlSSavesOnTheSurface) {
+  writeSelectionPanel(folder);
+  DeleteFileA((folder + "PSELECT.BAK").c_str());
+  EditorRun editor(folder + "PSELECT.COB", kTraced);
+  Surface s;
+  ASSERT_TRUE(shown(editor, s)) << "no design window";
+  const EventLogCursor c;
+  EXPECT_TRUE(ctrlKey(s.main, 'A', [&] { return commandTaken(c, kSelectAll); })) << "Ctrl+A selected nothing";
+  ASSERT_TRUE(command(editor, kLock));
+  EXPECT_TRUE(ctrlKey(s.main, 'S', [&] { return GetFileAttributesA((folder + "PSELECT.BAK").c_str()) != INVALID_FILE_ATTRIBUTES; }))
+      << "Ctrl+S saved nothing";
+  ASSERT_TRUE(commandTaken(c, kSave));
+  auto m = writtenPanel(folder, "PSELECT");
+  ASSERT_EQ(m->header.P2_CONTROL_COUNT, kControls);
+  for (int k = 1; k <= kControls; ++k) EXPECT_TRUE(model::isLocked(model::control(m->controls, k))) << k;
+  EXPECT_EQ(editor.exitByMenu(), 0);
+}
+
 TEST_F(SelectionCommands, OnASheetTheBandAndSelectAllMarkOnlyThePageShown) {
   writeSheetPanel(folder);
   DeleteFileA((folder + "PSELSHT.BAK").c_str());
