@@ -115,6 +115,16 @@ TEST_F(SurfaceRows, AControlsMenuTooltipAndArrayAreEditedFromItsContextMenu) {
   ASSERT_TRUE(typeUntilShown(tips, controlsOf(tips, "Edit").front(), "The customer's name"));
   ASSERT_TRUE(clickUntil(buttonOf(tips, "OK"), [&] { return !IsWindow(tips); }));
 
+  // "Edit &Help...": the field's help text in the help editor.
+  ASSERT_TRUE(editor.main() != nullptr);
+  ASSERT_TRUE(chooseOn(editor, control(kName), "Edit &Help..."));
+  const HWND help = editor.waiting("Help Edit Screen");
+  ASSERT_NE(help, nullptr) << "no help editor";
+  ASSERT_TRUE(waitUntil([&] {
+    PostMessageA(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return waitUntil([&] { return !IsWindow(help); }, 2000);
+  }, kEditorWait));
+
   // "Context &menu...": the radio button's own menu in the menu editor, one item added to it.
   ASSERT_TRUE(editor.main() != nullptr);
   ASSERT_TRUE(chooseOn(editor, control(kKind), "Context &menu..."));
