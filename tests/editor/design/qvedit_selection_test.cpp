@@ -355,26 +355,22 @@ void writeSheetPanel(const std::string& folder) {
   DeleteFileA((folder + "PSELSHT.TXT").c_str());
 }
 
-// A key pressed on the real keyboard while Ctrl is held, as a user holds it until the key has
-// done its work; given again until `done` holds: a key that reaches the editor while it shows its
-// windows anew is cleared with the type-ahead.
-bool ctrlKey(HWND main, WORD key, const std::function<bool()>& done) {
-  const auto send = [](WORD k, bool up) {
-    INPUT i{};
-    i.type = INPUT_KEYBOARD;
-    i.ki.wVk = k;
-    i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &i, sizeof i);
-  };
-  send(VK_CONTROL, false);
+// A key given to the design window while the real Ctrl key is held, as a user holds it until the
+// key has done its work; given again until `done` holds: a key that reaches the editor while it
+// shows its windows anew is cleared with the type-ahead.
+bool ctrlKey(HWND design, WORD key, const std::function<bool()>& done) {
+  INPUT ctrl{};
+  ctrl.type = INPUT_KEYBOARD;
+  ctrl.ki.wVk = VK_CONTROL;
+  SendInput(1, &ctrl, sizeof ctrl);
   bool taken = waitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }, kEditorWait) &&
                waitUntil([&] {
-                 inFront(main);
-                 send(key, false);
-                 send(key, true);
+                 PostMessageA(design, WM_KEYDOWN, key, 1);
+                 PostMessageA(design, WM_KEYUP, key, 0xC0000001);
                  return waitUntil(done, 2000);
                }, kEditorWait);
-  send(VK_CONTROL, true);
+  ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(1, &ctrl, sizeof ctrl);
   return taken && waitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }, kEditorWait);
 }
 
@@ -386,9 +382,9 @@ TEST_F(SelectionCommands, CtrlASelectsAllAndCtrlSSavesOnTheSurface) {
   Surface s;
   ASSERT_TRUE(shown(editor, s)) << "no design window";
   const EventLogCursor c;
-  EXPECT_TRUE(ctrlKey(s.main, 'A', [&] { return commandTaken(c, kSelectAll); })) << "Ctrl+A selected nothing";
+  EXPECT_TRUE(ctrlKey(s.design, 'A', [&] { return commandTaken(c, kSelectAll); })) << "Ctrl+A selected nothing";
   ASSERT_TRUE(command(editor, kLock));
-  EXPECT_TRUE(ctrlKey(s.main, 'S', [&] { return GetFileAttributesA((folder + "PSELECT.BAK").c_str()) != INVALID_FILE_ATTRIBUTES; }))
+  EXPECT_TRUE(ctrlKey(s.design, 'S', [&] { return GetFileAttributesA((folder + "PSELECT.BAK").c_str()) != INVALID_FILE_ATTRIBUTES; }))
       << "Ctrl+S saved nothing";
   ASSERT_TRUE(commandTaken(c, kSave));
   auto m = writtenPanel(folder, "PSELECT");
