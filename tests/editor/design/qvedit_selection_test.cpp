@@ -235,6 +235,12 @@ class SelectionCommands : public ::testing::Test {
     folder = proof().folder();
     useSessionProfile(folder);
   }
+  // The selection panel written anew, without a backup; its copybook's path.
+  std::string freshSelectionPanel() {
+    writeSelectionPanel(folder);
+    DeleteFileA((folder + "PSELECT.BAK").c_str());
+    return folder + "PSELECT.COB";
+  }
   // Saved, and the design window made anew from the copybook (`again` says when).
   bool saved(EditorRun& editor, const std::string& name, const std::function<bool()>& again) {
     DeleteFileA((folder + name + ".BAK").c_str());
@@ -245,9 +251,7 @@ class SelectionCommands : public ::testing::Test {
 };
 
 TEST_F(SelectionCommands, TheRubberBandMarksWhatLiesWhollyInsideAndTheGroupsReachTheCopybook) {
-  writeSelectionPanel(folder);
-  DeleteFileA((folder + "PSELECT.BAK").c_str());
-  EditorRun editor(folder + "PSELECT.COB", kTraced);
+  EditorRun editor(freshSelectionPanel(), kTraced);
   Surface s;
   ASSERT_TRUE(shown(editor, s)) << "no design window with the panel's controls";
 
@@ -376,9 +380,7 @@ bool ctrlKey(HWND design, WORD key, const std::function<bool()>& done) {
 
 // The keys the menus show beside "Select A&ll" and "&Save" do what the items do on the surface.
 TEST_F(SelectionCommands, CtrlASelectsAllAndCtrlSSavesOnTheSurface) {
-  writeSelectionPanel(folder);
-  DeleteFileA((folder + "PSELECT.BAK").c_str());
-  EditorRun editor(folder + "PSELECT.COB", kTraced);
+  EditorRun editor(freshSelectionPanel(), kTraced);
   Surface s;
   ASSERT_TRUE(shown(editor, s)) << "no design window";
   const EventLogCursor c;
