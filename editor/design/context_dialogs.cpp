@@ -1,6 +1,6 @@
 // The control context menu's rows that open another part's dialog: the menu editor on the
-// control's own context menu, the tooltip dialog on its field, the array's members marked for the
-// Array Definition.
+// control's own context menu, the help text and the tooltip dialog of its field, the array's
+// members marked for the Array Definition.
 #include "editor/design/context_dialogs.h"
 
 #include "editor/design/window/design_context.h"
@@ -8,11 +8,12 @@
 #include "editor/model/control_records.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
+#include "editor/model/help_request.h"
 
 namespace qv::design {
 namespace {
 
-constexpr std::int16_t kContextMenuRow = 8232, kTipsRow = 8242, kArrayRow = 8257;
+constexpr std::int16_t kContextMenuRow = 8232, kHelpRow = 8241, kTipsRow = 8242, kArrayRow = 8257;
 constexpr char kControlMenu = '2';
 
 void controlMenu(const ContextDialogCall& call, int n) {
@@ -40,6 +41,19 @@ void tooltip(const ContextDialogCall& call, int n) {
   p.fieldTips(&field);
 }
 
+// The help text of a data field or push button, as the Field menu's help item edits it; the help
+// file holds it until the save, whose change hash then sees it.
+void helpText(const ContextDialogCall& call, int n) {
+  const SessionPrograms& p = *call.programs;
+  const model::PanelRecords& r = call.model;
+  const model::ControlRecord& c = model::control(*r.controls, n);
+  if (p.help == nullptr || p.helpPoint == nullptr || (c.P2_C_ATTRIB_NUMB <= 0 && c.P2_C_CONTROL_TYPE != model::kTypePushButton))
+    return;
+  p.helpPoint(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+  model::HelpEditRequest request{static_cast<std::int16_t>(n), 0, model::kHelpUnchanged};
+  p.help(&request);
+}
+
 // Every mark cleared, then every control of n's array marked.
 void markArray(const ContextDialogCall& call, int n) {
   const Marked s{call.model, call.design, call.designWindow};
@@ -52,7 +66,7 @@ void markArray(const ContextDialogCall& call, int n) {
 }  // namespace
 
 bool isContextDialogRow(std::int16_t event) {
-  return event == kContextMenuRow || event == kTipsRow || event == kArrayRow;
+  return event == kContextMenuRow || event == kHelpRow || event == kTipsRow || event == kArrayRow;
 }
 
 bool contextDialogRow(const ContextDialogCall& call) {
@@ -60,6 +74,7 @@ bool contextDialogRow(const ContextDialogCall& call) {
   if (!model::isControl(*call.model.header, n)) return false;
   switch (call.event) {
     case kContextMenuRow: controlMenu(call, n); return false;
+    case kHelpRow: helpText(call, n); return false;
     case kTipsRow: tooltip(call, n); return false;
     case kArrayRow: markArray(call, n); return true;
     default: return false;

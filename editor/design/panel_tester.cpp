@@ -40,6 +40,8 @@ constexpr std::uint32_t kCaptionBits = 0x00C00000, kSystemMenuBit = 0x00080000;
 constexpr char kModal = 'A';
 constexpr std::size_t kLanguageNameShown = 15;
 constexpr const char* kCaller = "QVE-EDIT-Menu-Execute";
+// Pixels between the panel under test and the tester's window.
+constexpr int kTesterGap = 24;
 
 bool endsTest(std::int16_t event) {
   return event == EventId::kCloseWindow || event == EventId::kCloseAndStop || event == EventId::kPropertySheetOk ||
@@ -118,13 +120,14 @@ void asPopup(TestAreas& a) {
 
 class Tester {
  public:
-  Tester(TestAreas& tested, const model::PanelModel& m) : tested_(tested), m_(m) {}
+  Tester(ProgramTrace& trace, TestAreas& tested, const model::PanelModel& m) : trace_(trace), tested_(tested), m_(m) {}
 
   void run() {
     tested_.fixed().WORKING_SET = kTestedPanelSet;
     asPopup(tested_);
     tested_.show(DisplayOption::kDisplayAndReturn);
     startTester();
+    besideTester();
     const std::int16_t editorLanguage = tester_.fixed().LANGUAGE_SELECTED;
     std::int16_t option = DisplayOption::kDisplay;
     for (bool going = true; going;) {
@@ -151,6 +154,19 @@ class Tester {
 
  private:
   static std::string activated(const Panel1Fixed& f) { return std::string(f.ACTIVATED_PANEL_NAME, 8); }
+
+  // The panel under test beside the tester's window, which stands over the middle of the editor:
+  // left of it, or right of it where the screen has no room on the left.
+  void besideTester() {
+    const DebugBlock& b = trace_.block();
+    const std::int32_t panel = tested_.fixed().HWND, tester = tester_.fixed().HWND;
+    RECT p{}, t{};
+    if (panel == 0 || tester == 0 || !win::getWindowRect(b, panel, &p) || !win::getWindowRect(b, tester, &t)) return;
+    const int width = p.right - p.left;
+    // The panel's next show puts it where its panel-1 says.
+    tested_.fixed().X_POSITION = t.left - kTesterGap - width >= 0 ? t.left - kTesterGap - width : t.right + kTesterGap;
+    tested_.fixed().Y_POSITION = t.top;
+  }
 
   void startTester() {
     tester_.fixed().WORKING_SET = kTesterSet;
@@ -217,6 +233,7 @@ class Tester {
     tester_.show(DisplayOption::kDisplayAndReturn);
   }
 
+  ProgramTrace& trace_;
   TestAreas& tested_;
   const model::PanelModel& m_;
   const CompiledPanel tester_{T::kAreas};
@@ -251,7 +268,7 @@ void testPanel(ProgramTrace& trace, const BoundPanel& panel, BaseUnits units) {
   }
   trace.line("Execute (Panel/Type)", TraceValue::text(std::string(trimmed(m->header.PHR_PANEL_NAME))),
              TraceValue::number(areas.image().P2_TYPE));
-  Tester(areas, *m).run();
+  Tester(trace, areas, *m).run();
 }
 
 }  // namespace qv::design

@@ -161,8 +161,8 @@ void applyStyles(const PanelMessage& m) {
                     SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
-// A popup with DS_CENTER stands over the middle of its owner, kept inside the desktop; the dialog
-// manager has centred it on the screen, which is where it stays when its owner is out of sight.
+// A popup stands over the middle of its owner, kept inside the desktop. With its owner out of
+// sight it stays where the dialog manager put it: a DS_CENTER one in the middle of the screen.
 void centreOnOwner(const PanelMessage& m) {
   const DebugBlock& b = m.block();
   const std::int32_t window = m.window();
@@ -182,10 +182,13 @@ void centreOnOwner(const PanelMessage& m) {
   m.cell().WC_LAST_Y = y;
 }
 
-// A popup goes where panel-1 places it, unless its style asks for the middle.
+// A popup goes where panel-1 places it when the panel asks for its exact position; otherwise,
+// centred or of the default position, it stands over the middle of its owner (panel-1's place of
+// a default popup is the editor's (1,1), the screen's corner, far from the window it belongs to).
 void placePopup(const PanelMessage& m) {
   if (m.cell().WC_PANEL_TYPE != PanelType::kPopup) return;
-  if ((m.header().P2_STYLE & DS_CENTER) != 0) return centreOnOwner(m);
+  if ((m.header().P2_STYLE & DS_CENTER) != 0 || (m.header().P2_PRIVATE_STYLES & PrivateStyle::kExactPosition) == 0)
+    return centreOnOwner(m);
   const std::int32_t window = m.window();
   RECT r{};
   win::getWindowRect(m.block(), window, &r);

@@ -257,6 +257,7 @@ constexpr std::int16_t kMdiMain = 7;
 namespace PrivateStyle {
 constexpr std::int16_t kCentred = 0x1;              // the main window opens in the middle of the screen
 constexpr std::int16_t kSavesState = 0x20;          // placement and column widths kept under "Saved State"
+constexpr std::int16_t kExactPosition = 0x200;      // a popup opens at panel-1's X and Y
 constexpr std::int16_t kOwnStatusBar = 0x400;       // the panel window has a status bar of its own
 constexpr std::int16_t kEnterAsTabInEdits = 0x800;  // Enter in an edit field moves on as Tab does
 constexpr std::int16_t kDeferredMain = 0x1000;      // the main window shows only with a base panel

@@ -58,9 +58,11 @@ inline TestPanel mainPanel(const std::string& name = "PMAIN", bool singleInstanc
 
 // A popup, base or other panel of the given type in a working set.
 inline TestPanel childPanel(std::int16_t type, const std::string& name, std::int16_t workingSet = 1,
-                            std::uint32_t style = WS_POPUP | WS_CAPTION | WS_SYSMENU) {
+                            std::uint32_t style = WS_POPUP | WS_CAPTION | WS_SYSMENU, bool exactPosition = true) {
   builder::PanelBuilder b(type, name);
   b.title({"Panel " + name}).size(160, 90).style(style);
+  if (exactPosition)
+    b.adjust([](PanelDefinitionHeader& h) { h.P2_PRIVATE_STYLES |= PrivateStyle::kExactPosition; });
   TestPanel p(b.build());
   p.p1().WORKING_SET = workingSet;
   p.p1().X_POSITION = 20;

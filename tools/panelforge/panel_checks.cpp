@@ -48,8 +48,9 @@ bool opensMenu(const model::MenuElement& e) {
 }  // namespace
 
 bool PanelForge::finish() {
-  // A popup with no place of its own is centred over its owner.
+  // A popup with no place of its own is centred over its owner; one placed opens exactly there.
   if (m_.header.P2_TYPE == PanelType::kPopup && !placed_) m_.header.P2_STYLE |= style::kCentred;
+  if (m_.header.P2_TYPE == PanelType::kPopup && placed_) m_.header.P2_PRIVATE_STYLES |= PrivateStyle::kExactPosition;
   if (array_ > 0) fail("an array was begun and never ended");
   checkFields();
   checkRadioGroups();

@@ -160,6 +160,22 @@ void appendItem(DesignContext& c, HMENU menu, std::uint32_t flags, std::int32_t 
                  TraceValue::hex(static_cast<std::int32_t>(flags)), TraceValue::hex(itemOf(menu)));
 }
 
+int menuKeyEvent(DesignContext& c, int key) {
+  const DebugBlock& b = c.block();
+  const auto down = [&](int k) { return (win::getAsyncKeyState(b, k) & 0x8000) != 0; };
+  const std::uint8_t held = KeyModifier::kNone | (down(VK_CONTROL) ? KeyModifier::kCtrl : 0) |
+                            (down(VK_SHIFT) ? KeyModifier::kShift : 0) | (down(VK_MENU) ? KeyModifier::kAlt : 0);
+  const auto* panel1 = reinterpret_cast<const unsigned char*>(c.p1);
+  for (const MenuElement& e : DefinitionView::ofImage(c.image).menuElements()) {
+    const AcceleratorKey* k = e.P2_ME_ACCELERATOR > 0 ? acceleratorKey(e.P2_ME_ACCELERATOR) : nullptr;
+    if (k == nullptr || e.P2_ME_ID == 0 || k->VIRTUAL_KEY != static_cast<std::uint32_t>(key) || k->MODIFIERS != held)
+      continue;
+    if (e.P2_ME_SWITCH_PNTR > 0 && panel1[e.P2_ME_SWITCH_PNTR - 1] == 'Y') return 0;
+    return e.P2_ME_ID;
+  }
+  return 0;
+}
+
 std::span<const ToolbarEntry> toolbarEntries() { return kToolbar; }
 
 std::string_view tooltipOf(int command) {

@@ -39,6 +39,9 @@ void updateMenus(DesignContext& c);
 // `by` when given).
 void appendItem(DesignContext& c, HMENU menu, std::uint32_t flags, std::int32_t id, const std::string& text,
                 ProgramTrace* by = nullptr);
+// The menu element whose key (as the menu shows it beside its text) is this virtual key with the
+// modifiers held now, and not greyed: its event; 0 when none is.
+int menuKeyEvent(DesignContext& c, int key);
 // The context menu at a screen point; the chosen item's id, 0 when none was chosen.
 int contextMenu(DesignContext& c, POINT at);
 

@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/design/window/control_subclass.h"
+#include "editor/design/window/design_bars.h"
 #include "editor/design/window/label_edit.h"
 #include "editor/model/editor_variables.h"
 #include "editor/model/extra_strings.h"
@@ -372,8 +373,11 @@ int designKey(DesignContext& c, int key) {
     case 'C': case 'V':
       if (!held(c, VK_CONTROL)) return -1;
       return key == 'C' ? DesignKeyEvent::kCopy : DesignKeyEvent::kPaste;
-    default:
-      return -1;
+    default: {
+      // The keys the menus show (Ctrl+S, Ctrl+A) do what their items do.
+      const int event = menuKeyEvent(c, key);
+      return event > 0 ? event : -1;
+    }
   }
 }
 

@@ -12,13 +12,13 @@
       *                : If lost, there is no means of recovery.       *
       *                                                                *
       ******************************************************************
-      *:-            Panel Name: ASPLASH     Generated: 27/DEC/2026    *
+      *:-            Panel Name: ASPLASH     Generated: 28/DEC/2026    *
       *:-            Panel Ver.: 1           PanelType: PopUp-Window   *
       *:-            Edited by.: root                                  *
       *:-            Company...:                                       *
       *:-            Loader Rev: 0                                     *
       *:-            Editor Rev: 0           Machine..: VM             *
-      *:-            Packer Rev: 30          Memory...: 381            *
+      *:-            Packer Rev: 30          Memory...: 382            *
       *:-            RuntimeRev: 9           Fields...: 1              *
       *:-            Gen Option: DetailedStrings                       *
       *                                                                *
@@ -233,15 +233,15 @@
       *                         : Never! Never! NEVER! modify this!!
       *                         :---------------------------------------
            05  FILLER                                PIC X(80) VALUE
-            X'F7FFA3010000A60000000200CD000000010000000900000081C703' &
+            X'F7FFA3010000A70000000200CD000000010000000900000081C703' &
             X'81B30381AE0381AE27C2320100003201000038010000380100003E' &
             X'0100004401000044010000440100004401000044010000790100'.
            05  FILLER                                PIC X(80) VALUE
-            X'007901000079010000A1010000A1010000A1010000A1012E810103' &
-            X'811403810103830100010B81030381030984C80056010381014681' &
-            X'010381140D810907810103830900010B82560103870100000E00'.
-           05  FILLER                                PIC X(6) VALUE
-            X'01500D81412B'.
+            X'007901000079010000A1010000A1010000A1010000A1012E850100' &
+            X'00021403810103830100010B81030381030984C800560103810146' &
+            X'81010381140D810907810103830900010B82560103870100000E'.
+           05  FILLER                                PIC X(7) VALUE
+            X'0001500D81412B'.
 
       *                          : Unused but still required in call.  *
        01  ASPLASH-3.

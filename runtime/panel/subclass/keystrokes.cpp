@@ -24,6 +24,7 @@ namespace {
 constexpr std::int32_t kTextLimit = 32767;
 constexpr std::uint8_t kTabScanCode = 0x45;
 constexpr std::int16_t kSelectorCharacterBase = 2048;
+constexpr WPARAM kCtrlAChar = 0x01;
 
 const DebugBlock& block() {
   return subclassTrace().block();
@@ -298,7 +299,19 @@ void testFullField(ControlContext& c) {
   }
 }
 
+namespace {
+
+// Ctrl+A in an edit selects its whole text, as the system's newer edits do; the panel's own
+// menu key comes first.
+bool selectsAll(ControlContext& c, std::uint32_t key) {
+  return c.isTextEdit() && key == 'A' && heldModifiers(block(), false) == (KeyModifier::kNone | KeyModifier::kCtrl);
+}
+
+}  // namespace
+
 LRESULT onChar(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
+  // The character of Ctrl+A, whose key selected the text.
+  if (c.isTextEdit() && wparam == kCtrlAChar) return 0;
   const bool filtered = c.isTextEdit() || c.type == ControlType::kSelector;
   if (!filtered) return forward(c, message, wparam, lparam);
   WindowCell& cell = *c.panel.cell;
@@ -374,7 +387,13 @@ LRESULT onKeyDown(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam)
     searchAccelerator(c, key, true);
     return forward(c, message, wparam, lparam);
   }
-  return searchAccelerator(c, key, false) != 0 ? 0 : forward(c, message, wparam, lparam);
+  if (searchAccelerator(c, key, false) != 0) return 0;
+  if (selectsAll(c, key)) {
+    // Past the rule for a field being entered, which would select nothing in some fields.
+    forward(c, EM_SETSEL, 0, -1);
+    return 0;
+  }
+  return forward(c, message, wparam, lparam);
 }
 
 LRESULT onSysKeyDown(ControlContext& c, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -235,6 +235,12 @@ class SelectionCommands : public ::testing::Test {
     folder = proof().folder();
     useSessionProfile(folder);
   }
+  // The selection panel written anew, without a backup; its copybook's path.
+  std::string freshSelectionPanel() {
+    writeSelectionPanel(folder);
+    DeleteFileA((folder + "PSELECT.BAK").c_str());
+    return folder + "PSELECT.COB";
+  }
   // Saved, and the design window made anew from the copybook (`again` says when).
   bool saved(EditorRun& editor, const std::string& name, const std::function<bool()>& again) {
     DeleteFileA((folder + name + ".BAK").c_str());
@@ -245,9 +251,7 @@ class SelectionCommands : public ::testing::Test {
 };
 
 TEST_F(SelectionCommands, TheRubberBandMarksWhatLiesWhollyInsideAndTheGroupsReachTheCopybook) {
-  writeSelectionPanel(folder);
-  DeleteFileA((folder + "PSELECT.BAK").c_str());
-  EditorRun editor(folder + "PSELECT.COB", kTraced);
+  EditorRun editor(freshSelectionPanel(), kTraced);
   Surface s;
   ASSERT_TRUE(shown(editor, s)) << "no design window with the panel's controls";
 
@@ -353,6 +357,42 @@ void writeSheetPanel(const std::string& folder) {
   f.size(200, 120);
   saveFixture(folder, f);
   DeleteFileA((folder + "PSELSHT.TXT").c_str());
+}
+
+// A key given to the design window while the real Ctrl key is held, as a user holds it until the
+// key has done its work; given again until `done` holds: a key that reaches the editor while it
+// shows its windows anew is cleared with the type-ahead.
+bool ctrlKey(HWND design, WORD key, const std::function<bool()>& done) {
+  INPUT ctrl{};
+  ctrl.type = INPUT_KEYBOARD;
+  ctrl.ki.wVk = VK_CONTROL;
+  SendInput(1, &ctrl, sizeof ctrl);
+  bool taken = waitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }, kEditorWait) &&
+               waitUntil([&] {
+                 PostMessageA(design, WM_KEYDOWN, key, 1);
+                 PostMessageA(design, WM_KEYUP, key, 0xC0000001);
+                 return waitUntil(done, 2000);
+               }, kEditorWait);
+  ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(1, &ctrl, sizeof ctrl);
+  return taken && waitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }, kEditorWait);
+}
+
+// The keys the menus show beside "Select A&ll" and "&Save" do what the items do on the surface.
+TEST_F(SelectionCommands, CtrlASelectsAllAndCtrlSSavesOnTheSurface) {
+  EditorRun editor(freshSelectionPanel(), kTraced);
+  Surface s;
+  ASSERT_TRUE(shown(editor, s)) << "no design window";
+  const EventLogCursor c;
+  EXPECT_TRUE(ctrlKey(s.design, 'A', [&] { return commandTaken(c, kSelectAll); })) << "Ctrl+A selected nothing";
+  ASSERT_TRUE(command(editor, kLock));
+  EXPECT_TRUE(ctrlKey(s.design, 'S', [&] { return GetFileAttributesA((folder + "PSELECT.BAK").c_str()) != INVALID_FILE_ATTRIBUTES; }))
+      << "Ctrl+S saved nothing";
+  ASSERT_TRUE(commandTaken(c, kSave));
+  auto m = writtenPanel(folder, "PSELECT");
+  ASSERT_EQ(m->header.P2_CONTROL_COUNT, kControls);
+  for (int k = 1; k <= kControls; ++k) EXPECT_TRUE(model::isLocked(model::control(m->controls, k))) << k;
+  EXPECT_EQ(editor.exitByMenu(), 0);
 }
 
 TEST_F(SelectionCommands, OnASheetTheBandAndSelectAllMarkOnlyThePageShown) {

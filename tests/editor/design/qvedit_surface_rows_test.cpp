@@ -115,6 +115,19 @@ TEST_F(SurfaceRows, AControlsMenuTooltipAndArrayAreEditedFromItsContextMenu) {
   ASSERT_TRUE(typeUntilShown(tips, controlsOf(tips, "Edit").front(), "The customer's name"));
   ASSERT_TRUE(clickUntil(buttonOf(tips, "OK"), [&] { return !IsWindow(tips); }));
 
+  // "Edit &Help...": the field's help text in the help editor. A choice made while the editor
+  // still shows itself anew after the last dialog is not reported, and is made again.
+  HWND help = nullptr;
+  for (int attempt = 0; attempt < 3 && help == nullptr; ++attempt) {
+    ASSERT_TRUE(editor.main() != nullptr);
+    if (chooseOn(editor, control(kName), "Edit &Help...")) help = editor.waiting("Help Edit Screen", 8000);
+  }
+  ASSERT_NE(help, nullptr) << "no help editor";
+  ASSERT_TRUE(waitUntil([&] {
+    PostMessageA(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return waitUntil([&] { return !IsWindow(help); }, 2000);
+  }, kEditorWait));
+
   // "Context &menu...": the radio button's own menu in the menu editor, one item added to it.
   ASSERT_TRUE(editor.main() != nullptr);
   ASSERT_TRUE(chooseOn(editor, control(kKind), "Context &menu..."));

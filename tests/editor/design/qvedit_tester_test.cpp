@@ -209,6 +209,16 @@ TEST(PanelTester, APopupOfOneLanguageKeepsItsSizeAndGreysNextLanguage) {
   const POINT units = clientUnits(run.tested);
   EXPECT_NEAR(units.x, kWidth, 1);
   EXPECT_NEAR(units.y, kHeight, 1);
+  // The panel beside the tester's window: neither hides the other.
+  RECT tested{}, tester{}, both{};
+  const auto apart = [&] {
+    GetWindowRect(run.tested, &tested);
+    GetWindowRect(run.tester, &tester);
+    return IntersectRect(&both, &tested, &tester) == FALSE;
+  };
+  EXPECT_TRUE(waitUntil(apart, kEditorWait))
+      << "the panel over the tester's list: panel " << tested.left << "," << tested.top << "-" << tested.right << ","
+      << tested.bottom << ", tester " << tester.left << "," << tester.top << "-" << tester.right << "," << tester.bottom;
   EXPECT_FALSE(IsWindowEnabled(run.button("Next Language")));
   ASSERT_TRUE(clickUntil(run.button("Close test panel"), [&] { return !IsWindow(run.tester); }));
   EXPECT_TRUE(ended(run));

@@ -324,6 +324,43 @@ TEST_F(EditField, AMaskTestedThenCancelledLeavesTheFileAndAMaskSavedStays) {
   ASSERT_TRUE(endSheet(s.window, IDCANCEL));
 }
 
+// The page in front of the sheet, asked without bringing any page there.
+HWND pageInFront(HWND sheet) {
+  DWORD_PTR w = 0;
+  SendMessageTimeoutA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0, SMTO_NORMAL, 2000, &w);
+  return reinterpret_cast<HWND>(w);
+}
+
+// A kind changed on the first page, then a mask typed on its own page: the sheet stays on the
+// page the user is on while the dialog answers each change, so the next click lands where aimed.
+TEST_F(EditField, AMaskTypedAfterTheKindChangedKeepsItsPage) {
+  Sheet s(folder, kAmount);
+  ASSERT_NE(s.window, nullptr);
+  ASSERT_TRUE(s.checked(kGeneral, 33)) << "Tab stops here";
+  const HWND masking = s.page(kMasking);
+  ASSERT_NE(masking, nullptr);
+  const HWND kind = controlById(masking, sheetId(76)), mask = controlById(masking, sheetId(77));
+  // The masking page's tab taken at once after the click on the kind, while the dialog still
+  // answers the kinds it hears changed (the one left and the one chosen).
+  ASSERT_TRUE(s.choose(kGeneral, 75)) << "Symbolic-numeric";
+  SendMessageA(s.window, PSM_SETCURSEL, kMasking, 0);
+  ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(mask) != FALSE; }, kDialogWait)) << "masking not opened";
+  ASSERT_TRUE(untilWaiting(s.window));
+  const auto leftMasking = [&] { return pageInFront(s.window) != masking; };
+  EXPECT_FALSE(waitUntil(leftMasking, 2000)) << "the sheet went back to its first page";
+  EXPECT_TRUE(typeByMouse(kind, "9", [&] { return textOf(kind) == "9"; }));
+  EXPECT_FALSE(waitUntil(leftMasking, 2000)) << "the sheet left the page while the mask was typed";
+  EXPECT_TRUE(typeByMouse(mask, "(999) 999-9999", [&] { return textOf(mask) == "(999) 999-9999"; }));
+  EXPECT_FALSE(waitUntil(leftMasking, 2000)) << "the sheet left the page while the mask was typed";
+  ASSERT_TRUE(s.ok());
+  const model::ControlRecord c = savedControl(s, kAmount);
+  EXPECT_EQ(c.P2_C_DATA_TYPE, 'S');
+  EXPECT_EQ(option(c, 1), '9');
+  EXPECT_EQ(std::string(c.CTL_EDIT_OPTIONS + 2), "(999) 999-9999");
+  EXPECT_NE(c.P2_C_STYLE & WS_TABSTOP, 0u) << "Tab stops here kept";
+  EXPECT_EQ(c.P2_C_STYLE & WS_DISABLED, 0u) << "not protected";
+}
+
 TEST_F(EditField, DatesAndTimes) {
   {
     Sheet s(folder, kBirth);

@@ -118,6 +118,50 @@ TEST_F(EditorStart, ATailNamingACopybookIsOpenedAfterTheSplash) {
   }
 }
 
+// The main window opens where the user left it: its place and size, then its maximised state,
+// each kept from one start to the next.
+TEST_F(EditorStart, TheMainWindowsPlaceSizeAndMaximisedStateAreKeptAcrossStarts) {
+  const std::string profile = folder->file("PLACED.INI");
+  const RECT placed{40, 30, 740, 550};
+  const auto rectOf = [](HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r;
+  };
+  const auto at = [&](HWND w) {
+    const RECT r = rectOf(w);
+    return EqualRect(&placed, &r) != FALSE;
+  };
+  {
+    EditorRun editor(profile);
+    ASSERT_TRUE(editor.dismissSplash());
+    const HWND main = editor.main();
+    ASSERT_NE(main, nullptr);
+    SetWindowPos(main, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+                 SWP_NOZORDER);
+    ASSERT_TRUE(waitUntil([&] { return at(main); }, kEditorWait));
+    EXPECT_EQ(editor.exitByMenu(), 0);
+  }
+  {
+    EditorRun editor(profile);
+    ASSERT_TRUE(editor.dismissSplash());
+    const HWND main = editor.main();
+    ASSERT_NE(main, nullptr);
+    const RECT r = rectOf(main);
+    EXPECT_TRUE(at(main)) << r.left << "," << r.top << " " << r.right - r.left << "x" << r.bottom - r.top;
+    PostMessageA(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    ASSERT_TRUE(waitUntil([&] { return IsZoomed(main) != FALSE; }, kEditorWait));
+    EXPECT_EQ(editor.exitByMenu(), 0);
+  }
+  EditorRun editor(profile);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = editor.main();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return IsZoomed(main) != FALSE; }, kEditorWait)) << "not maximised";
+  EXPECT_EQ(editor.exitByMenu(), 0);
+  clearEditorKey();
+}
+
 // The Help menu's three boxes, shown through the main panel: information, OK only, each ended by
 // its OK before the next.
 TEST_F(EditorStart, TheHelpMenuShowsTheRevisionRuntimeAndAboutBoxes) {

@@ -24,6 +24,8 @@ std::string padded(std::string text, std::size_t length) {
 PanelForge describeQVEMAIN() {
   PanelForge f(PanelType::kMdiMain, "QVEMAIN", padded("GUI Quorvel Panel Editor", 120));
   f.position(10, 100).size(567, 400).style(0x00CF0000);  // WS_OVERLAPPEDWINDOW
+  // The window's place, size and maximised state are kept from one start to the next.
+  f.privateStyles(PrivateStyle::kSavesState);
   f.globals("Brevlund", "GUI Quorvel Editor", "CHC");
   f.messageBoxTitle(f.extraString(padded("GUI Quorvel Panel Editor", 50)));
   f.statusCell(60, 7, {}, false);

@@ -285,6 +285,59 @@ TEST_F(ControlSubclass, SelectsAllOrNothingOfAFieldBeingEntered) {
   EXPECT_EQ(selection(all), std::make_pair(DWORD{0}, DWORD{5}));
 }
 
+// Ctrl+A selects an edit's whole text, whatever its rule for a field being entered, unless the
+// panel's menu claims the key; A alone types an A.
+TEST_F(ControlSubclass, CtrlASelectsTheWholeTextUnlessAMenuKeyClaimsIt) {
+  constexpr std::int16_t kCtrlA = 5 * 89 + 20;  // Ctrl group, key A
+  const auto selection = [](HWND w) {
+    DWORD start = 0, end = 0;
+    SendMessageA(w, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::make_pair(start, end);
+  };
+  // A key pressed as the keyboard gives it, Ctrl held or not.
+  const auto press = [](HWND w, WPARAM key, bool ctrl) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), held);
+    held[VK_CONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(held);
+    SendMessageA(w, WM_KEYDOWN, key, 1);
+    if (ctrl) SendMessageA(w, WM_CHAR, key - 'A' + 1, 1);
+    SetKeyboardState(keys);
+  };
+  {
+    PanelBuilder b(qv::PanelType::kPopup, "PCTRLA");
+    b.control(CT::kEdit).at(5, 5, 80, 12).field(10, 'A');
+    b.control(CT::kEdit).at(5, 20, 80, 12).field(10, 'A').flags({5});
+    b.control(CT::kMultiLineEdit).at(5, 35, 80, 24).field(20, 'A');
+    show(b);
+    const HWND edits[] = {make(1, "EDIT"), make(2, "EDIT"), make(3, "EDIT", ES_MULTILINE)};
+    for (HWND e : edits) {
+      SetWindowTextA(e, "hello");
+      SendMessageA(e, WM_SETFOCUS, 0, 0);
+      press(e, 'A', true);
+      EXPECT_EQ(selection(e), std::make_pair(DWORD{0}, DWORD{5})) << GetDlgCtrlID(e);
+      EXPECT_EQ(windowText(e), "hello") << "nothing typed";
+    }
+    EXPECT_EQ(slot().MESSAGE, 0) << "nothing reported";
+  }
+  PanelBuilder b(qv::PanelType::kPopup, "PCTRLAM");
+  b.control(CT::kEdit).at(5, 5, 80, 12).field(10, 'A');
+  b.menu({.type = '9', .id = 300, .accelerator = kCtrlA, .text = {"All"}});
+  show(b);
+  const HWND edit = make(1, "EDIT");
+  SetWindowTextA(edit, "hello");
+  // The caret put inside the text as a requested caret position puts it.
+  globals().CARET_REQUEST_HWND = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(edit));
+  globals().CARET_REQUEST_START = 2;
+  globals().CARET_REQUEST_END = 2;
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  ASSERT_EQ(selection(edit), std::make_pair(DWORD{2}, DWORD{2}));
+  press(edit, 'A', true);
+  EXPECT_EQ(selection(edit), std::make_pair(DWORD{2}, DWORD{2})) << "the menu's key is the menu's";
+}
+
 TEST_F(ControlSubclass, EnteringAFieldKeepsTheFocusBookkeeping) {
   PanelBuilder b(qv::PanelType::kPopup, "PFOCUS");
   b.control(CT::kEdit).at(5, 5, 80, 12).field(10, 'A');

@@ -78,19 +78,24 @@ TEST_F(PanelEvents, WindowCommandsEndTheWaitWithTheirEvents) {
   }
 }
 
-// A popup that asks for the middle (DS_CENTER) stands over the middle of the window it belongs to,
-// wherever that window is; one without it goes where its panel-1 places it.
+// A popup that asks for the middle (DS_CENTER), and one of the default position, stand over the
+// middle of the window they belong to, wherever that window is; one of an exact position goes
+// where its panel-1 places it.
 TEST_F(PanelEvents, APopupCentresOverItsOwnerUnlessItHasAPlace) {
   ASSERT_TRUE(MoveWindow(main.window(), 180, 140, 520, 420, TRUE));
   RECT owner{};
   GetWindowRect(main.window(), &owner);
   TestPanel centred = childPanel(kPopup, "PCENTRE", 1, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER);
-  ASSERT_EQ(centred.call(DO::kDisplayAndReturn), 0);
+  TestPanel byDefault = childPanel(kPopup, "PDEFAULT", 1, WS_POPUP | WS_CAPTION | WS_SYSMENU, false);
+  byDefault.p1().X_POSITION = byDefault.p1().Y_POSITION = 1;  // as the editor keeps a default one
   RECT r{};
-  GetWindowRect(centred.window(), &r);
-  EXPECT_NEAR((r.left + r.right) / 2, (owner.left + owner.right) / 2, 1) << "across";
-  EXPECT_NEAR((r.top + r.bottom) / 2, (owner.top + owner.bottom) / 2, 1) << "down";
-  centred.call(DO::kClose);
+  for (TestPanel* p : {&centred, &byDefault}) {
+    ASSERT_EQ(p->call(DO::kDisplayAndReturn), 0);
+    GetWindowRect(p->window(), &r);
+    EXPECT_NEAR((r.left + r.right) / 2, (owner.left + owner.right) / 2, 1) << "across";
+    EXPECT_NEAR((r.top + r.bottom) / 2, (owner.top + owner.bottom) / 2, 1) << "down";
+    p->call(DO::kClose);
+  }
 
   TestPanel placed = childPanel(kPopup, "PPLACED");
   ASSERT_EQ(placed.call(DO::kDisplayAndReturn), 0);
