@@ -27,7 +27,8 @@ bool acquireProvider() {
   if (s.provider != 0) return true;
   const std::int32_t type = PROV_RSA_FULL;
   for (const std::int32_t flags : {0, static_cast<std::int32_t>(CRYPT_NEWKEYSET), 0}) {
-    if (win::cryptAcquireContext(*cryptBlock(), &s.provider, kKeyContainer, MS_ENHANCED_PROV_A, type, flags)) {
+    if (win::cryptAcquireContext(*cryptBlock(), &s.provider, kKeyContainer, MS_ENHANCED_PROV_A, type,
+                                 flags)) {
       return true;
     }
     s.provider = 0;
@@ -58,7 +59,8 @@ constexpr std::array<std::string_view, 16> kFailedSteps = {
 };
 
 std::string_view failedStep(std::int32_t status) {
-  return status > 0 && status < static_cast<std::int32_t>(kFailedSteps.size()) ? kFailedSteps[status] : "A step failed";
+  return status > 0 && status < static_cast<std::int32_t>(kFailedSteps.size()) ? kFailedSteps[status]
+                                                                               : "A step failed";
 }
 
 CryptResult perform(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {

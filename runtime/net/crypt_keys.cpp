@@ -34,11 +34,13 @@ void releaseContext(std::int32_t& provider);
 // container as it stood when it was opened.
 class MakingTurn {
  public:
-  MakingTurn() : mutex_(win::createMutex(*cryptBlock(), nullptr, 0, (std::string("Local\\") + kKeyContainer + " key pair").c_str())) {
+  MakingTurn() : mutex_(win::createMutex(*cryptBlock(), nullptr, 0, mutexName().c_str())) {
+    // Without the mutex the pair is still looked for and made, only without the wait for others.
     if (mutex_ == nullptr) return;
     const std::int32_t waited = win::waitForSingleObject(*cryptBlock(), mutex_, kTurnWaitMs);
     // A program that ended while making leaves the mutex abandoned: the turn passes all the same.
-    held_ = waited == static_cast<std::int32_t>(WAIT_OBJECT_0) || waited == static_cast<std::int32_t>(WAIT_ABANDONED);
+    held_ = waited == static_cast<std::int32_t>(WAIT_OBJECT_0) ||
+            waited == static_cast<std::int32_t>(WAIT_ABANDONED);
   }
   ~MakingTurn() {
     if (held_) win::releaseMutex(*cryptBlock(), mutex_);
@@ -47,10 +49,12 @@ class MakingTurn {
   MakingTurn(const MakingTurn&) = delete;
   MakingTurn& operator=(const MakingTurn&) = delete;
 
-  bool held() const { return held_; }
+  // True when another program held the turn for longer than the wait.
+  bool missed() const { return mutex_ != nullptr && !held_; }
 
  private:
   static constexpr std::int32_t kTurnWaitMs = 30000;
+  static std::string mutexName() { return std::string("Local\\") + kKeyContainer + " key pair"; }
   HANDLE mutex_;
   bool held_ = false;
 };
@@ -74,7 +78,7 @@ CryptResult userKeyPair() {
   CryptState& s = cryptState();
   if (s.userKey != 0 || containerPair()) return {};
   const MakingTurn turn;
-  if (!turn.held()) return {kNoKeyPair, kNoTurn};
+  if (turn.missed()) return {kNoKeyPair, kNoTurn};
   if (s.peerKey == 0) {
     releaseContext(s.provider);
     if (!acquireProvider()) return {kNoKeyPair, {}};
@@ -108,7 +112,9 @@ void releaseContext(std::int32_t& provider) {
 
 }  // namespace
 
-bool userKeyReady() { return userKeyPair().status == kCryptDone; }
+bool userKeyReady() {
+  return userKeyPair().status == kCryptDone;
+}
 
 CryptResult releaseAll() {
   CryptState& s = cryptState();

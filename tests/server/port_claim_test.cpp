@@ -2,10 +2,11 @@
 // to every other one, of this prefix, of another prefix (a second run of the suite) and to the
 // server scripts, until the claim ends; and a port that anything listens on, on any loopback
 // address, is never claimed.
-#include <gtest/gtest.h>
+#include "tests/support/port_claim.h"
 
-#include <winsock2.h>
+#include <gtest/gtest.h>
 #include <windows.h>
+#include <winsock2.h>
 
 #include <fstream>
 #include <functional>
@@ -15,7 +16,6 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/host_command.h"
-#include "tests/support/port_claim.h"
 
 namespace {
 
@@ -32,7 +32,9 @@ std::string variable(const char* name) {
   return n > 0 && n < sizeof value ? value : "";
 }
 
-bool exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::uint16_t portIn(const std::string& file) {
   std::ifstream in(file);
@@ -57,8 +59,8 @@ QV_CHILD_CASE(hold_claim) {
 // Whether the server scripts' claim (servers/loopback.py) of the port succeeds, as a line "True".
 std::string scriptClaims(std::uint16_t port) {
   return qv::test::runHostCommand("cd " + shellQuoted(QV_HOST_SERVERS) +
-                                  " && python3 -B -c 'import loopback; print(loopback.claim(" + std::to_string(port) +
-                                  "))'")
+                                  " && python3 -B -c 'import loopback; print(loopback.claim(" +
+                                  std::to_string(port) + "))'")
       .output;
 }
 
@@ -99,15 +101,17 @@ TEST(PortClaims, APortClaimedInAnotherPrefixIsRefusedHereUntilItsProgramEnds) {
   if (!exists(qv::test::windowsPathOf(prefix + "/system.reg")))
     GTEST_SKIP() << "no second prefix at " << prefix << " (scripts/common.sh: prepare_second_prefix)";
   const std::string host = "/tmp/qv-claim-" + std::to_string(GetCurrentProcessId());
-  const std::string out = qv::test::windowsPathOf(host + ".port"), release = qv::test::windowsPathOf(host + ".release");
+  const std::string out = qv::test::windowsPathOf(host + ".port"),
+                    release = qv::test::windowsPathOf(host + ".release");
   DeleteFileA(out.c_str());
   DeleteFileA(release.c_str());
   char self[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, self, sizeof self);
   qv::test::HostRun run;
   std::thread holding([&] {
-    run = qv::test::runHostCommand("WINEPREFIX=" + shellQuoted(prefix) + " " + kOutVariable + "=" + shellQuoted(out) +
-                                       " " + kReleaseVariable + "=" + shellQuoted(release) + " wine " +
+    run = qv::test::runHostCommand("WINEPREFIX=" + shellQuoted(prefix) + " " + kOutVariable + "=" +
+                                       shellQuoted(out) + " " + kReleaseVariable + "=" +
+                                       shellQuoted(release) + " wine " +
                                        shellQuoted(qv::test::hostPathOf(self)) + " --qv-child=hold_claim",
                                    kOtherPrefixMs + kHoldMs);
   });

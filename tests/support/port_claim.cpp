@@ -44,7 +44,8 @@ std::uint32_t randomNumber() {
   static std::uint64_t state = [] {
     LARGE_INTEGER now{};
     QueryPerformanceCounter(&now);
-    return static_cast<std::uint64_t>(now.QuadPart) ^ (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32);
+    return static_cast<std::uint64_t>(now.QuadPart) ^
+           (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32);
   }();
   state += 0x9E3779B97F4A7C15ull;
   std::uint64_t z = state;
@@ -57,8 +58,9 @@ std::uint32_t randomNumber() {
 
 PortClaim::PortClaim(int count) : count_(count) {
   startSockets();
-  file_ = CreateFileA(kClaimFile, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_ALWAYS, 0, nullptr);
+  file_ =
+      CreateFileA(kClaimFile, GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, 0, nullptr);
   const std::uint32_t places = kHighest - kLowest + 2 - static_cast<std::uint32_t>(count);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (take(static_cast<std::uint16_t>(kLowest + randomNumber() % places))) return;
@@ -67,12 +69,14 @@ PortClaim::PortClaim(int count) : count_(count) {
 
 PortClaim::PortClaim(std::uint16_t first, int count, DWORD waitMs) : count_(count) {
   startSockets();
-  file_ = CreateFileA(kClaimFile, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_ALWAYS, 0, nullptr);
+  file_ =
+      CreateFileA(kClaimFile, GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, 0, nullptr);
   waitUntil([&] { return take(first); }, waitMs);
 }
 
-PortClaim::PortClaim(PortClaim&& other) noexcept : file_(other.file_), port_(other.port_), count_(other.count_) {
+PortClaim::PortClaim(PortClaim&& other) noexcept
+    : file_(other.file_), port_(other.port_), count_(other.count_) {
   other.file_ = INVALID_HANDLE_VALUE;
   other.port_ = 0;
 }
@@ -90,7 +94,8 @@ bool PortClaim::take(std::uint16_t first) {
   const DWORD length = static_cast<DWORD>(count_);
   // Without the file (made read-only by another user of the machine) the ports are only probed.
   const bool locked = file_ != INVALID_HANDLE_VALUE;
-  if (locked && !LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, length, 0, &at)) return false;
+  if (locked && !LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, length, 0, &at))
+    return false;
   for (int i = 0; i < count_; ++i) {
     if (!freeEverywhere(static_cast<std::uint16_t>(first + i))) {
       if (locked) UnlockFileEx(file_, 0, length, 0, &at);

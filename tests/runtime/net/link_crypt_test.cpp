@@ -109,11 +109,13 @@ TEST(LinkCrypt, AStepWindowsRefusedSaysWhichAndWithWhatError) {
   FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                  static_cast<DWORD>(r.CRYPT_WINDOWS_ERROR), 0, system, sizeof system, nullptr);
   char code[16] = {};
-  std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(static_cast<DWORD>(r.CRYPT_WINDOWS_ERROR)));
+  std::snprintf(code, sizeof code, "0x%08lX",
+                static_cast<unsigned long>(static_cast<DWORD>(r.CRYPT_WINDOWS_ERROR)));
   if (system[0] != '\0') {
     EXPECT_EQ(messageOf(r).rfind(system, 0), 0u) << messageOf(r);
   } else {
-    EXPECT_EQ(messageOf(r), "The peer's public key could not be imported (Windows error " + std::string(code) + ").");
+    EXPECT_EQ(messageOf(r),
+              "The peer's public key could not be imported (Windows error " + std::string(code) + ").");
   }
 }
 
@@ -340,7 +342,9 @@ QV_CHILD_CASE(export_at_the_gate) {
   return exportInto(variable(kOutVariable));
 }
 
-QV_CHILD_CASE(export_alone) { return exportInto(variable(kOutVariable)); }
+QV_CHILD_CASE(export_alone) {
+  return exportInto(variable(kOutVariable));
+}
 
 std::string outFile(const std::string& folder, int round, int program) {
   return folder + "\\r" + std::to_string(round) + "p" + std::to_string(program) + ".txt";
@@ -357,7 +361,8 @@ QV_CHILD_CASE(first_use_rounds) {
       HCRYPTPROV gone = 0;
       CryptAcquireContextA(&gone, kContainer, MS_ENHANCED_PROV_A, PROV_RSA_FULL, CRYPT_DELETEKEYSET);
     }
-    HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, kGate), ready = CreateSemaphoreA(nullptr, 0, kPrograms, kReady);
+    HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, kGate),
+           ready = CreateSemaphoreA(nullptr, 0, kPrograms, kReady);
     if (gate == nullptr || ready == nullptr) return 94;
     std::vector<std::unique_ptr<qv::test::ChildProcess>> programs;
     for (int p = 0; p < kPrograms; ++p) {
@@ -365,13 +370,15 @@ QV_CHILD_CASE(first_use_rounds) {
           "export_at_the_gate", qv::test::withEnvironment({{kOutVariable, outFile(folder, round, p)}})));
     }
     bool allReady = true;
-    for (int p = 0; p < kPrograms && allReady; ++p) allReady = WaitForSingleObject(ready, 30000) == WAIT_OBJECT_0;
+    for (int p = 0; p < kPrograms && allReady; ++p)
+      allReady = WaitForSingleObject(ready, 30000) == WAIT_OBJECT_0;
     SetEvent(gate);
     for (auto& program : programs) program->wait();
     CloseHandle(gate);
     CloseHandle(ready);
     if (!allReady) return 95;
-    qv::test::runChild("export_alone", qv::test::withEnvironment({{kOutVariable, outFile(folder, round, kPrograms)}}));
+    qv::test::runChild("export_alone",
+                       qv::test::withEnvironment({{kOutVariable, outFile(folder, round, kPrograms)}}));
   }
   return 0;
 }
@@ -392,7 +399,8 @@ TEST(LinkCryptFirstUse, ProgramsStartedTogetherOnANewMachineAllExportTheOneKeyOf
       "rm -rf " + shellQuoted(host) + " && mkdir -p " + shellQuoted(host + "/out") + " && export " + prefix +
           "WINEARCH=win32 WINEDEBUG=-all DISPLAY= " + kFolderVariable + "=" + shellQuoted(folder) +
           " && timeout " + std::to_string(kNewMachineMs / 1000 - 10) + " wine " +
-          shellQuoted(qv::test::hostPathOf(self)) + " --qv-child=first_use_rounds; code=$?; wineserver -k; exit $code",
+          shellQuoted(qv::test::hostPathOf(self)) +
+          " --qv-child=first_use_rounds; code=$?; wineserver -k; exit $code",
       kNewMachineMs);
   std::vector<std::vector<std::string>> lines(kRounds);
   for (int round = 0; round < kRounds; ++round) {
@@ -411,7 +419,8 @@ TEST(LinkCryptFirstUse, ProgramsStartedTogetherOnANewMachineAllExportTheOneKeyOf
     ASSERT_EQ(got[0].rfind("0||", 0), 0u) << "round " << round << ": " << got[0];
     EXPECT_EQ(got[0].size(), 3 + 2 * 148u) << "round " << round;
     for (int p = 1; p <= kPrograms; ++p) {
-      EXPECT_EQ(got[p], got[0]) << "round " << round << (p == kPrograms ? ", the later run" : ", program " + std::to_string(p));
+      EXPECT_EQ(got[p], got[0]) << "round " << round
+                                << (p == kPrograms ? ", the later run" : ", program " + std::to_string(p));
     }
   }
 }
