@@ -20,6 +20,7 @@
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/session_kinds.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/port_claim.h"
 #include "tools/panelforge/panel_builder.h"
 #include "tests/support/session_peer.h"
 
@@ -169,10 +170,7 @@ void report(const char* what, const Counts& c, const std::vector<qv::bench::Timi
       1 / t[2].ratio, t[1].ratio / t[2].ratio);
 }
 
-std::uint16_t freePort() {
-  qv::test::PlainListener probe;
-  return probe.port;
-}
+std::uint16_t freePort() { return qv::test::claimedPorts(); }
 
 // One attempt to reach the job's listener on loopback; INVALID_SOCKET while nobody listens.
 SOCKET connectToJob(std::uint16_t port) {

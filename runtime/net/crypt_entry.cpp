@@ -5,7 +5,10 @@
 #include <wincrypt.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win_services.h"
@@ -16,11 +19,6 @@
 #include "runtime/winapi/wrapper_frame.h"
 
 namespace qv::net {
-namespace {
-
-constexpr char kContainer[] = "UVH_Irmudsu_Tov";
-
-}  // namespace
 
 // The context on the user's container; the container is made when it is missing. A second program
 // of the user that makes it at the same moment lets this one's making fail: it is opened once more.
@@ -29,7 +27,8 @@ bool acquireProvider() {
   if (s.provider != 0) return true;
   const std::int32_t type = PROV_RSA_FULL;
   for (const std::int32_t flags : {0, static_cast<std::int32_t>(CRYPT_NEWKEYSET), 0}) {
-    if (win::cryptAcquireContext(*cryptBlock(), &s.provider, kContainer, MS_ENHANCED_PROV_A, type, flags)) {
+    if (win::cryptAcquireContext(*cryptBlock(), &s.provider, kKeyContainer, MS_ENHANCED_PROV_A, type,
+                                 flags)) {
       return true;
     }
     s.provider = 0;
@@ -38,6 +37,31 @@ bool acquireProvider() {
 }
 
 namespace {
+
+// The failed step of each status from 1 to 15, as the message says it when the system has no text.
+constexpr std::array<std::string_view, 16> kFailedSteps = {
+    "",
+    "No cryptographic context on the user's key container",
+    "No key-exchange key pair (neither found nor generated)",
+    "The public key could not be exported",
+    "The peer's public key could not be imported",
+    "No random IV base",
+    "No session key generated",
+    "The effective key length could not be set",
+    "The session key could not be exported",
+    "The IV base could not be encrypted",
+    "The session key could not be imported",
+    "The IV base could not be decrypted",
+    "Encryption failed",
+    "Decryption failed",
+    "No random bytes",
+    "The hash of the key blob could not be made",
+};
+
+std::string_view failedStep(std::int32_t status) {
+  return status > 0 && status < static_cast<std::int32_t>(kFailedSteps.size()) ? kFailedSteps[status]
+                                                                               : "A step failed";
+}
 
 CryptResult perform(CryptControlRecord& r, CryptBuffer& b, std::int32_t cipherRoom) {
   switch (static_cast<CryptCode>(r.CRYPT_FUNCTION)) {
@@ -69,6 +93,13 @@ void reportError(CryptControlRecord& r, const CryptResult& result) {
   QK_GET_RC_INFO(&info);
   r.CRYPT_WINDOWS_ERROR = info.ERROR_CODE;
   std::memcpy(r.CRYPT_MESSAGE, info.ERROR_TEXT, sizeof r.CRYPT_MESSAGE);
+  if (r.CRYPT_MESSAGE[0] != '\0' && r.CRYPT_MESSAGE[0] != ' ') return;
+  // The system has no text for the error (Wine has none for the CryptoAPI's): the step that failed
+  // and the code say why.
+  char text[sizeof r.CRYPT_MESSAGE] = {};
+  std::snprintf(text, sizeof text, "%s (Windows error 0x%08lX).", failedStep(result.status).data(),
+                static_cast<unsigned long>(static_cast<std::uint32_t>(info.ERROR_CODE)));
+  std::memcpy(r.CRYPT_MESSAGE, text, sizeof r.CRYPT_MESSAGE);
 }
 
 // A failure inside a call ends it with the status of its function's failure and the kept error.

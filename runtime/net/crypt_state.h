@@ -8,6 +8,9 @@
 
 namespace qv::net {
 
+// The user's key container, which holds the key-exchange pair.
+inline constexpr char kKeyContainer[] = "UVH_Irmudsu_Tov";
+
 struct CryptState {
   CryptState();
   ProgramTrace trace;              // "QV_CRYPT"

@@ -8,7 +8,7 @@
 
 #include "common/display_number.h"
 #include "tests/support/bounded_wait.h"
-#include "tests/support/host_server.h"
+#include "tests/support/port_claim.h"
 
 namespace qv::test {
 namespace {
@@ -72,25 +72,7 @@ bool reachable(const char* address, std::uint16_t port) {
   return ok;
 }
 
-std::uint16_t freePortPair() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::uint16_t port = 0;
-    const SOCKET first = static_cast<SOCKET>(lowPortListener(port));
-    if (port >= 9999) {
-      closesocket(first);
-      continue;
-    }
-    SOCKET second = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<std::uint16_t>(port + 1));
-    const bool free = bind(second, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    closesocket(second);
-    closesocket(first);
-    if (free) return port;
-  }
-  return 0;
-}
+std::uint16_t freePortPair() { return claimedPorts(2); }
 
 std::string portField(std::uint16_t port) { return zeroPadded(port, 4); }
 
@@ -105,12 +87,12 @@ ServerConfigRecord testSettings(std::uint16_t port) {
   return r;
 }
 
-TestServer::TestServer(const std::string& name) : root_(name) {
+TestServer::TestServer(const std::string& name) : root_(name), ports_(2) {
   CreateDirectoryA((root_.path() + "\\bin").c_str(), nullptr);
   files_ = std::make_unique<CioFolder>(name + "\\files");
   for (const char* file : {"QVSERVER.exe", "QV32.dll"})
     CopyFileA(besideTest(file).c_str(), (root_.path() + "\\bin\\" + file).c_str(), FALSE);
-  port_ = freePortPair();
+  port_ = ports_.port();
   settings_.r1 = testSettings(port_);
   std::memset(&settings_.r2, 0, sizeof settings_.r2);
   std::memset(&settings_.r3, 0, sizeof settings_.r3);

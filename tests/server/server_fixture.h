@@ -17,6 +17,7 @@
 
 #include "server/files/server_records.h"
 #include "tests/server/files/cio_fixture.h"
+#include "tests/support/port_claim.h"
 #include "tests/support/started_program.h"
 
 namespace qv::test {
@@ -104,6 +105,7 @@ class TestServer {
   ScratchDirectory root_;
   std::unique_ptr<CioFolder> files_;
   Settings settings_{};
+  PortClaim ports_;  // the client and status ports, claimed while the server may listen
   std::uint16_t port_ = 0;
   std::unique_ptr<StartedProgram> program_;
   std::string logPath_;
@@ -114,7 +116,8 @@ std::string controlTextOf(HWND dialog, int id);
 // Whether a connection to the address and port is accepted, tried once.
 bool reachable(const char* address, std::uint16_t port);
 
-// Two free loopback ports P and P + 1 below 10000, for a server's client and status listeners.
+// Two free loopback ports P and P + 1 below 10000, for a server's client and status listeners,
+// claimed for the rest of the process.
 std::uint16_t freePortPair();
 // Record 1 of a new file with a port of the test's.
 ServerConfigRecord testSettings(std::uint16_t port);

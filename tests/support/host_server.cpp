@@ -10,6 +10,7 @@
 
 #include "tests/support/bounded_wait.h"
 #include "tests/support/host_command.h"
+#include "tests/support/port_claim.h"
 
 #ifndef QV_HOST_SERVERS
 #error QV_HOST_SERVERS names the folder of the server scripts
@@ -65,15 +66,9 @@ std::string HostServer::waitForFile(const std::string& name, DWORD timeoutMs) co
 }
 
 unsigned lowPortListener(std::uint16_t& port) {
-  // Started once for the process, and kept: the socket layer's own clean-ups leave it standing.
-  static const bool started = [] {
-    WSADATA data;
-    return WSAStartup(MAKEWORD(2, 2), &data) == 0;
-  }();
-  (void)started;
-  static std::atomic<unsigned> next{GetCurrentProcessId() * 7919u};
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    port = static_cast<std::uint16_t>(4000 + next++ % 6000);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    port = claimedPorts();
+    if (port == 0) break;
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -86,10 +81,6 @@ unsigned lowPortListener(std::uint16_t& port) {
   return static_cast<unsigned>(INVALID_SOCKET);
 }
 
-std::uint16_t unusedPort() {
-  std::uint16_t port = 0;
-  closesocket(lowPortListener(port));
-  return port;
-}
+std::uint16_t unusedPort() { return claimedPorts(); }
 
 }  // namespace qv::test

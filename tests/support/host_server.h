@@ -34,9 +34,11 @@ class HostServer {
 };
 
 // The four-digit port fields of the mail and web records name ports up to 9999 only, so the
-// servers of the tests listen below 10000: a listening loopback socket on a free such port.
+// servers of the tests listen below 10000: a listening loopback socket on a free such port,
+// claimed for the rest of the process (tests/support/port_claim.h).
 unsigned lowPortListener(std::uint16_t& port);
-// A loopback port below 10000 on which nothing listens.
+// A loopback port below 10000 on which nothing listens, claimed for the rest of the process so
+// that no other test listens there meanwhile.
 std::uint16_t unusedPort();
 
 }  // namespace qv::test

@@ -75,6 +75,10 @@ inline std::int32_t multiByteToWideChar(const DebugBlock& b, Item codePage, Item
   return internalResult<&QX_MULTIBYTETOWIDECHAR>(b, codePage, flags, text, textBytes, wide, wideRoom);
 }
 
+inline bool releaseMutex(const DebugBlock& b, Item handle) {
+  return internalResult<&QX_RELEASEMUTEX>(b, handle) != 0;
+}
+
 inline bool setFileTime(const DebugBlock& b, Item file, const void* creation, const void* lastAccess,
                         const void* lastWrite) {
   return internalResult<&QX_SETFILETIME>(b, file, creation, lastAccess, lastWrite) != 0;

@@ -16,6 +16,7 @@
 #include "tests/runtime/session/job_program.h"
 #include "tests/support/child_process.h"
 #include "tests/support/host_command.h"
+#include "tests/support/port_claim.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -63,11 +64,7 @@ TEST(SecondMachine, TheJobsServicesRunOnTheMachineTheirRuleNames) {
   if (GetFileAttributesA(qv::test::windowsPathOf(prefix + "/system.reg").c_str()) == INVALID_FILE_ATTRIBUTES)
     GTEST_SKIP() << "no second prefix at " << prefix << " (scripts/common.sh: prepare_second_prefix)";
   qv::test::OwnStartUp own;
-  std::uint16_t port = 0;
-  {
-    qv::test::PlainListener probe;
-    port = probe.port;
-  }
+  const std::uint16_t port = qv::test::claimedPorts();
   qv::test::ScratchDirectory dir("qv_two_machines");
   const std::string subkey = "QvTwoMachines" + std::to_string(GetCurrentProcessId());
   const std::string key = std::string("Software\\") + kCompanyKey + "\\" + kApplicationKey + "\\" + subkey;

@@ -1,13 +1,15 @@
 // The link encryption QV_CRYPT through the DLL's export: the key pair and its blob, the session-key
 // bundle byte for byte, RC2 against vectors of another implementation, the sequence check, the
-// lengths of a peer checked before use, the hash of a key blob, the functions without effect, and two
-// programs that make the user's container at the same moment.
+// lengths of a peer checked before use, the hash of a key blob, the functions without effect, and
+// several programs that make the user's container and key pair at the same moment on a new machine.
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <gtest/gtest.h>
 #include <wincrypt.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "tests/runtime/net/crypt_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/host_command.h"
 
 namespace {
 
@@ -91,6 +94,29 @@ TEST(LinkCrypt, TheBlobNeverPassesTheRoomTheCallerGives) {
   EXPECT_EQ(r.CRYPT_STATUS, 3);
   EXPECT_EQ(r.CRYPT_WINDOWS_ERROR, ERROR_MORE_DATA);
   EXPECT_EQ(b.at(0), 0xEE) << "nothing written";
+}
+
+// A step that Windows refused gives its error and a message that says why: the system's text, or,
+// for an error the system has no text for (Wine has none for the CryptoAPI's), the step and the code.
+TEST(LinkCrypt, AStepWindowsRefusedSaysWhichAndWithWhatError) {
+  CryptControlRecord r = newRecord();
+  Buffer b;
+  b.set(std::string(148, '\x01'));  // no key blob of any kind
+  call(r, CryptCode::ImportPeerKey, b);
+  ASSERT_EQ(r.CRYPT_STATUS, 4);
+  ASSERT_NE(r.CRYPT_WINDOWS_ERROR, 0);
+  char system[512] = {};
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                 static_cast<DWORD>(r.CRYPT_WINDOWS_ERROR), 0, system, sizeof system, nullptr);
+  char code[16] = {};
+  std::snprintf(code, sizeof code, "0x%08lX",
+                static_cast<unsigned long>(static_cast<DWORD>(r.CRYPT_WINDOWS_ERROR)));
+  if (system[0] != '\0') {
+    EXPECT_EQ(messageOf(r).rfind(system, 0), 0u) << messageOf(r);
+  } else {
+    EXPECT_EQ(messageOf(r),
+              "The peer's public key could not be imported (Windows error " + std::string(code) + ").");
+  }
 }
 
 TEST(LinkCrypt, TheBundleHasItsLayoutAndBothEndsHoldOneKey) {
@@ -274,43 +300,128 @@ TEST(LinkCrypt, RandomBytesAndTheCallsWithoutEffect) {
 
 constexpr char kContainer[] = "UVH_Irmudsu_Tov";  // the user's key container of the link
 constexpr char kGate[] = "QvTestsCryptFirstUseGate", kReady[] = "QvTestsCryptFirstUseReady";
+constexpr char kOutVariable[] = "QV_FIRST_USE_OUT", kFolderVariable[] = "QV_FIRST_USE_FOLDER";
+constexpr int kPrograms = 4, kRounds = 4;
+constexpr DWORD kNewMachineMs = 150000;  // a new prefix made under load, then the rounds
 
-// Says it is ready and waits at the gate, so that both programs reach the container together, then
-// exports the key.
+std::string hex(const std::string& bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string text;
+  for (const unsigned char c : bytes) text += {digits[c >> 4], digits[c & 15]};
+  return text;
+}
+
+std::string variable(const char* name) {
+  char value[MAX_PATH] = {};
+  const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+  return n > 0 && n < sizeof value ? value : "";
+}
+
+// The export as one program of the user makes it: "status|message|blob" into the file of
+// QV_FIRST_USE_OUT.
+int exportInto(const std::string& file) {
+  CryptControlRecord r = newRecord();
+  Buffer b;
+  b.b->CRYPT_LENGTH = 250;
+  call(r, CryptCode::ExportKeyPair, b);
+  std::ofstream out(file, std::ios::binary);
+  out << r.CRYPT_STATUS << "|" << messageOf(r) << "|" << (r.CRYPT_STATUS == 0 ? hex(b.data()) : "") << "\n";
+  return out ? 0 : 92;
+}
+
+// Says it is ready and waits at the gate, so that all the programs reach the container together,
+// then exports the key.
 QV_CHILD_CASE(export_at_the_gate) {
   HANDLE ready = OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, kReady);
   HANDLE gate = OpenEventA(SYNCHRONIZE, FALSE, kGate);
   if (ready == nullptr || gate == nullptr) return 90;
   ReleaseSemaphore(ready, 1, nullptr);
   CloseHandle(ready);
-  if (WaitForSingleObject(gate, 10000) != WAIT_OBJECT_0) return 91;
+  if (WaitForSingleObject(gate, 30000) != WAIT_OBJECT_0) return 91;
   CloseHandle(gate);
-  CryptControlRecord r = newRecord();
-  Buffer b;
-  b.b->CRYPT_LENGTH = 250;
-  call(r, CryptCode::ExportKeyPair, b);
-  return r.CRYPT_STATUS == 0 && b.b->CRYPT_LENGTH == 148 ? 0 : 10 + r.CRYPT_STATUS;
+  return exportInto(variable(kOutVariable));
 }
 
-// The first use of a user's container: whichever program makes it, the other opens it.
-TEST(LinkCryptFirstUse, TwoProgramsThatMakeTheContainerAtOnceBothExportTheirKey) {
-  for (int round = 0; round < 5; ++round) {
-    HCRYPTPROV gone = 0;
-    CryptAcquireContextA(&gone, kContainer, MS_ENHANCED_PROV_A, PROV_RSA_FULL, CRYPT_DELETEKEYSET);
-    HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, kGate), ready = CreateSemaphoreA(nullptr, 0, 2, kReady);
-    ASSERT_TRUE(gate != nullptr && ready != nullptr);
-    qv::test::ChildProcess first("export_at_the_gate"), second("export_at_the_gate");
-    ASSERT_TRUE(first.started() && second.started());
-    const bool bothReady = WaitForSingleObject(ready, 10000) == WAIT_OBJECT_0 &&
-                           WaitForSingleObject(ready, 10000) == WAIT_OBJECT_0;
+QV_CHILD_CASE(export_alone) {
+  return exportInto(variable(kOutVariable));
+}
+
+std::string outFile(const std::string& folder, int round, int program) {
+  return folder + "\\r" + std::to_string(round) + "p" + std::to_string(program) + ".txt";
+}
+
+// Run in a prefix of its own, where no other program uses the user's container: each round starts
+// the programs at once at the gate, then one more alone, as a later run of the user; the rounds
+// after the first remove the container again first. The programs' lines land in the folder.
+QV_CHILD_CASE(first_use_rounds) {
+  const std::string folder = variable(kFolderVariable);
+  if (folder.empty()) return 93;
+  for (int round = 0; round < kRounds; ++round) {
+    if (round > 0) {
+      HCRYPTPROV gone = 0;
+      CryptAcquireContextA(&gone, kContainer, MS_ENHANCED_PROV_A, PROV_RSA_FULL, CRYPT_DELETEKEYSET);
+    }
+    HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, kGate),
+           ready = CreateSemaphoreA(nullptr, 0, kPrograms, kReady);
+    if (gate == nullptr || ready == nullptr) return 94;
+    std::vector<std::unique_ptr<qv::test::ChildProcess>> programs;
+    for (int p = 0; p < kPrograms; ++p) {
+      programs.push_back(std::make_unique<qv::test::ChildProcess>(
+          "export_at_the_gate", qv::test::withEnvironment({{kOutVariable, outFile(folder, round, p)}})));
+    }
+    bool allReady = true;
+    for (int p = 0; p < kPrograms && allReady; ++p)
+      allReady = WaitForSingleObject(ready, 30000) == WAIT_OBJECT_0;
     SetEvent(gate);
-    const qv::test::ChildResult a = first.wait(), b = second.wait();
+    for (auto& program : programs) program->wait();
     CloseHandle(gate);
     CloseHandle(ready);
-    ASSERT_TRUE(bothReady);
-    ASSERT_TRUE(a.finished && b.finished);
-    EXPECT_EQ(a.exitCode, 0u) << "round " << round;
-    EXPECT_EQ(b.exitCode, 0u) << "round " << round;
+    if (!allReady) return 95;
+    qv::test::runChild("export_alone",
+                       qv::test::withEnvironment({{kOutVariable, outFile(folder, round, kPrograms)}}));
+  }
+  return 0;
+}
+
+// The first use of the user's key pair on a new machine, by several programs of the user started
+// at the same moment (a client and a job, two jobs): each gets the one pair the container keeps, so
+// all of them and a later run export the same public key. The machine is a Wine prefix made for the
+// test, so that no other test's program meets its container.
+TEST(LinkCryptFirstUse, ProgramsStartedTogetherOnANewMachineAllExportTheOneKeyOfTheContainer) {
+  using qv::test::runHostCommand;
+  using qv::test::shellQuoted;
+  const std::string host = "/tmp/qv-new-machine-" + std::to_string(GetCurrentProcessId());
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, sizeof self);
+  const std::string folder = qv::test::windowsPathOf(host + "/out");
+  const std::string prefix = "WINEPREFIX=" + shellQuoted(host + "/prefix") + " ";
+  const qv::test::HostRun run = runHostCommand(
+      "rm -rf " + shellQuoted(host) + " && mkdir -p " + shellQuoted(host + "/out") + " && export " + prefix +
+          "WINEARCH=win32 WINEDEBUG=-all DISPLAY= " + kFolderVariable + "=" + shellQuoted(folder) +
+          " && timeout " + std::to_string(kNewMachineMs / 1000 - 10) + " wine " +
+          shellQuoted(qv::test::hostPathOf(self)) +
+          " --qv-child=first_use_rounds; code=$?; wineserver -k; exit $code",
+      kNewMachineMs);
+  std::vector<std::vector<std::string>> lines(kRounds);
+  for (int round = 0; round < kRounds; ++round) {
+    for (int p = 0; p <= kPrograms; ++p) {
+      std::ifstream in(outFile(folder, round, p));
+      std::string line;
+      std::getline(in, line);
+      lines[round].push_back(line);
+    }
+  }
+  runHostCommand("rm -rf " + shellQuoted(host), 60000);
+  ASSERT_TRUE(run.finished) << "no end within the time";
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::vector<std::string>& got = lines[round];
+    ASSERT_EQ(got[0].rfind("0||", 0), 0u) << "round " << round << ": " << got[0];
+    EXPECT_EQ(got[0].size(), 3 + 2 * 148u) << "round " << round;
+    for (int p = 1; p <= kPrograms; ++p) {
+      EXPECT_EQ(got[p], got[0]) << "round " << round
+                                << (p == kPrograms ? ", the later run" : ", program " + std::to_string(p));
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/records.h"
 #include "tests/support/trace_values.h"
 #include "tests/support/child_process.h"
+#include "tests/support/port_claim.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/traced_run.h"
 
@@ -91,11 +92,7 @@ QV_CHILD_CASE(accepts_and_closes_clients) {
 
 TEST(NioProcess, AListenerOfItsOwnStartUpAcceptsAndClosesAThousandClients) {
   OwnStartUp own;
-  std::uint16_t port = 0;
-  {
-    PlainListener probe;  // a free port, given back for the child to listen on
-    port = probe.port;
-  }
+  const std::uint16_t port = qv::test::claimedPorts();  // for the child to listen on
   qv::test::ChildProcess child("accepts_and_closes_clients",
                                qv::test::withEnvironment({{"QV_TEST_PORT", std::to_string(port)}}));
   ASSERT_TRUE(child.started());

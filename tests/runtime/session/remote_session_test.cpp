@@ -25,6 +25,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/port_claim.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/session_peer.h"
 
@@ -106,11 +107,7 @@ class JobRun {
 
   // A direct listener on a free port of loopback, and the client connected to it.
   void startListener(const std::string& script, std::map<std::string, std::string> extra = {}) {
-    std::uint16_t port = 0;
-    {
-      qv::test::PlainListener probe;
-      port = probe.port;
-    }
+    const std::uint16_t port = qv::test::claimedPorts();
     auto env = environment(script);
     env.insert(extra.begin(), extra.end());
     job_ = std::make_unique<qv::test::ChildProcess>(

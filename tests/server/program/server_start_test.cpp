@@ -6,6 +6,7 @@
 
 #include "tests/server/server_fixture.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/port_claim.h"
 #include "tests/support/raw_client.h"
 #include "tests/support/started_program.h"
 
@@ -15,6 +16,10 @@
 
 namespace qv::test {
 namespace {
+
+// The default port and the lowest configurable one are the same numbers in every run of the tests
+// on the machine: a test that needs them waits until no other run holds them.
+constexpr DWORD kFixedPortsMs = 120000;
 
 bool answersKeyRequest(std::uint16_t port) {
   RawClient c(port, "127.0.0.1", 5000);
@@ -29,6 +34,8 @@ void restartWithPort(TestServer& server, const char* field) {
 }
 
 TEST(ServerStart, ShowsItsConsoleListensOnBothPortsAndSetsTheRunModeBack) {
+  const PortClaim defaults(1875, 2, kFixedPortsMs);
+  ASSERT_EQ(defaults.port(), 1875) << "ports 1875 and 1876 are taken on this machine";
   TestServer server("qv_server_start");
   server.writeIni("[Server]\r\nMaximumClients=20\r\nListenAddress=127.0.0.1\r\n");
   server.settings().r1.CFG_RUN_MODE = '2';
@@ -59,6 +66,9 @@ TEST(ServerStart, ShowsItsConsoleListensOnBothPortsAndSetsTheRunModeBack) {
 }
 
 TEST(ServerStart, ListensOnThePortOfTheSettingsAndOnEveryInterfaceWithoutAnINIAddress) {
+  const PortClaim defaults(1875, 2, kFixedPortsMs), lowest(1025, 2, kFixedPortsMs);
+  ASSERT_EQ(defaults.port(), 1875) << "ports 1875 and 1876 are taken on this machine";
+  ASSERT_EQ(lowest.port(), 1025) << "ports 1025 and 1026 are taken on this machine";
   TestServer server("qv_server_ports");
   std::memcpy(server.settings().r1.CFG_LISTEN_PORT, "1024", 4);
   server.createFiles();

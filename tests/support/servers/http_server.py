@@ -16,7 +16,7 @@ import sys
 import threading
 import time
 
-from loopback import announce, listen
+from loopback import announce, claim, listen
 
 
 def pattern(n):
@@ -107,7 +107,7 @@ def main():
         server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
 
     port = None
-    if "--port80-if-root" in sys.argv[2:] and os.geteuid() == 0:
+    if "--port80-if-root" in sys.argv[2:] and os.geteuid() == 0 and claim(80):
         try:
             make(80)
             port = 80
