@@ -257,17 +257,20 @@ TEST_F(ServerLogin, ARefusedAddressNeverHasItsPasswordChecked) {
   apply([](ServerConfigRecord& c) { c.CFG_REQUIRE_REGISTERED_IP = '0'; });
 }
 
+// An address of this case alone: a connection another case made from its address may still be in
+// the server's table, not yet seen closed, and would be taken for a second connection.
 TEST_F(ServerLogin, OneConnectionPerAddressSaveLoopback) {
-  RawClient first(server->port(), "127.0.0.2");
+  const char* const kOwnAddress = "127.0.2.2";
+  RawClient first(server->port(), kOwnAddress);
   ASSERT_TRUE(first.secure());
   ASSERT_EQ(statusOf(*first.login("BOB", "BOBPASS")), "0000");
-  EXPECT_EQ(statusOf(*login("127.0.0.2", "BOB", "BOBPASS")), "0014");
+  EXPECT_EQ(statusOf(*login(kOwnAddress, "BOB", "BOBPASS")), "0014");
   RawClient local(server->port(), "127.0.0.1");
   ASSERT_TRUE(local.secure());
   ASSERT_EQ(statusOf(*local.login("BOB", "BOBPASS")), "0000");
   EXPECT_EQ(statusOf(*login("127.0.0.1", "BOB", "BOBPASS")), "0000") << "127.0.0.1 is exempt";
   apply([](ServerConfigRecord& c) { c.CFG_SEVERAL_PER_IP = '1'; });
-  EXPECT_EQ(statusOf(*login("127.0.0.2", "BOB", "BOBPASS")), "0000") << "several allowed";
+  EXPECT_EQ(statusOf(*login(kOwnAddress, "BOB", "BOBPASS")), "0000") << "several allowed";
   apply([](ServerConfigRecord& c) { c.CFG_SEVERAL_PER_IP = '0'; });
 }
 
