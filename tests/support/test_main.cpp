@@ -27,7 +27,9 @@ struct Run {
   int exitCode = 0;
 };
 
-DWORD WINAPI runTests(void* parameter) {
+// A thread starts with its stack aligned only to 4 bytes; the code of the tests and of QV32 takes it
+// as aligned to 16, as the main thread's is, and its SSE loads of the stack fault otherwise.
+__attribute__((force_align_arg_pointer)) DWORD WINAPI runTests(void* parameter) {
   Run& run = *static_cast<Run*>(parameter);
   testing::InitGoogleTest(&run.argc, run.argv);
   run.exitCode = RUN_ALL_TESTS();
