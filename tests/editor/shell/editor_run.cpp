@@ -169,10 +169,7 @@ std::string statusText(HWND window) {
   return bar == nullptr ? std::string() : textOf(bar);
 }
 
-void click(HWND button) {
-  untilLoopWaits(button);
-  PostMessageA(button, BM_CLICK, 0, 0);
-}
+void click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
 bool clickUntil(HWND button, const std::function<bool()>& done) {
   constexpr DWORD kAttemptMs = 1000;
