@@ -13,6 +13,7 @@
 #include "runtime/records/control_entries.h"
 #include "runtime/records/definition_view.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/program_windows.h"
 
 namespace qv::test {
@@ -114,7 +115,7 @@ HWND RunningTool::sheet() {
         return sheet_ != nullptr;
       },
       kToolWait);
-  if (sheet_ != nullptr && !untilWaiting(sheet_, kToolWait)) sheet_ = nullptr;
+  if (sheet_ != nullptr && !untilLoopWaits(sheet_, kToolWait)) sheet_ = nullptr;
   return sheet_;
 }
 
@@ -124,7 +125,7 @@ void RunningTool::showPage(int index) {
   const HWND tabs = descendantOfClass(sheet(), WC_TABCONTROLA);
   waitUntil([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == index; }, kToolWait);
   RedrawWindow(sheet(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  untilWaiting(sheet(), kToolWait);
+  untilLoopWaits(sheet(), kToolWait);
 }
 
 HWND RunningTool::sheetField(int field) {

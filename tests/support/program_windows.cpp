@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "tests/support/bounded_wait.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/window_names.h"
 
 namespace qv::test {
@@ -80,7 +81,7 @@ HWND waitForWindow(DWORD processId, const std::string& title, DWORD timeoutMs) {
     return nullptr;
   // A panel call puts the focus into its window once the window waits for the user; input that
   // comes before that may be cleared away with the queue of the window's set-up.
-  return untilFocusWithin(found, timeoutMs) && untilWaiting(found, timeoutMs) ? found : nullptr;
+  return untilFocusWithin(found, timeoutMs) && untilLoopWaits(found, timeoutMs) ? found : nullptr;
 }
 
 HWND descendant(HWND parent, int identifier) {
@@ -105,9 +106,11 @@ int checkState(HWND button) {
   return static_cast<int>(sendTo(button, BM_GETCHECK));
 }
 
+// Each input is given once the program waits for it, and taken before the next (loop_mark.h).
 void focusOn(HWND control) {
+  untilLoopWaits(control, kAnswerMs);
   PostMessageA(GetParent(control), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
-  untilWaiting(control, kAnswerMs);
+  untilLoopWaits(control, kAnswerMs);
 }
 
 void typeInto(HWND edit, const std::string& text) {
@@ -115,19 +118,20 @@ void typeInto(HWND edit, const std::string& text) {
   PostMessageA(edit, EM_SETSEL, 0, -1);
   if (text.empty()) PostMessageA(edit, WM_CHAR, VK_BACK, 1);
   for (char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-  untilWaiting(edit, kAnswerMs);
+  untilLoopWaits(edit, kAnswerMs);
 }
 
 // A push button reports its click to its dialog, as a click ends; a check box or radio button
 // takes the click itself, which changes its state before it reports.
 void clickButton(HWND button) {
   const LONG type = GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK;
+  untilLoopWaits(button, kAnswerMs);
   if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
     PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
   else
     PostMessageA(button, BM_CLICK, 0, 0);
-  untilWaiting(button, kAnswerMs);
+  untilLoopWaits(button, kAnswerMs);
 }
 
 // A block of memory in the list view's process, for the message that answers through one.
@@ -160,6 +164,7 @@ void doubleClickRow(HWND list, int item) {
   // The row is selected first as the keyboard selects it, which the list view reports as a change of
   // its selection: Down and Home for the first row (Home alone on the row that has the focus
   // selects nothing), Home and Down to any other.
+  untilLoopWaits(list, kAnswerMs);
   PostMessageA(GetParent(list), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
   if (item == 0) pressKey(list, VK_DOWN);
   pressKey(list, VK_HOME);
@@ -173,13 +178,14 @@ void doubleClickRow(HWND list, int item) {
   const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
   PostMessageA(list, WM_LBUTTONUP, 0, at);
-  untilWaiting(list, kAnswerMs);
+  untilLoopWaits(list, kAnswerMs);
 }
 
 void pressKey(HWND window, WPARAM key) {
+  untilLoopWaits(window, kAnswerMs);
   PostMessageA(window, WM_KEYDOWN, key, 1);
   PostMessageA(window, WM_KEYUP, key, 0xC0000001);
-  untilWaiting(window, kAnswerMs);
+  untilLoopWaits(window, kAnswerMs);
 }
 
 }  // namespace qv::test

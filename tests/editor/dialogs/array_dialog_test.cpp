@@ -159,7 +159,7 @@ TEST_F(Arrays, RemoveDeletesTheReplicatesAndTheNextArrayFromTheSameFieldTakesThe
     ASSERT_TRUE(waitUntil([&] { return textOf(name) == "LINE"; }));
     ASSERT_TRUE(clickUntil(buttonOf(dialog, "Generate"), [&] { return !boxes.seen().empty(); }));
     EXPECT_NE(boxes.seen()[0].text.find("a word COBOL reserves"), std::string::npos) << boxes.seen()[0].text;
-    untilWaiting(dialog);
+    untilLoopWaits(dialog);
     EXPECT_EQ(textOf(name), "LINE");
     typeInto(dialog, name, "ORDER-LINES");
     ASSERT_TRUE(waitUntil([&] { return textOf(name) == "ORDER-LINES"; }));
@@ -172,7 +172,7 @@ TEST_F(Arrays, RemoveDeletesTheReplicatesAndTheNextArrayFromTheSameFieldTakesThe
   const HWND remove = buttonOf(dialog, "Remove replicates for array restructuring.");
   ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(remove) != 0; }, kDialogWait)) << "the preserve mode";
   BoxWatcher yes(run.processId(), IDYES);
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   ASSERT_TRUE(clickUntil(remove, [&] { return !yes.seen().empty(); }));
   ASSERT_TRUE(yes.waitFor(1));
   EXPECT_NE(yes.seen()[0].text.find("Are you Sure?"), std::string::npos);
@@ -182,7 +182,7 @@ TEST_F(Arrays, RemoveDeletesTheReplicatesAndTheNextArrayFromTheSameFieldTakesThe
     again = windowTitled(kTitle, run.processId());
     return again != nullptr && again != dialog;
   }, kDialogWait));
-  untilWaiting(again);
+  untilLoopWaits(again);
   EXPECT_EQ(textOf(controlById(again, kOuterEdit)), "03");
   EXPECT_EQ(textOf(controlById(again, 103)), "ORDER-LINES");
   ASSERT_TRUE(clickUntil(buttonOf(again, "Cancel"), [&] { return !IsWindow(again); }));
@@ -205,7 +205,7 @@ TEST_F(Arrays, AGenerateWithoutRoomForEveryReplicateIsRefusedBeforeAnythingChang
   BoxWatcher boxes(run.processId());
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Generate"), [&] { return !boxes.seen().empty(); }));
   EXPECT_NE(boxes.seen()[0].text.find("at most 2000"), std::string::npos) << boxes.seen()[0].text;
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   EXPECT_TRUE(IsWindow(dialog));
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Cancel"), [&] { return !IsWindow(dialog); }));
   ASSERT_EQ(run.finished(), 0);

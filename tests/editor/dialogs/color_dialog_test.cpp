@@ -88,7 +88,7 @@ struct NamedColors : testing::Test {
   }
   // A menu item of the dialog's File menu, as its click sends it.
   static void fileItem(HWND dialog, int event) {
-    untilWaiting(dialog);
+    untilLoopWaits(dialog);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kMenuCommandBase + event, 0), 0);
   }
   ScratchDirectory folder;
@@ -129,7 +129,7 @@ TEST_F(NamedColors, RowsShowTheirColoursAndWhatIsRecolouredRenamedOrAddedIsSaved
   click(buttonOf(edit, "OK"));
   ASSERT_TRUE(boxes.waitFor(1));
   EXPECT_NE(boxes.seen()[0].text.find("COBOL"), std::string::npos) << boxes.seen()[0].text;
-  untilWaiting(edit);
+  untilLoopWaits(edit);
   EXPECT_TRUE(IsWindow(edit));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVECOLR2"));
   typeInto(edit, name, "OVERDUE");
@@ -149,7 +149,7 @@ TEST_F(NamedColors, RowsShowTheirColoursAndWhatIsRecolouredRenamedOrAddedIsSaved
     waitUntil(blueText, 3000);
   }
   ASSERT_TRUE(blueText()) << "UN-NAMED's blue text";
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QVECOLOR"));
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "OK"), [&] { return !IsWindow(dialog); }));
   ASSERT_EQ(run.finished(), 0);

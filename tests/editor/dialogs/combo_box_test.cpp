@@ -86,7 +86,7 @@ TEST_F(ComboBox, ANewOneHasNoTypeItsOkOpensTheEditPartAndUpperCaseBecomesTheComb
   ASSERT_TRUE(typeStays(sheet, kGeneral, kBytes, "8"));
   ASSERT_TRUE(typeStays(sheet, kGeneral, kName, "CB-FRUIT"));
   ASSERT_TRUE(chosen(sheet, kNonNumeric, kUpperCase)) << "Force UPPERCASE";
-  untilWaiting(sheet);
+  untilLoopWaits(sheet);
   ASSERT_TRUE(endSheet(sheet, IDOK));
 
   // Back in the combo box dialog, which shows the field: a type (taken when the focus leaves it),
@@ -98,7 +98,7 @@ TEST_F(ComboBox, ANewOneHasNoTypeItsOkOpensTheEditPartAndUpperCaseBecomesTheComb
   const HWND dropDown = buttonOf(dialog, kTypes[1]);
   ASSERT_TRUE(clickUntil(dropDown, [&] { return isChecked(dropDown); }));
   focusOn(dialog, buttonOf(dialog, "Sort the list when displayed"));
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   BoxWatcher boxes(run.processId(), IDOK);
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "OK"), [&] { return !IsWindow(dialog); }));
   ASSERT_EQ(boxes.seen().size(), 1u);

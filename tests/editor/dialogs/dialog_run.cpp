@@ -14,6 +14,7 @@
 #include "tests/editor/generator/copybook_lines.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/remote_controls.h"
 
 namespace qv::test {
@@ -56,7 +57,7 @@ DialogRun::DialogRun(const ScratchDirectory& folder, const std::string& name, co
 
 HWND DialogRun::waiting(const std::string& title) const {
   const HWND w = program_->window(title, kDialogWait);
-  return w != nullptr && untilWaiting(w, kDialogWait) ? w : nullptr;
+  return w != nullptr && untilLoopWaits(w, kDialogWait) ? w : nullptr;
 }
 
 std::vector<std::string> DialogRun::lines() const { return copybookLines(ScratchDirectory::read(results_)); }
@@ -93,11 +94,12 @@ HWND showPage(HWND sheet, int page) {
   // give it back, which the panel's program hears as the user leaving its fields.
   const DWORD start = GetTickCount();
   while (!inFront() && GetTickCount() - start < kDialogWait) {
+    untilLoopWaits(sheet);
     DWORD_PTR done = 0;
     SendMessageTimeoutA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0, SMTO_NORMAL, 2000, &done);
     if (waitUntil(inFront, 1000)) break;
   }
-  untilWaiting(sheet);
+  untilLoopWaits(sheet);
   return inFront() ? shown : nullptr;
 }
 
@@ -134,6 +136,7 @@ bool isChecked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == 
 
 bool endSheet(HWND sheet, int button) {
   for (int attempt = 0; attempt < 10 && IsWindow(sheet); ++attempt) {
+    untilLoopWaits(sheet, 2000);
     PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     waitUntil([&] { return !IsWindow(sheet); }, 2000);
   }
@@ -151,6 +154,7 @@ bool typeUntilShown(HWND dialog, HWND edit, const std::string& text) {
 
 bool chooseFromRowMenu(DWORD processId, HWND list, int row, int k, const std::function<bool()>& done) {
   for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+    untilLoopWaits(list);
     const RECT r = itemRect(list, row);
     const LPARAM at = MAKELPARAM(r.left + 20, (r.top + r.bottom) / 2);
     PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -167,26 +171,27 @@ bool chooseFromRowMenu(DWORD processId, HWND list, int row, int k, const std::fu
 }
 
 void editFirstColumn(HWND list, int row, const std::string& text) {
+  untilLoopWaits(list);
   const HWND edit = reinterpret_cast<HWND>(SendMessageA(list, LVM_EDITLABELA, static_cast<WPARAM>(row), 0));
   if (edit == nullptr) return;
   SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   press(edit, VK_RETURN);
   waitUntil([&] { return !IsWindow(edit); }, kDialogWait);
   wake(list);
-  untilWaiting(list);
+  untilLoopWaits(list);
 }
 
 void markRows(HWND list, std::initializer_list<int> rows) {
+  untilLoopWaits(list);
   for (const int r : rows) SendMessageA(list, LB_SETSEL, TRUE, r);
   PostMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list));
-  untilWaiting(list);
+  untilLoopWaits(list);
 }
 
 bool moveMarked(HWND list, std::initializer_list<int> rows, HWND button, const std::function<bool()>& done) {
   const DWORD start = GetTickCount();
   do {
-    untilWaiting(list);
     markRows(list, rows);
     PostMessageA(button, BM_CLICK, 0, 0);
     if (waitUntil(done, 1000)) return true;

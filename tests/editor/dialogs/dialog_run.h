@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor/model/panel_model.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 #include "tools/panelforge/panel_forge.h"

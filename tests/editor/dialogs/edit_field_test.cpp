@@ -133,15 +133,15 @@ struct Sheet {
   // fields' values back over what was typed meanwhile.
   bool typeStays(int p, int n, const std::string& value) const {
     for (int attempt = 0; attempt < 5; ++attempt) {
-      untilWaiting(window);
+      untilLoopWaits(window);
       type(p, n, value);
-      untilWaiting(window);
+      untilLoopWaits(window);
       if (!waitUntil([&] { return text(p, n) != value; }, 500)) return true;
     }
     return text(p, n) == value;
   }
   bool ok() {
-    untilWaiting(window);
+    untilLoopWaits(window);
     return endSheet(window, IDOK) && run.finished() == 0;
   }
   DialogRun run;
@@ -407,7 +407,7 @@ TEST_F(EditField, ABlankOrReservedNameKeepsTheSheetOpen) {
   BoxWatcher boxes(s.run.processId(), IDOK);
   s.type(kGeneral, 31, " ");
   PostMessageA(s.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  ASSERT_TRUE(untilWaiting(s.window));
+  ASSERT_TRUE(untilLoopWaits(s.window));
   EXPECT_FALSE(waitUntil([&] { return !IsWindow(s.window); }, 2000)) << "a blank name keeps the sheet";
   EXPECT_TRUE(boxes.seen().empty()) << "without a box";
   ASSERT_TRUE(s.typeStays(kGeneral, 31, "DATE"));
@@ -457,9 +457,9 @@ TEST_F(EditField, ValidationValuesAddedDeletedAndKeptWithinTheirBlock) {
     ASSERT_TRUE(clickUntil(buttonOf(v, "Delete Selected"), [&] { return textOf(editBeside(v, "Selected Value")).empty(); }));
     // Typed again until it stays: the dialog shown anew after Delete puts its fields back.
     for (int attempt = 0; attempt < 5 && textOf(editBeside(v, "Selected Value")) != "1:9"; ++attempt) {
-      untilWaiting(v);
+      untilLoopWaits(v);
       typeInto(v, editBeside(v, "Selected Value"), "1:9");
-      untilWaiting(v);
+      untilLoopWaits(v);
     }
     ASSERT_TRUE(clickUntil(buttonOf(v, "Add New"), [&] { return textOf(editBeside(v, "Selected Value")).empty(); }));
     // Spaces legal: two blank values saved as one.
@@ -468,7 +468,7 @@ TEST_F(EditField, ValidationValuesAddedDeletedAndKeptWithinTheirBlock) {
     for (int k = 0; k < 2; ++k) {
       typeInto(v, editBeside(v, "Selected Value"), " ");
       click(buttonOf(v, "Add New"));
-      untilWaiting(v);
+      untilLoopWaits(v);
     }
     typeInto(v, editBeside(v, "Range indicator"), " ");
     ASSERT_TRUE(clickUntil(buttonOf(v, "Done"), [&] { return !IsWindow(v); }));

@@ -74,7 +74,7 @@ struct HelpWindow {
     typeInto(dialog, text, t);
     waitUntil([&] { return textOf(text) == t; });
     focusOn(dialog, editBeside(dialog, "Additional Help URL:"));  // leaving the text reports the change
-    untilWaiting(dialog);
+    untilLoopWaits(dialog);
   }
   bool ended() const { return waitUntil([&] { return !IsWindow(dialog); }, kDialogWait); }
 
@@ -163,7 +163,7 @@ TEST_F(HelpEditor, TheLinkListPagesLeavesTheItemOutAndTheChosenRowBecomesTheLink
   ASSERT_NE(list.dialog, nullptr);
   EXPECT_FALSE(visible(list.text));
   ASSERT_TRUE(visible(list.links));
-  ASSERT_TRUE(waitUntil([&] { return itemCount(list.links) == 21 && untilWaiting(list.dialog); }, kDialogWait))
+  ASSERT_TRUE(waitUntil([&] { return itemCount(list.links) == 21 && untilLoopWaits(list.dialog); }, kDialogWait))
       << itemCount(list.links);
   std::vector<std::string> names;
   for (int k = 0; k < itemCount(list.links); ++k) names.push_back(cellText(list.links, k, 0));
@@ -203,7 +203,7 @@ TEST_F(HelpEditor, NoReloadsApplyThenCancelSaysChangedAndAFailedWriteIsToldWitho
     w.type("First");
     ASSERT_TRUE(clickUntil(buttonOf(w.dialog, "Apply"), [&] { return statusPartText(w.bar, 1) == "0005 Bytes."; }))
         << statusPartText(w.bar, 1);
-    untilWaiting(w.dialog);
+    untilLoopWaits(w.dialog);
     w.type("Second");
     click(buttonOf(w.dialog, "Cancel"));
     ASSERT_TRUE(boxes.waitFor(1));
@@ -241,7 +241,7 @@ TEST_F(HelpEditor, NoReloadsApplyThenCancelSaysChangedAndAFailedWriteIsToldWitho
   w.type("Never kept");
   ASSERT_TRUE(clickUntil(buttonOf(w.dialog, "OK"), [&] { return !boxes.seen().empty(); }));
   EXPECT_NE(boxes.seen()[0].text.find("could not be written: file status"), std::string::npos) << boxes.seen()[0].text;
-  untilWaiting(w.dialog);
+  untilLoopWaits(w.dialog);
   EXPECT_TRUE(IsWindow(w.dialog));
   EXPECT_EQ(textOf(w.text), "Never kept");
   ASSERT_TRUE(clickUntil(buttonOf(w.dialog, "Cancel"), [&] { return !IsWindow(w.dialog); }));

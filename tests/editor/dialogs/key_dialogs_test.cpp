@@ -14,6 +14,7 @@
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/loop_mark.h"
 
 #ifndef QV_ARTEFACT_FOLDER
 #error "QV_ARTEFACT_FOLDER names the folder the screenshots are kept in"
@@ -39,11 +40,11 @@ int selectedRow(HWND list) { return static_cast<int>(SendMessageA(list, LB_GETCU
 
 // The row selected once the dialog waits for the user, as a click selects it.
 void selectRow(HWND list, int row) {
-  untilWaiting(list);
+  untilLoopWaits(list);
   SendMessageA(list, LB_SETCURSEL, row, 0);
   PostMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list));
-  untilWaiting(list);
+  untilLoopWaits(list);
 }
 
 BOOL CALLBACK findReadOnlyEdit(HWND child, LPARAM found) {

@@ -169,7 +169,7 @@ std::string answerBox(const DialogRun& run, const std::string& title, const std:
     press();
     waitUntil([&] { return (box = boxOf(run.processId(), title)) != nullptr; }, 1500);
   }
-  if (box == nullptr || !untilWaiting(box)) return {};
+  if (box == nullptr || !untilLoopWaits(box)) return {};
   std::string text;
   EnumChildWindows(box, collectStatic, reinterpret_cast<LPARAM>(&text));
   for (int attempt = 0; attempt < 10 && IsWindow(box); ++attempt) {
@@ -205,11 +205,11 @@ bool typed(HWND, HWND edit, const std::string& text) {
 
 // Selects a row of a list box as a click does, once the dialog waits.
 void selectRow(HWND list, int row) {
-  untilWaiting(list);
+  untilLoopWaits(list);
   SendMessageA(list, LB_SETCURSEL, row, 0);
   PostMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list));
-  untilWaiting(list);
+  untilLoopWaits(list);
 }
 
 TEST_F(ListDialogs, TheValueListAddsDeletesAndWritesTheValuesBackWithTheListBox) {

@@ -66,24 +66,24 @@ struct MenuWindow {
   }
   // Row k (from 0) clicked, as the user selects it; true once the dialog waits again.
   bool select(int k) const {
-    untilWaiting(dialog);
+    untilLoopWaits(dialog);
     const std::vector<HTREEITEM> items = treeItems(tree);
     if (k >= static_cast<int>(items.size())) return false;
     const RECT r = treeItemRect(tree, items[static_cast<std::size_t>(k)]);
     const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     PostMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(tree, WM_LBUTTONUP, 0, at);
-    return waitUntil([&] { return SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != 0 && untilWaiting(dialog); });
+    return waitUntil([&] { return SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != 0 && untilLoopWaits(dialog); });
   }
   // A double click on row k.
   void doubleClick(int k) const {
-    untilWaiting(dialog);
+    untilLoopWaits(dialog);
     const std::vector<HTREEITEM> items = treeItems(tree);
     if (k >= static_cast<int>(items.size())) return;
     const RECT r = treeItemRect(tree, items[static_cast<std::size_t>(k)]);
     PostMessageA(tree, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     PostMessageA(tree, WM_LBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-    untilWaiting(dialog);
+    untilLoopWaits(dialog);
   }
   // The tree's context menu, its item `k` (and in the submenu item `sub`) chosen by the keyboard.
   bool choose(int k, int sub = 0) const {
@@ -91,7 +91,7 @@ struct MenuWindow {
     // a user's early key is: it is given again until the menu shows.
     HWND menu = nullptr;
     for (int attempt = 0; attempt < 5 && menu == nullptr; ++attempt) {
-      untilWaiting(dialog);
+      untilLoopWaits(dialog);
       PostMessageA(tree, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
       waitUntil([&] { return (menu = popupMenu(run.processId())) != nullptr; }, kDialogWait / 5);
     }
@@ -239,7 +239,7 @@ TEST_F(MenuEditor, ItemsAddedMovedAndRelocatedAreSavedAndTheHelpMenuComesOnce) {
   ASSERT_TRUE(waitUntil([&] { return w.rows().size() >= 9; }, kDialogWait));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVEMNU1"));
   ASSERT_TRUE(w.choose(kAddHelp));
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   EXPECT_EQ(w.rows().size(), 9u) << "the Help menu is there already";
   ASSERT_TRUE(w.ok());
   ASSERT_EQ(run.finished(), 0);
@@ -344,7 +344,7 @@ TEST_F(MenuEditor, ABranchCopiedInOneProcessIsPastedInAnotherAndACraftedBlockIsR
     ASSERT_TRUE(w.select(0));
     ASSERT_TRUE(w.choose(kPasteBelow));
     ASSERT_TRUE(boxes.waitFor(1));
-    untilWaiting(dialog);
+    untilLoopWaits(dialog);
     EXPECT_EQ(w.rows().size(), 7u);
     ASSERT_TRUE(w.ok());
     ASSERT_EQ(run.finished(), 0);
@@ -374,7 +374,7 @@ TEST_F(MenuEditor, An88NameThatMakesNoWordIsRefusedAndStaysInItsField) {
   ASSERT_TRUE(waitUntil([&] { return isChecked(switched); }));
   click(buttonOf(item, "OK"));
   ASSERT_TRUE(boxes.waitFor(1));
-  untilWaiting(item);
+  untilLoopWaits(item);
   EXPECT_TRUE(IsWindow(item));
   EXPECT_EQ(textOf(name), "ABCDEFGHIJKLMNOPQRSTU");
   typeInto(item, name, "EDIT-ALL");
@@ -528,7 +528,7 @@ TEST_F(MenuEditor, ATooltipTheStoreHasNoRoomForIsSaidAndTheItemDialogComesBackWi
     // Stored: no box and no item dialog for a while, the tree dialog waiting.
     waitUntil([&] { return !boxes.seen().empty(); }, 1500);
     if (boxes.seen().empty()) {
-      ASSERT_TRUE(waitUntil([&] { return noItemDialog() && untilWaiting(w.dialog); }));
+      ASSERT_TRUE(waitUntil([&] { return noItemDialog() && untilLoopWaits(w.dialog); }));
     }
   }
   ASSERT_EQ(boxes.seen().size(), 1u) << "no store refused a tooltip";

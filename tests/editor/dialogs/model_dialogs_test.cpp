@@ -127,7 +127,7 @@ TEST_F(ModelDialogs, AFieldOfAnArrayMovesTheWholeArrayAndTheHelpFollowsItsField)
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVEORDR"));
   // The close box does not end the dialog.
   PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-  ASSERT_TRUE(untilWaiting(dialog));
+  ASSERT_TRUE(untilLoopWaits(dialog));
   ASSERT_TRUE(IsWindow(dialog));
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "OK"), [&] { return !IsWindow(dialog); }));
   ASSERT_EQ(run.finished(), 0);
@@ -233,7 +233,7 @@ TEST_F(ModelDialogs, ATooltipTheStoreHasNoRoomForIsReportedAndTheDialogStaysWith
     EXPECT_NE(boxes.seen().front().text.find("no room left for this tooltip"), std::string::npos)
         << boxes.seen().front().text;
   }
-  ASSERT_TRUE(untilWaiting(dialog));
+  ASSERT_TRUE(untilLoopWaits(dialog));
   EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays";
   EXPECT_EQ(textOf(edit), longTip) << "with the user's text";
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Cancel"), [&] { return !IsWindow(dialog); }));

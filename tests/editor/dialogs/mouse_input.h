@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/bounded_wait.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/posted_clicks.h"
 
 namespace qv::test {
@@ -45,7 +46,7 @@ inline bool mouseToggleUntil(HWND button, const std::function<bool()>& done, DWO
     if (!changed() && !done()) {
       mouseClick(button);
       if (!waitUntil([&] { return changed() || done(); }, 2000)) {
-        untilWaiting(button);
+        untilLoopWaits(button);
         waitUntil(changed, 2000);
       }
     }

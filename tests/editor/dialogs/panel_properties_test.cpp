@@ -123,7 +123,7 @@ TEST_F(PanelProperties, EveryPageShownTheCellsEditedAndTheMessageBoxTitleCutAtIt
   const HWND messageBox = buttonOf(page, "Enable customized message boxes");
   ASSERT_TRUE(clickUntil(messageBox, [&] { return IsWindowEnabled(editBeside(page, "Title")); }));
   typeInto(page, editBeside(page, "Title"), "Orders  of the day" + std::string(9, ' ') + "not this");
-  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(untilLoopWaits(sheet));
   ASSERT_TRUE(endSheet(sheet, IDOK));
   ASSERT_EQ(run.finished(), 0);
   EXPECT_TRUE(run.said("result O")) << run.lines().front();
@@ -155,7 +155,7 @@ TEST_F(PanelProperties, CancelAndTheCloseBoxKeepTheModel) {
     ASSERT_NE(sheet, nullptr);
     HWND page = showPage(sheet, kTypePage);
     ASSERT_TRUE(clickUntil(buttonOf(page, "Embedded"), [&] { return isChecked(buttonOf(page, "Embedded")); }));
-    ASSERT_TRUE(untilWaiting(sheet));
+    ASSERT_TRUE(untilLoopWaits(sheet));
     if (closeBox) {
       PostMessageA(sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
       ASSERT_TRUE(waitUntil([&] { return !IsWindow(sheet); }, kDialogWait));
@@ -239,7 +239,7 @@ TEST_F(PanelProperties, ThePageCountIsClampedAndLoweringItDeletesTheLastTitles) 
   }
   editFirstColumn(pages, 1, "Renamed");
   EXPECT_TRUE(waitUntil([&] { return cellText(pages, 1, 0) == "Renamed"; }, kDialogWait)) << cellText(pages, 1, 0);
-  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(untilLoopWaits(sheet));
   ASSERT_TRUE(endSheet(sheet, IDOK));
   ASSERT_EQ(run.finished(), 0);
   const auto m = run.saved();
@@ -271,7 +271,7 @@ TEST_F(PanelProperties, TheCellsReorderedKeepTheirWidthsAndUsages) {
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVESSEQ"));
   // The close box shows it again; only Ok or Cancel end it.
   PostMessageA(order, WM_SYSCOMMAND, SC_CLOSE, 0);
-  ASSERT_TRUE(untilWaiting(order));
+  ASSERT_TRUE(untilLoopWaits(order));
   ASSERT_TRUE(IsWindow(order));
   ASSERT_TRUE(clickUntil(buttonOf(order, "Ok"), [&] { return !IsWindow(order); }));
   ASSERT_TRUE(endSheet(sheet, IDOK));
@@ -311,7 +311,7 @@ TEST_F(PanelProperties, TheCellDialogOfADoubleClickAndTheMessageBoxTitleDeletedW
     waitUntil([&] { return (cell = windowTitled("Select Status Bar Cell Sizes.", run.processId())) != nullptr; }, 2000);
   }
   ASSERT_NE(cell, nullptr) << "no cell dialog";
-  ASSERT_TRUE(untilWaiting(cell));
+  ASSERT_TRUE(untilLoopWaits(cell));
   EXPECT_TRUE(isChecked(buttonOf(cell, "Time from System Clock")));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVEPAN2"));
   typeInto(cell, controlsOf(cell, "Edit").front(), "7");
@@ -325,7 +325,7 @@ TEST_F(PanelProperties, TheCellDialogOfADoubleClickAndTheMessageBoxTitleDeletedW
   EXPECT_TRUE(isChecked(messageBox));
   EXPECT_EQ(textOf(editBeside(page, "Title")), "Orders");
   ASSERT_TRUE(clickUntil(messageBox, [&] { return !IsWindowEnabled(editBeside(page, "Title")); }));
-  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(untilLoopWaits(sheet));
   ASSERT_TRUE(endSheet(sheet, IDOK));
   ASSERT_EQ(run.finished(), 0);
   const auto m = run.saved();
@@ -359,7 +359,7 @@ TEST_F(PanelProperties, AWizardsOptionsAndThePagesReorderedFromTheSheet) {
   const HWND pages = listViewOf(page);
   EXPECT_TRUE(waitUntil([&] { return cellText(pages, 0, 0) == "Fifth"; }, kDialogWait)) << cellText(pages, 0, 0);
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVEPAN1-6-reordered"));
-  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(untilLoopWaits(sheet));
   ASSERT_TRUE(endSheet(sheet, IDOK));
   ASSERT_EQ(run.finished(), 0);
   const auto m = run.saved();
@@ -402,7 +402,7 @@ TEST_F(PanelProperties, TheWordsTheOptionsGiveAreTheWordsTheSavedPanelShowsWith)
     click(box);
     ASSERT_TRUE(waitUntil([&] { return isChecked(box) != was; }, kDialogWait)) << option;
   }
-  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(untilLoopWaits(sheet));
   ASSERT_TRUE(endSheet(sheet, IDOK));
   ASSERT_EQ(run.finished(), 0);
   auto m = run.saved();

@@ -103,7 +103,7 @@ TEST_F(Translations, TheWalkSkipsEmptyStringsApplyStoresAndStepsOnAndDoneKeepsTh
   // An edited translation holds Next; Apply stores it and steps on.
   ASSERT_TRUE(typeByMouse(w.translation, "Auftraege", [&] { return textOf(w.translation) == "Auftraege"; }));
   click(buttonOf(dialog, "Next"));
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   EXPECT_EQ(textOf(w.translation), "Auftraege");
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Apply"), [&] { return textOf(w.primary) == "Type the name"; }));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVETRAN"));
@@ -172,7 +172,7 @@ TEST_F(Translations, ATranslationTheStoreHasNoRoomForIsReportedAndApplyDoesNotSt
   click(buttonOf(dialog, "Apply"));
   ASSERT_TRUE(boxes.waitFor(1));
   EXPECT_NE(boxes.seen()[0].text.find("no room left for this text"), std::string::npos) << boxes.seen()[0].text;
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   EXPECT_EQ(textOf(w.slot), "1");
   EXPECT_EQ(textOf(w.translation), longer);
   ASSERT_TRUE(clickUntil(buttonOf(dialog, "Done"), [&] { return !IsWindow(dialog); }));
@@ -195,16 +195,16 @@ TEST_F(Translations, AnEleventhLanguageIsRefusedAndADeletedLanguageEndsTheTask) 
   ASSERT_TRUE(boxes.waitFor(1));
   EXPECT_NE(boxes.seen()[0].text.find("Max languages reached."), std::string::npos);
   // "Special Options", "Delete Language" (event 7) as the menu item sends it: L-THREE, the second row of the deletion list.
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kMenuCommandBase + 7, 0), 0);
   const HWND remove = run.waiting(kAddition);
   ASSERT_NE(remove, nullptr);
   const HWND list = listBoxOf(remove, 0);
   ASSERT_TRUE(waitUntil([&] { return listBoxCount(list) == 9; }, kDialogWait));
-  untilWaiting(list);
+  untilLoopWaits(list);
   SendMessageA(list, LB_SETCURSEL, 1, 0);
   PostMessageA(remove, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-  untilWaiting(list);
+  untilLoopWaits(list);
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVETRN2"));
   ASSERT_TRUE(clickUntil(buttonOf(remove, "DELETE"), [&] { return !IsWindow(remove); }));
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, kDialogWait));  // the task ended with it

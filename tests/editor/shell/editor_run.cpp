@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/bounded_wait.h"
+#include "tests/support/loop_mark.h"
 
 namespace qv::test {
 namespace {
@@ -53,7 +54,7 @@ EditorRun::~EditorRun() {
 
 HWND EditorRun::waiting(const std::string& title, DWORD timeoutMs) {
   const HWND w = program_.window(title, timeoutMs);
-  return w != nullptr && untilWaiting(w, timeoutMs) ? w : nullptr;
+  return w != nullptr && untilLoopWaits(w, timeoutMs) ? w : nullptr;
 }
 
 bool EditorRun::choose(std::int16_t event, const std::function<bool()>& done) {
@@ -184,14 +185,19 @@ void typeInto(HWND dialog, HWND edit, const std::string& text) {
   focusOn(dialog, edit);
   PostMessageA(edit, EM_SETSEL, 0, -1);
   for (const char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-  untilWaiting(edit, kEditorWait);
+  // The loop takes the mark after the characters posted before it.
+  untilLoopWaits(edit, kEditorWait);
 }
 
-void focusOn(HWND dialog, HWND control) { PostMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE); }
+void focusOn(HWND dialog, HWND control) {
+  untilLoopWaits(dialog);
+  PostMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
 
 void wake(HWND window) { PostMessageA(window, WM_NULL, 0, 0); }
 
 void press(HWND window, WPARAM key) {
+  untilLoopWaits(window);
   PostMessageA(window, WM_KEYDOWN, key, 1);
   PostMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
