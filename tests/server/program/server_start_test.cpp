@@ -1,8 +1,10 @@
 // QVSERVER started as its administrator starts it, from a folder of its own with its INI file:
 // its console, the ports it listens on (1875 for a configured port of 1024 or less, the status
-// port always on 127.0.0.1), the interface of the INI file, a second server on the same port
-// refused with its box, and the run mode set back to normal at start.
+// port always on 127.0.0.1), the interface of the settings or the INI file's in its place, a second
+// server on the same port refused with its box, and the run mode set back to normal at start.
 #include <gtest/gtest.h>
+
+#include "common/fixed_text.h"
 
 #include "tests/server/server_fixture.h"
 #include "tests/support/box_watcher.h"
@@ -31,6 +33,7 @@ void restartWithPort(TestServer& server, const char* field) {
 TEST(ServerStart, ShowsItsConsoleListensOnBothPortsAndSetsTheRunModeBack) {
   TestServer server("qv_server_start");
   server.writeIni("[Server]\r\nMaximumClients=20\r\nListenAddress=127.0.0.1\r\n");
+  setText(server.settings().r1.CFG_LISTEN_IP, "0.0.0.0");  // the INI file's address overrides it
   server.settings().r1.CFG_RUN_MODE = '2';
   std::memcpy(server.settings().r1.CFG_LISTEN_PORT, "0000", 4);
   server.createFiles();
@@ -58,8 +61,30 @@ TEST(ServerStart, ShowsItsConsoleListensOnBothPortsAndSetsTheRunModeBack) {
   EXPECT_EQ(server.stop(), 0);
 }
 
+// Without an address in the INI file the settings' listening IP holds: one interface, or every
+// interface for 0.0.0.0 and for a value that does not begin with a digit.
+TEST(ServerStart, ListensOnTheInterfaceOfTheSettingsWithoutAnINIAddress) {
+  const struct {
+    const char* setting;
+    const char* shown;
+    bool everyInterface;
+  } kCases[] = {{"127.0.0.1", "127.0.0.1", false}, {"ALL", "0.0.0.0", true}};
+  for (const auto& c : kCases) {
+    TestServer server("qv_server_interface");
+    setText(server.settings().r1.CFG_LISTEN_IP, c.setting);
+    server.createFiles();
+    ASSERT_TRUE(server.start()) << c.setting;
+    EXPECT_EQ(server.controlText(ConsoleControl::kListenAddress), c.shown) << c.setting;
+    RawClient own(server.port(), "127.0.0.1", 5000);
+    EXPECT_TRUE(own.connected() && own.askKey().has_value()) << c.setting;
+    EXPECT_EQ(reachable("127.0.0.2", server.port()), c.everyInterface) << c.setting;
+    EXPECT_EQ(server.stop(), 0);
+  }
+}
+
 TEST(ServerStart, ListensOnThePortOfTheSettingsAndOnEveryInterfaceWithoutAnINIAddress) {
   TestServer server("qv_server_ports");
+  setText(server.settings().r1.CFG_LISTEN_IP, "0.0.0.0");
   std::memcpy(server.settings().r1.CFG_LISTEN_PORT, "1024", 4);
   server.createFiles();
   ASSERT_TRUE(server.start());
