@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "editor/base/compiled_panel.h"
 #include "runtime/records/nio_link.h"
+#include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::client {

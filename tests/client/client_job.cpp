@@ -143,6 +143,8 @@ std::string iniPutOmitting(const std::string& name) {
   return std::to_string(record.STATUS != 0 ? 1 : 0) + " " + std::to_string(record.ERROR_CODE);
 }
 
+LONG WINAPI endWithTheException(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
+
 // The panel's header says how long its areas are; the job sends what it says.
 void setAreaLengths(Areas& a, std::uint32_t panel1, std::uint32_t panel3) {
   auto& h = *reinterpret_cast<qv::PanelDefinitionHeader*>(a.panel2.data());
@@ -246,7 +248,7 @@ int main() {
       case 'K':
         result("K");
         // As on a machine without a debugger to start: the process ends with the exception's code.
-        SetUnhandledExceptionFilter([](EXCEPTION_POINTERS*) -> LONG { return EXCEPTION_EXECUTE_HANDLER; });
+        SetUnhandledExceptionFilter(endWithTheException);
         RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
         break;
       case 'X':

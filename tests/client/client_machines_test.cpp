@@ -234,9 +234,7 @@ TEST_F(ClientMachines, TheOrderEntrySampleAsAJobSavesTwoOrdersNumberedFromItsIni
     ASSERT_TRUE(machine->ask({"shows", main, "Button", "New order...", "30000"}).ok) << explained();
     const std::string form = clickForWindow(main, "New order...", "New order");
     ASSERT_FALSE(form.empty()) << explained();
-    bool numbered = false;
-    for (const std::string& l : machine->ask({"controls", form}).lines) numbered = numbered || l == std::string("Edit\t102\t") + o.number;
-    EXPECT_TRUE(numbered) << "the form's number, " << o.number << ":\n" << testing::PrintToString(machine->ask({"controls", form}).lines);
+    EXPECT_TRUE(machine->ask({"shows", form, "Edit", o.number, "10000"}).ok) << "the form's number, from the INI file";
     must({"type", form, "104", o.customer});
     must({"type", form, "106", o.item});
     must({"type", form, "108", "5"});
