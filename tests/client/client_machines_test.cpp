@@ -217,9 +217,13 @@ TEST_F(ClientMachines, TheOrderEntrySampleAsAJobSavesTwoOrdersNumberedFromItsIni
   ASSERT_TRUE(machine->ask({"start", "127.0.0.1 " + port + " anne SECRET 00 0 0"}).ok);
   const std::string menu = must({"menu"});
   ASSERT_FALSE(menu.empty());
+  const auto totalJobs = [] { return std::stol("0" + server->controlText(ConsoleControl::kTotalJobs)); };
+  const long jobsBefore = totalJobs();
   must({"select", menu, "ORDERS", "30000"});
   const std::string main = must({"window", "Order Entry", "60000", "exact"});
   ASSERT_FALSE(main.empty()) << explained();
+  EXPECT_TRUE(waitUntil([&] { return totalJobs() == jobsBefore + 1; }, 10000))
+      << "the console's total jobs: " << server->controlText(ConsoleControl::kTotalJobs);
   must({"shot", kWalkShots, "ORDERS-JOB"});
   const struct {
     const char* customer;
@@ -295,6 +299,37 @@ TEST_F(ClientMachines, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
   EXPECT_NE(boxes.first().find("Job Terminated, OR Idle Time Limit reached."), std::string::npos) << boxes.first();
   EXPECT_EQ(must({"exit", "20000"}), "0") << "the client ends";
   EXPECT_EQ(must({"atom", atomName()}), "0") << "its mark deleted on its machine";
+}
+
+// Refused logins as the user meets them through the connect dialog: each status's wording in the
+// menu window's status bar, the menu empty. Two failures only, so that the address is not held.
+TEST_F(ClientMachines, EachRefusedLoginShowsItsWordingOnTheStatusBar) {
+  const struct {
+    const char* user;
+    const char* password;
+    const char* wording;
+  } kRefused[] = {{"ANNE", "WRONG", "UserID or Password invalid or missing"},
+                  {"NOBODY", "SECRET", "UserID or Password invalid or missing"}};
+  ASSERT_TRUE(machine->ask({"start", ""}).ok) << machine->output();
+  const std::string menu = must({"menu"});
+  ASSERT_FALSE(menu.empty());
+  int n = 0;
+  for (const auto& c : kRefused) {
+    must({"command", menu, kConnectTo});
+    const std::string connect = must({"window", kConnectTitle, "30000"});
+    ASSERT_FALSE(connect.empty()) << c.user;
+    must({"type", connect, kServerField, "127.0.0.1"});
+    must({"type", connect, kPortField, port});
+    must({"type", connect, kUserField, c.user});
+    must({"type", connect, kPasswordField, c.password});
+    must({"click", connect, "Connect"});
+    EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok) << c.user;
+    EXPECT_TRUE(machine->ask({"bar", menu, "0", c.wording, "30000"}).ok) << c.user << "\n" << explained();
+    EXPECT_FALSE(machine->ask({"selector", menu, "ROAD", "1000"}).ok) << "no menu for " << c.user;
+    must({"shot", kWalkShots, "REFUSED-" + std::to_string(++n)});
+  }
+  must({"close", menu});
+  EXPECT_EQ(must({"exit", "20000"}), "0");
 }
 
 }  // namespace
