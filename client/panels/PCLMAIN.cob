@@ -112,8 +112,8 @@
                15  PCLMAIN-X-POSITION       PIC S9(9) COMP-5 VALUE  0.
                15  PCLMAIN-Y-POSITION       PIC S9(9) COMP-5 VALUE  0.
       *                         : In Dialog Box Units
-               15  PCLMAIN-WIDTH            PIC S9(9) COMP-5 VALUE 320.
-               15  PCLMAIN-HEIGHT           PIC S9(9) COMP-5 VALUE 200.
+               15  PCLMAIN-WIDTH            PIC S9(9) COMP-5 VALUE 560.
+               15  PCLMAIN-HEIGHT           PIC S9(9) COMP-5 VALUE 760.
 
            05  PCLMAIN-1-VARIABLE-PORTION.
       *

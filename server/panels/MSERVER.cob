@@ -112,8 +112,8 @@
                15  MSERVER-X-POSITION       PIC S9(9) COMP-5 VALUE  10.
                15  MSERVER-Y-POSITION       PIC S9(9) COMP-5 VALUE  10.
       *                         : In Dialog Box Units
-               15  MSERVER-WIDTH            PIC S9(9) COMP-5 VALUE 1070.
-               15  MSERVER-HEIGHT           PIC S9(9) COMP-5 VALUE 800.
+               15  MSERVER-WIDTH            PIC S9(9) COMP-5 VALUE 1130.
+               15  MSERVER-HEIGHT           PIC S9(9) COMP-5 VALUE 880.
 
            05  MSERVER-1-VARIABLE-PORTION.
       *

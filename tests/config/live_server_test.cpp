@@ -241,7 +241,7 @@ TEST(HeldSettings, AServerStartedWhileTheSheetIsOpenWaitsAndThenRunsOnTheSetting
       << server.controlText(ConsoleControl::kStatusLine);
   EXPECT_FALSE(reachable("127.0.0.1", server.port())) << "no listener while the settings are held";
   EXPECT_FALSE(reachable("127.0.0.1", 1875)) << "nor one on the default port";
-  tool.pressSheet(IDCANCEL);
+  tool.pressSheet(IDOK);
   ASSERT_EQ(tool.exitCode(), 0);
   EXPECT_TRUE(waitUntil([&] { return server.controlText(ConsoleControl::kPort) == std::to_string(server.port()); }, 30000))
       << "the port of the settings, not " << server.controlText(ConsoleControl::kPort);

@@ -7,6 +7,7 @@
 #include "common/fixed_text.h"
 
 #include "tests/server/server_fixture.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/raw_client.h"
 #include "tests/support/started_program.h"
@@ -98,6 +99,21 @@ TEST(ServerStart, ListensOnThePortOfTheSettingsAndOnEveryInterfaceWithoutAnINIAd
   EXPECT_TRUE(answersKeyRequest(1025));
   EXPECT_TRUE(reachable("127.0.0.1", 1026));
   EXPECT_EQ(server.stop(), 0);
+}
+
+// The administrator's one click on the close box ends the process, as Exit does; the listener
+// goes with it.
+TEST(ServerStart, OneCloseOfTheWindowEndsTheProcess) {
+  TestServer server("qv_server_close");
+  server.createFiles();
+  ASSERT_TRUE(server.start());
+  const HWND main = server.mainWindow();
+  ASSERT_NE(main, nullptr);
+  SetForegroundWindow(main);
+  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == main; }, 10000)) << "the server is the active application";
+  PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(server.exitCode(20000), 0) << "one close ends the process";
+  EXPECT_FALSE(reachable("127.0.0.1", server.port()));
 }
 
 }  // namespace
