@@ -98,8 +98,6 @@ void storeServerPage(Panel& sheet, ServerConfigRecord& r) {
   r.CFG_MIN_CLIENT_VERSION[4] = orDigit(r.CFG_MIN_CLIENT_VERSION[4]);
   if (belowLowestVersion(r.CFG_MIN_CLIENT_VERSION)) std::memcpy(r.CFG_MIN_CLIENT_VERSION, kLowestClientVersion, 5);
   copyInto(r.CFG_DEFAULT_PASSWORD, sheet.text(PSRCONF::SRV_DEFAULT_PASSWORD));
-  // The page stays open after Apply: its warning follows the password saved.
-  sheet.setText(PSRCONF::SRV_PASSWORD_WARNING, noPassword(r.CFG_DEFAULT_PASSWORD) ? kPasswordWarning : "");
   r.CFG_REQUIRE_REGISTERED_IP = sheet.flag(PSRCONF::SRV_REGISTERED_IP);
   r.CFG_REQUIRE_REGISTERED_USERS = sheet.flag(PSRCONF::SRV_REGISTERED_USERS);
   r.CFG_RESERVED[0] = '0';

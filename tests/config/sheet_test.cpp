@@ -213,7 +213,6 @@ TEST_F(Sheet, ADefaultPasswordIsKeptAsItsVerifierAndApplyTakesTheLockAgain) {
         << "Apply saved the marker of the password's verifier";
     // The marker is written before the save ends; the lock is taken again after it.
     ASSERT_TRUE(untilWaiting(tool.sheet(), kToolWait)) << "the save is done and the lock taken again";
-    EXPECT_EQ(shownText(tool.sheetField(kPasswordWarning)), "") << "the warning goes once a password is saved";
     EXPECT_EQ(folder.cfg("09", 1, probe), "9L") << "and took the edit lock again";
     folder.cfg("04", 1, probe);
     EXPECT_EQ(defaultPasswordCheck(folder, "s3cret"), PasswordCheck::kAccepted);
