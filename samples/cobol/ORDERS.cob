@@ -244,15 +244,9 @@
                COMPUTE WS-NEXT-ORDER = FUNCTION NUMVAL (INI-FILE-VALUE)
            END-IF.
 
-      * The INI file is the program's own, on its machine: the calls
-      * ask to run here, also in a server job.
        READ-INI-VALUE.
-           MOVE "Orders" TO INI-FILE-SECTION
-           MOVE WS-INI-FILE-NAME TO INI-FILE-FILENAME
-           SET WINAPI-RUN-HERE TO TRUE
            SET WINAPI-INI-GET TO TRUE
-           CALL "QVWINAPI" USING WINAPI-RECORD INI-FILE-RECORD
-               INI-FILE-FILENAME OMITTED OMITTED OMITTED OMITTED.
+           PERFORM CALL-INI-SERVICE.
 
       * Both keys, so that the file names the order file it counts.
        WRITE-NEXT-ORDER.
@@ -273,9 +267,14 @@
            END-IF.
 
        WRITE-INI-VALUE.
+           SET WINAPI-INI-PUT TO TRUE
+           PERFORM CALL-INI-SERVICE.
+
+      * The INI file is the program's own, on its machine: the call
+      * asks to run here, also in a server job.
+       CALL-INI-SERVICE.
            MOVE "Orders" TO INI-FILE-SECTION
            MOVE WS-INI-FILE-NAME TO INI-FILE-FILENAME
            SET WINAPI-RUN-HERE TO TRUE
-           SET WINAPI-INI-PUT TO TRUE
            CALL "QVWINAPI" USING WINAPI-RECORD INI-FILE-RECORD
                INI-FILE-FILENAME OMITTED OMITTED OMITTED OMITTED.
