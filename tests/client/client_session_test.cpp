@@ -71,13 +71,13 @@ class ClientSession : public ::testing::Test {
                              {"AGAIN", "/PMWC"},
                              {"KILLED", "/PMW"},
                              {"DROPPED", "/PMX"},
-                             {"CRASHED", "/PMK"},
                              {"MISSING", "", "C:\\NOSUCH\\NOSUCH.EXE"},
                              {"GROW", "/PMGWC"},
                              {"WIDE", "/PMQWC"},
                              {"ODD", "/PMLWC"},
                              {"REFUSED", "/PMFBIJWC"},
-                             {"REMOTE", "/PMRC"}},
+                             {"REMOTE", "/PMRC"},  // the tenth: the shortcut's item
+                             {"CRASHED", "/PMK"}},
                             environment());
     ASSERT_NE(server, nullptr);
     port = portDigits(server->port());
