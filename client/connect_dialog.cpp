@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "editor/base/compiled_panel.h"
 #include "runtime/records/nio_link.h"
+#include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::client {
@@ -30,6 +31,16 @@ bool validPort(std::string_view port) {
   const auto value = port.size() == 5 ? digitsValue(port) : std::nullopt;
   return value && *value >= 1 && *value <= 65535;
 }
+
+// The port as the user typed it, 1 to 5 digits between blanks, padded to the five digits of the
+// list's entries; empty for anything else.
+std::string paddedPort(std::string_view typed) {
+  const std::string_view digits = trimmed(untilNul(typed.data(), typed.size()));
+  if (digits.empty() || digits.size() > 5) return {};
+  const auto value = digitsValue(digits);
+  return value && *value >= 1 && *value <= 65535 ? zeroPadded(*value, 5) : std::string();
+}
+
 
 ServerTable& table() {
   static ServerTable t{};
@@ -109,7 +120,22 @@ std::int16_t connectDialog(ClientState& s) {
       d.fixed().MESSAGE_DESTINATION = 41;
     }
     const std::int16_t event = d.show(DisplayOption::kDisplay);
-    const std::string server = d.text(PCLCONN::CONN_SERVER_TEXT), port = d.bytes(PCLCONN::CONN_PORT);
+    const std::string server = d.text(PCLCONN::CONN_SERVER_TEXT), typed = d.bytes(PCLCONN::CONN_PORT);
+    std::string port = typed;
+    if (event == kConnect) {
+      port = paddedPort(typed);
+      if (!port.empty()) {
+        d.put(PCLCONN::CONN_PORT, port);
+      } else {
+        const std::string refused =
+            "The port \"" + std::string(trimmed(untilNul(typed.data(), typed.size()))) + "\" cannot be used:";
+        wapi::messageBox({.caption = "Connect to Server:",
+                          .lines = {refused, "give a number of 1 to 5 digits, from 1 to 65535."},
+                          .buttons = services::kButtonsOk,
+                          .icon = 1});
+        port = typed;
+      }
+    }
     switch (event) {
       case kCancel:
       case kCloseWindow:

@@ -4,7 +4,7 @@
 //   [Server]
 //   MaximumClients=50      ; 1 to 700, 100 when not given
 //   ServerIdentity=00000   ; five digits, "00000" none
-//   ListenAddress=         ; a dotted address, every interface when not given
+//   ListenAddress=         ; a dotted address; when not given, the settings' listening IP holds
 //   UpdateHost=            ; the maker's update server (up to 50 characters); none: no update check
 //   UpdatePort=80          ; its port, 1 to 65535
 //   UpdateNoticePage=/updates/server-notice.htm   ; the page opened when a newer version is out
@@ -19,7 +19,7 @@ struct Installation {
   std::string messageProgram;  // QVSRVMSG.EXE in that folder
   int maximumClients = 100;
   std::string identity = "00000";
-  std::string listenAddress = "0.0.0.0";
+  std::string listenAddress;  // empty: the listening IP of the settings record
   std::string updateHost;  // empty: the daily update check is skipped
   int updatePort = 80;
   std::string updateNotice = "/updates/server-notice.htm";

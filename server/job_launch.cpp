@@ -18,6 +18,7 @@
 #include "server/files/password_hash.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
+#include "server/panels/ASERVER.h"
 #include "server/server_state.h"
 #include "server/server_trace.h"
 
@@ -171,6 +172,7 @@ void startJob(Server& s, std::uint32_t socket, const files::ApplicationRecord& a
                                              start.directory.empty() ? nullptr : start.directory.c_str(), &startup,
                                              &process);
   s.jobCounter = job;
+  showNumber(ASERVER::SRV_TOTAL_JOBS, job);
   ++s.loop.hourlyLaunches;
   if (!created) {
     if (entry != nullptr) s.tables.removeLaunch(s.tables.launchCount());

@@ -47,6 +47,18 @@ void closeHandles(std::int32_t process, std::int32_t thread) {
   win::closeHandle(serverBlock(), process);
 }
 
+// A job's process that ended by an exception (its exit code in the error range of the system's
+// status codes, C0000005 for an access violation) is logged as a crash, with its code; a job
+// ended by any other exit code, the server's kill among them, is not.
+void logIfCrashed(Server& s, std::int32_t process, std::int32_t job, std::int32_t pid) {
+  std::int32_t code = 0, result = 0;
+  QX_GETEXITCODEPROCESS(&serverBlock(), &process, &code, &result);
+  if (result == 0 || (static_cast<std::uint32_t>(code) & 0xC0000000u) != 0xC0000000u) return;
+  char hex[9];
+  wsprintfA(hex, "%08X", static_cast<unsigned>(code));
+  logText(s, "JOB CRASHED: JOB#" + number9(job) + " PID" + number9(pid) + " Exit code " + hex);
+}
+
 std::int32_t ticketOf(const StatusRecord& r) {
   std::int32_t v = 0;
   for (char c : r.SR_TICKET) {
@@ -256,7 +268,13 @@ void endJob(Server& s, std::uint32_t statusSocket, bool kill) {
       logText(s, "Term Process:  JOB#" + number9(jobNumber(s, statusSocket)) + " PID" + number9(e.JOB_PROCESS_ID));
       terminate(e.JOB_PROCESS_HANDLE);
     }
-    addZombie(s, e);
+    if (running(e.JOB_PROCESS_HANDLE)) {
+      addZombie(s, e);
+    } else {
+      // Already ended: nothing left to watch.
+      logIfCrashed(s, e.JOB_PROCESS_HANDLE, jobNumber(s, statusSocket), e.JOB_PROCESS_ID);
+      closeHandles(e.JOB_PROCESS_HANDLE, e.JOB_THREAD_HANDLE);
+    }
     s.tables.removeJob(k);
   }
   const std::string message = s.transport.message();
@@ -317,6 +335,7 @@ void superviseJobs(Server& s) {
       terminate(z.JOB_PROCESS_HANDLE);
       continue;
     }
+    logIfCrashed(s, z.JOB_PROCESS_HANDLE, z.JOB_TICKET, z.JOB_PROCESS_ID);
     closeHandles(z.JOB_PROCESS_HANDLE, z.JOB_THREAD_HANDLE);
     s.zombieSince.erase(z.JOB_PROCESS_HANDLE);
     t.removeZombie(k);

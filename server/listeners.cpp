@@ -30,13 +30,21 @@ void setEntry(ConnectionEntry& e, std::string_view address, char kind, std::stri
   setText(e.CON_LABEL, label);
 }
 
+// The installation's own address when QVSERVER.INI gives one, else the settings' listening IP,
+// where a value that does not begin with a digit means every interface.
+std::string clientAddress(const Server& s) {
+  if (!s.install.listenAddress.empty()) return s.install.listenAddress;
+  const std::string ip(trimmed(textOf(s.config.CFG_LISTEN_IP)));
+  return !ip.empty() && ip[0] >= '0' && ip[0] <= '9' ? ip : "0.0.0.0";
+}
+
 void listenerEntries(Server& s) {
   ServerTables& t = s.tables;
   t.setSocketCount(2);
   t.socket(1) = s.clientListener;
   t.socket(2) = s.statusListener;
   std::memset(&t.connection(1), 0, 2 * sizeof(ConnectionEntry));
-  setEntry(t.connection(1), "0.0.0.0", ConnectionKind::kListening, "Listening");
+  setEntry(t.connection(1), clientAddress(s), ConnectionKind::kListening, "Listening");
   setEntry(t.connection(2), kStatusAddress, ConnectionKind::kListening, "Listening");
 }
 
@@ -78,7 +86,7 @@ bool morePending(Server& s) {
 }  // namespace
 
 void openListeners(Server& s) {
-  s.clientListener = listenOn(s, s.port, s.install.listenAddress);
+  s.clientListener = listenOn(s, s.port, clientAddress(s));
   if (s.clientListener == 0) return listenFailed(s, "Can't open SERVER Port ");
   showText(ASERVER::SRV_LISTEN_ADDRESS, std::string_view(record(s).NIO_ADDRESS, 15));
   showNumber(ASERVER::SRV_LISTEN_SOCKET, s.clientListener);
@@ -108,14 +116,14 @@ void throttle(Server& s, std::string_view logLine, std::string_view statusLine) 
 }
 
 void resumeListening(Server& s) {
-  const std::uint32_t listener = listenOn(s, s.port, s.install.listenAddress);
+  const std::uint32_t listener = listenOn(s, s.port, clientAddress(s));
   if (listener == 0) return;  // a later turn tries again
   s.clientListener = listener;
   s.loop.throttled = false;
   showText(ASERVER::SRV_LISTEN_ADDRESS, std::string_view(record(s).NIO_ADDRESS, 15));
   showNumber(ASERVER::SRV_LISTEN_SOCKET, listener);
   s.tables.socket(1) = listener;
-  setEntry(s.tables.connection(1), "0.0.0.0", ConnectionKind::kListening, "Listening");
+  setEntry(s.tables.connection(1), clientAddress(s), ConnectionKind::kListening, "Listening");
 }
 
 void acceptClients(Server& s) {

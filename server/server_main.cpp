@@ -85,7 +85,6 @@ void startUp(Server& s) {
   if (!s.tables.allocate(s.install.maximumClients))
     installationError("The table " + std::string(s.tables.failedTable()) + " cannot be allocated.");
   setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3), 2);
-  showText(ASERVER::SRV_HOST_NAME, s.install.listenAddress);
   s.port = listeningPort(s.config);
   if (farmOn(s)) {
     setStatusMessage("Seats: " + zeroPadded(s.install.maximumClients, 3) + "  --  Farm Server #" +

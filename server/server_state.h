@@ -37,6 +37,7 @@ struct LoopState {
   bool throttled = false;
   int socketErrors = 0;
   int lastLoadMinute = -1;  // the minutes of the clock at the last settings load
+  bool settingsLoaded = false;  // record 1 was read once: a held record keeps it in force
   std::int32_t hourlyLaunches = 0;
   std::uint64_t readySerial = 0;
   int derivations = 0;       // verifier derivations in this turn

@@ -1,6 +1,8 @@
 // Finding, opening and loading the server's files; the configuration error.
 #include "server/settings.h"
 
+#include <windows.h>
+
 #include <cstring>
 #include <string>
 
@@ -34,6 +36,25 @@ bool settingsCall(Server& s, std::string_view operation, std::string_view record
   operate(s, operation, recordNumber);
   files::CFG_IO(s.files, s.config, s.farm, s.lan);
   return status(s) == "00";
+}
+
+// Record 1 held by the configuration tool when the server starts: read again for a while, the
+// console saying why it waits, so that a start never runs on settings no one set.
+constexpr DWORD kHeldSettingsWaitMs = 30000, kHeldSettingsRetryMs = 250;
+
+bool heldSettingsRead(Server& s) {
+  setStatusLine("Settings held by QVCONFIG: waiting...", true);
+  serverTrace().line("Settings record held: waiting");
+  const DWORD start = GetTickCount();
+  bool read = false;
+  while (!read && status(s) == "9L" && GetTickCount() - start < kHeldSettingsWaitMs) {
+    displayConsole(s);
+    Sleep(kHeldSettingsRetryMs);
+    read = settingsCall(s, "06", "01");
+  }
+  setStatusLine("", false);
+  displayConsole(s);
+  return read;
 }
 
 [[noreturn]] void endRun() {
@@ -141,12 +162,14 @@ void loadSettings(Server& s) {
   const files::ServerConfigRecord before = s.config;
   if (!settingsCall(s, "06", "01")) {
     // The configuration tool holds the record: the settings loaded before stay in force.
-    if (status(s) == "9L" && !isBlank(textOf(before.CFG_TITLE))) {
+    if (status(s) == "9L" && s.loop.settingsLoaded && !isBlank(textOf(before.CFG_TITLE))) {
       s.config = before;
       return;
     }
-    configurationError(s, "01 No data in config file.");
+    if (s.loop.settingsLoaded || status(s) != "9L" || !heldSettingsRead(s))
+      configurationError(s, "01 No data in config file.");
   }
+  s.loop.settingsLoaded = true;
   const char farmMode = s.config.CFG_FARM_MODE;
   s.permissions = WritePermissions{farmMode != '2', farmMode != '1'};
   if (std::string_view(s.config.CFG_MIN_CLIENT_VERSION, 5) < "00233")

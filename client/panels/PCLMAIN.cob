@@ -12,13 +12,13 @@
       *                : If lost, there is no means of recovery.       *
       *                                                                *
       ******************************************************************
-      *:-            Panel Name: PCLMAIN     Generated: 27/DEC/2026    *
+      *:-            Panel Name: PCLMAIN     Generated: 28/DEC/2026    *
       *:-            Panel Ver.: 1           PanelType: Main           *
       *:-            Edited by.: root                                  *
       *:-            Company...:                                       *
       *:-            Loader Rev: 0                                     *
       *:-            Editor Rev: 0           Machine..: VM             *
-      *:-            Packer Rev: 30          Memory...: 737            *
+      *:-            Packer Rev: 30          Memory...: 738            *
       *:-            RuntimeRev: 9           Fields...: 0              *
       *:-            Gen Option: DetailedStrings                       *
       *                                                                *
@@ -112,8 +112,8 @@
                15  PCLMAIN-X-POSITION       PIC S9(9) COMP-5 VALUE  0.
                15  PCLMAIN-Y-POSITION       PIC S9(9) COMP-5 VALUE  0.
       *                         : In Dialog Box Units
-               15  PCLMAIN-WIDTH            PIC S9(9) COMP-5 VALUE 320.
-               15  PCLMAIN-HEIGHT           PIC S9(9) COMP-5 VALUE 200.
+               15  PCLMAIN-WIDTH            PIC S9(9) COMP-5 VALUE 560.
+               15  PCLMAIN-HEIGHT           PIC S9(9) COMP-5 VALUE 760.
 
            05  PCLMAIN-1-VARIABLE-PORTION.
       *
@@ -166,13 +166,13 @@
       *                         : Never! Never! NEVER! modify this!!
       *                         :---------------------------------------
            05  FILLER                                PIC X(80) VALUE
-            X'F7FF3A010000890000000600CE000000060000008401000081C803' &
+            X'F7FF3A0100008A0000000600CE000000060000008401000081C803' &
             X'81AE0381AE0381AE27C23201000032010000380100003801000038' &
             X'0100003801000038010000380100003801000038010000380100'.
-           05  FILLER                                PIC X(57) VALUE
+           05  FILLER                                PIC X(58) VALUE
             X'00380100003801000038010000380100003801000038012E810103' &
-            X'811A0381011181010381010987CF0040010000C847810103811A83' &
-            X'000000'.
+            X'811A0381011181010381010988CF0030020000F80246810103811A' &
+            X'83000000'.
 
       *                         : DO NOT MODIFY this section.          *
        01  PCLMAIN-3.

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "common/fixed_text.h"
+#include "runtime/display/runtime_boxes.h"
 #include "runtime/entries.h"
 #include "runtime/entries/internal/win.h"
 
@@ -57,6 +60,10 @@ bool anotherInstanceRuns(DisplayState& s, std::string_view executableFile) {
   if (window != 0) {
     win::setForegroundWindow(s.block(), window);
     win::showWindow(s.block(), window, SW_RESTORE);
+  } else {
+    // Nothing comes forward: without a word the user would see the program end for no reason.
+    const std::string running = std::string(executableFile) + " is already running, without a window.";
+    warningBox(s, "Program already running", {running, "End that copy of it, then start it again."});
   }
   // The refused instance needs the mutex no longer.
   closeMutex(s);

@@ -20,6 +20,7 @@ constexpr const char (*kItemKinds[kItems])[3] = {&kind::kServiceRecord,  &kind::
 // Copies the answer's payload with the job's own length, never beyond what the record carried; a
 // shorter answer leaves the rest of the item X'00'.
 void copyBack(const JobSession& s, void* item, std::uint32_t length, std::int32_t payload) {
+  if (item == nullptr) return;  // a buffer the caller left out gets nothing back
   const auto n = std::min<std::size_t>(length, static_cast<std::size_t>(std::max(payload, 0)));
   std::memcpy(item, s.transfer + kKindLength, n);
   std::memset(static_cast<char*>(item) + n, 0, length - n);
@@ -40,9 +41,17 @@ bool forwardToClient(const WinapiLengths& lengths, void* record, void* const (&b
   JobSession& s = jobSession();
   if (s.trace == nullptr || !s.linkUp) return false;
   void* const items[kItems] = {record, buffers[0], buffers[1], buffers[2], buffers[3], buffers[4], buffers[5]};
+  // A buffer the caller left out (a null address) travels as the one blank byte of an unused one.
+  const char unused = '\0';
+  const void* outgoing[kItems];
   std::uint32_t length[kItems];
   for (int i = 0; i < kItems; ++i) {
     length[i] = big32(i == 0 ? lengths.RECORD_LENGTH : lengths.BUFFER_LENGTH[i - 1]);
+    outgoing[i] = items[i];
+    if (items[i] == nullptr) {
+      if (length[i] > 1) return false;
+      outgoing[i] = &unused;
+    }
     // A length beyond the transfer buffer cannot travel: nothing is sent.
     if (length[i] > static_cast<std::uint32_t>(kLargestPayload)) {
       s.trace->line("Can't write to send buffer.", TraceValue::text({*kItemKinds[i], 2}), TraceValue::number(length[i]));
@@ -52,7 +61,7 @@ bool forwardToClient(const WinapiLengths& lengths, void* record, void* const (&b
   const bool sent = sendTogether(s, [&] {
     if (!sendClientRecord(s, kind::kServiceLengths, &lengths, sizeof lengths)) return false;
     for (int i = 0; i < kItems; ++i) {
-      if (!sendClientRecord(s, *kItemKinds[i], items[i], static_cast<std::int32_t>(length[i]))) return false;
+      if (!sendClientRecord(s, *kItemKinds[i], outgoing[i], static_cast<std::int32_t>(length[i]))) return false;
     }
     return true;
   });

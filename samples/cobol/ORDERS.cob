@@ -5,7 +5,8 @@
       * order file. The order file's name and the next order number
       * are kept in an INI file, read and written through QVWINAPI:
       * the one the command line names, else ORDERS.INI in the
-      * working folder.
+      * working folder. Run as a server job, the INI file stays beside
+      * the order file, on the server's machine.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. ORDERS.
        ENVIRONMENT DIVISION.
@@ -31,6 +32,8 @@
        COPY QVSERV.
        COPY ORDLINE.
        01  WS-SETTINGS.
+           05  WS-COMMAND-LINE        PIC X(1024).
+           05  WS-ARGUMENTS           PIC X(1024).
            05  WS-INI-FILE-NAME       PIC X(260).
            05  WS-ORDER-FILE-NAME     PIC X(260).
            05  WS-ORDER-FILE-STATUS   PIC XX.
@@ -216,7 +219,15 @@
       * The INI file's [Orders] section: File, the order file, and
       * NextOrder, the number of the next order.
        READ-SETTINGS.
-           ACCEPT WS-INI-FILE-NAME FROM COMMAND-LINE
+      *    A server job's command line ends with its run-mode token
+      *    (QV_SOCK: or QV_PORT:), which is the runtime's: the
+      *    program's own arguments are what stands before it.
+           ACCEPT WS-COMMAND-LINE FROM COMMAND-LINE
+           MOVE SPACES TO WS-ARGUMENTS
+           UNSTRING WS-COMMAND-LINE
+               DELIMITED BY "QV_SOCK:" OR "QV_PORT:"
+               INTO WS-ARGUMENTS
+           MOVE FUNCTION TRIM (WS-ARGUMENTS) TO WS-INI-FILE-NAME
            IF WS-INI-FILE-NAME = SPACES
       *        A name with a folder in it: Windows takes a bare name
       *        as one in its own folder.
@@ -234,20 +245,19 @@
            END-IF.
 
        READ-INI-VALUE.
-           MOVE "Orders" TO INI-FILE-SECTION
-           MOVE WS-INI-FILE-NAME TO INI-FILE-FILENAME
            SET WINAPI-INI-GET TO TRUE
-           CALL "QVWINAPI" USING WINAPI-RECORD INI-FILE-RECORD
-               INI-FILE-FILENAME OMITTED OMITTED OMITTED OMITTED.
+           PERFORM CALL-INI-SERVICE.
 
+      * Both keys, so that the file names the order file it counts.
        WRITE-NEXT-ORDER.
-           MOVE "Orders" TO INI-FILE-SECTION
-           MOVE "NextOrder" TO INI-FILE-KEY
-           MOVE WS-NEXT-ORDER TO INI-FILE-VALUE
-           MOVE WS-INI-FILE-NAME TO INI-FILE-FILENAME
-           SET WINAPI-INI-PUT TO TRUE
-           CALL "QVWINAPI" USING WINAPI-RECORD INI-FILE-RECORD
-               INI-FILE-FILENAME OMITTED OMITTED OMITTED OMITTED
+           MOVE "File" TO INI-FILE-KEY
+           MOVE WS-ORDER-FILE-NAME TO INI-FILE-VALUE
+           PERFORM WRITE-INI-VALUE
+           IF NOT WINAPI-FAILED
+               MOVE "NextOrder" TO INI-FILE-KEY
+               MOVE WS-NEXT-ORDER TO INI-FILE-VALUE
+               PERFORM WRITE-INI-VALUE
+           END-IF
            IF WINAPI-FAILED
                MOVE SPACES TO ORDLIST-MESSAGE-TEXT
                STRING "The next order number could not be kept: "
@@ -255,3 +265,16 @@
                    INTO ORDLIST-MESSAGE-TEXT
                SET ORDLIST-MESSAGE-IN-MESSAGEBOX TO TRUE
            END-IF.
+
+       WRITE-INI-VALUE.
+           SET WINAPI-INI-PUT TO TRUE
+           PERFORM CALL-INI-SERVICE.
+
+      * The INI file is the program's own, on its machine: the call
+      * asks to run here, also in a server job.
+       CALL-INI-SERVICE.
+           MOVE "Orders" TO INI-FILE-SECTION
+           MOVE WS-INI-FILE-NAME TO INI-FILE-FILENAME
+           SET WINAPI-RUN-HERE TO TRUE
+           CALL "QVWINAPI" USING WINAPI-RECORD INI-FILE-RECORD
+               INI-FILE-FILENAME OMITTED OMITTED OMITTED OMITTED.

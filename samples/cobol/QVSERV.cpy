@@ -5,6 +5,9 @@
        01  WINAPI-RECORD.
            05  WINAPI-STATUS          PIC S9(9) COMP-5.
              88  WINAPI-FAILED                  VALUE 0.
+      *      Put there before the call, a service that would go to the
+      *      user's machine in a server job runs in the job itself.
+             88  WINAPI-RUN-HERE                VALUE -773077064.
            05  WINAPI-ERROR-CODE      PIC S9(9) COMP-5.
            05  WINAPI-MESSAGE         PIC X(255).
            05  WINAPI-FUNCTION-CODE   PIC S9(4) COMP-5.

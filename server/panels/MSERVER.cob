@@ -12,7 +12,7 @@
       *                : If lost, there is no means of recovery.       *
       *                                                                *
       ******************************************************************
-      *:-            Panel Name: MSERVER     Generated: 27/DEC/2026    *
+      *:-            Panel Name: MSERVER     Generated: 28/DEC/2026    *
       *:-            Panel Ver.: 1           PanelType: Main           *
       *:-            Edited by.: root                                  *
       *:-            Company...:                                       *
@@ -112,8 +112,8 @@
                15  MSERVER-X-POSITION       PIC S9(9) COMP-5 VALUE  10.
                15  MSERVER-Y-POSITION       PIC S9(9) COMP-5 VALUE  10.
       *                         : In Dialog Box Units
-               15  MSERVER-WIDTH            PIC S9(9) COMP-5 VALUE 1070.
-               15  MSERVER-HEIGHT           PIC S9(9) COMP-5 VALUE 800.
+               15  MSERVER-WIDTH            PIC S9(9) COMP-5 VALUE 1130.
+               15  MSERVER-HEIGHT           PIC S9(9) COMP-5 VALUE 880.
 
            05  MSERVER-1-VARIABLE-PORTION.
       *
@@ -171,7 +171,7 @@
             X'0100003801000038010000380100003801000038010000380100'.
            05  FILLER                                PIC X(58) VALUE
             X'00380100003801000038010000380100003801000038012E810103' &
-            X'811A0381011181010381010988CF002E040000200346810103811A' &
+            X'811A0381011181010381010988CF006A040000700346810103811A' &
             X'83000000'.
 
       *                         : DO NOT MODIFY this section.          *

@@ -7,6 +7,7 @@
 //   O  the open dialog on the user's machine
 //   T  the file picked in O fetched to the job         U  CLIENT_JOB_OUTSIDE fetched to the job
 //   D  a dialog of its own shown and returned          X  the job ends without closing anything
+//   K  the job crashes (an access violation no handler takes)
 //   P  its process id                                   C  its main panel closed: the session's end
 //   S  its main panel shown and returned 200 times in rounds of 20: the median seconds of a call
 // and, against the client's bounds, calls no application makes:
@@ -15,6 +16,9 @@
 //   L  a services call whose record is not 265 bytes long
 //   F  a services call of a code that runs in the job (1004), shipped all the same
 //   B  a message box (80) whose buffer A is longer than the code's
+// and, as a COBOL program calls with OMITTED for the buffers its code does not use (null addresses):
+//   I  an INI put (6) forwarded with the name a job's command line gives ("   QV_SOCK:...")
+//   J  the same put into CLIENT_JOB_FOLDER\\client.ini, [Orders] NextOrder=000002
 #include <windows.h>
 
 #include <algorithm>
@@ -29,6 +33,7 @@
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/services/service_calls.h"
+#include "runtime/records/services/ini_file_record.h"
 #include "runtime/records/services/registry_record.h"
 #include "runtime/records/services/service_list.h"
 #include "tools/panelforge/panel_builder.h"
@@ -124,6 +129,22 @@ std::string shipped(std::int16_t code, std::uint32_t l0, std::uint32_t a) {
   return std::to_string(r.STATUS) + " " + std::to_string(r.ERROR_CODE);
 }
 
+// IniPut (6) into the file `name`, buffers C to F left out; "<status> <error>".
+std::string iniPutOmitting(const std::string& name) {
+  qv::services::IniFileRecord r{};
+  qv::setText(r.INI_FILE_SECTION, "Orders");
+  qv::setText(r.INI_FILE_KEY, "NextOrder");
+  qv::setText(r.INI_FILE_VALUE, "000002");
+  char file[qv::services::kIniFileNameWidth];
+  qv::setText(file, name);
+  qv::WinapiRecord record{};
+  record.FUNCTION_CODE = qv::services::kFunctionIniPut;
+  QVWAPI(&record, &r, file, nullptr, nullptr, nullptr, nullptr);
+  return std::to_string(record.STATUS != 0 ? 1 : 0) + " " + std::to_string(record.ERROR_CODE);
+}
+
+LONG WINAPI endWithTheException(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
+
 // The panel's header says how long its areas are; the job sends what it says.
 void setAreaLengths(Areas& a, std::uint32_t panel1, std::uint32_t panel3) {
   auto& h = *reinterpret_cast<qv::PanelDefinitionHeader*>(a.panel2.data());
@@ -217,6 +238,18 @@ int main() {
         break;
       case 'B':
         result("B " + shipped(qv::services::kFunctionMessageBox, sizeof(qv::WinapiRecord), 5000));
+        break;
+      case 'I':
+        result("I " + iniPutOmitting("   QV_SOCK:123456789001876"));
+        break;
+      case 'J':
+        result("J " + iniPutOmitting(variable("CLIENT_JOB_FOLDER") + "\\client.ini"));
+        break;
+      case 'K':
+        result("K");
+        // As on a machine without a debugger to start: the process ends with the exception's code.
+        SetUnhandledExceptionFilter(endWithTheException);
+        RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
         break;
       case 'X':
         result("X");

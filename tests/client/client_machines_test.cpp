@@ -5,7 +5,8 @@
 // that starts the job, the job's panel on the client, the job's registry put landing in the
 // client's registry and a file picked on the client served to the job, the user's input going back
 // and the job's end bringing the menu back after a new login. And the job killed while its panel
-// shows: the client's box, its end, its mark deleted.
+// shows: the client's box, its end, its mark deleted. And the README's order-entry sample as a job,
+// as its user works it: two orders saved, each numbered from the INI file beside the order file.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -26,6 +27,7 @@ namespace {
 
 constexpr char kPrefix[] = QV_SECOND_PREFIX;
 constexpr char kShots[] = QV_ARTEFACT_FOLDER;
+constexpr char kWalkShots[] = QV_WALK_FOLDER;
 constexpr char kJobWindow[] = "Client job";
 constexpr char kConnectTitle[] = "Connect to Server:";
 constexpr char kJobKey[] = "Software\\QvClientJob\\Job\\Road";
@@ -49,7 +51,7 @@ class ClientMachines : public ::testing::Test {
     if (!hasPrefix()) return;
     dir = std::make_unique<ScratchDirectory>("qv_client_machines_files");
     CreateDirectoryA((dir->path() + "\\job").c_str(), nullptr);
-    server = startJobServer("qv_client_machines", {{"ROAD", "/PMRODTWC"}, {"KILLED", "/PMW"}},
+    server = startJobServer("qv_client_machines", {{"ROAD", "/PMRODTWC"}, {"KILLED", "/PMW"}, {"ORDERS", "", "ORDERS.exe"}},
                             {{"CLIENT_JOB_RESULTS", results()}, {"CLIENT_JOB_FOLDER", dir->path() + "\\job"}});
     ASSERT_NE(server, nullptr);
     port = portDigits(server->port());
@@ -109,6 +111,23 @@ class ClientMachines : public ::testing::Test {
     return text + "server log:\n" + ScratchDirectory::read(server->logFile());
   }
   static std::string shot(const std::string& name) { return must({"shot", kShots, name}); }
+  // The button clicked until the window of the title shows: a click that came while the job's
+  // panel call was still on its way in is not taken. The window, or empty.
+  static std::string clickForWindow(const std::string& window, const char* button, const char* title) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      if (!machine->ask({"click", window, button}).ok) return {};
+      const DriverAnswer shown = machine->ask({"window", title, "5000", "exact"});
+      if (shown.ok) return shown.first();
+    }
+    return {};
+  }
+  // The sample's INI file and order file are in the job's working folder on the server's machine.
+  static std::string orderFolder() { return server->folder() + "\\bin\\"; }
+  static std::string nextOrder() {
+    char next[16] = {};
+    GetPrivateProfileStringA("Orders", "NextOrder", "", next, sizeof next, (orderFolder() + "ORDERS.INI").c_str());
+    return next;
+  }
   static std::string atomName() { return client::sessionAtomName(1, port, "127.0.0.1"); }
 
   static std::unique_ptr<ScratchDirectory> dir;
@@ -134,9 +153,18 @@ TEST_F(ClientMachines, TheRoadFromTheConnectDialogThroughAJobBackToTheMenu) {
   ASSERT_FALSE(connect.empty()) << "the connect dialog";
   ASSERT_TRUE(machine->ask({"type", connect, kServerField, "127.0.0.1"}).ok)
       << "the connect dialog's controls:\n" << testing::PrintToString(machine->ask({"controls", connect}).lines);
-  must({"type", connect, kPortField, port});
   must({"type", connect, kUserField, "ANNE"});
   must({"type", connect, kPasswordField, "SECRET"});
+  // A port that is no number from 1 to 65535 is refused in a box, and the dialog stays.
+  must({"type", connect, kPortField, "70000"});
+  must({"click", connect, "Connect"});
+  const DriverAnswer refused = machine->ask({"boxes", "1", "30000"});
+  ASSERT_TRUE(refused.ok) << "no box for the port";
+  EXPECT_EQ(refused.first().rfind("Connect to Server:\tThe port \"70000\" cannot be used:", 0), 0u) << refused.first();
+  EXPECT_NE(refused.first().find("give a number of 1 to 5 digits, from 1 to 65535."), std::string::npos);
+  EXPECT_FALSE(machine->ask({"gone", connect, "1000"}).ok) << "the dialog stays";
+  // The port as the user types it, without leading zeros.
+  must({"type", connect, kPortField, std::to_string(server->port())});
   shot("PCLCONN");
   must({"click", connect, "Connect"});
   EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok) << "the dialog closes on Connect";
@@ -183,6 +211,68 @@ TEST_F(ClientMachines, TheRoadFromTheConnectDialogThroughAJobBackToTheMenu) {
   EXPECT_EQ(must({"exit", "20000"}), "0");
 }
 
+TEST_F(ClientMachines, TheOrderEntrySampleAsAJobSavesTwoOrdersNumberedFromItsIniFile) {
+  DeleteFileA((orderFolder() + "ORDERS.INI").c_str());
+  DeleteFileA((orderFolder() + "ORDERS.DAT").c_str());
+  ASSERT_TRUE(machine->ask({"start", "127.0.0.1 " + port + " anne SECRET 00 0 0"}).ok);
+  const std::string menu = must({"menu"});
+  ASSERT_FALSE(menu.empty());
+  const auto totalJobs = [] { return std::stol("0" + server->controlText(ConsoleControl::kTotalJobs)); };
+  const long jobsBefore = totalJobs();
+  must({"select", menu, "ORDERS", "30000"});
+  const std::string main = must({"window", "Order Entry", "60000", "exact"});
+  ASSERT_FALSE(main.empty()) << explained();
+  EXPECT_TRUE(waitUntil([&] { return totalJobs() == jobsBefore + 1; }, 10000))
+      << "the console's total jobs: " << server->controlText(ConsoleControl::kTotalJobs);
+  must({"shot", kWalkShots, "ORDERS-JOB"});
+  const struct {
+    const char* customer;
+    const char* item;
+    const char* number;
+    const char* next;
+  } kOrders[] = {{"Brevlund Office", "PAP-A4", "000001", "000002"}, {"Quorvel Stores", "PEN-BLUE", "000002", "000003"}};
+  std::string expected;
+  std::size_t boxes = 0;
+  for (const auto& o : kOrders) {
+    // The list is the main window's base panel, shown by the job's second panel call.
+    ASSERT_TRUE(machine->ask({"shows", main, "Button", "New order...", "30000"}).ok) << explained();
+    const std::string form = clickForWindow(main, "New order...", "New order");
+    ASSERT_FALSE(form.empty()) << explained();
+    EXPECT_TRUE(machine->ask({"shows", form, "Edit", o.number, "10000"}).ok) << "the form's number, from the INI file";
+    must({"type", form, "104", o.customer});
+    must({"type", form, "106", o.item});
+    must({"type", form, "108", "5"});
+    must({"shot", kWalkShots, std::string("ORDFORM-") + o.number});
+    // The question box is answered with its first button, Yes.
+    must({"click", form, "Save"});
+    const DriverAnswer seen = machine->ask({"boxes", std::to_string(++boxes), "30000"});
+    ASSERT_TRUE(seen.ok) << "no question box\n" << explained();
+    EXPECT_EQ(seen.lines.back(), std::string("Order Entry\tSave order ") + o.number + " for " + o.customer + "?");
+    EXPECT_TRUE(machine->ask({"gone", form, "30000"}).ok) << "the form closes once the order is saved";
+    EXPECT_TRUE(waitUntil([&] { return nextOrder() == o.next; }, 30000)) << "NextOrder " << nextOrder() << "\n" << explained();
+    ASSERT_TRUE(machine->ask({"window", "Order Entry", "30000", "exact"}).ok) << "the job goes on\n" << explained();
+    must({"shot", kWalkShots, std::string("SAVED-") + o.number});
+    expected += std::string(o.number) + (std::string(o.customer) + std::string(30, ' ')).substr(0, 30) +
+                (std::string(o.item) + std::string(10, ' ')).substr(0, 10) + "00005";
+  }
+  const std::string orders = ScratchDirectory::read(orderFolder() + "ORDERS.DAT");
+  ASSERT_EQ(orders.size(), 2 * 66u) << orders;
+  EXPECT_EQ(orders.substr(0, 51), expected.substr(0, 51));
+  EXPECT_EQ(orders.substr(66, 51), expected.substr(51));
+  char file[MAX_PATH] = {};
+  GetPrivateProfileStringA("Orders", "File", "", file, sizeof file, (orderFolder() + "ORDERS.INI").c_str());
+  EXPECT_STREQ(file, "ORDERS.DAT") << "the INI file names the order file it counts";
+  EXPECT_EQ(server->countInLog("JOB CRASHED"), 0);
+
+  // Exit ends the job; the client logs in again and shows the menu.
+  ASSERT_TRUE(machine->ask({"shows", main, "Button", "Exit", "30000"}).ok) << explained();
+  must({"click", main, "Exit"});
+  const std::string again = must({"menu"});
+  EXPECT_TRUE(machine->ask({"selector", again, "ORDERS", "60000"}).ok) << "the menu after the job\n" << explained();
+  must({"close", again});
+  EXPECT_EQ(must({"exit", "20000"}), "0");
+}
+
 TEST_F(ClientMachines, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
   ASSERT_TRUE(machine->ask({"start", "127.0.0.1 " + port + " anne SECRET 00 0 0"}).ok);
   const std::string menu = must({"menu"});
@@ -209,6 +299,37 @@ TEST_F(ClientMachines, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
   EXPECT_NE(boxes.first().find("Job Terminated, OR Idle Time Limit reached."), std::string::npos) << boxes.first();
   EXPECT_EQ(must({"exit", "20000"}), "0") << "the client ends";
   EXPECT_EQ(must({"atom", atomName()}), "0") << "its mark deleted on its machine";
+}
+
+// Refused logins as the user meets them through the connect dialog: each status's wording in the
+// menu window's status bar, the menu empty. Two failures only, so that the address is not held.
+TEST_F(ClientMachines, EachRefusedLoginShowsItsWordingOnTheStatusBar) {
+  const struct {
+    const char* user;
+    const char* password;
+    const char* wording;
+  } kRefused[] = {{"ANNE", "WRONG", "UserID or Password invalid or missing"},
+                  {"NOBODY", "SECRET", "UserID or Password invalid or missing"}};
+  ASSERT_TRUE(machine->ask({"start", ""}).ok) << machine->output();
+  const std::string menu = must({"menu"});
+  ASSERT_FALSE(menu.empty());
+  int n = 0;
+  for (const auto& c : kRefused) {
+    must({"command", menu, kConnectTo});
+    const std::string connect = must({"window", kConnectTitle, "30000"});
+    ASSERT_FALSE(connect.empty()) << c.user;
+    must({"type", connect, kServerField, "127.0.0.1"});
+    must({"type", connect, kPortField, port});
+    must({"type", connect, kUserField, c.user});
+    must({"type", connect, kPasswordField, c.password});
+    must({"click", connect, "Connect"});
+    EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok) << c.user;
+    EXPECT_TRUE(machine->ask({"bar", menu, "0", c.wording, "30000"}).ok) << c.user << "\n" << explained();
+    EXPECT_FALSE(machine->ask({"selector", menu, "ROAD", "1000"}).ok) << "no menu for " << c.user;
+    must({"shot", kWalkShots, "REFUSED-" + std::to_string(++n)});
+  }
+  must({"close", menu});
+  EXPECT_EQ(must({"exit", "20000"}), "0");
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ class ClientSession : public ::testing::Test {
                              {"GROW", "/PMGWC"},
                              {"WIDE", "/PMQWC"},
                              {"ODD", "/PMLWC"},
-                             {"REFUSED", "/PMFBWC"},
-                             {"REMOTE", "/PMRC"}},
+                             {"REFUSED", "/PMFBIJWC"},
+                             {"REMOTE", "/PMRC"},  // the tenth: the shortcut's item
+                             {"CRASHED", "/PMK"}},
                             environment());
     ASSERT_NE(server, nullptr);
     port = portDigits(server->port());
@@ -261,6 +262,20 @@ TEST_F(ClientSession, ALinkThatDropsWhileTheClientWaitsIsReportedOnceAndEndsTheC
   EXPECT_EQ(GlobalFindAtomA(client::sessionAtomName(1, port, "127.0.0.1").c_str()), 0);
 }
 
+// A job that crashes ends the client's session as a lost link does, and the server's log says
+// that it crashed, with its exit code.
+TEST_F(ClientSession, AJobThatCrashesIsLoggedAsACrashWithItsExitCode) {
+  auto client = startClient();
+  HWND menu = menuWindow(*client);
+  ASSERT_NE(menu, nullptr);
+  BoxWatcher boxes(client->processId());
+  choose(menu, "CRASHED");
+  jobLines("K");
+  EXPECT_TRUE(server->waitForLog("JOB CRASHED: JOB#", 60000)) << contentsOf(server->logFile());
+  EXPECT_EQ(server->countInLog("Exit code C0000005"), 1) << contentsOf(server->logFile());
+  EXPECT_EQ(client->exitCode(30000), 0) << "the client ends";
+}
+
 TEST_F(ClientSession, ALaunchTheServerCannotMakeIsShownInRedAfterTheNextLogin) {
   auto client = startClient();
   HWND menu = menuWindow(*client);
@@ -332,10 +347,16 @@ TEST_F(ClientSession, CallsBeyondTheAreasEndTheSessionCleanlyAndCallsOutsideTheR
   ASSERT_NE(job, nullptr);
   EXPECT_TRUE(giveEvent(job, 103, [] { return jobWrote("W "); }));
   const auto lines = jobLines("C");
-  ASSERT_GE(lines.size(), 5u);
+  ASSERT_GE(lines.size(), 7u) << "the job ended early:\n" << contentsOf(results());
   EXPECT_EQ(lines[2], "F 0 5") << "a code that runs in the job is not run on the client";
   EXPECT_EQ(lines[3], "B 0 5") << "nor one longer than its code's";
-  EXPECT_EQ(lines[4], "W 103") << "the session goes on";
+  // Buffers left out (OMITTED) travel as unused ones; a name the client cannot use is its failure.
+  EXPECT_EQ(lines[4].substr(0, 4), "I 0 ") << "a put into the name a job's command line gives";
+  EXPECT_EQ(lines[5], "J 1 0") << "a put with its unused buffers left out";
+  char next[16] = {};
+  GetPrivateProfileStringA("Orders", "NextOrder", "", next, sizeof next, (dir->path() + "\\job\\client.ini").c_str());
+  EXPECT_STREQ(next, "000002");
+  EXPECT_EQ(lines[6], "W 103") << "the session goes on";
   PostMessageA(menuWindow(*client), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(client->exitCode(20000), 0);
 }

@@ -19,7 +19,10 @@ std::unique_ptr<TestServer> started(std::unique_ptr<TestServer> server, const st
   for (std::size_t i = 0; i < apps.size(); ++i) {
     const std::string item = zeroPadded(static_cast<std::int64_t>(i + 1), 4);
     ApplicationArea a = application(item, apps[i].name);
-    setText(a.APP_RECORD.APP_EXECUTABLE, apps[i].executable.empty() ? executable : apps[i].executable);
+    // A bare file name is a program of the build, installed beside the server.
+    const std::string& own = apps[i].executable;
+    const bool ofBuild = !own.empty() && own.find('\\') == std::string::npos;
+    setText(a.APP_RECORD.APP_EXECUTABLE, own.empty() ? executable : ofBuild ? server->installProgram(own) : own);
     setText(a.APP_RECORD.APP_COMMAND_TAIL, apps[i].tail);
     setText(a.APP_RECORD.APP_LAUNCH_LIMIT, "999");
     a.APP_RECORD.APP_AVAILABILITY = 'A';

@@ -17,7 +17,8 @@ namespace qv::test {
 std::unique_ptr<TestServer> startMenuServer(const std::string& name);
 
 // An application of the job program: its menu name and the command tail that is its script; or,
-// with `executable`, a program of that path.
+// with `executable`, a program of that path (a bare file name: that program of the build, copied
+// beside the server).
 struct JobApplication {
   std::string name;
   std::string tail;

@@ -225,5 +225,38 @@ TEST_F(LiveServer, TerminatingFromABatchFileStopsTheRunningJobWithinAMinute) {
   EXPECT_TRUE(waitUntil([] { return server->checked(ConsoleControl::kModeNormal); }, 10000));
 }
 
+// Last, on files of its own (the tool follows "Location"): a server started while the sheet holds
+// record 1 says on its console that it waits, listens on nothing meanwhile, and once the sheet is
+// closed runs on the settings (their port and title), never on defaults no one set.
+TEST(HeldSettings, AServerStartedWhileTheSheetIsOpenWaitsAndThenRunsOnTheSettings) {
+  TestServer server("qv_config_held_settings");
+  server.createFiles();
+  RunningTool tool;
+  ASSERT_TRUE(tool.ok());
+  BoxWatcher boxes(tool.processId(), IDCANCEL, true);
+  ASSERT_NE(tool.sheet(), nullptr);
+  ASSERT_TRUE(server.launch());
+  EXPECT_TRUE(waitUntil([&] { return server.controlText(ConsoleControl::kStatusLine) == "Settings held by QVCONFIG: waiting..."; },
+                        20000))
+      << server.controlText(ConsoleControl::kStatusLine);
+  EXPECT_FALSE(reachable("127.0.0.1", server.port())) << "no listener while the settings are held";
+  EXPECT_FALSE(reachable("127.0.0.1", 1875)) << "nor one on the default port";
+  // The server's console came up over the sheet: the sheet is made the active window again, as
+  // the administrator's click on it does, and OK given until the tool ends.
+  bool ended = false;
+  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
+    SetForegroundWindow(tool.sheet());
+    tool.pressSheet(IDOK);
+    ended = tool.exitCode(3000) == 0;
+  }
+  ASSERT_TRUE(ended) << "the tool ends on OK";
+  EXPECT_TRUE(waitUntil([&] { return server.controlText(ConsoleControl::kPort) == std::to_string(server.port()); }, 30000))
+      << "the port of the settings, not " << server.controlText(ConsoleControl::kPort);
+  RawClient c(server.port(), "127.0.0.1", 10000);
+  EXPECT_TRUE(c.connected() && c.askKey().has_value());
+  EXPECT_EQ(server.controlText(ConsoleControl::kStatusLine), "");
+  EXPECT_EQ(server.stop(), 0);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -209,5 +209,26 @@ TEST_F(StartUp, AFolderLongerThanTheFileProgramTakesIsRefused) {
   EXPECT_EQ(location(), longFolder);
 }
 
+// A copy that holds the tool's one instance but shows no window (the mutex and the question atom
+// held here, as such a copy holds them): the new start says so in a box instead of ending without
+// a word.
+TEST_F(StartUp, ACopyWithoutAWindowThatHoldsTheInstanceIsNamedInABox) {
+  const HANDLE mutex = CreateMutexA(nullptr, FALSE, "QVCCMAIN");
+  ASSERT_NE(mutex, nullptr);
+  const ATOM atom = GlobalAddAtomA("GUI Quorvel MAIN: QVCCMAIN ExeFile: QVCONFIG.exe");
+  RunningTool tool("/?");
+  ASSERT_TRUE(tool.ok());
+  BoxWatcher boxes(tool.processId(), IDOK);
+  EXPECT_TRUE(boxes.waitFor(1, kToolWait)) << "a box says why the tool does not start";
+  if (!boxes.seen().empty()) {
+    EXPECT_EQ(boxes.seen()[0].title, "Program already running");
+    EXPECT_NE(boxes.seen()[0].text.find("QVCONFIG.exe is already running, without a window."), std::string::npos)
+        << boxes.seen()[0].text;
+  }
+  EXPECT_NE(tool.exitCode(), -1) << "and the start ends";
+  GlobalDeleteAtom(atom);
+  CloseHandle(mutex);
+}
+
 }  // namespace
 }  // namespace qv::test

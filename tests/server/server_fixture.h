@@ -25,7 +25,7 @@ namespace qv::test {
 // The console's controls by their dialog ids: numbered from 101 in the order ASERVER describes them.
 namespace ConsoleControl {
 inline constexpr int kHostName = 103, kListenAddress = 105, kPort = 107, kListenSocket = 109,
-                     kStatusSocket = 111, kIdleUsers = 113, kRunningJobs = 115, kLogDetailed = 126,
+                     kStatusSocket = 111, kIdleUsers = 113, kRunningJobs = 115, kTotalJobs = 117, kLogDetailed = 126,
                      kLogToFile = 127, kModeNormal = 129, kModeDeny = 130, kModeShutdown = 131,
                      kModeTerminate = 132, kModeTerminateShutdown = 133, kLogList = 146, kSocketList = 148,
                      kStatusLine = 150, kVersionLine = 151, kZombies = 119, kLaunching = 121, kShowAll = 140,

@@ -1,7 +1,10 @@
 // Forwarding of services calls from a server job to the network client.
 #include "runtime/winapi/services/forwarding.h"
 
+#include <windows.h>
+
 #include <cstring>
+#include <string>
 
 #include "common/byte_order.h"
 #include "runtime/winapi/services/own_result.h"
@@ -16,6 +19,20 @@ bool runsOnClient(const ServiceRow& row, const ServiceCall& call) {
   if (row.rule == JobRule::AlwaysForwarded || !runHereRequested(call)) return true;
   // A listing the client holds open can only go on there.
   return row.code == kFunctionDirectoryList && call.buffer<DirectoryListRecord>(0).LIST_MACHINE == 'C';
+}
+
+// A buffer the caller left out (a COBOL OMITTED item) that the code sends: the call cannot travel.
+bool omittedBufferRefused(const ServiceRow& row, ServiceCall& call) {
+  for (int i = 0; i < 6; ++i) {
+    const TravelLength& t = row.lengths[i];
+    const bool used = !t.fixed() || t.bytes > 1;
+    const bool countMissing = !t.fixed() && call.buffers[t.source] == nullptr;
+    if ((used && call.buffers[i] == nullptr) || countMissing) {
+      ownResult(call, 0, ERROR_INVALID_PARAMETER, std::string("WINAPI-BUFFER ") + "ABCDEF"[i] + " is missing.");
+      return true;
+    }
+  }
+  return false;
 }
 
 bool travelLengths(const ServiceRow& row, ServiceCall& call, WinapiLengths& lengths) {
@@ -34,9 +51,9 @@ bool travelLengths(const ServiceRow& row, ServiceCall& call, WinapiLengths& leng
 
 void forwardCall(const ServiceRow& row, ServiceCall& call) {
   WinapiLengths lengths;
-  if (!travelLengths(row, call, lengths)) return;
+  if (omittedBufferRefused(row, call) || !travelLengths(row, call, lengths)) return;
   for (int i = 0; i < 6; ++i) {
-    if (row.lengths[i].clearedFirst) std::memset(call.buffers[i], 0, big32(lengths.BUFFER_LENGTH[i]));
+    if (row.lengths[i].clearedFirst && call.buffers[i] != nullptr) std::memset(call.buffers[i], 0, big32(lengths.BUFFER_LENGTH[i]));
   }
   // The client's own services call has already completed the record it sent back.
   if (forwardToClient(lengths, &call.record, call.buffers)) return;

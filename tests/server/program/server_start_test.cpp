@@ -1,10 +1,13 @@
 // QVSERVER started as its administrator starts it, from a folder of its own with its INI file:
 // its console, the ports it listens on (1875 for a configured port of 1024 or less, the status
-// port always on 127.0.0.1), the interface of the INI file, a second server on the same port
-// refused with its box, and the run mode set back to normal at start.
+// port always on 127.0.0.1), the interface of the settings or the INI file's in its place, a second
+// server on the same port refused with its box, and the run mode set back to normal at start.
 #include <gtest/gtest.h>
 
+#include "common/fixed_text.h"
+
 #include "tests/server/server_fixture.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/port_claim.h"
 #include "tests/support/raw_client.h"
@@ -38,6 +41,7 @@ TEST(ServerStart, ShowsItsConsoleListensOnBothPortsAndSetsTheRunModeBack) {
   ASSERT_EQ(defaults.port(), 1875) << "ports 1875 and 1876 are taken on this machine";
   TestServer server("qv_server_start");
   server.writeIni("[Server]\r\nMaximumClients=20\r\nListenAddress=127.0.0.1\r\n");
+  setText(server.settings().r1.CFG_LISTEN_IP, "0.0.0.0");  // the INI file's address overrides it
   server.settings().r1.CFG_RUN_MODE = '2';
   std::memcpy(server.settings().r1.CFG_LISTEN_PORT, "0000", 4);
   server.createFiles();
@@ -65,11 +69,33 @@ TEST(ServerStart, ShowsItsConsoleListensOnBothPortsAndSetsTheRunModeBack) {
   EXPECT_EQ(server.stop(), 0);
 }
 
+// Without an address in the INI file the settings' listening IP holds: one interface, or every
+// interface for 0.0.0.0 and for a value that does not begin with a digit.
+TEST(ServerStart, ListensOnTheInterfaceOfTheSettingsWithoutAnINIAddress) {
+  const struct {
+    const char* setting;
+    const char* shown;
+    bool everyInterface;
+  } kCases[] = {{"127.0.0.1", "127.0.0.1", false}, {"ALL", "0.0.0.0", true}};
+  for (const auto& c : kCases) {
+    TestServer server("qv_server_interface");
+    setText(server.settings().r1.CFG_LISTEN_IP, c.setting);
+    server.createFiles();
+    ASSERT_TRUE(server.start()) << c.setting;
+    EXPECT_EQ(server.controlText(ConsoleControl::kListenAddress), c.shown) << c.setting;
+    RawClient own(server.port(), "127.0.0.1", 5000);
+    EXPECT_TRUE(own.connected() && own.askKey().has_value()) << c.setting;
+    EXPECT_EQ(reachable("127.0.0.2", server.port()), c.everyInterface) << c.setting;
+    EXPECT_EQ(server.stop(), 0);
+  }
+}
+
 TEST(ServerStart, ListensOnThePortOfTheSettingsAndOnEveryInterfaceWithoutAnINIAddress) {
   const PortClaim defaults(1875, 2, kFixedPortsMs), lowest(1025, 2, kFixedPortsMs);
   ASSERT_EQ(defaults.port(), 1875) << "ports 1875 and 1876 are taken on this machine";
   ASSERT_EQ(lowest.port(), 1025) << "ports 1025 and 1026 are taken on this machine";
   TestServer server("qv_server_ports");
+  setText(server.settings().r1.CFG_LISTEN_IP, "0.0.0.0");
   std::memcpy(server.settings().r1.CFG_LISTEN_PORT, "1024", 4);
   server.createFiles();
   ASSERT_TRUE(server.start());
@@ -83,6 +109,21 @@ TEST(ServerStart, ListensOnThePortOfTheSettingsAndOnEveryInterfaceWithoutAnINIAd
   EXPECT_TRUE(answersKeyRequest(1025));
   EXPECT_TRUE(reachable("127.0.0.1", 1026));
   EXPECT_EQ(server.stop(), 0);
+}
+
+// The administrator's one click on the close box ends the process, as Exit does; the listener
+// goes with it.
+TEST(ServerStart, OneCloseOfTheWindowEndsTheProcess) {
+  TestServer server("qv_server_close");
+  server.createFiles();
+  ASSERT_TRUE(server.start());
+  const HWND main = server.mainWindow();
+  ASSERT_NE(main, nullptr);
+  SetForegroundWindow(main);
+  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == main; }, 10000)) << "the server is the active application";
+  PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(server.exitCode(20000), 0) << "one close ends the process";
+  EXPECT_FALSE(reachable("127.0.0.1", server.port()));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace qv::forge {
 
 PanelForge describeMSERVER() {
   PanelForge f(PanelType::kMain, "MSERVER", "GUI Quorvel Network Server");
-  f.position(10, 10).size(1070, 800).style(0x00CF0000);  // WS_OVERLAPPEDWINDOW
+  // Room for the whole console (ASERVER), its Exit NOW button and status bar included.
+  f.position(10, 10).size(1130, 880).style(0x00CF0000);  // WS_OVERLAPPEDWINDOW
   f.globals("Brevlund", "GUI Quorvel Network Server", "CHM");
   return f;
 }

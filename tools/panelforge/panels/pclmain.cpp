@@ -7,7 +7,9 @@ namespace qv::forge {
 
 PanelForge describePCLMAIN() {
   PanelForge f(PanelType::kMain, "PCLMAIN", "GUI Quorvel Network Client");
-  f.size(320, 200).style(0x00CF0000);  // WS_OVERLAPPEDWINDOW
+  // Room for the whole menu window (PCLMENU) with its status bar, so that a refusal's wording
+  // is seen without scrolling.
+  f.size(560, 760).style(0x00CF0000);  // WS_OVERLAPPEDWINDOW
   f.globals("Brevlund", "GUI Quorvel Network Client", "CHM");
   return f;
 }
