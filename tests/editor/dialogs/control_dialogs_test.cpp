@@ -186,7 +186,7 @@ TEST_F(ControlDialogs, CheckBoxesAndRadioButtonsRebuildTheirStylesAndWarnOfATake
 TEST_F(ControlDialogs, StaticTextsAndGroupBoxesKeepTheirTextsEndedAndCloseAsCancel) {
   fixture();
   // "Preserve Ampersands": no mnemonic check, SS_NOPREFIX stored.
-  auto m = edit(kStatic, "Static Text Properties", [](HWND d, DialogRun& run) {
+  auto m = edit(kStatic, "Static Text Properties", [](HWND d, DialogRun&) {
     EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PQVECTL7"));
     click(buttonOf(d, "Preserve Ampersands"));
     waitUntil([&] { return isChecked(buttonOf(d, "Preserve Ampersands")); });
