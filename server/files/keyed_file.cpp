@@ -1,6 +1,8 @@
 // The operations of the keyed files.
 #include "server/files/keyed_file.h"
 
+#include <windows.h>
+
 #include <cstring>
 
 #include "common/display_number.h"
@@ -10,6 +12,8 @@ namespace qv::files {
 namespace {
 
 constexpr char kUntyped = '\0';
+constexpr std::size_t kRowsAhead = 64;
+constexpr std::uint32_t kAheadMs = 20;
 constexpr char kTypeLetters[] = {'N', 'S'};
 
 RowKey rowKey(const std::string& key) {
@@ -47,6 +51,7 @@ void KeyedFile::run(CioControlBlock& block, std::span<char> area, char letter, s
   }
 
   table_.clearDetail();
+  if (operation != Operation::kReadNext && operation != Operation::kReadPrevious) ahead_.drop();
   FileStatus status = FileStatus::kOk;
   std::string metKey;
   switch (operation) {
@@ -144,11 +149,12 @@ FileStatus KeyedFile::readInOrder(std::span<char> area, bool ascending, char let
   FileStatus status = table_.mayRead();
   if (status != FileStatus::kOk) return status;
   Row row;
-  status = table_.step(position_.key, ascending, position_.inclusive, row);
+  status = nextRow(ascending, row);
   if (status != FileStatus::kOk) return status;
   if (kind_.typed && (row.key.empty() || row.key[0] != letter)) return FileStatus::kAtEnd;
   // A record that cannot be returned is still passed: the next read goes on beyond it.
   position_ = Position{row.key, false};
+  ++ahead_.next;
   metKey = row.key;
   if (table_.lockedElsewhere(rowKey(row.key)))
     return table_.fail(FileStatus::kLocked, "held by another process");
@@ -156,6 +162,20 @@ FileStatus KeyedFile::readInOrder(std::span<char> area, bool ascending, char let
     return table_.fail(FileStatus::kRecordLength,
                        "stored record of " + std::to_string(row.record.size()) + " bytes");
   takeRecord(area, row.record);
+  return FileStatus::kOk;
+}
+
+FileStatus KeyedFile::nextRow(bool ascending, Row& row) {
+  const std::uint32_t now = GetTickCount();
+  if (ahead_.ascending != ascending || now - ahead_.tick > kAheadMs) ahead_.drop();
+  if (ahead_.next >= ahead_.rows.size()) {
+    ahead_.drop();
+    const FileStatus status = table_.step(position_.key, ascending, position_.inclusive, kRowsAhead, ahead_.rows);
+    if (status != FileStatus::kOk) return status;
+    ahead_.ascending = ascending;
+    ahead_.tick = now;
+  }
+  row = ahead_.rows[ahead_.next];
   return FileStatus::kOk;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/files/control_block.h"
 #include "server/files/relative_position.h"
@@ -38,7 +39,20 @@ class KeyedFile {
     bool inclusive = true;
   };
 
+  // Rows read ahead by one statement for the reads in order that follow: only for reads in one
+  // direction one after the other, dropped by any other operation and once a few milliseconds old,
+  // so that a row is no older than the time one statement gives it.
+  struct ReadAhead {
+    std::vector<Row> rows;
+    std::size_t next = 0;
+    bool ascending = true;
+    std::uint32_t tick = 0;
+    void drop() { rows.clear(), next = 0; }
+  };
+
   FileStatus open(const CioControlBlock& block, OpenMode mode);
+  // The row a read in order meets next, read ahead when none is left; readInOrder passes it.
+  FileStatus nextRow(bool ascending, Row& row);
   FileStatus readByKey(std::span<char> area, bool withLock, std::string& metKey);
   FileStatus readInOrder(std::span<char> area, bool ascending, char letter, std::string& metKey);
   FileStatus start(CioControlBlock& block, std::span<char> area, Operation operation, char letter);
@@ -52,6 +66,7 @@ class KeyedFile {
   KeyedFileKind kind_;
   TableFile table_;
   Position position_;
+  ReadAhead ahead_;
   std::map<char, KeyRange> ranges_;  // by type letter; X'00' for a file without one
 };
 

@@ -26,10 +26,10 @@ struct TableFile::Sql {
     update = "UPDATE " + t + " SET record = ?2 WHERE " + k + " = ?1";
     erase = "DELETE FROM " + t + " WHERE " + k + " = ?1";
     const std::string row = "SELECT " + k + ", record FROM " + t + " WHERE " + k;
-    next = row + " > ?1 ORDER BY " + k + " LIMIT 1";
-    nextFrom = row + " >= ?1 ORDER BY " + k + " LIMIT 1";
-    previous = row + " < ?1 ORDER BY " + k + " DESC LIMIT 1";
-    previousFrom = row + " <= ?1 ORDER BY " + k + " DESC LIMIT 1";
+    next = row + " > ?1 ORDER BY " + k + " LIMIT ?2";
+    nextFrom = row + " >= ?1 ORDER BY " + k + " LIMIT ?2";
+    previous = row + " < ?1 ORDER BY " + k + " DESC LIMIT ?2";
+    previousFrom = row + " <= ?1 ORDER BY " + k + " DESC LIMIT ?2";
     anyAbove = "SELECT 1 FROM " + t + " WHERE " + k + " > ?1 AND " + k + " <= ?2 LIMIT 1";
     anyFrom = "SELECT 1 FROM " + t + " WHERE " + k + " >= ?1 AND " + k + " <= ?2 LIMIT 1";
     bounds = "SELECT min(" + k + "), max(" + k + ") FROM " + t + " WHERE " + k + " BETWEEN ?1 AND ?2";
@@ -142,17 +142,18 @@ FileStatus TableFile::read(const RowKey& key, bool withLock, std::string& record
   return status;
 }
 
-FileStatus TableFile::step(std::string_view from, bool ascending, bool inclusive, Row& row) {
+FileStatus TableFile::step(std::string_view from, bool ascending, bool inclusive, std::size_t most,
+                           std::vector<Row>& rows) {
+  rows.clear();
   const std::string& sql = ascending ? (inclusive ? sql_->nextFrom : sql_->next)
                                      : (inclusive ? sql_->previousFrom : sql_->previous);
   Statement s = bound(sql.c_str(), RowKey{from, std::nullopt});
   if (!s.prepared()) return failedCode(db_->lastCode());
-  const int step = s.step();
-  if (step == SQLITE_DONE) return FileStatus::kAtEnd;
-  if (step != SQLITE_ROW) return failedCode(db_->lastCode());
-  row.key.assign(s.bytes(0));
-  row.record.assign(s.bytes(1));
-  return FileStatus::kOk;
+  s.bind(2, static_cast<std::int64_t>(most));
+  int step;
+  while ((step = s.step()) == SQLITE_ROW) rows.push_back(Row{std::string(s.bytes(0)), std::string(s.bytes(1))});
+  if (step != SQLITE_DONE) return failedCode(db_->lastCode());
+  return rows.empty() ? FileStatus::kAtEnd : FileStatus::kOk;
 }
 
 FileStatus TableFile::anyFrom(std::string_view from, bool inclusive, std::string_view high, bool& found) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/files/control_block.h"
 #include "server/files/database.h"
@@ -65,9 +66,9 @@ class TableFile {
 
   // A record by key, with or without taking its lock; "9L" when another process holds it.
   FileStatus read(const RowKey& key, bool withLock, std::string& record);
-  // The next row after (or from) a key in ascending or descending order ("10" when none); the lock
-  // and the length are for the caller to test.
-  FileStatus step(std::string_view from, bool ascending, bool inclusive, Row& row);
+  // The next rows after (or from) a key in ascending or descending order, at most `most`, read by
+  // one statement ("10" when none); the lock and the length are for the caller to test.
+  FileStatus step(std::string_view from, bool ascending, bool inclusive, std::size_t most, std::vector<Row>& rows);
   bool lockedElsewhere(const RowKey& key);
   // Whether a row lies between the bounds, from a key in ascending order.
   FileStatus anyFrom(std::string_view from, bool inclusive, std::string_view high, bool& found);

@@ -87,6 +87,8 @@ void dropWaitingEvent(const ListView& lv, std::int16_t id);
 void storeRange(const ListView& lv, const std::uint8_t* first, const std::uint8_t* last);
 void returnSelection(const ListView& lv);
 void returnSelectionAndPost(const ListView& lv);
+// Puts the control's selected state of a row being drawn right: selected exactly when the range
+// holds its key (a row not cached, cell null, is not).
 void fillSelectedState(const ListView& lv, NMLVDISPINFOA& info, const std::uint8_t* cell);
 MessageAnswer selectionNotify(const ListView& lv, NMHDR& header);
 MessageAnswer labelEditNotify(const ListView& lv, NMHDR& header);

@@ -444,9 +444,8 @@ void updateListView(const ListView& lv) {
       store32(lv.area.startAtPercent(), 0);
       postStartAt(lv);
     } else {
-      LVITEMA clear{};
-      clear.stateMask = LVIS_SELECTED;
-      lv.sendAddress(LVM_SETITEMSTATE, -1, &clear);
+      // The rows' selected states under their new item numbers are put right as each is drawn
+      // (the range is kept by key); clearing every item here would walk the whole item count.
       LVITEMA focus{};
       focus.stateMask = focus.state = LVIS_FOCUSED;
       lv.sendAddress(LVM_SETITEMSTATE, r.FIRST_ITEM, &focus);

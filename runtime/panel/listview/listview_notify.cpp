@@ -28,8 +28,10 @@ MessageAnswer dispInfo(const ListView& lv, NMLVDISPINFOA& info) {
   LVITEMA& item = info.item;
   if (!(item.mask & LVIF_TEXT) && !((item.mask & LVIF_IMAGE) && item.iSubItem == 0)) return {0, true};
   const std::uint8_t* cell = lv.cellOfItem(item.iItem);
+  const bool stateColumn = item.iSubItem == 0 || (lv.r().LVEW_STYLEEX & LVS_EX_FULLROWSELECT);
   if (cell == nullptr) {
     if ((item.mask & LVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0) item.pszText[0] = '\0';
+    if (stateColumn) fillSelectedState(lv, info, nullptr);
     return {0, true};
   }
   const int column = item.iSubItem + 1;
@@ -48,7 +50,7 @@ MessageAnswer dispInfo(const ListView& lv, NMLVDISPINFOA& info) {
     displayText[n] = '\0';
     item.pszText = displayText;
   }
-  if (item.iSubItem == 0 || (lv.r().LVEW_STYLEEX & LVS_EX_FULLROWSELECT)) fillSelectedState(lv, info, cell);
+  if (stateColumn) fillSelectedState(lv, info, cell);
   return {0, true};
 }
 

@@ -16,6 +16,9 @@ namespace qv::listview {
 
 namespace {
 
+// Set while the runtime itself puts a drawn row's state right: that is no choice of the user's.
+bool correcting = false;
+
 std::uint8_t* range(const ListView& lv) {
   return reinterpret_cast<std::uint8_t*>(static_cast<std::uintptr_t>(lv.r().SEL_ADDRESS));
 }
@@ -54,9 +57,8 @@ bool selected(UINT state) {
   return (state & LVIS_SELECTED) != 0;
 }
 
-// The selection is the application's (the callback mask), so a click on the row that already
-// has the focus changes no state the control keeps and it reports nothing: with nothing selected,
-// the clicked row becomes the selection here.
+// A click on the row that already has the focus and the selection changes no state the control
+// keeps and it reports nothing: with nothing selected, the clicked row becomes the selection here.
 void selectClicked(const ListView& lv, int item) {
   if (lv.r().SEL_COUNT != 0 || item < 0) return;
   const std::uint8_t* cell = lv.cellOfItem(item);
@@ -94,22 +96,23 @@ void returnSelectionAndPost(const ListView& lv) {
 }
 
 void fillSelectedState(const ListView& lv, NMLVDISPINFOA& info, const std::uint8_t* cell) {
-  if (lv.r().SEL_COUNT != 1 || range(lv) == nullptr) return;
   const int k = lv.keyLength();
-  info.item.mask |= LVIF_STATE;
-  info.item.stateMask |= LVIS_SELECTED;
-  const std::uint8_t* key = rowKey(cell);
-  const bool inside = std::lexicographical_compare(key, key + k, range(lv), range(lv) + k) == false &&
-                      std::lexicographical_compare(range(lv) + k, range(lv) + 2 * k, key, key + k) == false;
+  const std::uint8_t* key = cell != nullptr ? rowKey(cell) : nullptr;
+  const std::uint8_t* table = range(lv);
+  const bool inside = lv.r().SEL_COUNT == 1 && table != nullptr && key != nullptr &&
+                      !std::lexicographical_compare(key, key + k, table, table + k) &&
+                      !std::lexicographical_compare(table + k, table + 2 * k, key, key + k);
+  const bool shown = (lv.send(LVM_GETITEMSTATE, info.item.iItem, LVIS_SELECTED) & LVIS_SELECTED) != 0;
+  if (inside == shown) return;
   LVITEMA change{};
   change.stateMask = LVIS_SELECTED;
-  if (inside && !(info.item.state & LVIS_SELECTED)) {
-    info.item.state |= LVIS_SELECTED;
-    change.state = LVIS_SELECTED;
-    lv.sendAddress(LVM_SETITEMSTATE, info.item.iItem, &change);
-  } else if (!inside && (info.item.state & LVIS_SELECTED)) {
-    info.item.state &= ~static_cast<UINT>(LVIS_SELECTED);
-    lv.sendAddress(LVM_SETITEMSTATE, info.item.iItem, &change);
+  change.state = inside ? LVIS_SELECTED : 0;
+  correcting = true;
+  lv.sendAddress(LVM_SETITEMSTATE, info.item.iItem, &change);
+  correcting = false;
+  if (info.item.mask & LVIF_STATE) {
+    info.item.state = (info.item.state & ~static_cast<UINT>(LVIS_SELECTED)) | change.state;
+    info.item.stateMask |= LVIS_SELECTED;
   }
 }
 
@@ -117,6 +120,7 @@ MessageAnswer selectionNotify(const ListView& lv, NMHDR& header) {
   const UINT code = header.code;
   if (code == LVN_ITEMCHANGED || code == LVN_ODSTATECHANGED) {
     if (lv.r().EDIT_PENDING == 'I') return handledByKind(lv.context);
+    if (correcting) return {0, true};
     int from = 0, to = 0;
     UINT now = 0, before = 0;
     if (code == LVN_ITEMCHANGED) {

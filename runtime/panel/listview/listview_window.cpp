@@ -88,7 +88,8 @@ void createColumns(const ListView& lv) {
                   TraceValue::text(heading.substr(0, 20)));
     lv.sendAddress(LVM_INSERTCOLUMNA, c - 1, &column);
   }
-  lv.send(LVM_SETCALLBACKMASK, LVIS_SELECTED);
+  // No callback mask: the control keeps the rows' selected state, so that a move of its selection
+  // or a count of it asks no row for its state; the rows drawn are kept to the range by key.
 }
 
 void resetColumnHeadings(const ListView& lv) {

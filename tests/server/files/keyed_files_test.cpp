@@ -133,6 +133,29 @@ TEST_F(KeyedFilesTest, ReadsByKeyAndFromEachStart) {
   EXPECT_EQ(trimmed(u.USR_ID), "ALICE");
 }
 
+// Reads in order meet the file as this run's own writes, rewrites and deletes left it, whichever
+// way they turn, however many rows one statement read before.
+TEST_F(KeyedFilesTest, ReadsInOrderMeetEachChangeMadeBetweenThem) {
+  users({"ALICE", "BOB", "CAROL", "DAVE"});
+  UserRecord u = user(std::string(20, '\0'));
+  ASSERT_EQ(files.io("16", u), "00");
+  ASSERT_EQ(files.io("07", u), "00");
+  EXPECT_EQ(trimmed(u.USR_ID), "ALICE");
+  UserRecord changed = user("BOB", "CHANGED");
+  ASSERT_EQ(files.io("11", changed), "00");
+  UserRecord gone = user("CAROL");
+  ASSERT_EQ(files.io("12", gone), "00");
+  UserRecord added = user("BRUCE", "NEW");
+  ASSERT_EQ(files.io("10", added), "00");
+  std::string met;
+  for (const char* read : {"07", "07", "07", "08", "08", "07"}) {
+    const std::string status = files.io(read, u);
+    met += " " + (status == "00" ? std::string(trimmed(u.USR_ID)) + "/" + std::string(trimmed(u.USR_LAST_NAME))
+                                 : status);
+  }
+  EXPECT_EQ(met, " BOB/CHANGED BRUCE/NEW DAVE/LAST-DAVE BRUCE/NEW BOB/CHANGED BRUCE/NEW");
+}
+
 TEST_F(KeyedFilesTest, RelativePositionsOfTextKeys) {
   // Keys whose numbers are far apart: (K - first) x 100000000 needs more than 64 bits.
   users({"AAAAAAAA", "BAAAAAAA", "CAAAAAAA", "CAAAAAAAZ"});

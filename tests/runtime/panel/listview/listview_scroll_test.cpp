@@ -203,4 +203,58 @@ TEST_F(ListViewScroll, AHundredThousandRecordsEndHomeAndPaging) {
   app.popup.call(DO::kClose);
 }
 
+// The rows the list view asks for (LVN_GETDISPINFO sent on this thread) while the hook is set.
+class AskedRows {
+ public:
+  explicit AskedRows(HWND listView) {
+    listView_ = listView;
+    count_ = 0;
+    hook_ = SetWindowsHookExA(WH_CALLWNDPROC, &AskedRows::seen, nullptr, GetCurrentThreadId());
+  }
+  ~AskedRows() { UnhookWindowsHookEx(hook_); }
+  static long count() { return count_; }
+  static void reset() { count_ = 0; }
+
+ private:
+  static LRESULT CALLBACK seen(int code, WPARAM w, LPARAM l) {
+    const auto* m = reinterpret_cast<const CWPSTRUCT*>(l);
+    if (code == HC_ACTION && m->message == WM_NOTIFY) {
+      const auto* header = reinterpret_cast<const NMHDR*>(m->lParam);
+      if (header->hwndFrom == listView_ && header->code == LVN_GETDISPINFOA) InterlockedIncrement(&count_);
+    }
+    return CallNextHookEx(nullptr, code, w, l);
+  }
+  static inline HWND listView_ = nullptr;
+  static inline long count_ = 0;
+  HHOOK hook_ = nullptr;
+};
+
+// End and Home with a row selected ask for the rows they show, not for every item of the list:
+// the selection is kept by key, never by asking each item for its state.
+TEST_F(ListViewScroll, EndAndHomeOverAHundredThousandRecordsAskOnlyForTheRowsShown) {
+  ListApp app({}, 100000);
+  app.showFirst();
+  const AskedRows asked(app.listView());
+  withUser(app, [&](HWND lv) {
+    settledPage(app, lv);
+    clickFirstLine(lv);
+    qv::test::waitUntil([&] { return app.list.sel1() == "K0000000"; });
+    for (int i = 0; i < 2; ++i) {
+      AskedRows::reset();
+      key(lv, VK_END);
+      std::vector<int> page = settledPage(app, lv);
+      ASSERT_FALSE(page.empty());
+      EXPECT_EQ(page.back(), 99999);
+      EXPECT_LT(AskedRows::count(), 5000) << "rows asked for by End";
+      AskedRows::reset();
+      key(lv, VK_HOME);
+      page = settledPage(app, lv);
+      ASSERT_FALSE(page.empty());
+      EXPECT_EQ(page.front(), 0);
+      EXPECT_LT(AskedRows::count(), 5000) << "rows asked for by Home";
+    }
+  });
+  app.popup.call(DO::kClose);
+}
+
 }  // namespace
