@@ -45,11 +45,9 @@ PictureShape shapeOf(std::string_view picture) {
   return s;
 }
 
-PictureShape definitionShape(int length, char dataType, bool typed) {
+PictureShape definitionShape(int length) {
   PictureShape s;
   s.bytes = length;
-  const auto code = static_cast<unsigned char>(dataType);
-  if (typed && code >= 1 && code <= 18) s.decimals = code;
   return s;
 }
 

@@ -12,8 +12,6 @@
 #include "runtime/records/definition_packing.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_definition.h"
-#include "editor/copybook/picture_shape.h"
-#include "runtime/records/control_entries.h"
 #include "tools/qvcopyc/compiled_output.h"
 
 namespace qv::copyc {
@@ -115,10 +113,7 @@ class ImageCheck {
       ++n;
       if (e.P2_C_DATA_POINTER == 0) continue;
       const std::uint32_t at = e.P2_C_DATA_POINTER - 1, length = e.P2_C_DATA_LENGTH;
-      if (const auto found = places.find({at, length}); found != places.end()) {
-        if (!shaped(n, e, *found->second)) return;
-        continue;
-      }
+      if (places.count({at, length}) != 0) continue;
       const DataItem* item = near(places, at);
       const std::string beside = item == nullptr
                                      ? ""
@@ -130,20 +125,6 @@ class ImageCheck {
                       std::to_string(length) + " bytes, where no item of that place and length lies" +
                       beside);
     }
-  }
-
-  // The item at a control's place has the shape of the control's definition: the number of an
-  // edit field a number with its decimals, its characters characters.
-  bool shaped(int n, const ControlOffsetEntry& e, const DataItem& item) {
-    if (!item.children.empty()) return true;
-    const auto why = copybook::shapeDisagreement(
-        copybook::shapeOf(item.picture),
-        copybook::definitionShape(e.P2_C_DATA_LENGTH, e.P2_C_DATA_TYPE, isEditType(e.P2_C_CONTROL_TYPE)));
-    if (!why) return true;
-    fail(item.line, item.name + " PIC " + item.picture + " is " + *why + " (control " + std::to_string(n) +
-                        " of the panel image, field " + std::to_string(e.P2_C_ATTRIB_NUMB) +
-                        "): its PICTURE was changed by hand");
-    return false;
   }
 
   CompiledCopybook& c_;

@@ -10,7 +10,6 @@
 #include "editor/model/control_types.h"
 #include "editor/model/picture_builder.h"
 #include "editor/model/reader/load_run.h"
-#include "runtime/records/control_entries.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv::reader {
@@ -181,27 +180,23 @@ void LoadRun::arrayFields(int container, int a, const ItemLine& item, std::strin
   }
 }
 
-// The definition keeps the field's length and a number's decimals; a PICTURE of another shape was
-// changed by hand and would give the program another layout than the runtime's, so a PICTURE of
-// the definition takes its place, of the kind and sign written (neither takes a byte).
+// The definition keeps the field's length; a PICTURE of another length was changed by hand and
+// would give the program another layout than the runtime's, so a PICTURE of the definition's
+// length takes its place, of the kind, sign and decimals written (the ones a hand changes least).
 std::string LoadRun::definedPicture(const ControlRecord& c, std::string_view name, std::string_view picture) {
   const int length = c.P2_C_DATA_LENGTH;
   if (length <= 0 || !hasDataItem(capabilitiesOf(c.P2_C_CONTROL_TYPE))) return std::string(picture);
-  using Kind = copybook::PictureShape::Kind;
   const copybook::PictureShape written = copybook::shapeOf(picture);
-  const copybook::PictureShape defined =
-      copybook::definitionShape(length, c.P2_C_DATA_TYPE, isEditType(c.P2_C_CONTROL_TYPE));
-  if (!copybook::shapeDisagreement(written, defined)) return std::string(picture);
+  if (!copybook::shapeDisagreement(written, copybook::definitionShape(length))) return std::string(picture);
   const bool sign = !picture.empty() && (picture[0] == 'S' || picture[0] == 's');
+  const int decimals = std::clamp(written.decimals, 0, length);
   std::string own;
-  if (defined.decimals > 0)
-    own = numericPicture(sign, std::max(length - defined.decimals, 0), std::min(defined.decimals, length));
-  else if (written.kind != Kind::Number)
+  if (written.kind != copybook::PictureShape::Kind::Number)
     own = characterPicture(length);
   else if (dateTimeCode(c.P2_C_DATA_TYPE))
     own = dateTimePicture(length);
   else
-    own = numericPicture(sign, length, 0);
+    own = numericPicture(sign, length - decimals, decimals);
   pictureChange(trimmed(name), picture, own);
   return own;
 }

@@ -2,14 +2,12 @@
 # The copybook compiler as the build runs it: a copybook with a fault makes it exit non-zero with
 # "file:line: error:" and write no header; a sound one beside it still gets its header. A program's
 # panel copybook whose PICTURE was changed by hand no longer agrees with the image inside it: its
-# panel-4 length (a packed image) and its fields' places (a plain one) are refused at their lines,
-# and so is a number whose decimals moved while its length stayed.
+# panel-4 length (a packed image) and its fields' places (a plain one) are refused at their lines.
 set -uo pipefail
-qvcopyc=${1:?usage: refusal_test.sh qvcopyc folder packed.cob plain.cob decimals.cob}
+qvcopyc=${1:?usage: refusal_test.sh qvcopyc folder packed.cob plain.cob}
 work=${2:?}
 packed=${3:?}
 plain=${4:?}
-decimals=${5:?}
 rm -rf "$work" && mkdir -p "$work"
 printf '      * sound\r\n       01  GOOD-1.\r\n           05  A PIC X VALUE "A".\r\n' >"$work/GOOD.cob"
 printf '      * faulty\r\n       01  BAD-1.\r\n           05  A PIC X(2)\r\n           05  B PIC X.\r\n' >"$work/BAD.cob"
@@ -50,6 +48,4 @@ refused_at "$packed" 's/CONN-PORT  *PIC X(5)/CONN-PORT PIC X(4)/; s/CONN-USER-ID
   "CONN-PORT PIC" "keeps field 1 at panel-4 +0, 5 bytes, where no item of that place and length lies"
 refused_at "$plain" 's/WARNING-TEXT  *PIC X(24)/WARNING-TEXT PIC X(23)/' "WARNING-TEXT  *PIC" \
   "keeps field 1 at panel-4 +0, 24 bytes"
-refused_at "$decimals" 's/ORD-PRICE  *PIC 9(5)V9(2)/ORD-PRICE PIC 9(6)V9(1)/' "ORD-PRICE PIC" \
-  "ORD-PRICE PIC 9(6)V9(1) is 1 decimals where the definition has 2"
 echo "refusal: BAD.cob and the changed panel copybooks refused at their lines"
