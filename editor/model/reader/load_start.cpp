@@ -56,7 +56,6 @@ void LoadRun::run() {
     finalStatus();
   }
   endLoad();
-  if (!ended_) tellPictureChanges();
 }
 
 void LoadRun::takeClock() {
