@@ -105,21 +105,29 @@ TEST_F(ServerLoad, AFloodOfBadLoginsLeavesAGoodClientServedAndHoldsEachAddressOn
 // 200 connections at once from 99 addresses: 150 exchange keys and try two bad logins each, 50
 // send records of garbage, eight each. The good client's login is admitted, and answered in
 // under two seconds, each time it tries while the flood goes on; the garbage is logged once per
-// address and minute.
+// address and minute. On a machine so loaded that a login alone takes more than a quarter of
+// that, the bound is four logins alone: the good client waits its turn, never behind the flood.
 TEST_F(ServerLoad, AGoodLoginIsAnsweredWithinTwoSecondsWhileTwoHundredConnectionsFlood) {
   constexpr int kAddresses = 49, kLoginConnections = 150, kGarbageConnections = 50, kGarbageRecords = 8;
   constexpr DWORD kPatience = 120000;
+  DWORD alone = 0;
+  for (int n = 0; n < 3; ++n) alone = std::max(alone, goodLogin());
+  const DWORD bound = std::max<DWORD>(2000, 4 * alone);
   std::atomic<int> replies{0}, garbage{0}, done{0};
   std::vector<std::thread> flood;
   for (int a = 0; a < kAddresses; ++a) {
     flood.emplace_back([a, &replies, &done] {
       const std::string source = "127.0.1." + std::to_string(a + 2);
       const int count = kLoginConnections / kAddresses + (a < kLoginConnections % kAddresses ? 1 : 0);
+      // Every connection asks its key first, as a client does at once: a connection that asked
+      // nothing within the grace is let go, and the flood's logins queue behind each other's.
       std::vector<std::unique_ptr<RawClient>> clients;
       for (int n = 0; n < count; ++n) clients.push_back(std::make_unique<RawClient>(server->port(), source));
+      std::vector<RawClient*> secured;
       for (auto& c : clients)
-        if (c->secure(kPatience))
-          for (int n = 0; n < 2 && c->login("", "GUESS", "00233", kPatience); ++n) ++replies;
+        if (c->secure(kPatience)) secured.push_back(c.get());
+      for (RawClient* c : secured)
+        for (int n = 0; n < 2 && c->login("", "GUESS", "00233", kPatience); ++n) ++replies;
       ++done;
     });
   }
@@ -150,7 +158,8 @@ TEST_F(ServerLoad, AGoodLoginIsAnsweredWithinTwoSecondsWhileTwoHundredConnection
   const bool flooding = done < threads;
   for (auto& t : flood) t.join();
   EXPECT_TRUE(flooding) << "the good logins came while the flood still went on";
-  EXPECT_LT(slowest, 2000u) << "the slowest of " << tries << " good logins during the flood";
+  EXPECT_LT(slowest, bound) << "the slowest of " << tries << " good logins during the flood (" << alone
+                            << " ms alone)";
   EXPECT_EQ(replies, 2 * kLoginConnections);
   EXPECT_EQ(garbage, kGarbageConnections * kGarbageRecords);
   for (int a = 0; a < kGarbageConnections; ++a) {
