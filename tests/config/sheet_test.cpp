@@ -214,6 +214,8 @@ TEST_F(Sheet, ADefaultPasswordIsKeptAsItsVerifierAndApplyTakesTheLockAgain) {
     // The marker is written before the save ends; the lock is taken again after it.
     ASSERT_TRUE(untilWaiting(tool.sheet(), kToolWait)) << "the save is done and the lock taken again";
     EXPECT_EQ(folder.cfg("09", 1, probe), "9L") << "and took the edit lock again";
+    EXPECT_TRUE(waitUntil([&] { return shownText(tool.sheetField(kPasswordWarning)).empty(); }, kToolWait))
+        << "the warning went with the password set: " << shownText(tool.sheetField(kPasswordWarning));
     folder.cfg("04", 1, probe);
     EXPECT_EQ(defaultPasswordCheck(folder, "s3cret"), PasswordCheck::kAccepted);
     EXPECT_EQ(defaultPasswordCheck(folder, "S3CRET"), PasswordCheck::kRefused);
