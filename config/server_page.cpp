@@ -46,6 +46,11 @@ bool noPassword(const char (&password)[10]) {
          std::all_of(password, password + 10, [](char c) { return c == '\0'; });
 }
 
+// Blanks and X'00' (a file never saved) both leave the default menu open: both get the warning.
+void showPasswordWarning(Panel& sheet, const ServerConfigRecord& r) {
+  sheet.setText(PSRCONF::SRV_PASSWORD_WARNING, noPassword(r.CFG_DEFAULT_PASSWORD) ? kPasswordWarning : "");
+}
+
 }  // namespace
 
 void loadServerPage(Panel& sheet, const ServerConfigRecord& r) {
@@ -57,8 +62,7 @@ void loadServerPage(Panel& sheet, const ServerConfigRecord& r) {
   sheet.setText(PSRCONF::SRV_LISTEN_PORT, field(r.CFG_LISTEN_PORT));
   sheet.setText(PSRCONF::SRV_ADMIN_PORT, field(r.CFG_ADMIN_PORT));
   sheet.setText(PSRCONF::SRV_CLIENT_VERSION, field(r.CFG_MIN_CLIENT_VERSION));
-  // Blanks and X'00' (a file never saved) both leave the default menu open: both get the warning.
-  sheet.setText(PSRCONF::SRV_PASSWORD_WARNING, noPassword(r.CFG_DEFAULT_PASSWORD) ? kPasswordWarning : "");
+  showPasswordWarning(sheet, r);
   // The password field as it stands: the marker of a kept verifier shows as a masked value.
   std::memcpy(sheet.bytes(PSRCONF::SRV_DEFAULT_PASSWORD).data(), r.CFG_DEFAULT_PASSWORD, sizeof r.CFG_DEFAULT_PASSWORD);
   sheet.setFlag(PSRCONF::SRV_REGISTERED_IP, r.CFG_REQUIRE_REGISTERED_IP);
@@ -109,6 +113,8 @@ void storeServerPage(Panel& sheet, ServerConfigRecord& r) {
   r.CFG_RUN_MODE = '0';
   for (const RunModeButton& b : kRunModes)
     if (sheet.isSet(b.item)) r.CFG_RUN_MODE = b.mode;
+  // After Apply the sheet stays open: the warning follows the password just stored.
+  showPasswordWarning(sheet, r);
 }
 
 void setRunModeButtons(Panel& sheet, char runMode) {

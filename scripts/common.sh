@@ -28,14 +28,18 @@ build_all() {
   rm -f "$log"
 }
 
-# Window captions draw their minimize, maximize and close buttons with the Marlett symbol font;
-# a prefix made without it shows letters there. Wine's own copy comes with its fonts package and
-# goes into the prefix's Fonts folder, also for a prefix made before.
-install_marlett() {
-  local font=/usr/share/wine/fonts/marlett.ttf fonts="$WINEPREFIX/drive_c/windows/Fonts"
-  [ -f "$font" ] || return 0
+# The symbol fonts every Windows machine has: window captions draw their minimize, maximize and
+# close buttons with Marlett, the server console's activity arrow is a Wingdings character and the
+# client's link mark a Webdings one; a prefix made without them shows letters there. Wine's own
+# copies come with its fonts package and go into the prefix's Fonts folder, also for a prefix made
+# before.
+install_symbol_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" name
   mkdir -p "$fonts"
-  [ -f "$fonts/marlett.ttf" ] || cp "$font" "$fonts/marlett.ttf"
+  for name in marlett.ttf webdings.ttf wingding.ttf; do
+    [ -f "/usr/share/wine/fonts/$name" ] || continue
+    [ -f "$fonts/$name" ] || cp "/usr/share/wine/fonts/$name" "$fonts/$name"
+  done
 }
 
 # Panels that name Arial (the converter's bold texts, whose widths it measures) get Debian's
@@ -86,7 +90,7 @@ desktop_elsewhere() {
 # this with the display already set.
 prepare_prefix() {
   configure_prefix
-  install_marlett
+  install_symbol_fonts
   # A persistent server that an earlier run left behind serves this run as well.
   wineserver -p || true
   # Wine's service and desktop processes start with the first program that needs them and keep

@@ -103,12 +103,17 @@ void takeSessionKey(Server& s, std::uint32_t socket, const RequestBuffer& b) {
 }
 
 // A logout purges the tokens of the connection's own login, whatever sequence the request names.
-void logout(Server& s, std::uint32_t socket, const RequestBuffer& b) {
+// The log names the user of that login, not the ID the request carries: a connection that never
+// logged in would otherwise put any name it likes into the log.
+void logout(Server& s, std::uint32_t socket, const RequestBuffer&) {
   const int k = s.tables.find(socket);
-  const ClientRequest& r = asRequest(b);
-  if (s.console.detailed)
-    logText(s, "Logout Requested " + std::string(untilBlank(textOf(r.REQ_USER_ID))) + " On " +
-                   std::string(untilBlank(clientAddress(s, k))) + " via Socket" + number9(socket));
+  if (s.console.detailed) {
+    const bool loggedIn = k >= 3 && s.tables.side(k).loggedIn;
+    const std::string user =
+        loggedIn ? std::string(untilBlank(textOf(s.tables.side(k).login.LOGIN_USER))) : "(not logged in)";
+    logText(s, "Logout Requested " + user + " On " + std::string(untilBlank(clientAddress(s, k))) + " via Socket" +
+                   number9(socket));
+  }
   closeClient(s, socket);
 }
 

@@ -298,7 +298,11 @@ MessageAnswer onInitDialog(const PanelMessage& m) {
   cell.WC_TOOLBAR_OWNER = 'M';
   cell.WC_STATUSBAR_OWNER = 'M';
   cell.WC_STATUSBAR_HWND = static_cast<std::uint32_t>(g.MAIN_STATUSBAR_HWND);
-  if ((m.header().P2_PRIVATE_STYLES & PrivateStyle::kOwnStatusBar) != 0) bars::createOwnStatusBar(trace, m.c);
+  // A base panel is made as large as any panel may be, inside the main window's client: a bar of
+  // its own would stand at the bottom of that extent, out of sight, so it writes into the main
+  // window's bar, which the user sees below it.
+  if ((m.header().P2_PRIVATE_STYLES & PrivateStyle::kOwnStatusBar) != 0 && cell.WC_PANEL_TYPE != PanelType::kBase)
+    bars::createOwnStatusBar(trace, m.c);
 
   cell.WC_HWND = static_cast<std::uint32_t>(window);
   cell.WC_OWNER_HWND = static_cast<std::uint32_t>(parentOf(window));

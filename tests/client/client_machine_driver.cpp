@@ -18,6 +18,8 @@
 //   select <hwnd> <name> <ms>     a click on it
 //   shows <hwnd> <class> <text> <ms>   waits until a control of the class shows the text
 //   bar <hwnd> <part> <text> <ms> waits until the part of the window's status bar shows the text
+//   barplace <hwnd> <part> <ms>   waits until the part of the window's status bar shows with a size:
+//                                 its screen rectangle as "left top right bottom"
 //   boxes <count> <ms>            the boxes answered so far (title, tab, texts joined by '|')
 //   open <path>                   the next common dialog gets the path in its file name and OK
 //   opened <ms>                   whether that dialog was answered
@@ -222,6 +224,17 @@ Answer Driver::obey(const std::vector<std::string>& f) {
   if (verb == "bar" && has(f, 5)) {
     const int part = std::stoi("0" + f[2]);
     return okIf(waitUntil([&] { return barShows(*client_, w, part, f[3]); }, msOf(f[4])), "not in the bar: " + f[3]);
+  }
+  if (verb == "barplace" && has(f, 4)) {
+    const int part = std::stoi("0" + f[2]);
+    RECT r{};
+    waitUntil([&] {
+      r = shownBarPart(*client_, w, part);
+      return r.right > r.left;
+    }, msOf(f[3]));
+    if (r.right <= r.left) return failed("no status bar shown with a size");
+    return {true, {std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+                   std::to_string(r.bottom)}};
   }
   return failed("unknown order " + verb);
 }

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "tests/client/menu_server.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/host_command.h"
+#include "tests/support/picture_file.h"
 #include "tests/support/scratch_directory.h"
 
 namespace qv::test {
@@ -302,7 +304,8 @@ TEST_F(ClientMachines, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
 }
 
 // Refused logins as the user meets them through the connect dialog: each status's wording in the
-// menu window's status bar, the menu empty. Two failures only, so that the address is not held.
+// menu window's status bar, which shows with its size and draws the wording on the screen, the menu
+// empty. Two failures only, so that the address is not held.
 TEST_F(ClientMachines, EachRefusedLoginShowsItsWordingOnTheStatusBar) {
   const struct {
     const char* user;
@@ -326,7 +329,18 @@ TEST_F(ClientMachines, EachRefusedLoginShowsItsWordingOnTheStatusBar) {
     EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok) << c.user;
     EXPECT_TRUE(machine->ask({"bar", menu, "0", c.wording, "30000"}).ok) << c.user << "\n" << explained();
     EXPECT_FALSE(machine->ask({"selector", menu, "ROAD", "1000"}).ok) << "no menu for " << c.user;
-    must({"shot", kWalkShots, "REFUSED-" + std::to_string(++n)});
+    // What the user sees: the bar shown with a size, and the wording drawn in it on the screen.
+    const DriverAnswer place = machine->ask({"barplace", menu, "0", "30000"});
+    EXPECT_TRUE(place.ok) << c.user << ": " << place.first();
+    const std::string name = "REFUSED-" + std::to_string(++n);
+    must({"shot", kWalkShots, name});
+    if (!place.ok) continue;
+    RECT part{};
+    std::istringstream(place.first()) >> part.left >> part.top >> part.right >> part.bottom;
+    InflateRect(&part, -2, -2);  // inside the bar's frame lines
+    const auto colours = pictureArea(std::string(kWalkShots) + "\\" + name + ".png", part);
+    EXPECT_FALSE(colours.empty()) << name << " does not hold the bar at " << place.first();
+    EXPECT_GT(darkPixels(colours), 30) << "no wording drawn in the bar of " << name << " at " << place.first();
   }
   must({"close", menu});
   EXPECT_EQ(must({"exit", "20000"}), "0");

@@ -14,6 +14,9 @@ namespace qv::test {
 HWND menuWindow(const StartedProgram& client);
 // Whether a part of the window's status bar shows the text.
 bool barShows(const StartedProgram& client, HWND window, int part, const std::string& text);
+// Where a part of the window's status bar stands on the screen while the bar shows to the user:
+// visible, with a width and a height. An empty rectangle when no bar of the window does.
+RECT shownBarPart(const StartedProgram& client, HWND window, int part);
 // Whether a control of the class in the window shows the text, asked for its text.
 bool showsText(HWND window, const std::string& cls, const std::string& text);
 // The selector button of an application, waited for within the time; null when none came.

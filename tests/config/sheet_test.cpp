@@ -7,10 +7,13 @@
 #include "tests/config/config_tool.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/picture_file.h"
 #include "tests/support/program_windows.h"
 
 namespace qv::test {
 namespace {
+
+constexpr char kHintsCaption[] = "Click Here to show Hints for Command Line or BAT file control of the server using QVConfig.";
 
 // The Server page's fields by their numbers.
 enum Field {
@@ -92,6 +95,16 @@ TEST_F(Sheet, TheServerPageLoadsTheRecordAndASaveStoresItByItsRules) {
     tool.showPage(page);
     EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PSRCONF-page-" + std::to_string(page + 1)));
   }
+  // On the Server page's picture the hints button's caption ends above the button's bottom frame:
+  // no text is drawn in the band just inside it (a caption that needs more lines is cut there).
+  const HWND hints = tool.sheetButton(kHintsCaption);
+  ASSERT_NE(hints, nullptr);
+  RECT button{};
+  GetWindowRect(hints, &button);
+  const RECT band{button.left + 4, button.bottom - 6, button.right - 4, button.bottom - 3};
+  const auto colours = pictureArea(std::string(QV_ARTEFACT_FOLDER) + "\\PSRCONF-page-1.png", band);
+  ASSERT_FALSE(colours.empty());
+  EXPECT_EQ(darkPixels(colours), 0) << "the hints button's last line is cut off";
   tool.showPage(4);
   EXPECT_FALSE(IsWindowEnabled(field(farmField(0, kPublicIp)))) << "the farm is off: its rows are protected";
   EXPECT_FALSE(IsWindowEnabled(field(farmField(0, kLanIp))));
@@ -214,6 +227,8 @@ TEST_F(Sheet, ADefaultPasswordIsKeptAsItsVerifierAndApplyTakesTheLockAgain) {
     // The marker is written before the save ends; the lock is taken again after it.
     ASSERT_TRUE(untilWaiting(tool.sheet(), kToolWait)) << "the save is done and the lock taken again";
     EXPECT_EQ(folder.cfg("09", 1, probe), "9L") << "and took the edit lock again";
+    EXPECT_TRUE(waitUntil([&] { return shownText(tool.sheetField(kPasswordWarning)).empty(); }, kToolWait))
+        << "the warning went with the password set: " << shownText(tool.sheetField(kPasswordWarning));
     folder.cfg("04", 1, probe);
     EXPECT_EQ(defaultPasswordCheck(folder, "s3cret"), PasswordCheck::kAccepted);
     EXPECT_EQ(defaultPasswordCheck(folder, "S3CRET"), PasswordCheck::kRefused);

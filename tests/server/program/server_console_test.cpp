@@ -2,7 +2,8 @@
 // cause (the registry value missing, no settings record, a file that cannot be opened), the exit
 // with no job running, and the automatic shutdown of the run mode "Shutdown after last client
 // exits", whose countdown CSERVER ends the server or, on "Cancel", leaves it idling with "Deny
-// new clients"; and the console's "Log to file", which holds at the next start.
+// new clients"; the console's "Log to file", which holds at the next start; and the symbol fonts of
+// its marks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,24 @@ struct ConfigurationCase {
   bool location, config, menus, users, addresses, record1;
   const char* message;  // the box's fourth line
 };
+
+// The console's activity arrow is a Wingdings character and the client's link mark a Webdings one:
+// the machine has the fonts, so that the marks show and not letters of another font.
+TEST(ServerConsole, TheSymbolFontsOfTheMarksAreOnTheMachine) {
+  for (const char* face : {"Wingdings", "Webdings"}) {
+    HFONT font = CreateFontA(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+    ASSERT_NE(font, nullptr) << face;
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    char shown[LF_FACESIZE] = {};
+    GetTextFaceA(dc, sizeof shown, shown);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    EXPECT_STREQ(shown, face) << "the font drawn for " << face;
+  }
+}
 
 TEST(ServerConsole, EachConfigurationErrorShowsItsBoxAndEndsTheRun) {
   const std::vector<ConfigurationCase> cases = {

@@ -1,7 +1,8 @@
 // Client requests against the running QVSERVER.exe, one server for all cases: requests of the
 // sizes their forms have, one cut over two sends and two in one send, a keyed link that gets an
 // overrun, a request it cannot decrypt or a plain one, and the tokens of the menus: a logout that
-// names another login's sequence, a token of another connection, a token used twice.
+// names another login's sequence, a token of another connection, a token used twice; and whose
+// login a logout is logged for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +157,22 @@ TEST_F(ServerRequests, TokensServeOnlyTheirOwnLoginAndOnce) {
   EXPECT_TRUE(std::all_of(log.begin(), log.end(), [](char c) {
     return c == '\r' || c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E);
   }));
+}
+
+// The log names the user of the connection's own login, whatever user ID a logout carries.
+TEST_F(ServerRequests, ALogoutIsLoggedForTheConnectionsOwnLoginNotTheIdItCarries) {
+  RawClient never(server->port());
+  ASSERT_TRUE(never.secure());
+  ASSERT_TRUE(never.send(clientRequest(server::RequestCode::kLogout, "ZED")));
+  EXPECT_TRUE(never.closedByServer());
+  EXPECT_TRUE(server->waitForLog("Logout Requested (not logged in) On 127.0.0.1 via Socket"));
+  RawClient in(server->port());
+  ASSERT_TRUE(in.secure());
+  ASSERT_EQ(statusOf(*in.login("", "          ")), "0000");
+  ASSERT_TRUE(in.send(clientRequest(server::RequestCode::kLogout, "ZED")));
+  EXPECT_TRUE(in.closedByServer());
+  EXPECT_TRUE(server->waitForLog("Logout Requested  On 127.0.0.1 via Socket")) << "the login's own (blank) user";
+  EXPECT_EQ(server->countInLog("Logout Requested ZED"), 0) << server->logFile();
 }
 
 // An application whose executable is not on the server is refused with R9: the message program

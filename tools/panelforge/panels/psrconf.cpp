@@ -68,12 +68,12 @@ void serverPage(PanelForge& f) {
   f.fieldHelp(11, "Allows Running Jobs to continue, prevents new jobs, server terminates when last job exits.");
   f.fieldHelp(12, "Running jobs are ended at once; no new logins or jobs.");
   f.fieldHelp(13, "Running jobs are ended at once; the server then ends.");
-  const int hints = f.pushButton({262, 180, 104, 36},
+  const int hints = f.pushButton({262, 176, 104, 46},
                                  "Click Here to show Hints for Command Line or BAT file control of the server "
                                  "using QVConfig.",
                                  9, "SWITCH-HINTS", false, false, style::kButtonLines);
   f.tooltip(hints, "QVConfig can be used to command your server.");
-  f.multiLineEdit(14, {262, 220, 104, 24}, "SRV-PASSWORD-WARNING", 30, style::kReadOnly);
+  f.multiLineEdit(14, {262, 224, 104, 24}, "SRV-PASSWORD-WARNING", 30, style::kReadOnly);
   f.fieldHelp(14, "Shown while no default password is set.");
 
   f.groupBox({192, 66, 182, 100}, "Security");
