@@ -46,6 +46,9 @@ BOOL CALLBACK measureOne(HWND w, LPARAM data) {
   char text[512] = {};
   GetWindowTextA(w, text, sizeof text);
   if (text[0] == '\0') return TRUE;
+  std::string shown = text;
+  for (char& c : shown)
+    if (c == '\r' || c == '\n') c = ' ';
   RECT client{};
   GetClientRect(w, &client);
   const int room = textRoom(cls, style, client.right);
@@ -65,7 +68,7 @@ BOOL CALLBACK measureOne(HWND w, LPARAM data) {
   if (!fits) {
     LOGFONTA f{};
     GetObjectA(font, sizeof f, &f);
-    std::fprintf(walk.out, "%s|%d|%d|%s %ldx%ld\n", text, static_cast<int>(line.right), room, f.lfFaceName,
+    std::fprintf(walk.out, "%s|%d|%d|%s %ldx%ld\n", shown.c_str(), static_cast<int>(line.right), room, f.lfFaceName,
                  static_cast<long>(f.lfHeight), static_cast<long>(f.lfWidth));
   }
   return TRUE;

@@ -44,10 +44,10 @@ void radios(PanelForge& f, int group, std::initializer_list<Button> buttons) {
 void generalPage(PanelForge& f) {
   f.onPage(f.page("General"));
   f.groupBox({0, 0, 204, 36}, "COBOL field definition");
-  f.staticText({4, 11, 60, 8}, "COBOL field name");
-  f.edit(31, {66, 9, 134, 12}, "CTL1-NAME", 30, "SPACE", style::kUpperCase);
+  f.staticText({4, 11, 64, 8}, "COBOL field name");
+  f.edit(31, {70, 9, 130, 12}, "CTL1-NAME", 30, "SPACE", style::kUpperCase);
   f.staticText({4, 24, 60, 8}, "PICTURE");
-  f.display(32, {66, 22, 80, 12}, "CTL1-PICTURE", 18);
+  f.display(32, {70, 22, 80, 12}, "CTL1-PICTURE", 18);
   f.groupBox({0, 38, 204, 44}, "Type of data accepted/displayed by this field");
   radios(f, kKind,
          {{1, {4, 47, 44, 10}, "CTL1-NUMERIC", "Numeric", true},
@@ -73,11 +73,11 @@ void generalPage(PanelForge& f) {
           {116, {108, 123, 94, 10}, "CTL1-OUTPUT-ONLY", "Output only", true}});
   f.groupBox({0, 138, 204, 30}, "VALUE clause");
   radios(f, kValue,
-         {{27, {4, 148, 46, 10}, "CTL1-LOW-VALUE", "LOW-VALUE", true},
-          {28, {52, 148, 32, 10}, "CTL1-SPACE", "SPACE", true},
-          {29, {86, 148, 30, 10}, "CTL1-ZERO", "ZERO", true},
-          {30, {118, 148, 34, 10}, "CTL1-CUSTOM-VALUE", "Custom:", true}});
-  f.edit(26, {154, 147, 46, 12}, "CTL1-VALUE", 160);
+         {{27, {4, 148, 54, 10}, "CTL1-LOW-VALUE", "LOW-VALUE", true},
+          {28, {60, 148, 36, 10}, "CTL1-SPACE", "SPACE", true},
+          {29, {98, 148, 30, 10}, "CTL1-ZERO", "ZERO", true},
+          {30, {130, 148, 40, 10}, "CTL1-CUSTOM-VALUE", "Custom:", true}});
+  f.edit(26, {170, 147, 30, 12}, "CTL1-VALUE", 160);
 }
 
 void appearancePage(PanelForge& f) {
@@ -202,8 +202,8 @@ void symbolsPage(PanelForge& f) {
 
 void maskPage(PanelForge& f) {
   f.onPage(f.page("Masking"));
-  f.staticText({0, 2, 150, 8}, "Character in the mask used as a data indicator");
-  f.hot(f.edit(76, {152, 0, 16, 12}, "CTL1-DATA-INDICATOR", 1), true);
+  f.staticText({0, 2, 162, 8}, "Character in the mask used as a data indicator");
+  f.hot(f.edit(76, {164, 0, 16, 12}, "CTL1-DATA-INDICATOR", 1), true);
   f.staticText({0, 16, 50, 8}, "Mask pattern");
   f.hot(f.edit(77, {52, 14, 148, 12}, "CTL1-MASK-PATTERN", 30));
   checks(f, {{78, {0, 28, 204, 10}, "CTL1-SUPPRESS-LEADING", "Suppress leading insertions", true},
@@ -227,19 +227,19 @@ void dateTimePage(PanelForge& f) {
   f.onPage(f.page("Date/Time"));
   f.groupBox({0, 0, 204, 82}, "COBOL (internal) format");
   checks(f, {{93, {4, 9, 196, 10}, "CTL1-LOCALE-SEPARATORS", "Use locale date/time separators", true},
-             {91, {4, 20, 80, 10}, "CTL1-DATE-SEPARATOR", "Custom date separator", true}});
-  f.edit(92, {86, 19, 14, 11}, "CTL1-DATE-SEPARATOR-CHAR", 1);
-  checks(f, {{89, {104, 20, 80, 10}, "CTL1-TIME-SEPARATOR", "Custom time separator", true}});
-  f.edit(90, {186, 19, 14, 11}, "CTL1-TIME-SEPARATOR-CHAR", 1);
+             {91, {4, 20, 86, 10}, "CTL1-DATE-SEPARATOR", "Custom date separator", true}});
+  f.edit(92, {90, 19, 12, 11}, "CTL1-DATE-SEPARATOR-CHAR", 1);
+  checks(f, {{89, {104, 20, 86, 10}, "CTL1-TIME-SEPARATOR", "Custom time separator", true}});
+  f.edit(90, {190, 19, 12, 11}, "CTL1-TIME-SEPARATOR-CHAR", 1);
   checks(f, {{108, {4, 31, 60, 10}, "CTL1-DATE-FIELD", "Date field", true},
              {109, {104, 31, 60, 10}, "CTL1-TIME-FIELD", "Time field", true}});
   radios(f, kDateFormat,
-         {{105, {4, 42, 48, 10}, "CTL1-CCYYMMDD", "CCYYMMDD", true},
-          {104, {54, 42, 46, 10}, "CTL1-YYMMDD", "YYMMDD", true},
-          {103, {4, 52, 48, 10}, "CTL1-MMDDCCYY", "MMDDCCYY", true},
-          {102, {54, 52, 46, 10}, "CTL1-MMDDYY", "MMDDYY", true},
-          {106, {4, 62, 48, 10}, "CTL1-DDMMCCYY", "DDMMCCYY", true},
-          {107, {54, 62, 46, 10}, "CTL1-DDMMYY", "DDMMYY", true}});
+         {{105, {4, 42, 54, 10}, "CTL1-CCYYMMDD", "CCYYMMDD", true},
+          {104, {58, 42, 45, 10}, "CTL1-YYMMDD", "YYMMDD", true},
+          {103, {4, 52, 54, 10}, "CTL1-MMDDCCYY", "MMDDCCYY", true},
+          {102, {58, 52, 45, 10}, "CTL1-MMDDYY", "MMDDYY", true},
+          {106, {4, 62, 54, 10}, "CTL1-DDMMCCYY", "DDMMCCYY", true},
+          {107, {58, 62, 45, 10}, "CTL1-DDMMYY", "DDMMYY", true}});
   radios(f, kTimeFormat,
          {{101, {104, 42, 96, 10}, "CTL1-HHMMSS", "HHMMSS  (24Hr)"},
           {100, {104, 52, 96, 10}, "CTL1-HHMM", "HHMM   (24Hr)"}});
