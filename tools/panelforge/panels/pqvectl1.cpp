@@ -82,7 +82,7 @@ void generalPage(PanelForge& f) {
 
 void appearancePage(PanelForge& f) {
   f.onPage(f.page("Appearance/Behavior"));
-  f.groupBox({0, 0, 204, 72}, "Presentation");
+  f.groupBox({0, 0, 230, 72}, "Presentation");
   f.groupBox({4, 8, 112, 62}, "Appearance");
   checks(f, {{35, {8, 17, 106, 9}, "CTL1-BORDER", "Has a border"},
              {34, {8, 26, 106, 9}, "CTL1-SUNKEN", "Sunken appearance"},
@@ -90,7 +90,7 @@ void appearancePage(PanelForge& f) {
              {8, {8, 44, 106, 9}, "CTL1-ON-TOP", "Always on top"},
              {36, {8, 53, 106, 9}, "CTL1-PERSISTENT", "Selection is persistent"},
              {40, {8, 62, 106, 8}, "CTL1-STATIC-EDGE", "Static appearance"}});
-  f.groupBox({120, 8, 80, 44}, "Position content horizontally");
+  f.groupBox({120, 8, 106, 44}, "Position content horizontally");
   radios(f, kJustify,
          {{37, {124, 20, 74, 10}, "CTL1-LEFT", "Left justify"},
           {38, {124, 30, 74, 10}, "CTL1-CENTER", "Center"},
@@ -108,7 +108,7 @@ void appearancePage(PanelForge& f) {
   const int tips = f.pushButton({160, 128, 36, 14}, "&?", 7, "TOOL-TIP", false, true);
   f.tooltip(tips, "Edit the Status Bar Prompt / Tool Tip help for this field.");
   f.tooltip(values, "Specify the legal values of this field.");
-  checks(f, {{123, {0, 147, 204, 10}, "CTL1-SELECT-ON-FOCUS",
+  checks(f, {{123, {0, 147, 224, 10}, "CTL1-SELECT-ON-FOCUS",
               "Contents are automatically selected when field receives focus"},
              {124, {0, 158, 204, 10}, "CTL1-OVERTYPE", "Set Overtype Mode ON when field has focus"}});
 }
@@ -211,15 +211,15 @@ void maskPage(PanelForge& f) {
              {80, {0, 48, 204, 10}, "CTL1-SEGMENTS-LEFT", "Suppress blank/zero segments at left (leading)", true},
              {81, {0, 58, 204, 10}, "CTL1-SEGMENTS-RIGHT", "Suppress blank/zero segments at right (trailing)",
               true}});
-  f.staticText({0, 70, 204, 16},
+  f.staticText({0, 69, 204, 24},
                "The character you use for a data indicator can not be used as an insertion character but may "
                "appear in user data.");
-  f.groupBox({0, 88, 204, 62}, "Test your mask");
-  f.staticText({4, 100, 30, 8}, "Data");
-  f.hot(f.edit(82, {36, 98, 164, 12}, "CTL1-TEST-DATA", 30));
-  f.staticText({4, 115, 30, 8}, "Display");
-  f.display(83, {36, 113, 164, 12}, "CTL1-TEST-DISPLAY", 30);
-  const int test = f.pushButton({36, 130, 50, 14}, "Test", 9, "TEST-MASK", false, true);
+  f.groupBox({0, 94, 204, 62}, "Test your mask");
+  f.staticText({4, 106, 30, 8}, "Data");
+  f.hot(f.edit(82, {36, 104, 164, 12}, "CTL1-TEST-DATA", 30));
+  f.staticText({4, 121, 30, 8}, "Display");
+  f.display(83, {36, 119, 164, 12}, "CTL1-TEST-DISPLAY", 30);
+  const int test = f.pushButton({36, 136, 50, 14}, "Test", 9, "TEST-MASK", false, true);
   f.tooltip(test, "Click here to test mask and data entered.");
 }
 
@@ -256,7 +256,7 @@ void dateTimePage(PanelForge& f) {
          {{99, {104, 103, 96, 10}, "CTL1-AM-PM", "AM/PM"},
           {111, {104, 113, 96, 10}, "CTL1-WINDOWS-TIME", "Use Windows settings"},
           {98, {104, 123, 96, 10}, "CTL1-24-HOURS", "24Hr."}});
-  f.staticText({0, 150, 204, 18},
+  f.staticText({0, 150, 224, 34},
                "When Date/Time Pickers are NOT used you will get a regular date/time display with elements in the "
                "standard order for your locale, with masking.");
 }
