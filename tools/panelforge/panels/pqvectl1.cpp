@@ -44,10 +44,10 @@ void radios(PanelForge& f, int group, std::initializer_list<Button> buttons) {
 void generalPage(PanelForge& f) {
   f.onPage(f.page("General"));
   f.groupBox({0, 0, 204, 36}, "COBOL field definition");
-  f.staticText({4, 11, 60, 8}, "COBOL field name");
-  f.edit(31, {66, 9, 134, 12}, "CTL1-NAME", 30, "SPACE", style::kUpperCase);
+  f.staticText({4, 11, 64, 8}, "COBOL field name");
+  f.edit(31, {70, 9, 130, 12}, "CTL1-NAME", 30, "SPACE", style::kUpperCase);
   f.staticText({4, 24, 60, 8}, "PICTURE");
-  f.display(32, {66, 22, 80, 12}, "CTL1-PICTURE", 18);
+  f.display(32, {70, 22, 80, 12}, "CTL1-PICTURE", 18);
   f.groupBox({0, 38, 204, 44}, "Type of data accepted/displayed by this field");
   radios(f, kKind,
          {{1, {4, 47, 44, 10}, "CTL1-NUMERIC", "Numeric", true},
@@ -73,16 +73,16 @@ void generalPage(PanelForge& f) {
           {116, {108, 123, 94, 10}, "CTL1-OUTPUT-ONLY", "Output only", true}});
   f.groupBox({0, 138, 204, 30}, "VALUE clause");
   radios(f, kValue,
-         {{27, {4, 148, 46, 10}, "CTL1-LOW-VALUE", "LOW-VALUE", true},
-          {28, {52, 148, 32, 10}, "CTL1-SPACE", "SPACE", true},
-          {29, {86, 148, 30, 10}, "CTL1-ZERO", "ZERO", true},
-          {30, {118, 148, 34, 10}, "CTL1-CUSTOM-VALUE", "Custom:", true}});
-  f.edit(26, {154, 147, 46, 12}, "CTL1-VALUE", 160);
+         {{27, {4, 148, 54, 10}, "CTL1-LOW-VALUE", "LOW-VALUE", true},
+          {28, {60, 148, 36, 10}, "CTL1-SPACE", "SPACE", true},
+          {29, {98, 148, 30, 10}, "CTL1-ZERO", "ZERO", true},
+          {30, {130, 148, 40, 10}, "CTL1-CUSTOM-VALUE", "Custom:", true}});
+  f.edit(26, {170, 147, 30, 12}, "CTL1-VALUE", 160);
 }
 
 void appearancePage(PanelForge& f) {
   f.onPage(f.page("Appearance/Behavior"));
-  f.groupBox({0, 0, 204, 72}, "Presentation");
+  f.groupBox({0, 0, 230, 72}, "Presentation");
   f.groupBox({4, 8, 112, 62}, "Appearance");
   checks(f, {{35, {8, 17, 106, 9}, "CTL1-BORDER", "Has a border"},
              {34, {8, 26, 106, 9}, "CTL1-SUNKEN", "Sunken appearance"},
@@ -90,7 +90,7 @@ void appearancePage(PanelForge& f) {
              {8, {8, 44, 106, 9}, "CTL1-ON-TOP", "Always on top"},
              {36, {8, 53, 106, 9}, "CTL1-PERSISTENT", "Selection is persistent"},
              {40, {8, 62, 106, 8}, "CTL1-STATIC-EDGE", "Static appearance"}});
-  f.groupBox({120, 8, 80, 44}, "Position content horizontally");
+  f.groupBox({120, 8, 106, 44}, "Position content horizontally");
   radios(f, kJustify,
          {{37, {124, 20, 74, 10}, "CTL1-LEFT", "Left justify"},
           {38, {124, 30, 74, 10}, "CTL1-CENTER", "Center"},
@@ -108,7 +108,7 @@ void appearancePage(PanelForge& f) {
   const int tips = f.pushButton({160, 128, 36, 14}, "&?", 7, "TOOL-TIP", false, true);
   f.tooltip(tips, "Edit the Status Bar Prompt / Tool Tip help for this field.");
   f.tooltip(values, "Specify the legal values of this field.");
-  checks(f, {{123, {0, 147, 204, 10}, "CTL1-SELECT-ON-FOCUS",
+  checks(f, {{123, {0, 147, 224, 10}, "CTL1-SELECT-ON-FOCUS",
               "Contents are automatically selected when field receives focus"},
              {124, {0, 158, 204, 10}, "CTL1-OVERTYPE", "Set Overtype Mode ON when field has focus"}});
 }
@@ -202,8 +202,8 @@ void symbolsPage(PanelForge& f) {
 
 void maskPage(PanelForge& f) {
   f.onPage(f.page("Masking"));
-  f.staticText({0, 2, 150, 8}, "Character in the mask used as a data indicator");
-  f.hot(f.edit(76, {152, 0, 16, 12}, "CTL1-DATA-INDICATOR", 1), true);
+  f.staticText({0, 2, 162, 8}, "Character in the mask used as a data indicator");
+  f.hot(f.edit(76, {164, 0, 16, 12}, "CTL1-DATA-INDICATOR", 1), true);
   f.staticText({0, 16, 50, 8}, "Mask pattern");
   f.hot(f.edit(77, {52, 14, 148, 12}, "CTL1-MASK-PATTERN", 30));
   checks(f, {{78, {0, 28, 204, 10}, "CTL1-SUPPRESS-LEADING", "Suppress leading insertions", true},
@@ -211,15 +211,15 @@ void maskPage(PanelForge& f) {
              {80, {0, 48, 204, 10}, "CTL1-SEGMENTS-LEFT", "Suppress blank/zero segments at left (leading)", true},
              {81, {0, 58, 204, 10}, "CTL1-SEGMENTS-RIGHT", "Suppress blank/zero segments at right (trailing)",
               true}});
-  f.staticText({0, 70, 204, 16},
+  f.staticText({0, 69, 204, 24},
                "The character you use for a data indicator can not be used as an insertion character but may "
                "appear in user data.");
-  f.groupBox({0, 88, 204, 62}, "Test your mask");
-  f.staticText({4, 100, 30, 8}, "Data");
-  f.hot(f.edit(82, {36, 98, 164, 12}, "CTL1-TEST-DATA", 30));
-  f.staticText({4, 115, 30, 8}, "Display");
-  f.display(83, {36, 113, 164, 12}, "CTL1-TEST-DISPLAY", 30);
-  const int test = f.pushButton({36, 130, 50, 14}, "Test", 9, "TEST-MASK", false, true);
+  f.groupBox({0, 94, 204, 62}, "Test your mask");
+  f.staticText({4, 106, 30, 8}, "Data");
+  f.hot(f.edit(82, {36, 104, 164, 12}, "CTL1-TEST-DATA", 30));
+  f.staticText({4, 121, 30, 8}, "Display");
+  f.display(83, {36, 119, 164, 12}, "CTL1-TEST-DISPLAY", 30);
+  const int test = f.pushButton({36, 136, 50, 14}, "Test", 9, "TEST-MASK", false, true);
   f.tooltip(test, "Click here to test mask and data entered.");
 }
 
@@ -227,19 +227,19 @@ void dateTimePage(PanelForge& f) {
   f.onPage(f.page("Date/Time"));
   f.groupBox({0, 0, 204, 82}, "COBOL (internal) format");
   checks(f, {{93, {4, 9, 196, 10}, "CTL1-LOCALE-SEPARATORS", "Use locale date/time separators", true},
-             {91, {4, 20, 80, 10}, "CTL1-DATE-SEPARATOR", "Custom date separator", true}});
-  f.edit(92, {86, 19, 14, 11}, "CTL1-DATE-SEPARATOR-CHAR", 1);
-  checks(f, {{89, {104, 20, 80, 10}, "CTL1-TIME-SEPARATOR", "Custom time separator", true}});
-  f.edit(90, {186, 19, 14, 11}, "CTL1-TIME-SEPARATOR-CHAR", 1);
+             {91, {4, 20, 86, 10}, "CTL1-DATE-SEPARATOR", "Custom date separator", true}});
+  f.edit(92, {90, 19, 12, 11}, "CTL1-DATE-SEPARATOR-CHAR", 1);
+  checks(f, {{89, {104, 20, 86, 10}, "CTL1-TIME-SEPARATOR", "Custom time separator", true}});
+  f.edit(90, {190, 19, 12, 11}, "CTL1-TIME-SEPARATOR-CHAR", 1);
   checks(f, {{108, {4, 31, 60, 10}, "CTL1-DATE-FIELD", "Date field", true},
              {109, {104, 31, 60, 10}, "CTL1-TIME-FIELD", "Time field", true}});
   radios(f, kDateFormat,
-         {{105, {4, 42, 48, 10}, "CTL1-CCYYMMDD", "CCYYMMDD", true},
-          {104, {54, 42, 46, 10}, "CTL1-YYMMDD", "YYMMDD", true},
-          {103, {4, 52, 48, 10}, "CTL1-MMDDCCYY", "MMDDCCYY", true},
-          {102, {54, 52, 46, 10}, "CTL1-MMDDYY", "MMDDYY", true},
-          {106, {4, 62, 48, 10}, "CTL1-DDMMCCYY", "DDMMCCYY", true},
-          {107, {54, 62, 46, 10}, "CTL1-DDMMYY", "DDMMYY", true}});
+         {{105, {4, 42, 54, 10}, "CTL1-CCYYMMDD", "CCYYMMDD", true},
+          {104, {58, 42, 45, 10}, "CTL1-YYMMDD", "YYMMDD", true},
+          {103, {4, 52, 54, 10}, "CTL1-MMDDCCYY", "MMDDCCYY", true},
+          {102, {58, 52, 45, 10}, "CTL1-MMDDYY", "MMDDYY", true},
+          {106, {4, 62, 54, 10}, "CTL1-DDMMCCYY", "DDMMCCYY", true},
+          {107, {58, 62, 45, 10}, "CTL1-DDMMYY", "DDMMYY", true}});
   radios(f, kTimeFormat,
          {{101, {104, 42, 96, 10}, "CTL1-HHMMSS", "HHMMSS  (24Hr)"},
           {100, {104, 52, 96, 10}, "CTL1-HHMM", "HHMM   (24Hr)"}});
@@ -256,7 +256,7 @@ void dateTimePage(PanelForge& f) {
          {{99, {104, 103, 96, 10}, "CTL1-AM-PM", "AM/PM"},
           {111, {104, 113, 96, 10}, "CTL1-WINDOWS-TIME", "Use Windows settings"},
           {98, {104, 123, 96, 10}, "CTL1-24-HOURS", "24Hr."}});
-  f.staticText({0, 150, 204, 18},
+  f.staticText({0, 150, 224, 34},
                "When Date/Time Pickers are NOT used you will get a regular date/time display with elements in the "
                "standard order for your locale, with masking.");
 }

@@ -37,13 +37,13 @@ PanelForge describePQVECTL8() {
   f.checkBox(7, {16, 184, 92, 10}, "CTL8-FLAT", "Flat");
   f.hot(f.checkBox(8, {16, 195, 92, 10}, "CTL8-MULTILINE", "Multiline text"));
   f.groupBox({116, 152, 115, 32}, "Position label vertically");
-  f.radioButton(9, {120, 162, 34, 10}, "CTL8-TOP", "Top", 1);
-  f.radioButton(10, {154, 162, 36, 10}, "CTL8-VCENTER", "Vertically center", 1);
-  f.radioButton(11, {192, 162, 36, 10}, "CTL8-BOTTOM", "Bottom", 1);
+  f.radioButton(9, {120, 162, 40, 10}, "CTL8-TOP", "Top", 1);
+  f.radioButton(10, {120, 172, 100, 10}, "CTL8-VCENTER", "Vertically center", 1);
+  f.radioButton(11, {166, 162, 60, 10}, "CTL8-BOTTOM", "Bottom", 1);
   f.groupBox({116, 186, 115, 32}, "Position label horizontally");
-  f.radioButton(12, {120, 196, 34, 10}, "CTL8-LEFT", "Left justify", 2);
-  f.radioButton(13, {154, 196, 36, 10}, "CTL8-CENTER", "Center", 2);
-  f.radioButton(14, {192, 196, 36, 10}, "CTL8-RIGHT", "Right justify", 2);
+  f.radioButton(12, {120, 196, 50, 10}, "CTL8-LEFT", "Left justify", 2);
+  f.radioButton(13, {120, 206, 60, 10}, "CTL8-CENTER", "Center", 2);
+  f.radioButton(14, {172, 196, 56, 10}, "CTL8-RIGHT", "Right justify", 2);
 
   f.groupBox({6, 226, 231, 62}, "Runtime behavior");
   f.checkBox(18, {12, 236, 100, 10}, "CTL8-TABSTOP", "Tab stops here");

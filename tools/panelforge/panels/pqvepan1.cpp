@@ -115,11 +115,11 @@ void behaviourPage(PanelForge& f) {
 
 void statusBarPage(PanelForge& f) {
   f.onPage(f.page("Status Bar Cells"));
-  f.staticText({4, 2, 230, 40},
+  f.staticText({4, 2, 230, 56},
                "To set cell usage, double-click or right-click the item.\r\n\r\nSlow-click the Characters column to "
                "set the width.\r\n\r\nWindows applications customarily include a status bar in the main window.  "
                "Popups do not generally have a status bar.");
-  const int cells = f.listView(48, {4, 44, 230, 96}, "PAN1-CELLS", 20, 2,
+  const int cells = f.listView(48, {4, 60, 230, 80}, "PAN1-CELLS", 20, 2,
                                {{"Characters", 3, 40},
                                 {"Cell", 2, 22},
                                 {"Status bar cell usage (right click to define)", 30, 160}},
