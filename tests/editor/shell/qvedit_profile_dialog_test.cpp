@@ -18,6 +18,7 @@
 #include "editor/base/application_profile.h"
 #include "tests/editor/base/profile_test_support.h"
 #include "tests/editor/shell/editor_run.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/dialog_driver.h"
@@ -130,6 +131,8 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
          EXPECT_EQ(textOf(field), "C:\\APPS\\PANELS\\");
          for (const int button : {IDCANCEL, IDOK}) {
            DialogDriver browse({}, button, editor.processId());
+           // A click while the sheet's call still sets itself up is lost.
+           ASSERT_TRUE(untilLoopWaits(sheet));
            click(controlById(sheet, kBrowseSource));
            ASSERT_TRUE(waitUntil([&] { return browse.handled(); }, kEditorWait)) << "no folder dialog";
            EXPECT_EQ(browse.title(), "Browse for Folder");
