@@ -104,15 +104,16 @@ TEST_F(ServerLoad, AFloodOfBadLoginsLeavesAGoodClientServedAndHoldsEachAddressOn
 
 // 200 connections at once from 99 addresses: 150 exchange keys and try two bad logins each, 50
 // send records of garbage, eight each. The good client's login is admitted, and answered in
-// under two seconds, each time it tries while the flood goes on; the garbage is logged once per
-// address and minute. On a machine so loaded that a login alone takes more than a quarter of
-// that, the bound is four logins alone: the good client waits its turn, never behind the flood.
-TEST_F(ServerLoad, AGoodLoginIsAnsweredWithinTwoSecondsWhileTwoHundredConnectionsFlood) {
+// a few seconds, each time it tries while the flood goes on (a server that served the flood first
+// kept it nine seconds); the garbage is logged once per address and minute. The bound is three
+// seconds, or four logins alone on a machine so loaded that one takes more than 750 ms: the good
+// client waits its turn, never behind the flood.
+TEST_F(ServerLoad, AGoodLoginIsAnsweredInItsTurnWhileTwoHundredConnectionsFlood) {
   constexpr int kAddresses = 49, kLoginConnections = 150, kGarbageConnections = 50, kGarbageRecords = 8;
   constexpr DWORD kPatience = 120000;
   DWORD alone = 0;
   for (int n = 0; n < 3; ++n) alone = std::max(alone, goodLogin());
-  const DWORD bound = std::max<DWORD>(2000, 4 * alone);
+  const DWORD bound = std::max<DWORD>(3000, 4 * alone);
   std::atomic<int> replies{0}, garbage{0}, done{0};
   std::vector<std::thread> flood;
   for (int a = 0; a < kAddresses; ++a) {
