@@ -51,8 +51,15 @@ std::string shellQuoted(const std::string& text) {
 HostRun runHostCommand(const std::string& command, DWORD timeoutMs) {
   HostRun run;
   if (command.find('"') != std::string::npos) return run;
-  const std::string base =
-      "/tmp/qv-host-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+  // Process ids repeat across prefixes (two runs of the suite side by side): the moment of the
+  // first run keeps one run's files apart from another's.
+  static const unsigned long long started = [] {
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    return static_cast<unsigned long long>(now.QuadPart);
+  }();
+  const std::string base = "/tmp/qv-host-" + std::to_string(GetCurrentProcessId()) + "-" +
+                           std::to_string(started) + "-" + std::to_string(++runs);
   const std::string output = base + ".out", code = base + ".code";
   const std::string script =
       "(" + command + ") >" + output + " 2>&1; echo $? >" + base + ".part; mv " + base + ".part " + code;
