@@ -15,7 +15,6 @@
 #include <windows.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "runtime/records/session_records.h"
 #include "runtime/records/winapi_record.h"
 #include "tests/runtime/net/peer_cipher.h"
+#include "tests/support/whole_file.h"
 
 namespace {
 
@@ -42,11 +42,9 @@ void result(const std::string& line) {
   lines.push_back(line);
   char file[MAX_PATH] = {};
   if (GetEnvironmentVariableA("CLIENT_JOB_RESULTS", file, MAX_PATH) == 0) return;
-  {
-    std::ofstream out(std::string(file) + ".tmp", std::ios::binary | std::ios::trunc);
-    for (const std::string& l : lines) out << l << "\n";
-  }
-  MoveFileExA((std::string(file) + ".tmp").c_str(), file, MOVEFILE_REPLACE_EXISTING);
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  qv::test::writeWhole(file, text);
 }
 
 struct Job {

@@ -16,6 +16,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/host_command.h"
+#include "tests/support/whole_file.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ QV_CHILD_CASE(hold_claim) {
   const PortClaim pair(2);
   if (pair.port() == 0) return 90;
   const std::string out = variable(kOutVariable);
-  {
-    std::ofstream part(out + ".part");
-    part << pair.port() << "\n";
-  }
-  MoveFileExA((out + ".part").c_str(), out.c_str(), MOVEFILE_REPLACE_EXISTING);
+  if (!qv::test::writeWhole(out, std::to_string(pair.port()) + "\n")) return 91;
   return qv::test::waitUntil([] { return exists(variable(kReleaseVariable)); }, kHoldMs) ? 0 : 91;
 }
 

@@ -1,6 +1,7 @@
 // The server under test: its folders, its files, its registry value, its clock and its windows.
 #include "tests/server/server_fixture.h"
 
+#include <gtest/gtest.h>
 #include <winsock2.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "common/display_number.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/port_claim.h"
+#include "tests/support/whole_file.h"
 
 namespace qv::test {
 namespace {
@@ -16,14 +18,10 @@ namespace {
 constexpr char kServerKey[] = "Software\\Brevlund\\GUI Quorvel Network Server\\Server Files";
 constexpr DWORD kStartMs = 30000;
 
-// A file written whole: a temporary name in the same folder, then the rename.
-void writeWhole(const std::string& path, std::string_view bytes) {
-  const std::string partial = path + ".part";
-  HANDLE h = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(h);
-  MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+// The server polls its clock and fault files: a write it does not see would leave a case waiting
+// for a minute that never comes, so a failed write fails the case.
+void writeOrFail(const std::string& path, std::string_view bytes) {
+  if (!qv::test::writeWhole(path, bytes)) ADD_FAILURE() << "could not replace " << path << ": " << GetLastError();
 }
 
 std::string windowText(HWND w) {
@@ -111,7 +109,7 @@ std::string TestServer::installProgram(const std::string& file, const std::strin
   return path;
 }
 
-void TestServer::writeIni(const std::string& text) { writeWhole(root_.path() + "\\bin\\QVSERVER.INI", text); }
+void TestServer::writeIni(const std::string& text) { writeOrFail(root_.path() + "\\bin\\QVSERVER.INI", text); }
 
 void TestServer::createFiles(bool config, bool menus, bool users, bool addresses, bool record1) {
   Settings s = settings_;
@@ -215,10 +213,10 @@ void TestServer::setLocation(const std::string& value) {
   RegCloseKey(key);
 }
 
-void TestServer::setClock(std::string_view stamp) { writeWhole(root_.path() + "\\clock.txt", stamp); }
+void TestServer::setClock(std::string_view stamp) { writeOrFail(root_.path() + "\\clock.txt", stamp); }
 
 void TestServer::askWaitFaults(int serial, int code, int count) {
-  writeWhole(root_.path() + "\\faults.txt",
+  writeOrFail(root_.path() + "\\faults.txt",
              std::to_string(serial) + " " + std::to_string(code) + " " + std::to_string(count));
 }
 

@@ -9,6 +9,18 @@
 
 namespace qv::test {
 
+// Wine refuses to rename over a file another process has open, however it shares it: a reader of
+// the file (a program polling it) holds it for a moment, so a refused rename is tried again.
+inline bool replaceFile(const std::string& from, const std::string& to) {
+  constexpr DWORD kReaderHoldMs = 5000;
+  const DWORD start = GetTickCount();
+  while (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (GetLastError() != ERROR_ACCESS_DENIED || GetTickCount() - start >= kReaderHoldMs) return false;
+    Sleep(1);
+  }
+  return true;
+}
+
 // False when the temporary file cannot be written or the rename fails; nothing is left half written.
 inline bool writeWhole(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".part" + std::to_string(GetCurrentProcessId());
@@ -18,7 +30,7 @@ inline bool writeWhole(const std::string& path, std::string_view bytes) {
   const bool wrote = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                      written == bytes.size();
   CloseHandle(h);
-  if (wrote && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  if (wrote && replaceFile(temporary, path)) return true;
   DeleteFileA(temporary.c_str());
   return false;
 }

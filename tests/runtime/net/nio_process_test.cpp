@@ -14,6 +14,7 @@
 #include "tests/support/port_claim.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/traced_run.h"
+#include "tests/support/whole_file.h"
 
 namespace {
 
@@ -190,12 +191,7 @@ bool readWhole(const std::string& path, std::string& bytes, std::size_t size) {
 }
 
 void writeWhole(const std::string& path, const void* data, std::size_t size) {
-  const std::string partial = path + ".part";
-  {
-    std::ofstream out(partial, std::ios::binary);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
-  MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+  qv::test::writeWhole(path, std::string_view(static_cast<const char*>(data), size));
 }
 
 QV_CHILD_CASE(takes_over_socket) {

@@ -15,6 +15,7 @@
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
 #include "tools/panelforge/panel_builder.h"
+#include "tests/support/whole_file.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ void leaveCommandLine() {
   const bool hold = std::string(GetCommandLineA()).find(" /HOLD ") != std::string::npos;
   const std::string name = folder + "\\" + std::to_string(GetCurrentProcessId());
   const std::string line = GetCommandLineA();
-  const HANDLE h = CreateFileA((name + ".tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  WriteFile(h, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-  CloseHandle(h);
-  MoveFileExA((name + ".tmp").c_str(), (name + ".txt").c_str(), MOVEFILE_REPLACE_EXISTING);
+  if (!qv::test::writeWhole(name + ".txt", line)) return;
   if (hold) holdUntilTold(folder);
 }
 
