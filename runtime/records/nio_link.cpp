@@ -1,6 +1,7 @@
 // The typed link: each call sets the record's items for its function code and makes one QV_NIO call.
 #include "runtime/records/nio_link.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "common/fixed_text.h"
@@ -103,7 +104,11 @@ NioLink::Wait NioLink::pollReadable() {
 }
 
 NioLink::Wait NioLink::waitReadable(std::int32_t slices) {
-  for (std::int32_t slice = 0; slice < slices; ++slice) {
+  // The slices stand for a length of time: on a busy machine each wait runs late, so the time that
+  // passed ends the wait, not the count of waits made.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(std::int64_t{slices} * kWaitSliceMs);
+  while (Clock::now() < limit) {
     const Wait wait = waitReadable();
     if (wait != Wait::TimedOut) return wait;
   }
