@@ -14,9 +14,9 @@ namespace {
 
 constexpr char kUntyped = '\0';
 // A first statement reads 64 rows; each that goes on where the last one ended reads twice as
-// many, up to 1024.
+// many, up to 4096 (about 6 MB of user records): a statement costs about as much as 300 rows.
 constexpr std::size_t kFirstRowsAhead = 64;
-constexpr std::size_t kMostRowsAhead = 1024;
+constexpr std::size_t kMostRowsAhead = 4096;
 constexpr std::uint32_t kAheadMs = 20;
 constexpr char kTypeLetters[] = {'N', 'S'};
 
@@ -151,12 +151,12 @@ void KeyedFile::runReads(CioControlBlock& block, std::span<char> area, char lett
 
 void KeyedFile::readOne(CioControlBlock& block, std::span<char> area, bool ascending, char letter,
                         std::string_view entry, bool noLocks) {
-  std::string metKey;
-  const FileStatus status = readInOrder(area, ascending, letter, metKey, noLocks);
+  bool met = false;
+  const FileStatus status = readInOrder(area, ascending, letter, met, noLocks);
   if (status == FileStatus::kAtEnd && kind_.typed) {
     setDigits(block.CIO_POSITION, ascending ? kLastPosition : 0);
   } else {
-    reportPosition(block, metKey.empty() ? keyOf(area) : metKey);
+    reportPosition(block, met ? std::string_view(position_.key) : std::string_view(area.data(), kind_.keySize));
   }
   if (area.size() > kind_.table.recordSize) area[kind_.table.recordSize] = ' ';
   answer(block, status, entry, table_.detail());
@@ -196,8 +196,7 @@ FileStatus KeyedFile::readByKey(std::span<char> area, bool withLock, std::string
   return FileStatus::kOk;
 }
 
-FileStatus KeyedFile::readInOrder(std::span<char> area, bool ascending, char letter, std::string& metKey,
-                                  bool noLocks) {
+FileStatus KeyedFile::readInOrder(std::span<char> area, bool ascending, char letter, bool& met, bool noLocks) {
   FileStatus status = table_.mayRead();
   if (status != FileStatus::kOk) return status;
   const Row* row = nullptr;
@@ -205,8 +204,9 @@ FileStatus KeyedFile::readInOrder(std::span<char> area, bool ascending, char let
   if (status != FileStatus::kOk) return status;
   if (kind_.typed && (row->key.empty() || row->key[0] != letter)) return FileStatus::kAtEnd;
   // A record that cannot be returned is still passed: the next read goes on beyond it.
-  position_ = Position{row->key, false};
-  metKey = row->key;
+  position_.key.assign(row->key);
+  position_.inclusive = false;
+  met = true;
   if (!noLocks && table_.lockedElsewhere(rowKey(row->key)))
     return table_.fail(FileStatus::kLocked, "held by another process");
   if (row->record.size() != kind_.table.recordSize)

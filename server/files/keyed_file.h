@@ -77,7 +77,8 @@ class KeyedFile {
   // The row a read in order meets next, read ahead when the rows read ahead do not tell.
   FileStatus nextRow(bool ascending, const Row*& row);
   FileStatus readByKey(std::span<char> area, bool withLock, std::string& metKey);
-  FileStatus readInOrder(std::span<char> area, bool ascending, char letter, std::string& metKey, bool noLocks);
+  // The position then holds the key of a row met, whatever the status (`met`).
+  FileStatus readInOrder(std::span<char> area, bool ascending, char letter, bool& met, bool noLocks);
   FileStatus anyFrom(const std::string& key, const std::string& high, bool& found);
   FileStatus start(CioControlBlock& block, std::span<char> area, Operation operation, char letter);
   void reportPosition(CioControlBlock& block, std::string_view key);
