@@ -37,11 +37,19 @@ std::string signedDisplay(std::int64_t value, int digits) {
   return (value < 0 ? "-" : "+") + zeroPadded(value, digits);
 }
 
+// Digits from the right, in 32-bit steps once the value allows: on the 32-bit target each 64-bit
+// division is a call. A value of more digits than the field leaves the field as it was.
 bool setDigits(std::span<char> field, std::int64_t value) {
-  if (value < 0) return false;
-  const std::string text = zeroPadded(value, static_cast<int>(field.size()));
-  if (digitsValue(text) != value) return false;
-  std::copy(text.begin(), text.end(), field.begin());
+  if (value < 0 || field.empty() || field.size() > 18) return false;
+  char digits[18];
+  std::uint64_t wide = static_cast<std::uint64_t>(value);
+  std::size_t i = field.size();
+  for (; i > 0 && wide > 0xFFFFFFFFu; wide /= 10) digits[--i] = static_cast<char>('0' + wide % 10);
+  if (wide > 0xFFFFFFFFu) return false;
+  std::uint32_t narrow = static_cast<std::uint32_t>(wide);
+  for (; i > 0; narrow /= 10) digits[--i] = static_cast<char>('0' + narrow % 10);
+  if (narrow != 0) return false;
+  std::copy(digits, digits + field.size(), field.begin());
   return true;
 }
 

@@ -108,20 +108,23 @@ void RecordList::fromKey(ServerFiles& files, bool downwards) {
 void RecordList::fill(ServerFiles& files, bool downwards, bool fromFileEnd) {
   const int last = block_.rows();
   const Operation read = downwards ? Operation::kReadNext : Operation::kReadPrevious;
-  for (int n = downwards ? 1 : last;; n += downwards ? 1 : -1) {
+  int n = downwards ? 1 : last;
+  // The block's reads at one call of the file program, each row as its read answers.
+  source_.reads(files, read, last, [&](FileStatus status) {
     lastRow_ = n;
-    const FileStatus status = source_.call(files, read);
     if (status == FileStatus::kAtEnd) {
       // The record before the end is the file's last (or, upwards, its first).
       if (downwards && n > 1) block_.setRowPosition(n - 1, kLastPosition);
       if (!downwards && n < last) block_.setRowPosition(n + 1, 0);
-      return;
+      return false;
     }
-    if (status != FileStatus::kOk) return;
+    if (status != FileStatus::kOk) return false;
     const bool fileEnd = fromFileEnd && n == (downwards ? 1 : last);
     store(n, fileEnd ? (downwards ? 0 : kLastPosition) : std::clamp(files.position(), 1, kLastPosition - 1));
-    if (n == (downwards ? last : 1)) return;
-  }
+    if (n == (downwards ? last : 1)) return false;
+    n += downwards ? 1 : -1;
+    return true;
+  });
 }
 
 void RecordList::store(int n, std::int32_t position) {

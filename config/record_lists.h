@@ -53,8 +53,10 @@ class ListSource {
  public:
   virtual ~ListSource() = default;
   virtual FileStatus call(ServerFiles& files, Operation operation) = 0;
+  // Up to `most` reads in order at one call of the file program (ServerFiles::reads).
+  virtual void reads(ServerFiles& files, Operation operation, int most, const ServerFiles::ReadEach& each) = 0;
   virtual void setKey(std::string_view key) = 0;
-  virtual std::string key() const = 0;
+  virtual std::string_view key() const = 0;
   virtual void columns(std::span<char> row) const = 0;
 };
 
@@ -68,13 +70,16 @@ class FileListSource : public ListSource {
   FileListSource(Entry entry, KeyOf keyOf, Columns columns) : entry_(entry), keyOf_(keyOf), columns_(columns) {}
 
   FileStatus call(ServerFiles& files, Operation operation) override { return (files.*entry_)(operation, record); }
+  void reads(ServerFiles& files, Operation operation, int most, const ServerFiles::ReadEach& each) override {
+    files.reads(operation, record, most, each);
+  }
   void setKey(std::string_view key) override {
     const std::span<char> field = keyOf_(record);
     for (std::size_t i = 0; i < field.size(); ++i) field[i] = i < key.size() ? key[i] : ' ';
   }
-  std::string key() const override {
+  std::string_view key() const override {
     const std::span<char> field = keyOf_(const_cast<Record&>(record));
-    return std::string(field.data(), field.size());
+    return std::string_view(field.data(), field.size());
   }
   void columns(std::span<char> row) const override { columns_(record, row); }
 

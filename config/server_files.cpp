@@ -69,6 +69,21 @@ FileStatus ServerFiles::addresses(Operation operation, files::SubnetRecord& addr
   return answered(block, "SUB-IO");
 }
 
+void ServerFiles::reads(Operation operation, files::ApplicationArea& application, int most, const ReadEach& each) {
+  files::setOperation(block, operation);
+  files::readsInOrder(block, application, most, [&] { return each(answered(block, "MNU-IO")); });
+}
+
+void ServerFiles::reads(Operation operation, files::UserRecord& user, int most, const ReadEach& each) {
+  files::setOperation(block, operation);
+  files::readsInOrder(block, user, most, [&] { return each(answered(block, "USR-IO")); });
+}
+
+void ServerFiles::reads(Operation operation, files::SubnetRecord& address, int most, const ReadEach& each) {
+  files::setOperation(block, operation);
+  files::readsInOrder(block, address, most, [&] { return each(answered(block, "SUB-IO")); });
+}
+
 std::int32_t ServerFiles::position() const {
   std::int32_t value = 0;
   for (char c : block.CIO_POSITION) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ class ServerFiles {
   FileStatus applications(Operation operation, files::ApplicationArea& application);
   FileStatus users(Operation operation, files::UserRecord& user);
   FileStatus addresses(Operation operation, files::SubnetRecord& address);
+  // Up to `most` reads in order ("07" or "08") of one of the keyed files at one call of the file
+  // program; `each` takes each read's status (the record in the area) and answers whether to go on.
+  using ReadEach = std::function<bool(FileStatus)>;
+  void reads(Operation operation, files::ApplicationArea& application, int most, const ReadEach& each);
+  void reads(Operation operation, files::UserRecord& user, int most, const ReadEach& each);
+  void reads(Operation operation, files::SubnetRecord& address, int most, const ReadEach& each);
 
   // The position of the last keyed read, 0 to 100000000, and the one a start "17" takes.
   std::int32_t position() const;

@@ -102,6 +102,24 @@ void LOG_IO(CioControlBlock& block, LogLine& line) try { program().log.run(block
   failedCall(block, "LOG-IO");
 }
 
+void readsInOrder(CioControlBlock& block, ApplicationArea& application, int most, const ReadEach& each) try {
+  program().applications.runReads(block, areaOf(application), '\0', "MNU-IO", most, each);
+} catch (...) {
+  failedCall(block, "MNU-IO");
+}
+
+void readsInOrder(CioControlBlock& block, UserRecord& user, int most, const ReadEach& each) try {
+  program().users.runReads(block, areaOf(user), '\0', "USR-IO", most, each);
+} catch (...) {
+  failedCall(block, "USR-IO");
+}
+
+void readsInOrder(CioControlBlock& block, SubnetRecord& address, int most, const ReadEach& each) try {
+  program().addresses.runReads(block, areaOf(address), 'N', "SUB-IO", most, each);
+} catch (...) {
+  failedCall(block, "SUB-IO");
+}
+
 PasswordCheck checkPassword(CioControlBlock& block, PasswordKind kind, std::string_view userId,
                             const char (&offered)[kPasswordSize]) try {
   PasswordPlace place = placeOf(kind, userId);

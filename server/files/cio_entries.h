@@ -5,6 +5,7 @@
 // and read CIO-FILE-STATUS afterwards. The state of the open files lives as long as the process.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "server/files/control_block.h"
@@ -26,6 +27,15 @@ void SUB_IO(CioControlBlock& block, SubnetRecord& address);
 void SER_IO(CioControlBlock& block, SubnetRecord& address);
 // The server's log, "SERVER.LOG" or with the farm member's two digits before it.
 void LOG_IO(CioControlBlock& block, LogLine& line);
+
+// Up to `most` reads in key order of MNU-IO, USR-IO or SUB-IO (the block's "07" or "08"), each
+// as one call of the entry would make it, with one probe of the other processes' record locks for
+// all of them: after each, with its status and position in the block and its record in the area,
+// `each` answers whether to read on. A lock taken after the first read began may go unseen.
+using ReadEach = std::function<bool()>;
+void readsInOrder(CioControlBlock& block, ApplicationArea& application, int most, const ReadEach& each);
+void readsInOrder(CioControlBlock& block, UserRecord& user, int most, const ReadEach& each);
+void readsInOrder(CioControlBlock& block, SubnetRecord& address, int most, const ReadEach& each);
 
 // Checks a password offered at login: a user's (USR-IO open) or the default one of settings
 // record 1 (CFG-IO open, `userId` unused). A plain password of an older file that matches is

@@ -61,12 +61,29 @@ std::unique_ptr<Database> Database::open(const std::string& ansiPath, bool creat
       "PRAGMA journal_mode=DELETE; PRAGMA secure_delete=ON; PRAGMA synchronous=FULL; PRAGMA "
       "cache_size=-16384;");
   if (code != SQLITE_OK) return nullptr;
+  d->file_ = CreateFileA(ansiPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   return d;
 }
 
 Database::~Database() {
+  if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
   for (auto& [sql, s] : statements_) sqlite3_finalize(s);
   sqlite3_close(db_);
+}
+
+// The counter is the header's big-endian word at byte 24. A seek and a plain read are served
+// without a round trip to the Wine server, which a read at an offset given with it is not.
+std::optional<std::uint32_t> Database::changeCounter() {
+  unsigned char bytes[4] = {};
+  DWORD got = 0;
+  LARGE_INTEGER at;
+  at.QuadPart = 24;
+  if (file_ == INVALID_HANDLE_VALUE || !SetFilePointerEx(file_, at, nullptr, FILE_BEGIN) ||
+      !ReadFile(file_, bytes, sizeof bytes, &got, nullptr) || got != sizeof bytes)
+    return std::nullopt;
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+         bytes[3];
 }
 
 Statement Database::statement(const char* sql) {

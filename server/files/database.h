@@ -4,10 +4,12 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,10 +60,14 @@ class Database {
   int changes() const { return sqlite3_changes(db_); }
   std::string message() const { return sqlite3_errmsg(db_); }
   int lastCode() const { return sqlite3_extended_errcode(db_); }
+  // The file's change counter as it stands on disk, which every commit of any connection moves;
+  // read without a lock or a transaction (nothing when it cannot be read).
+  std::optional<std::uint32_t> changeCounter();
 
  private:
   explicit Database(sqlite3* db) : db_(db) {}
   sqlite3* db_;
+  HANDLE file_ = INVALID_HANDLE_VALUE;  // the database file for its change counter
   std::map<const char*, sqlite3_stmt*> statements_;
 };
 

@@ -3,6 +3,8 @@
 // report their relative position. The address file's type letter keeps each entry to its records.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -28,6 +30,12 @@ class KeyedFile {
   // Runs the block's operation on the caller's area (the record, and for MNU-IO its filler byte);
   // `letter` is the entry's type letter of a typed file.
   void run(CioControlBlock& block, std::span<char> area, char letter, std::string_view entry);
+  // Up to `most` reads in order (the block's "07" or "08") one after the other, each as its own
+  // call would make it, the record locks of other processes probed once for all of them when none
+  // is held; `each` sees each read's status and record and answers whether to go on. Another
+  // operation runs once.
+  void runReads(CioControlBlock& block, std::span<char> area, char letter, std::string_view entry, int most,
+                const std::function<bool()>& each);
 
   TableFile& table() { return table_; }
   const KeyRange& range(char letter) { return ranges_[letter]; }
@@ -39,22 +47,39 @@ class KeyedFile {
     bool inclusive = true;
   };
 
-  // Rows read ahead by one statement for the reads in order that follow: only for reads in one
-  // direction one after the other, dropped by any other operation and once a few milliseconds old,
-  // so that a row is no older than the time one statement gives it.
-  struct ReadAhead {
-    std::vector<Row> rows;
-    std::size_t next = 0;
-    bool ascending = true;
-    std::uint32_t tick = 0;
-    void drop() { rows.clear(), next = 0; }
+  // Where the rows one statement read ahead are known to be all the rows: from a key (or just
+  // above or below it), or up to the table's end.
+  struct Bound {
+    std::string key;
+    bool inclusive = true;
+    bool tableEnd = false;
   };
+  // The rows read ahead for the reads in order and the starts that follow, in either direction,
+  // while no commit has moved the database's change counter and for a few milliseconds at most.
+  // A run of reads in one direction reads more rows at each statement.
+  struct ReadAhead {
+    RowRun run;
+    Bound low, high;
+    bool valid = false;
+    bool ascending = true;
+    std::size_t size = 0;
+    std::uint32_t tick = 0;
+  };
+  static constexpr std::ptrdiff_t kBeyond = -1;  // the rows read ahead do not tell
+  static constexpr std::ptrdiff_t kTableEnd = -2;
 
+  void readOne(CioControlBlock& block, std::span<char> area, bool ascending, char letter, std::string_view entry,
+               bool noLocks);
+  void keepAheadIfCurrent();
+  // The index of the row a read in order from the position meets among the rows read ahead.
+  std::ptrdiff_t aheadIndex(const std::string& from, bool inclusive, bool ascending) const;
   FileStatus open(const CioControlBlock& block, OpenMode mode);
-  // The row a read in order meets next, read ahead when none is left; readInOrder passes it.
-  FileStatus nextRow(bool ascending, Row& row);
+  // The row a read in order meets next, read ahead when the rows read ahead do not tell.
+  FileStatus nextRow(bool ascending, const Row*& row);
   FileStatus readByKey(std::span<char> area, bool withLock, std::string& metKey);
-  FileStatus readInOrder(std::span<char> area, bool ascending, char letter, std::string& metKey);
+  // The position then holds the key of a row met, whatever the status (`met`).
+  FileStatus readInOrder(std::span<char> area, bool ascending, char letter, bool& met, bool noLocks);
+  FileStatus anyFrom(const std::string& key, const std::string& high, bool& found);
   FileStatus start(CioControlBlock& block, std::span<char> area, Operation operation, char letter);
   void reportPosition(CioControlBlock& block, std::string_view key);
   void recomputeRanges();

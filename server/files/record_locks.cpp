@@ -36,8 +36,9 @@ std::uint64_t lockOffsetOf(std::string_view table, std::string_view key) {
   return h & ((1ull << 62) - 1);
 }
 
-bool RecordLocks::open(const std::string& path) {
+bool RecordLocks::open(const std::string& path, std::string_view table) {
   close();
+  holders_ = (1ull << 62) | lockOffsetOf(table, {});
   file_ = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                       FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -55,15 +56,36 @@ void RecordLocks::close() {
   held_.clear();
 }
 
-bool RecordLocks::lock(std::uint64_t offset) {
-  if (holds(offset)) return true;
+bool RecordLocks::lockRetrying(std::uint64_t offset, DWORD flags) {
   const DWORD start = GetTickCount();
-  while (!tryLock(file_, offset, LOCKFILE_EXCLUSIVE_LOCK)) {
+  while (!tryLock(file_, offset, flags)) {
     if (GetTickCount() - start >= kProbeGraceMs) return false;
     Sleep(1);
   }
+  return true;
+}
+
+// The holders byte is taken before the first record lock and given back after the last, so that
+// no record lock stands without it. Only a probe holds it exclusively, for a moment.
+bool RecordLocks::lock(std::uint64_t offset) {
+  if (holds(offset)) return true;
+  if (held_.empty() && !lockRetrying(holders_, 0)) return false;
+  if (!lockRetrying(offset, LOCKFILE_EXCLUSIVE_LOCK)) {
+    dropHolder();
+    return false;
+  }
   held_.insert(offset);
   return true;
+}
+
+bool RecordLocks::noneHeld() {
+  if (!held_.empty() || !tryLock(file_, holders_, LOCKFILE_EXCLUSIVE_LOCK)) return false;
+  unlock(file_, holders_);
+  return true;
+}
+
+void RecordLocks::dropHolder() {
+  if (held_.empty()) unlock(file_, holders_);
 }
 
 bool RecordLocks::lockedElsewhere(std::uint64_t offset) {
@@ -74,12 +96,16 @@ bool RecordLocks::lockedElsewhere(std::uint64_t offset) {
 }
 
 void RecordLocks::release(std::uint64_t offset) {
-  if (held_.erase(offset) != 0) unlock(file_, offset);
+  if (held_.erase(offset) == 0) return;
+  unlock(file_, offset);
+  dropHolder();
 }
 
 void RecordLocks::releaseAll() {
+  if (held_.empty()) return;
   for (const std::uint64_t offset : held_) unlock(file_, offset);
   held_.clear();
+  dropHolder();
 }
 
 }  // namespace qv::files

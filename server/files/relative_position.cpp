@@ -20,6 +20,7 @@ Wide product(std::uint64_t a, std::uint64_t b) {
 
 // floor(n / d) for a quotient that fits in 64 bits (n.high < d), by shifting and subtracting.
 std::uint64_t quotient(Wide n, std::uint64_t d) {
+  if (n.high == 0) return n.low / d;
   std::uint64_t remainder = n.high, q = 0;
   for (int bit = 63; bit >= 0; --bit) {
     const bool carry = (remainder >> 63) != 0;

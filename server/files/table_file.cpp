@@ -71,7 +71,7 @@ FileStatus TableFile::open(const CioControlBlock& block, OpenMode mode) {
     db_.reset();
     return status;
   }
-  if (!locks_.open(*folder + kLockFileName)) {
+  if (!locks_.open(*folder + kLockFileName, d_.table)) {
     db_.reset();
     return fail(FileStatus::kRefused, std::string(kLockFileName) + " cannot be opened");
   }
@@ -143,17 +143,29 @@ FileStatus TableFile::read(const RowKey& key, bool withLock, std::string& record
 }
 
 FileStatus TableFile::step(std::string_view from, bool ascending, bool inclusive, std::size_t most,
-                           std::vector<Row>& rows) {
-  rows.clear();
+                           RowRun& run) {
+  run.count = 0;
+  run.version.reset();
   const std::string& sql = ascending ? (inclusive ? sql_->nextFrom : sql_->next)
                                      : (inclusive ? sql_->previousFrom : sql_->previous);
   Statement s = bound(sql.c_str(), RowKey{from, std::nullopt});
   if (!s.prepared()) return failedCode(db_->lastCode());
   s.bind(2, static_cast<std::int64_t>(most));
   int step;
-  while ((step = s.step()) == SQLITE_ROW) rows.push_back(Row{std::string(s.bytes(0)), std::string(s.bytes(1))});
-  if (step != SQLITE_DONE) return failedCode(db_->lastCode());
-  return rows.empty() ? FileStatus::kAtEnd : FileStatus::kOk;
+  while ((step = s.step()) == SQLITE_ROW) {
+    // No commit can move the counter while the statement holds its read lock.
+    if (run.count == 0) run.version = db_->changeCounter();
+    if (run.rows.size() == run.count) run.rows.emplace_back();
+    Row& row = run.rows[run.count++];
+    row.key.assign(s.bytes(0));
+    row.record.assign(s.bytes(1));
+  }
+  if (step != SQLITE_DONE) {
+    run.count = 0;
+    return failedCode(db_->lastCode());
+  }
+  if (!ascending) std::reverse(run.rows.begin(), run.rows.begin() + static_cast<std::ptrdiff_t>(run.count));
+  return run.count == 0 ? FileStatus::kAtEnd : FileStatus::kOk;
 }
 
 FileStatus TableFile::anyFrom(std::string_view from, bool inclusive, std::string_view high, bool& found) {

@@ -43,6 +43,15 @@ struct Row {
   std::string record;
 };
 
+// The rows one statement met in key order, ascending whatever the statement's direction; their
+// storage serves the next statement again. `version` is the database's change counter while the
+// statement held its read lock.
+struct RowRun {
+  std::vector<Row> rows;  // the first `count` are the rows met
+  std::size_t count = 0;
+  std::optional<std::uint32_t> version;
+};
+
 class TableFile {
  public:
   explicit TableFile(const TableDescription& d);
@@ -68,8 +77,11 @@ class TableFile {
   FileStatus read(const RowKey& key, bool withLock, std::string& record);
   // The next rows after (or from) a key in ascending or descending order, at most `most`, read by
   // one statement ("10" when none); the lock and the length are for the caller to test.
-  FileStatus step(std::string_view from, bool ascending, bool inclusive, std::size_t most, std::vector<Row>& rows);
+  FileStatus step(std::string_view from, bool ascending, bool inclusive, std::size_t most, RowRun& run);
   bool lockedElsewhere(const RowKey& key);
+  // True when no other process holds a record lock of the file (one probe for any number of reads).
+  bool noLocksElsewhere() { return locks_.noneHeld(); }
+  std::optional<std::uint32_t> changeCounter() { return db_ ? db_->changeCounter() : std::nullopt; }
   // Whether a row lies between the bounds, from a key in ascending order.
   FileStatus anyFrom(std::string_view from, bool inclusive, std::string_view high, bool& found);
   // The lowest and highest keys between two bounds (empty when none).

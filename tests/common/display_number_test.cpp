@@ -20,6 +20,14 @@ TEST(DisplayNumber, DigitFieldsRefuseValuesThatDoNotFit) {
   EXPECT_FALSE(qv::setDigits(field, 123456));
   EXPECT_FALSE(qv::setDigits(field, -3));
   EXPECT_EQ(std::string(field, 5), "00520") << "a refused value leaves the field as it was";
+  EXPECT_FALSE(qv::setDigits(field, 1LL << 40));
+  EXPECT_EQ(std::string(field, 5), "00520");
+  char wide[18];
+  EXPECT_TRUE(qv::setDigits(wide, 123456789012345678LL));
+  EXPECT_EQ(std::string(wide, 18), "123456789012345678");
+  EXPECT_TRUE(qv::setDigits(std::span<char>(wide, 10), 4294967296LL));
+  EXPECT_EQ(std::string(wide, 10), "4294967296");
+  EXPECT_FALSE(qv::setDigits(std::span<char>(wide, 9), 4294967296LL));
 }
 
 TEST(DisplayNumber, DigitsValueWantsOnlyDigits) {

@@ -127,8 +127,40 @@ class CioFolder {
   }
   std::string database() const { return dir.file("SERVER.DB"); }
 
+  // Reads in order ("07" or "08") up to `most` or the first "10": one call each, or all at one
+  // call of readsInOrder; each read as " status@position" and, on "00", the area's first 20 bytes.
+  template <class Record>
+  std::string readsOneByOne(std::string_view operation, Record& record, int most) {
+    std::string out;
+    for (int n = 0; n < most; ++n) {
+      io(operation, record);
+      out += seen(record);
+      if (statusOf(block) == "10") break;
+    }
+    return out;
+  }
+  template <class Record>
+  std::string readsAtOneCall(std::string_view operation, Record& record, int most) {
+    std::memcpy(block.CIO_OPERATION, operation.data(), 2);
+    std::string out;
+    readsInOrder(block, record, most, [&] {
+      out += seen(record);
+      return statusOf(block) != "10";
+    });
+    return out;
+  }
+
   ScratchDirectory dir;
   CioControlBlock block;
+
+ private:
+  template <class Record>
+  std::string seen(const Record& record) const {
+    const std::string status = statusOf(block);
+    std::string out = " " + status + "@" + positionOf(block);
+    if (status == "00") out += ":" + std::string(reinterpret_cast<const char*>(&record), 20);
+    return out;
+  }
 };
 
 // A plain connection to a database file, beside the file program's own; like the file program, it

@@ -62,11 +62,14 @@ std::string call(CioControlBlock& b, std::string_view operation, Record& r) {
   return statusOf(b);
 }
 
-// Holds the lock of user HELD until the test asks for its release, then waits to be told to end.
+// Holds the lock of user HELD (once told "go" when QV_CIO_AWAIT_GO is set) until the test asks for
+// its release, then waits to be told to end.
 QV_CHILD_CASE(CioLockHolder) {
   CioControlBlock b = childBlock();
   UserRecord u = user("HELD");
-  if (call(b, "03", u) != "00" || call(b, "09", u) != "00") return 1;
+  if (call(b, "03", u) != "00") return 1;
+  if (!variable("QV_CIO_AWAIT_GO").empty() && !awaitSignal("go")) return 4;
+  if (call(b, "09", u) != "00") return 1;
   if (!signal("locked") || !awaitSignal("release")) return 2;
   call(b, "05", u);
   if (!signal("released") || !awaitSignal("finish")) return 3;
@@ -284,6 +287,48 @@ TEST_F(FileProcessesTest, ARecordLockHoldsAcrossProcessesUntilReleased) {
   u = user("HELD");
   EXPECT_EQ(files.io("09", u), "00") << "released by 05";
   EXPECT_EQ(trimmed(u.USR_LAST_NAME), "LAST-HELD");
+  files.io("05", u);
+  SetEvent(finish);
+  const ChildResult result = holder.wait();
+  EXPECT_TRUE(result.finished);
+  EXPECT_EQ(result.exitCode, 0u);
+}
+
+// A block of reads at one call meets the record another process holds as single reads do, also
+// when the rows were read ahead before the lock was taken and when this process holds a lock too;
+// once the holder releases it, the block reads it again.
+TEST_F(FileProcessesTest, ABlockOfReadsMeetsTheLocksOfAnotherProcess) {
+  users({"AFREE", "HELD", "ZFREE"});
+  HANDLE go = event("go"), locked = event("locked"), release = event("release"), released = event("released"),
+         finish = event("finish");
+  ChildProcess holder("CioLockHolder", options({{"QV_CIO_AWAIT_GO", "1"}}));
+  ASSERT_TRUE(holder.started());
+  const auto block = [&] {
+    UserRecord u = user(std::string(20, '\0'));
+    EXPECT_EQ(files.io("16", u), "00");
+    std::memcpy(files.block.CIO_OPERATION, "07", 2);
+    std::string met;
+    readsInOrder(files.block, u, 10, [&] {
+      const std::string status = statusOf(files.block);
+      met += " " + (status == "00" ? std::string(trimmed(u.USR_ID)) : status);
+      return status != "10";
+    });
+    return met;
+  };
+  EXPECT_EQ(block(), " AFREE HELD ZFREE 10") << "no lock yet";
+  SetEvent(go);
+  ASSERT_EQ(WaitForSingleObject(locked, kWaitMs), WAIT_OBJECT_0) << "the holder took its lock";
+  EXPECT_EQ(block(), " AFREE 9L ZFREE 10") << "the rows read ahead before the lock";
+  UserRecord own = userOf("ZFREE");
+  ASSERT_EQ(files.io("09", own), "00");
+  EXPECT_EQ(block(), " AFREE 9L ZFREE 10") << "with a lock of this process as well";
+  files.io("05", own);
+
+  SetEvent(release);
+  ASSERT_EQ(WaitForSingleObject(released, kWaitMs), WAIT_OBJECT_0);
+  EXPECT_EQ(block(), " AFREE HELD ZFREE 10") << "released by 05";
+  UserRecord u = user("HELD");
+  EXPECT_EQ(files.io("09", u), "00") << "nothing of the holder's is left";
   files.io("05", u);
   SetEvent(finish);
   const ChildResult result = holder.wait();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/display_number.h"
 #include "tests/server/files/cio_fixture.h"
 
 namespace qv::test {
@@ -154,6 +155,87 @@ TEST_F(KeyedFilesTest, ReadsInOrderMeetEachChangeMadeBetweenThem) {
                                  : status);
   }
   EXPECT_EQ(met, " BOB/CHANGED BRUCE/NEW DAVE/LAST-DAVE BRUCE/NEW BOB/CHANGED BRUCE/NEW");
+}
+
+// A block of reads at one call answers each read as the same reads one call each do: statuses,
+// positions and records, both ways, across the rows one statement reads ahead, and to an end.
+TEST_F(KeyedFilesTest, ABlockOfReadsAtOneCallAnswersAsTheReadsOneByOne) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 300; ++i) ids.push_back("USER" + zeroPadded(i * 2, 4));
+  users(ids);
+  struct Case {
+    const char* start;
+    std::string key;
+    const char* read;
+    int most;
+  };
+  const Case cases[] = {
+      {"16", std::string(20, '\0'), "07", 290},  // beyond 64 and 128 rows read ahead
+      {"14", "USER0200", "07", 120},
+      {"14", "USER0200", "08", 150},             // down to the first record, then "10"
+      {"16", std::string(20, '\xFF'), "08", 5},  // from the last
+      {"15", "USER0591", "07", 10},              // the last record, then "10"
+      {"16", "USER0201", "07", 3},               // from a key between two records
+  };
+  for (const Case& c : cases) {
+    UserRecord one = user(""), block = user("");
+    std::memcpy(one.USR_ID, c.key.data(), std::min(c.key.size(), sizeof one.USR_ID));
+    block = one;
+    ASSERT_EQ(files.io(c.start, one), "00") << c.key;
+    const std::string expected = files.readsOneByOne(c.read, one, c.most);
+    ASSERT_EQ(files.io(c.start, block), "00") << c.key;
+    EXPECT_EQ(files.readsAtOneCall(c.read, block, c.most), expected) << c.start << " " << c.key << " " << c.read;
+    EXPECT_EQ(bytesOf(block), bytesOf(one)) << "the last read's area";
+  }
+
+  // The address entries' type letter ends a block as it ends single reads.
+  SubnetRecord s = address('N', "");
+  ASSERT_EQ(files.sub("02", s), "00");
+  for (const char* text : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
+    SubnetRecord w = address('N', text);
+    ASSERT_EQ(files.sub("10", w), "00");
+  }
+  SubnetRecord reserved = address('S', "10.0.0.1");
+  ASSERT_EQ(files.ser("10", reserved), "00");
+  ASSERT_EQ(files.sub("03", s), "00");
+  for (const char* read : {"07", "08"}) {
+    SubnetRecord one = address('N', "10.0.0.2"), block = one;
+    ASSERT_EQ(files.sub("14", one), "00");
+    const std::string expected = files.readsOneByOne(read, one, 10);
+    ASSERT_EQ(files.sub("14", block), "00");
+    EXPECT_EQ(files.readsAtOneCall(read, block, 10), expected) << read;
+  }
+}
+
+// Rows a statement read ahead give way at once to a commit of another connection: a record
+// changed or deleted there is read, started at and passed as it now stands.
+TEST_F(KeyedFilesTest, RowsReadAheadGiveWayToACommitOfAnotherConnection) {
+  users({"ALICE", "BOB", "CAROL", "DAVE", "ERIN"});
+  RawDatabase raw(files.database());
+  raw.exec("PRAGMA synchronous=OFF");
+  const auto key = [](std::string id) { return id.append(20 - id.size(), ' '); };
+  UserRecord u = user(std::string(20, '\0'));
+  ASSERT_EQ(files.io("16", u), "00");
+  ASSERT_EQ(files.io("07", u), "00");
+  ASSERT_EQ(trimmed(u.USR_ID), "ALICE");
+  raw.put("SUSERS", key("BOB"), bytesOf(user("BOB", "CHANGED")));
+  ASSERT_EQ(files.io("07", u), "00");
+  EXPECT_EQ(trimmed(u.USR_LAST_NAME), "CHANGED");
+
+  ASSERT_TRUE(raw.exec("DELETE FROM SUSERS WHERE record_key = CAST('" + key("DAVE") + "' AS BLOB)"));
+  u = user("DAVE");
+  EXPECT_EQ(files.io("14", u), "23") << "a start at the deleted record";
+  u = user("CAROL");
+  ASSERT_EQ(files.io("14", u), "00");
+  const std::string block = files.readsAtOneCall("07", u, 4);
+  EXPECT_NE(block.find(":CAROL"), std::string::npos) << block;
+  EXPECT_EQ(block.find(":DAVE"), std::string::npos) << block;
+  EXPECT_NE(block.find(":ERIN"), std::string::npos) << block;
+  u = user("CAROL");
+  ASSERT_EQ(files.io("14", u), "00");
+  std::string met;
+  while (files.io("07", u) == "00") met += " " + std::string(trimmed(u.USR_ID));
+  EXPECT_EQ(met, " CAROL ERIN");
 }
 
 TEST_F(KeyedFilesTest, RelativePositionsOfTextKeys) {
