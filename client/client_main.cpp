@@ -24,6 +24,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "editor/base/compiled_panel.h"
+#include "runtime/entries/win.h"
 #include "runtime/records/nio_link.h"
 #include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/service_calls.h"
@@ -33,16 +34,17 @@ namespace {
 
 constexpr std::int16_t kConnectTo = 4, kDisconnect = 6, kShortcuts = 10, kAbout = 11, kRefresh = 12, kExit = 13,
                        kCancel = 14, kTimeOut = 8902, kCloseWindow = 8003, kCloseAndStop = 8010;
+// The command line comes NUL-padded in a record of this width.
+constexpr std::size_t kCommandLineWidth = 1024;
 
 [[noreturn]] void endProgram(ClientState& s, bool socketsStarted) {
   closeMainWindow();
   if (socketsStarted) NioLink().stopSockets();
   s.link.close();
-  deleteSessionAtom(s);
-  ExitProcess(0);
+  endClient(s);
 }
 
-// PROMPT-FOR-PASSWORD: the password, or nothing when the user cancelled or gave none.
+// The password a shortcut's tail asks the user for, or nothing when the user cancelled or gave none.
 std::optional<std::string> promptForPassword() {
   CompiledPanel prompt(PCLPASS::kAreas);
   if (capsLockOn()) {
@@ -58,7 +60,8 @@ std::optional<std::string> promptForPassword() {
   return password;
 }
 
-// APPLY-COMMAND-TAIL: each step only when the earlier ones held.
+// A shortcut's command tail fills the connect dialog (server, port, user, password, keep-alive),
+// each step only when the earlier ones held.
 void applyCommandTail(ClientState& s) {
   const CommandTail& t = s.tail;
   const ServerSplit split = splitServerList(t.serverList, t.port);
@@ -94,10 +97,10 @@ void showAbout() {
 
 void applyStatusAction(ClientState& s, StatusAction action) {
   if (action == StatusAction::kShuttingDown) {
-    MessageBoxA(nullptr, "Server is Shutting Down. Connection not allowed\rYou must restart the Client.",
-                "SERVER IS SHUTTING DOWN: ", MB_OK | MB_ICONEXCLAMATION);
-    deleteSessionAtom(s);
-    ExitProcess(0);
+    win::messageBox(clientBlock(), 0,
+                    "Server is Shutting Down. Connection not allowed\rYou must restart the Client.",
+                    "SERVER IS SHUTTING DOWN: ", MB_OK | MB_ICONEXCLAMATION);
+    endClient(s);
   }
   if (action != StatusAction::kOpenUpdatePage) return;
   // The server wants a newer client: its page, from the client's settings, in the browser.
@@ -117,8 +120,8 @@ void clearEntry(ClientState& s) {
   std::memcpy(s.current.ENTRY_PORT, "00000", 5);
 }
 
-// RUN-SESSION and the login after it, which brings the menu back; a shortcut that asked for it
-// then ends the client.
+// The session with the application of a menu item and the login after it, which brings the menu
+// back; a shortcut that asked for it then ends the client.
 void sessionThenMenu(ClientState& s, int item) {
   runSession(s, item);
   applyStatusAction(s, connectAndLogin(s));
@@ -127,7 +130,7 @@ void sessionThenMenu(ClientState& s, int item) {
   endProgram(s, true);
 }
 
-// PENDING-SHORTCUT-ACTION: once, with the tail's user.
+// The application a shortcut's tail names, started once, with the tail's user.
 void pendingShortcutAction(ClientState& s) {
   if (s.tail.userId.empty()) return;
   applyStatusAction(s, connectAndLogin(s));
@@ -207,7 +210,8 @@ int run() {
   resetMenuWindow();
   clientTrace().registerOnce();
   clientTrace().line("Program started");
-  const char* line = GetCommandLineA();
+  char line[kCommandLineWidth + 1] = {};
+  win::getCommandLine(clientBlock(), line);
   std::string_view tail(line);
   // The tail follows the program's name, which may stand in quotes.
   if (!tail.empty() && tail[0] == '"') {

@@ -36,7 +36,7 @@ class JobLink {
   // Why the link itself stopped the session (a record it could not decrypt); empty otherwise.
   std::string stopReason;
 
-  // RECEIVE-RECORD: the next record whole in the buffer, its trimmed zeros restored; the first
+  // The next record whole in the buffer, its trimmed zeros restored; the first
   // receive of a session waits at most kFirstRecordSlices. False when the link was lost.
   bool receive();
   bool is(const char (&type)[3]) const;
@@ -51,12 +51,12 @@ class JobLink {
   }
   std::int32_t payloadLength() const { return payloadLength_; }
 
-  // SEND-RECORD: the payload already lies in the buffer. Nothing goes out once the session stops.
+  // Sends the record whose payload already lies in the buffer. Nothing goes out once the session stops.
   bool send(const char (&type)[3], std::int32_t payloadLength);
   // The same with the payload copied in first, never more than the buffer holds.
   bool send(const char (&type)[3], const void* bytes, std::int32_t length);
 
-  // ACCEPT-JOB-KEY: the job's key must be the one the server showed at the connect; then "KS" goes
+  // The job's key must be the one the server showed at the connect; then "KS" goes
   // out and the link is encrypted. False, with the reason in `why`, when the session cannot go on.
   bool acceptJobKey(std::string_view serverKey, std::string& why);
   void dropJobKey();

@@ -22,10 +22,10 @@ class JobServices {
   // of the default refusals that the settings allow.
   JobServices(JobLink& link, const std::vector<std::string>& servedFolders, const std::set<int>& allowed);
 
-  // FORWARDED-SERVICE-CALL for the "W0" in the link's buffer. A call that announces more than a
+  // Serves the forwarded services call of the "W0" in the link's buffer. A call that announces more than a
   // record or buffer can hold ends the session with the reason in `refused`.
   void forwardedCall(std::string& refused);
-  // ANSWER-FILE-REQUEST for the "FI" in the link's buffer.
+  // Answers the file request of the "FI" in the link's buffer.
   void answerFileRequest();
 
  private:

@@ -1,4 +1,5 @@
-// RUN-SESSION and SESSION-LOOP: the launch, the hook, the dispatch of the job's records and the end.
+// A session with a job: the launch, the hook, the dispatch of the job's records until the session
+// stops, and the end.
 #include "client/job_session.h"
 
 #include <windows.h>
@@ -91,7 +92,7 @@ struct Session {
     if (!refused.empty()) stop(refused);
   }
 
-  // END-SESSION: the job's windows closed before their areas go, the link closed, the key dropped.
+  // The end: the job's windows closed before their areas go, the link closed, the key dropped.
   void end() {
     if (link.state == SessionState::kStopping) windows.closeOpenWindows();
     const int stillOpen = windows.release();
@@ -129,10 +130,7 @@ void runSession(ClientState& s, int item) {
     state = session.link.state;
     session.end();
   }
-  if (state == SessionState::kLost) {
-    deleteSessionAtom(s);
-    ExitProcess(0);
-  }
+  if (state == SessionState::kLost) endClient(s);
   if (!s.exitAfterSession) restoreMainWindow();
 }
 

@@ -8,9 +8,9 @@
 
 namespace qv::client {
 
-// RUN-SESSION for item n (1 to 15) of the menu: returns once the session is over, with the main
-// window restored unless the shortcut asked the client to end after its application; the caller
-// logs in again. A lost link ends the process here.
+// The session with the application of item n (1 to 15) of the menu: returns once the session is
+// over, with the main window restored unless the shortcut asked the client to end after its
+// application; the caller logs in again. A lost link ends the process here.
 void runSession(ClientState& s, int item);
 
 // Whether item n of the last login reply can be started: a name and a token.

@@ -28,11 +28,11 @@ class JobWindows {
   // table empty.
   void hook(NioConnectionRecord& record);
 
-  // PANEL-EXCHANGE for the "P0" in the link's buffer; `keepAlive` shows waiting panels with option
+  // Shows the panel call of the "P0" in the link's buffer; `keepAlive` shows waiting panels with option
   // 42. A call whose lengths no area can hold ends the session with the reason in `refused`.
   void exchange(bool keepAlive, std::string& refused);
 
-  // RELEASE-PANEL-AREAS: the areas of windows the runtime closed, or of every window once the
+  // Frees the areas of windows the runtime closed, or of every window once the
   // session stopped; the windows still open in an active session.
   int release();
   // Closes the job's windows that are still open, so that their areas can go.

@@ -1,4 +1,4 @@
-// CONNECT-AND-LOGIN and its parts over the server link.
+// The connect and the login with a server, step by step over the server link.
 #include "client/login_flow.h"
 
 #include <windows.h>
@@ -48,7 +48,8 @@ bool retryConnect(const std::string& message) {
   return a.button == 6;
 }
 
-// CONNECT-TO-SERVER: true with the link open.
+// The connect, along the farm's members after a failure and again at the user's Retry: true with
+// the link open.
 bool connectToServer(ClientState& s, bool& leaveToMenu) {
   // The walk along the farm's members starts after the server tried first.
   std::string lastTried(firstWord(currentServer(s)));
@@ -57,8 +58,7 @@ bool connectToServer(ClientState& s, bool& leaveToMenu) {
       leaveToMenu = true;
       if (s.tail.exitFlag == '1') {
         logout(s);
-        deleteSessionAtom(s);
-        ExitProcess(0);
+        endClient(s);
       }
       return false;
     }
@@ -103,7 +103,7 @@ bool acceptChangedKey(const std::string& pinned, const std::string& offered) {
   return a.button == 8;
 }
 
-// FETCH-FARM-MEMBERS: the server's member list, asked once it is known the client has none.
+// The server's member list, asked once it is known the client has none.
 void fetchFarmMembers(ClientState& s, const link::LoginReply& reply) {
   if (!wantsMemberList(s.farm, reply) || !s.link.send(farmMembersRequest())) return;
   clientTrace().line("Receiving Farm Members", TraceValue::number(static_cast<std::int32_t>(sizeof(link::MemberList))));

@@ -5,6 +5,7 @@
 
 #include "client/panels/PCLMAIN.h"
 #include "editor/base/compiled_panel.h"
+#include "runtime/records/services/service_calls.h"
 
 namespace qv::client {
 namespace {
@@ -25,6 +26,6 @@ void restoreMainWindow() {
 
 void closeMainWindow() { CompiledPanel(PCLMAIN::kAreas).show(DisplayOption::kClose); }
 
-bool capsLockOn() { return (GetKeyState(VK_CAPITAL) & 1) != 0; }
+bool capsLockOn() { return (wapi::keyState(VK_CAPITAL).state & 1) != 0; }
 
 }  // namespace qv::client

@@ -1,6 +1,8 @@
 // Session marks as global atoms "QVIOServerSession:" + number + port + server.
 #include "client/session_atom.h"
 
+#include <cstdlib>
+
 #include "client/client_trace.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
@@ -33,6 +35,13 @@ void deleteSessionAtom(ClientState& s) {
   std::uint16_t result = 0;
   QX_GLOBALDELETEATOM(&clientBlock(), &s.sessionAtom, &result);
   s.sessionAtom = 0;
+}
+
+// The process ends at once with code 0, nothing torn down: the runtime's exit wrapper would give a
+// watcher the code of an end forced by the system instead.
+void endClient(ClientState& s) {
+  deleteSessionAtom(s);
+  std::_Exit(0);
 }
 
 void removeLeftMark(std::string_view port, std::string_view server) {

@@ -18,5 +18,8 @@ void addSessionAtom(ClientState& s);
 void deleteSessionAtom(ClientState& s);
 // The mark of session 01 with this port and server, which a client that ended without removing it left.
 void removeLeftMark(std::string_view port, std::string_view server);
+// Ends the client at once, its session's mark removed first so that the station's count of sessions
+// with the server stays right.
+[[noreturn]] void endClient(ClientState& s);
 
 }  // namespace qv::client

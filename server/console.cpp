@@ -25,7 +25,7 @@
 namespace qv::server {
 namespace {
 
-// The places the server writes and reads, as its Parts fix them.
+// The fields of the server's console panel that it writes and reads, at the offsets the code takes.
 static_assert(ASERVER::SRV_HOST_NAME.offset == 0 && ASERVER::SRV_PORT.offset == 34 &&
               ASERVER::SRV_IDLE_USERS.offset == 39 && ASERVER::SRV_RUNNING_JOBS.offset == 65);
 static_assert(ASERVER::SRV_MODE_NORMAL.offset == 78 && ASERVER::SRV_MODE_TERMINATE_SHUTDOWN.offset == 297);

@@ -1,7 +1,7 @@
 // The server's six tables, sized once from MAXIMUM-CLIENTS and kept in locked global memory for
 // the whole run: the sockets with a CONNECTION-ENTRY each, the jobs, the zombies, the launches and
-// the menu tokens. Beside each connection entry the server keeps what its Parts keep in memory of
-// their own (LOGIN-USER and the state of the request being read), moved with the entry.
+// the menu tokens. Beside each connection entry the server keeps what its request handlers keep in
+// memory of their own (LOGIN-USER and the state of the request being read), moved with the entry.
 //   ServerTables t;
 //   if (!t.allocate(50)) report(t.failedTable());
 //   t.addSocket(s);  t.connection(t.find(s)).CON_KIND = ConnectionKind::kClient;  t.removeSocket(k);

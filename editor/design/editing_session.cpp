@@ -517,7 +517,8 @@ void Session::panelProperties() {
   setUpDesign();
 }
 
-// The panel dialogs of other parts over the current panel's model; one not there yet does nothing.
+// The panel dialogs over the current panel's model, by their event; one the shell gave no program
+// for does nothing.
 void Session::panelDialog(std::int16_t event) {
   const model::PanelRecords& r = model_;
   const auto over = [&](SessionPrograms::ModelDialog dialog) {
@@ -648,7 +649,8 @@ void Session::programGenerator() {
   settle();
 }
 
-// The surface's commands built so far: Select All, the array definition and the align tool.
+// The design surface's commands: Select All, the align tool, the array definition, the styles and
+// layers, and the commands on the selection.
 void Session::designCommand(std::int16_t event) {
   const model::PanelRecords& r = model_;
   DesignRecord& d = *panels_.bound().design;
@@ -688,7 +690,7 @@ void Session::designCommand(std::int16_t event) {
           !text.empty())
         notice(text);
       if (remake) closeDesignWindow();  // made anew at the next display
-      return;  // the surface's other commands come with their own parts
+      return;  // an event that no command of the selection takes does nothing
     }
   }
 }
@@ -973,7 +975,7 @@ void Session::dispatch(std::int16_t event) {
       if (mainOpen) break;
       return print_.printSetup(static_cast<std::int32_t>(fixed().HWND));
     default:
-      // The panel dialogs and the surface's commands come with their own parts.
+      // A menu that the runtime opens, or an event that no command stands for: nothing to do.
       return;
   }
   model::QVE_WMSG(model::messageLines("Notice:  You can not edit another panel while",
@@ -1168,7 +1170,7 @@ void Session::mainPanelTurn() {
     case 8010:
       return close(event == 8010);
     default:
-      return;  // the panel dialogs come with their own parts
+      return;  // the main panel's other events ask nothing of the session
   }
 }
 

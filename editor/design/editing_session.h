@@ -15,8 +15,8 @@
 
 namespace qv::design {
 
-// The programs of other parts of the editor the session calls; a program not there yet is null,
-// and its command does nothing (no panel is made without its properties).
+// The programs of the editor's other rooms that the session calls, as the shell gives them; a null
+// program's command does nothing (no panel is made without its properties).
 struct SessionPrograms {
   // The panel properties sheet over the current panel's model, opened for a new ('N') or an open
   // ('E') panel: 'O' in the result when the user confirmed it, the edited title in `title`.

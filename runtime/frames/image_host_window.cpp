@@ -274,20 +274,13 @@ LRESULT onPictureSize(WindowContext& c, UINT message, WPARAM wparam, LPARAM lpar
 
 using procedure::Needs;
 
-struct ImageHostKind {
-  using Context = WindowContext;
-  using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
+// The host's own entry checks stand in for those of the window's own cell.
+struct ImageHostKind : OwnCellKind<hostTrace, byDefault> {
   static constexpr std::string_view kFailure = ">QV_04P failed: out of memory";
   static const procedure::Route<Handler> kRoutes[];
-  static ProgramTrace& trace() { return hostTrace(); }
   static void enter(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     enterHost(c, window, message, wparam, lparam);
   }
-  static bool meets(const WindowContext& c, Needs needs) { return meetsNeeds(c, needs); }
-  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-    return qv::byDefault(c, message, wparam, lparam);
-  }
-  static void leave(WindowContext& c, UINT) { leaveWindow(hostTrace(), c); }
 };
 
 const procedure::Route<ImageHostKind::Handler> ImageHostKind::kRoutes[] = {

@@ -418,12 +418,9 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
 
 using procedure::Needs;
 
-struct MainWindowKind : OwnCellKind<mainTrace> {
+struct MainWindowKind : OwnCellKind<mainTrace, main_window::byDefault> {
   static constexpr std::string_view kFailure = ">QV_02P failed: out of memory";
   static const procedure::Route<Handler> kRoutes[];
-  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-    return main_window::byDefault(c, message, wparam, lparam);
-  }
 };
 
 const procedure::Route<MainWindowKind::Handler> MainWindowKind::kRoutes[] = {

@@ -496,12 +496,9 @@ LRESULT onNcDestroy(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
 
 using procedure::Needs;
 
-struct MdiFrameKind : OwnCellKind<frameTrace> {
+struct MdiFrameKind : OwnCellKind<frameTrace, byDefault> {
   static constexpr std::string_view kFailure = ">QV_01P failed: out of memory";
   static const procedure::Route<Handler> kRoutes[];
-  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-    return qv::byDefault(c, message, wparam, lparam);
-  }
 };
 
 const procedure::Route<MdiFrameKind::Handler> MdiFrameKind::kRoutes[] = {

@@ -73,12 +73,9 @@ LRESULT onSizeInit(WindowContext& c, UINT, WPARAM, LPARAM) {
 
 using procedure::Needs;
 
-struct ScrollingClientKind : OwnCellKind<clientTrace> {
+struct ScrollingClientKind : OwnCellKind<clientTrace, byDefault> {
   static constexpr std::string_view kFailure = ">QV_03P failed: out of memory";
   static const procedure::Route<Handler> kRoutes[];
-  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
-    return qv::byDefault(c, message, wparam, lparam);
-  }
 };
 
 const procedure::Route<ScrollingClientKind::Handler> ScrollingClientKind::kRoutes[] = {

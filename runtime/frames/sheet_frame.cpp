@@ -138,12 +138,9 @@ LRESULT onDestroy(SheetFrame& f, UINT message, WPARAM wparam, LPARAM lparam) {
 using procedure::Needs;
 
 // The frame keeps no message trace and no nesting count of its own: the sheet's pages trace.
-struct SheetFrameKind {
-  using Context = SheetFrame;
-  using Handler = LRESULT (*)(SheetFrame&, UINT, WPARAM, LPARAM);
+struct SheetFrameKind : procedure::KindBase<SheetFrame, frameTrace> {
   static constexpr std::string_view kFailure = ">QV_20M failed: out of memory";
   static const procedure::Route<Handler> kRoutes[];
-  static ProgramTrace& trace() { return frameTrace(); }
   static void enter(SheetFrame& f, HWND window, UINT, WPARAM, LPARAM) { f.window = window; }
   static bool meets(const SheetFrame&, Needs) { return true; }
   static LRESULT byDefault(SheetFrame& f, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -77,12 +77,15 @@ void leaveWindow(ProgramTrace& trace, WindowContext& context);
 bool meetsNeeds(const WindowContext& context, procedure::Needs needs);
 
 // The parts of a window kind whose procedure works on the window's own cell (see
-// runtime/entries/internal/window_procedure.h): its trace, the entry checks, the needs and the leaving.
-template <ProgramTrace& (*Trace)()>
-struct OwnCellKind {
-  using Context = WindowContext;
-  using Handler = LRESULT (*)(WindowContext&, UINT, WPARAM, LPARAM);
-  static ProgramTrace& trace() { return Trace(); }
+// runtime/entries/internal/window_procedure.h): its trace, the entry checks, the needs and the leaving,
+// and the default procedure `Default` where the kind names one.
+template <ProgramTrace& (*Trace)(), auto Default = nullptr>
+struct OwnCellKind : procedure::KindBase<WindowContext, Trace> {
+  using procedure::KindBase<WindowContext, Trace>::trace;
+  static LRESULT byDefault(WindowContext& c, UINT message, WPARAM wparam,
+                           LPARAM lparam) requires(Default != nullptr) {
+    return Default(c, message, wparam, lparam);
+  }
   static void enter(WindowContext& c, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     c = enterWindow(trace(), window, message, wparam, lparam);
   }

@@ -129,18 +129,28 @@ bool panel1Length(const std::vector<std::uint8_t>& image, const PanelDefinitionH
   return true;
 }
 
-// 4-LENGTH: where the last field of panel-4 ends, at least 1.
-bool panel4Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
-                  std::uint32_t& length) {
+// Where the last part that the control entries name ends, at least 1: `extend` moves the running
+// end on over one entry, and answers false for an image that cannot be read.
+template <class Extend>
+bool endOverControls(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
+                     std::uint32_t& length, Extend extend) {
   const int n = countOf(h.OFFSET_2_CONTROL_OFFSET_TABLE, h.P2_CONTROL_COUNT);
   if (!tableInside<ControlOffsetEntry>(image, h.OFFSET_2_CONTROL_OFFSET_TABLE, n)) return false;
   std::int64_t running = 0;
   for (int i = 0; i < n; ++i) {
-    const ControlOffsetEntry& c = controlEntries(image, h)[i];
-    if (c.P2_C_DATA_POINTER > running) running = std::int64_t{c.P2_C_DATA_POINTER} - 1 + c.P2_C_DATA_LENGTH;
+    if (!extend(controlEntries(image, h)[i], running)) return false;
   }
   length = static_cast<std::uint32_t>(std::max<std::int64_t>(running, 1));
   return true;
+}
+
+// 4-LENGTH: where the last field of panel-4 ends, at least 1.
+bool panel4Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
+                  std::uint32_t& length) {
+  return endOverControls(image, h, length, [](const ControlOffsetEntry& c, std::int64_t& running) {
+    if (c.P2_C_DATA_POINTER > running) running = std::int64_t{c.P2_C_DATA_POINTER} - 1 + c.P2_C_DATA_LENGTH;
+    return true;
+  });
 }
 
 // 3-LENGTH: where the last list block of panel-3 ends, at least 1. List offsets count from 0, so
@@ -148,21 +158,16 @@ bool panel4Length(const std::vector<std::uint8_t>& image, const PanelDefinitionH
 // carried as the older generators wrote it.
 bool panel3Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
                   std::uint32_t& length) {
-  const int n = countOf(h.OFFSET_2_CONTROL_OFFSET_TABLE, h.P2_CONTROL_COUNT);
-  if (!tableInside<ControlOffsetEntry>(image, h.OFFSET_2_CONTROL_OFFSET_TABLE, n)) return false;
-  std::int64_t running = 0;
-  for (int i = 0; i < n; ++i) {
-    const ControlOffsetEntry& c = controlEntries(image, h)[i];
+  return endOverControls(image, h, length, [&](const ControlOffsetEntry& c, std::int64_t& running) {
     const auto t = c.P2_C_CONTROL_TYPE;
-    if (!hasListBlock(t) && t != ControlType::kOlderList) continue;
+    if (!hasListBlock(t) && t != ControlType::kOlderList) return true;
     const std::int64_t record = std::int64_t{h.OFFSET_2_CONTROL_DEFINITIONS} + c.P2_C_CTRL_OFFSET;
     if (h.OFFSET_2_CONTROL_DEFINITIONS <= 0 || record + 8 > std::int64_t(image.size())) return false;
     const auto listOffset = at<std::int32_t>(image, std::size_t(record));
     const auto listLength = at<std::int32_t>(image, std::size_t(record) + 4);
     if (listOffset >= running) running = std::int64_t{listOffset} + listLength;
-  }
-  length = static_cast<std::uint32_t>(std::max<std::int64_t>(running, 1));
-  return true;
+    return true;
+  });
 }
 
 bool recompute(std::vector<std::uint8_t>& image, std::uint32_t g) {

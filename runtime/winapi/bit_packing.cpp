@@ -4,11 +4,9 @@
 
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
-
-using qv::Entry;
-using qv::winapi::Frame;
 
 void pack(int count, const char* flags, char* packed) {
   const int bytes = count / 8 + (count % 8 != 0 ? 1 : 0);

@@ -2,12 +2,7 @@
 // they make or load belongs to the caller; bitmaps are released with QX_DELETEOBJECT.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::handleOf;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 // The mask and colour bitmaps that Windows puts into the ICONINFO are the caller's to delete.
 extern "C" void QX_GETICONINFO(const DebugBlock* caller, const std::int32_t* icon, void* iconInfo,

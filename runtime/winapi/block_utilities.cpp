@@ -4,12 +4,9 @@
 
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 
 void fillBlock(const std::int32_t* length, const char* fill, void* target) {
   if (*length > 0) std::memset(target, static_cast<unsigned char>(*fill), static_cast<std::size_t>(*length));

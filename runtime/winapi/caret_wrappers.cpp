@@ -3,10 +3,7 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 // The position is in client coordinates of the caret's window; negative ones keep their sign.
 extern "C" void QX_GETCARETPOS(const DebugBlock* caller, void* point, std::int32_t* result) {

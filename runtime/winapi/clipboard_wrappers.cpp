@@ -3,11 +3,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 // The same name gives the same format number for the whole session.
 extern "C" void QX_REGISTERCLIPBOARDFORMAT(const DebugBlock* caller, const char* name, std::int32_t* format) {

@@ -7,10 +7,7 @@
 
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 extern "C" void QX_CLSIDFROMSTRING(const DebugBlock* caller, const wchar_t* text, void* clsid,
                                    std::int32_t* result) try {

@@ -5,10 +5,7 @@
 
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 extern "C" void QX_INITCOMMONCONTROLS(const DebugBlock* caller) {
   Frame f(caller, Entry::QX_INITCOMMONCONTROLS);

@@ -2,11 +2,7 @@
 // The device contexts they return belong to the caller (QX_DELETEDC or QX_RELEASEDC).
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 extern "C" void QX_DELETEDC(const DebugBlock* caller, const std::int32_t* dc, std::int32_t* result) {
   Frame f(caller, Entry::QX_DELETEDC);

@@ -2,10 +2,7 @@
 // focus rectangles and text. Rectangles, texts and bitmap areas are the caller's, passed as they are.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

@@ -2,9 +2,7 @@
 // failure, and a result above the size is the room needed.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::winapi::Frame;
 using qv::winapi::registerWrapperProgram;
 
 // The second item is the accept flag: not 0, the window accepts dropped files; 0, it no longer does.

@@ -2,9 +2,7 @@
 // Windows error of a failure only while tracing, and a success writes no line after the "Pre-Call".
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

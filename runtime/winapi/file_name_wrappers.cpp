@@ -6,9 +6,8 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/system_wrappers.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::winapi::Frame;
 using qv::winapi::itemText;
 
 namespace {

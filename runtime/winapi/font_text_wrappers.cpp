@@ -7,11 +7,7 @@
 #include "common/display_number.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

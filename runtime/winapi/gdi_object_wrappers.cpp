@@ -3,11 +3,7 @@
 // (QX_DELETEOBJECT); stock objects and system colour brushes are never deleted.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 // The result reaches the caller's item only after the lines, which show the handle as it came in
 // even when the caller passes one item for both.

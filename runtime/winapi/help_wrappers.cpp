@@ -8,10 +8,7 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/system_library.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 // The data argument is always the address of the caller's item, whatever the command, so a command
 // whose data is a number cannot be given through this entry.

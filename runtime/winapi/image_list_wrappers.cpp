@@ -6,12 +6,7 @@
 #include <commctrl.h>
 
 #include "runtime/entries.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::handleOf;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

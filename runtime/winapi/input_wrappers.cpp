@@ -3,12 +3,9 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 using qv::winapi::recordOf;
-using qv::winapi::resultItem;
 using qv::winapi::traceLine;
 
 // The 16-bit key state reaches the 4-byte result widened with its sign: a key that is down has

@@ -6,10 +6,8 @@
 #include "runtime/entries.h"
 #include "runtime/records/rc_info_record.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 using qv::winapi::wrapperState;
 
 extern "C" void QK_GET_RC_INFO(qv::RcInfoRecord* record) try {

@@ -2,12 +2,9 @@
 // pattern is set: COBOL callers have no bit operators of their own for styles and masks.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 
 template <class Op>
 void combine(const DebugBlock* caller, Entry entry, std::string_view name, std::string_view label,

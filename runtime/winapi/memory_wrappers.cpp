@@ -2,11 +2,7 @@
 // frees them with QX_GLOBALFREE or QX_VIRTUALFREE.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

@@ -4,11 +4,7 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 
@@ -72,17 +68,8 @@ extern "C" void QX_GETSYSTEMMENU(const DebugBlock* caller, const std::int32_t* h
 // A handle that is no menu is an answer, marked in the trace; the kept error is never touched.
 extern "C" void QX_ISMENU(const DebugBlock* caller, const std::int32_t* menu, std::int32_t* result) try {
   Frame f(caller, Entry::QX_ISMENU);
-  f.preCall("IsMenu");
-  *result = f.call<&IsMenu>(menu);
-  f.complete(*result != 0, "IsMenu                (hMenu/Bool)", ">IsMenu               (hMenu/Bool)", [&] {
-    f.value(1, TraceValue::hex(*menu));
-    f.value(2, TraceValue::number(*result));
-  });
-  if (*result == 0 && f.tracing()) {
-    qv::winapi::valueAreaText(f, "Menu handle is invalid!");
-    f.label(">IsMenu");
-    f.write();
-  }
+  qv::winapi::handleTest<&IsMenu>(f, "IsMenu", menu, result, "IsMenu                (hMenu/Bool)",
+                                  ">IsMenu               (hMenu/Bool)", "Menu handle is invalid!");
 } catch (...) {
   qv::winapi::entryFailed(qv::Entry::QX_ISMENU);
 }

@@ -1,10 +1,7 @@
 // Wrapper of the named mutex that the display manager's single-instance test uses.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 // The code that QX_GETLASTERROR returns is this call's on every call, a success included: 183
 // (ERROR_ALREADY_EXISTS) with a handle says that another instance made the mutex first. The code

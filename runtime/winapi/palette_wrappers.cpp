@@ -2,11 +2,7 @@
 // the system palette's entries. Palettes made here are released with QX_DELETEOBJECT.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 // The caller's area from the entries item holds as many 4-byte entries as it asks for.
 extern "C" void QX_GETSYSTEMPALETTEENTRIES(const DebugBlock* caller, const std::int32_t* dc,

@@ -2,10 +2,7 @@
 // declared width, for the given number of bytes; only Windows probes it.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 // On the path by which window procedures reach their window's record: a readable area leaves no
 // line at all, and an unreadable one is only marked in the trace, never kept as an error.

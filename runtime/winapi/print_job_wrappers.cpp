@@ -1,60 +1,45 @@
-// Wrappers of the document and page brackets of a print job: raw jobs of the spooler (loaded from
-// the system directory at its first use) and documents of a printer device context.
+// Wrappers of the document and page brackets of a raw print job of the spooler, loaded from the
+// system directory at its first use. Those of a printer device context are rows of
+// runtime/entries/services.inc.
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <winspool.h>
 
+#include <string>
+#include <string_view>
+
 #include "runtime/entries.h"
 #include "runtime/winapi/system_library.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 using qv::winapi::SystemFunction;
 
-// A device context's document and page calls count a result below 1 as failure.
-extern "C" void QX_ENDDOC(const DebugBlock* caller, const std::int32_t* dc, std::int32_t* result) {
-  Frame f(caller, Entry::QX_ENDDOC);
-  f.preCall("EndDoc");
-  *result = f.call<&EndDoc>(dc);
-  f.complete(*result >= 1, "EndtDoc", ">EndDoc");
+namespace {
+
+// A document or page call of a raw spooler job, named `function` in every line.
+template <class Function>
+void jobBracket(const DebugBlock* caller, Entry entry, std::string_view function,
+                const SystemFunction<Function>& call, const std::int32_t* printer, std::int32_t* result) {
+  Frame f(caller, entry);
+  f.preCall(function);
+  *result = f.callOut([&] { return call(FALSE, printer); });
+  f.complete(*result != 0, function, ">" + std::string(function));
 }
+
+}  // namespace
 
 extern "C" void QX_ENDDOCPRINTER(const DebugBlock* caller, const std::int32_t* printer,
                                  std::int32_t* result) {
   static const SystemFunction<decltype(&EndDocPrinter)> endDocPrinter(qv::winapi::kSpooler, "EndDocPrinter");
-  Frame f(caller, Entry::QX_ENDDOCPRINTER);
-  f.preCall("EndDocPrinter");
-  *result = f.callOut([&] { return endDocPrinter(FALSE, printer); });
-  f.complete(*result != 0, "EndDocPrinter", ">EndDocPrinter");
-}
-
-extern "C" void QX_ENDPAGE(const DebugBlock* caller, const std::int32_t* dc, std::int32_t* result) {
-  Frame f(caller, Entry::QX_ENDPAGE);
-  f.preCall("EndPage");
-  *result = f.call<&EndPage>(dc);
-  f.complete(*result >= 1, "EndtPage", ">EndPage");
+  jobBracket(caller, Entry::QX_ENDDOCPRINTER, "EndDocPrinter", endDocPrinter, printer, result);
 }
 
 extern "C" void QX_ENDPAGEPRINTER(const DebugBlock* caller, const std::int32_t* printer,
                                   std::int32_t* result) {
   static const SystemFunction<decltype(&EndPagePrinter)> endPagePrinter(qv::winapi::kSpooler,
                                                                         "EndPagePrinter");
-  Frame f(caller, Entry::QX_ENDPAGEPRINTER);
-  f.preCall("EndPagePrinter");
-  *result = f.callOut([&] { return endPagePrinter(FALSE, printer); });
-  f.complete(*result != 0, "EndPagePrinter", ">EndPagePrinter");
-}
-
-// The DOCINFO record and the texts it points to are the caller's, handed over as they stand.
-extern "C" void QX_STARTDOC(const DebugBlock* caller, const std::int32_t* dc, const void* document,
-                            std::int32_t* result) {
-  Frame f(caller, Entry::QX_STARTDOC);
-  f.preCall("StartDoc");
-  *result = f.call<&StartDocA>(dc, document);
-  f.complete(*result >= 1, "StartDoc   (JobNum)", ">StartDoc   (Jobnum)",
-             [&] { f.value(1, TraceValue::number(*result)); });
+  jobBracket(caller, Entry::QX_ENDPAGEPRINTER, "EndPagePrinter", endPagePrinter, printer, result);
 }
 
 extern "C" void QX_STARTDOCPRINTER(const DebugBlock* caller, const std::int32_t* printer,
@@ -69,21 +54,11 @@ extern "C" void QX_STARTDOCPRINTER(const DebugBlock* caller, const std::int32_t*
              [&] { f.value(1, TraceValue::number(*result)); });
 }
 
-extern "C" void QX_STARTPAGE(const DebugBlock* caller, const std::int32_t* dc, std::int32_t* result) {
-  Frame f(caller, Entry::QX_STARTPAGE);
-  f.preCall("StartPage");
-  *result = f.call<&StartPage>(dc);
-  f.complete(*result >= 1, "StartPage", ">StartPage");
-}
-
 extern "C" void QX_STARTPAGEPRINTER(const DebugBlock* caller, const std::int32_t* printer,
                                     std::int32_t* result) {
   static const SystemFunction<decltype(&StartPagePrinter)> startPagePrinter(qv::winapi::kSpooler,
                                                                             "StartPagePrinter");
-  Frame f(caller, Entry::QX_STARTPAGEPRINTER);
-  f.preCall("StartPagePrinter");
-  *result = f.callOut([&] { return startPagePrinter(FALSE, printer); });
-  f.complete(*result != 0, "StartPagePrinter", ">StartPagePrinter");
+  jobBracket(caller, Entry::QX_STARTPAGEPRINTER, "StartPagePrinter", startPagePrinter, printer, result);
 }
 
 // The bytes go to the job as they stand; Windows sets the bytes-written item on failure too.

@@ -10,10 +10,8 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/system_library.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 using qv::winapi::SystemFunction;
 
 extern "C" void QX_CLOSEPRINTER(const DebugBlock* caller, const std::int32_t* printer, std::int32_t* result) {

@@ -5,9 +5,7 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/system_wrappers.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

@@ -2,10 +2,7 @@
 // code, which goes into the caller's result item; the same code is what a failure keeps.
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

@@ -2,12 +2,7 @@
 // resources of an executable file (begin, update, end).
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::handleOf;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 // The name is a text ("#" and a number for a numeric name); the type item's value is the type
 // argument itself. A failure always sets the code that QX_GETLASTERROR reports, but keeps code and

@@ -1,5 +1,5 @@
-// The regular wrappers of the registry, clipboard, COM, shell and CryptoAPI: each body is its row in
-// runtime/entries/services.inc.
+// The regular wrappers of the registry, clipboard, COM, shell, CryptoAPI and the document and page
+// calls of a device context: each body is its row in runtime/entries/services.inc.
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <objbase.h>

@@ -13,10 +13,8 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/system_library.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 using qv::winapi::SystemFunction;
 
 namespace {

@@ -2,13 +2,7 @@
 // connecting, handing a socket to another process, shutting down and closing.
 #include "runtime/entries.h"
 #include "runtime/winapi/socket_frame.h"
-
-using qv::TraceValue;
-using qv::winapi::addressValues;
-using qv::winapi::hexOf;
-using qv::winapi::numberOf;
-using qv::winapi::resultItem;
-using qv::winapi::SocketFrame;
+#include "runtime/winapi/socket_names.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "runtime/records/transport_records.h"
 #include "runtime/winapi/socket_errors.h"
 #include "runtime/winapi/socket_frame.h"
+#include "runtime/winapi/socket_names.h"
 
-using qv::TraceValue;
 using qv::winapi::socketWrapperState;
 
 namespace {

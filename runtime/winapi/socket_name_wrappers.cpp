@@ -9,13 +9,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/winapi/socket_frame.h"
-
-using qv::TraceValue;
-using qv::winapi::address;
-using qv::winapi::hexOf;
-using qv::winapi::numberOf;
-using qv::winapi::resultItem;
-using qv::winapi::SocketFrame;
+#include "runtime/winapi/socket_names.h"
 
 namespace {
 

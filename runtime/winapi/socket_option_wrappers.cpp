@@ -1,13 +1,9 @@
 // Winsock wrappers of a socket's names, options and blocking mode.
-#include "runtime/entries.h"
-#include "runtime/winapi/socket_frame.h"
-
 #include <algorithm>
 
-using qv::TraceValue;
-using qv::winapi::addressValues;
-using qv::winapi::hexOf;
-using qv::winapi::SocketFrame;
+#include "runtime/entries.h"
+#include "runtime/winapi/socket_frame.h"
+#include "runtime/winapi/socket_names.h"
 
 namespace {
 

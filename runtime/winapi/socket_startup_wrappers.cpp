@@ -10,9 +10,7 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/socket_errors.h"
 #include "runtime/winapi/socket_frame.h"
-
-using qv::TraceValue;
-using qv::winapi::SocketFrame;
+#include "runtime/winapi/socket_names.h"
 
 namespace {
 

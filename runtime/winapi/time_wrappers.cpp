@@ -2,10 +2,7 @@
 // time (SYSTEMTIME, 16 bytes) and a file time (FILETIME, 8 bytes, UTC).
 #include "runtime/entries.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 

@@ -2,10 +2,7 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 // The timer procedure is the address itself, passed as given (none included: WM_TIMER is posted).
 extern "C" void QX_SETTIMER(const DebugBlock* caller, const std::int32_t* hwnd, const std::int32_t* timer,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "runtime/winapi/wrapper_frame.h"
@@ -39,6 +40,24 @@ Procedure procedureIn(const std::int32_t* item) {
 // The address of a caller's item where Windows takes it as an LPARAM.
 inline LPARAM addressParameter(const void* item) {
   return reinterpret_cast<LPARAM>(item);
+}
+
+// IsWindow and IsMenu: the handle and the answer in one line. A handle that is none is an answer,
+// not a failure: a second line marks it with `invalidText`.
+template <auto Function>
+void handleTest(Frame& f, std::string_view function, const std::int32_t* handle, std::int32_t* result,
+                std::string_view label, std::string_view failureLabel, std::string_view invalidText) {
+  f.preCall(function);
+  *result = f.call<Function>(handle);
+  f.complete(*result != 0, label, failureLabel, [&] {
+    f.value(1, TraceValue::hex(*handle));
+    f.value(2, TraceValue::number(*result));
+  });
+  if (*result == 0 && f.tracing()) {
+    valueAreaText(f, invalidText);
+    f.label(">" + std::string(function));
+    f.write();
+  }
 }
 
 }  // namespace qv::winapi

@@ -7,10 +7,8 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 using qv::winapi::recordOf;
 
 namespace {

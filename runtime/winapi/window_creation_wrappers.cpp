@@ -3,13 +3,10 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::TraceValue;
 using qv::winapi::addressParameter;
-using qv::winapi::Frame;
 using qv::winapi::procedureIn;
-using qv::winapi::resultItem;
 using qv::winapi::traceLine;
 
 // The creation data is the caller's record: its address reaches the new window as lpCreateParams,

@@ -4,10 +4,7 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
+#include "runtime/winapi/wrapper_names.h"
 
 extern "C" void QX_CALLWINDOWPROC(const DebugBlock* caller, const std::int32_t* previousProcedure,
                                   const std::int32_t* hwnd, const std::int32_t* message,

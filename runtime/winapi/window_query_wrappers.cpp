@@ -3,11 +3,7 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
-
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
-using qv::winapi::resultItem;
+#include "runtime/winapi/wrapper_names.h"
 
 namespace {
 
@@ -65,17 +61,8 @@ extern "C" void QX_GETWINDOWTHREADPROCESSID(const DebugBlock* caller, const std:
 // A window that is not there is an answer, not a failure: it is marked in the trace and keeps no error.
 extern "C" void QX_ISWINDOW(const DebugBlock* caller, const std::int32_t* hwnd, std::int32_t* result) try {
   Frame f(caller, Entry::QX_ISWINDOW);
-  f.preCall("IsWindow");
-  *result = f.call<&IsWindow>(hwnd);
-  f.complete(*result != 0, "IsWindow               (hWnd/Bool)", ">IsWindow              (hWnd/Bool)", [&] {
-    f.value(1, TraceValue::hex(*hwnd));
-    f.value(2, TraceValue::number(*result));
-  });
-  if (*result == 0 && f.tracing()) {
-    qv::winapi::valueAreaText(f, "Window handle is invalid!");
-    f.label(">IsWindow");
-    f.write();
-  }
+  qv::winapi::handleTest<&IsWindow>(f, "IsWindow", hwnd, result, "IsWindow               (hWnd/Bool)",
+                                    ">IsWindow              (hWnd/Bool)", "Window handle is invalid!");
 } catch (...) {
   qv::winapi::entryFailed(qv::Entry::QX_ISWINDOW);
 }

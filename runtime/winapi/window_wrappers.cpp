@@ -5,10 +5,8 @@
 #include "runtime/entries.h"
 #include "runtime/winapi/ui_steps.h"
 #include "runtime/winapi/wrapper_frame.h"
+#include "runtime/winapi/wrapper_names.h"
 
-using qv::Entry;
-using qv::TraceValue;
-using qv::winapi::Frame;
 using qv::winapi::recordOf;
 using qv::winapi::rectangleValues;
 using qv::winapi::traceLine;
@@ -45,6 +43,23 @@ void moveWindow(Frame& f, const std::int32_t* hwnd, const std::int32_t* x, const
   });
 }
 
+// ClientToScreen and ScreenToClient convert the caller's point in place; the line shows it before
+// and after.
+template <auto Function>
+void convertPoint(Frame& f, std::string_view function, const std::int32_t* hwnd, void* point,
+                  std::int32_t* result, std::string_view label, std::string_view failureLabel) {
+  f.preCall(function);
+  const POINT before = f.tracing() ? recordOf<POINT>(point) : POINT{};
+  *result = f.call<Function>(hwnd, point);
+  f.complete(*result != 0, label, failureLabel, [&] {
+    const POINT after = recordOf<POINT>(point);
+    f.value(1, TraceValue::number(before.x));
+    f.value(2, TraceValue::number(before.y));
+    f.value(3, TraceValue::number(after.x));
+    f.value(4, TraceValue::number(after.y));
+  });
+}
+
 }  // namespace
 
 extern "C" void QX_ADJUSTWINDOWRECTEX(const DebugBlock* caller, void* rect, const std::int32_t* style,
@@ -70,16 +85,8 @@ extern "C" void QX_ADJUSTWINDOWRECTEX(const DebugBlock* caller, void* rect, cons
 extern "C" void QX_CLIENTTOSCREEN(const DebugBlock* caller, const std::int32_t* hwnd, void* point,
                                   std::int32_t* result) try {
   Frame f(caller, Entry::QX_CLIENTTOSCREEN);
-  f.preCall("ClientToScreen");
-  const POINT before = f.tracing() ? recordOf<POINT>(point) : POINT{};
-  *result = f.call<&ClientToScreen>(hwnd, point);
-  f.complete(*result != 0, "ClientToScreen       (cx/cy/sx/sy)", ">ClientToScreen      (cx/cy/sx/sy)", [&] {
-    const POINT after = recordOf<POINT>(point);
-    f.value(1, TraceValue::number(before.x));
-    f.value(2, TraceValue::number(before.y));
-    f.value(3, TraceValue::number(after.x));
-    f.value(4, TraceValue::number(after.y));
-  });
+  convertPoint<&ClientToScreen>(f, "ClientToScreen", hwnd, point, result,
+                                "ClientToScreen       (cx/cy/sx/sy)", ">ClientToScreen      (cx/cy/sx/sy)");
 } catch (...) {
   qv::winapi::entryFailed(qv::Entry::QX_CLIENTTOSCREEN);
 }
@@ -87,16 +94,8 @@ extern "C" void QX_CLIENTTOSCREEN(const DebugBlock* caller, const std::int32_t* 
 extern "C" void QX_SCREENTOCLIENT(const DebugBlock* caller, const std::int32_t* hwnd, void* point,
                                   std::int32_t* result) try {
   Frame f(caller, Entry::QX_SCREENTOCLIENT);
-  f.preCall("ScreenToClient");
-  const POINT before = f.tracing() ? recordOf<POINT>(point) : POINT{};
-  *result = f.call<&ScreenToClient>(hwnd, point);
-  f.complete(*result != 0, "ScreenToClient       (sx/sy/cx/cy)", ">ScreenToClient      (sx/sy/cx/cy)", [&] {
-    const POINT after = recordOf<POINT>(point);
-    f.value(1, TraceValue::number(before.x));
-    f.value(2, TraceValue::number(before.y));
-    f.value(3, TraceValue::number(after.x));
-    f.value(4, TraceValue::number(after.y));
-  });
+  convertPoint<&ScreenToClient>(f, "ScreenToClient", hwnd, point, result,
+                                "ScreenToClient       (sx/sy/cx/cy)", ">ScreenToClient      (sx/sy/cx/cy)");
 } catch (...) {
   qv::winapi::entryFailed(qv::Entry::QX_SCREENTOCLIENT);
 }

@@ -60,7 +60,7 @@ void PropertyDialog::run() {
       default: return runOther();
     }
   }();
-  // A type whose dialog is not there yet keeps the copy as it is.
+  // A type without a dialog program keeps the copy as it is.
   if (!ran_) design_.DR_DIALOG_RESULT = 'O';
 }
 

@@ -112,8 +112,8 @@ bool isPage(const DesignContext& c, const model::ControlRecord& r) {
 
 model::ControlRecord& recordOf(DesignContext& c, int n) { return model::control(*c.m.controls, n); }
 
-
-// The smallest size a shrinking step leaves, in the units the Part compares.
+// The smallest size a shrinking step leaves, in the design window's pixels: a step that would go
+// below it leaves the control as it is.
 struct Minimum {
   std::int32_t width, height;
 };

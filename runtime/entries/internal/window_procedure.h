@@ -75,6 +75,15 @@ inline HandlerFault& handlerFault() {
 //   static std::optional<LRESULT> before(Context&, UINT, WPARAM, LPARAM);  answers before the routes
 //   static LRESULT run(Handler, Context&, UINT, WPARAM, LPARAM);  how a handler's answer is taken
 //   static void leave(Context&, UINT);                         what ends every message
+// The parts every window kind begins with: the context its messages work on, the handler type of
+// its routes and its trace, the function `Trace` returns.
+template <class C, auto Trace>
+struct KindBase {
+  using Context = C;
+  using Handler = LRESULT (*)(C&, UINT, WPARAM, LPARAM);
+  static auto& trace() { return Trace(); }
+};
+
 template <class Kind>
 LRESULT dispatch(typename Kind::Context& c, UINT message, WPARAM wparam, LPARAM lparam) {
   if constexpr (requires { Kind::before(c, message, wparam, lparam); }) {

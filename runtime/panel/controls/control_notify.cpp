@@ -43,13 +43,8 @@ MessageAnswer editCommand(ProgramTrace& trace, WindowContext& context, const Pan
       getContents(trace, context, parts, c);
       return kDefault;
     case kUserFull:
-      getContents(trace, context, parts, c);
-      postFieldEvent(trace, context, c, 4000);
-      return kHandled;
     case kUserHot:
-      getContents(trace, context, parts, c);
-      if (hotFlags(c, true)) postFieldEvent(trace, context, c, 1000);
-      return kHandled;
+      return fullOrHot(trace, context, parts, c, code, true);
     default:
       return kDefault;
   }

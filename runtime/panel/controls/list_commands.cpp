@@ -36,6 +36,17 @@ bool hotFlags(const Control& c, bool withTwelve) {
          (c.flag(FieldFlag::kHotOnLeaveModified) && c.attribute(Attr::kModified) == 'M');
 }
 
+MessageAnswer fullOrHot(ProgramTrace& trace, WindowContext& context, const PanelParts& parts,
+                        const Control& c, int code, bool withTwelve) {
+  getContents(trace, context, parts, c);
+  if (code == kUserFull) {
+    postFieldEvent(trace, context, c, 4000);
+  } else if (hotFlags(c, withTwelve)) {
+    postFieldEvent(trace, context, c, 1000);
+  }
+  return kHandled;
+}
+
 void clearSelections(const Control& c) {
   for (int i = 1; i <= c.list.slots(); ++i) *c.list.selection(i) = kItemNotSelected;
 }
@@ -127,13 +138,8 @@ MessageAnswer comboBoxCommand(ProgramTrace& trace, WindowContext& context, const
       unloadComboBox(trace, context, parts, c);
       return kDefault;
     case kUserFull:
-      getContents(trace, context, parts, c);
-      postFieldEvent(trace, context, c, 4000);
-      return kHandled;
     case kUserHot:
-      getContents(trace, context, parts, c);
-      if (hotFlags(c, false)) postFieldEvent(trace, context, c, 1000);
-      return kHandled;
+      return fullOrHot(trace, context, parts, c, code, false);
     default:
       return kDefault;
   }

@@ -24,6 +24,10 @@ bool sameProcess(ProgramTrace& trace, const WindowContext& context);
 void postFieldEvent(ProgramTrace& trace, WindowContext& context, const Control& c, int base);
 // Flag 1, flag 12 (when it counts) or flag 2 with the modified mark.
 bool hotFlags(const Control& c, bool withTwelve);
+// EN_USER-FULL and EN_USER-HOT: the field is read back; a full field reports, and a hot keystroke
+// when the field's flags ask for it (flag 12 when `withTwelve`).
+MessageAnswer fullOrHot(ProgramTrace& trace, WindowContext& context, const PanelParts& parts,
+                        const Control& c, int code, bool withTwelve);
 // A number into a field: right-aligned digits, blank-padded or cut to the field length.
 void storeNumber(const Control& c, int value, int digits);
 void clearSelections(const Control& c);

@@ -102,12 +102,9 @@ bool meets(const ControlContext& c, procedure::Needs needs) {
 
 using procedure::Needs;
 
-struct ControlSubclassKind {
-  using Context = ControlContext;
-  using Handler = LRESULT (*)(ControlContext&, UINT, WPARAM, LPARAM);
+struct ControlSubclassKind : procedure::KindBase<ControlContext, subclassTrace> {
   static constexpr std::string_view kFailure = ">QV_20S failed: out of memory";
   static const procedure::Route<Handler> kRoutes[];
-  static ProgramTrace& trace() { return subclassTrace(); }
   static void enter(ControlContext& c, HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
     c = enterControl(trace(), control, message, wparam, lparam);
   }

@@ -100,12 +100,9 @@ LRESULT byDefault(LabelContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
 
 using procedure::Needs;
 
-struct LabelEditKind {
-  using Context = LabelContext;
-  using Handler = LRESULT (*)(LabelContext&, UINT, WPARAM, LPARAM);
+struct LabelEditKind : procedure::KindBase<LabelContext, labelTrace> {
   static constexpr std::string_view kFailure = ">QV_20T failed: out of memory";
   static const procedure::Route<Handler> kRoutes[];
-  static ProgramTrace& trace() { return labelTrace(); }
   static void enter(LabelContext& c, HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
     c = enterLabel(trace(), edit);
     traceMessage(trace(), edit, message, wparam, lparam, nullptr);

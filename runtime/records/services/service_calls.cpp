@@ -9,6 +9,7 @@
 #include "common/fixed_text.h"
 #include "runtime/entries.h"
 #include "runtime/records/services/clipboard_record.h"
+#include "runtime/records/services/desktop_records.h"
 #include "runtime/records/services/dialog_records.h"
 #include "runtime/records/services/ini_file_record.h"
 #include "runtime/records/services/internet_records.h"
@@ -388,6 +389,14 @@ EnvironmentValue environmentValue(std::string_view name) {
       serve(kFunctionGetEnvironmentVariable, &room, variable.bytes, value.bytes, spare.bytes, spare.bytes, spare.bytes));
   if (read.done) read.value = std::string(untilNul(value.bytes, sizeof value.bytes));
   return read;
+}
+
+KeyState keyState(unsigned char virtualKey) {
+  KeyStateRecord r = cleared<KeyStateRecord>();
+  r.VIRTUAL_KEY = virtualKey;
+  KeyState answer = answered<KeyState>(serveOnRecord(kFunctionGetKeyState, &r));
+  if (answer.done) answer.state = r.KEY_STATE;
+  return answer;
 }
 
 HttpReply httpGet(const HttpRequest& request) {

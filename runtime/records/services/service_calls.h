@@ -174,6 +174,13 @@ struct EnvironmentValue : Answer {
 };
 EnvironmentValue environmentValue(std::string_view name);
 
+// 144: the state of a virtual key as Windows keeps it for this thread: the high bit while the key
+// is down, the low bit while it is toggled on (Caps Lock, say).
+struct KeyState : Answer {
+  std::uint16_t state = 0;
+};
+KeyState keyState(unsigned char virtualKey);
+
 // 1011: one HTTP GET; the reply's bytes as they came, at most `room` of them.
 struct HttpRequest {
   std::string_view host = {};

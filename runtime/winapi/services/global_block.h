@@ -1,5 +1,6 @@
 // Global memory blocks of a service, through the wrapper entries: a block the service allocates
-// and frees before it returns, and the memory of any block, locked while the service reads it.
+// and frees before it returns, and the memory of any block, locked while the service reads it; and
+// the handle a service holds until it is done, which such a block is.
 #pragma once
 
 #include <cstdint>
@@ -8,28 +9,38 @@
 
 namespace qv::services {
 
-// Freed when the service is done with it, unless it was handed on.
-class GlobalBlock {
+// A handle a service holds until it is done with it, let go through the wrapper entry `Release`
+// unless that was done before. 0 and -1 hold nothing.
+template <auto Release>
+class HeldHandle {
  public:
-  GlobalBlock(const DebugBlock* caller, std::int32_t flags, std::int32_t size) : caller_(caller) {
-    QX_GLOBALALLOC(caller_, &flags, &size, &handle_);
-  }
-  ~GlobalBlock() { free(); }
-  GlobalBlock(const GlobalBlock&) = delete;
-  GlobalBlock& operator=(const GlobalBlock&) = delete;
+  explicit HeldHandle(const DebugBlock* caller) : caller_(caller) {}
+  ~HeldHandle() { release(); }
+  HeldHandle(const HeldHandle&) = delete;
+  HeldHandle& operator=(const HeldHandle&) = delete;
 
-  bool allocated() const { return handle_ != 0; }
+  bool held() const { return handle_ != 0 && handle_ != -1; }
   const std::int32_t* handle() const { return &handle_; }
-  void free() {
-    if (handle_ == 0) return;
+  void release() {
+    if (!held()) return;
     std::int32_t result = 0;
-    QX_GLOBALFREE(caller_, &handle_, &result);
+    Release(caller_, &handle_, &result);
     handle_ = 0;
   }
 
- private:
+ protected:
   const DebugBlock* caller_;
   std::int32_t handle_ = 0;
+};
+
+// Freed when the service is done with it, unless it was handed on.
+class GlobalBlock : public HeldHandle<QX_GLOBALFREE> {
+ public:
+  GlobalBlock(const DebugBlock* caller, std::int32_t flags, std::int32_t size) : HeldHandle(caller) {
+    QX_GLOBALALLOC(caller_, &flags, &size, &handle_);
+  }
+  bool allocated() const { return held(); }
+  void free() { release(); }
 };
 
 // The memory behind a block's handle, nullptr when it cannot be locked; unlocked at the end.

@@ -68,29 +68,16 @@ class FetchedCopy {
   std::string path_;  // empty when nothing was fetched
 };
 
-class InputFile {
+class InputFile : public HeldHandle<QX_CLOSEHANDLE> {
  public:
-  InputFile(const DebugBlock* caller, const std::string& name) : caller_(caller) {
+  InputFile(const DebugBlock* caller, const std::string& name) : HeldHandle(caller) {
     const std::int32_t access = static_cast<std::int32_t>(GENERIC_READ), share = FILE_SHARE_READ,
                        disposition = OPEN_EXISTING, attributes = FILE_ATTRIBUTE_NORMAL, noTemplate = 0;
     QX_CREATEFILE(caller_, name.c_str(), &access, &share, nullptr, &disposition, &attributes, &noTemplate,
                   &handle_);
   }
-  ~InputFile() { close(); }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  bool opened() const { return handle_ != 0 && handle_ != -1; }
-  const std::int32_t* handle() const { return &handle_; }
-  void close() {
-    if (!opened()) return;
-    std::int32_t closed = 0;
-    QX_CLOSEHANDLE(caller_, &handle_, &closed);
-    handle_ = 0;
-  }
-
- private:
-  const DebugBlock* caller_;
-  std::int32_t handle_ = 0;
+  bool opened() const { return held(); }
+  void close() { release(); }
 };
 
 // The bytes of a field that are sent: its trailing bytes up to `cut` become X'00' in the caller's

@@ -1,6 +1,8 @@
 // The typed calls over the services export, over the recording stand-in of QV32: each lays out its
 // service's record and buffers from values of their own, as the services list says they travel,
 // and reads back what the service answered in them.
+#include "runtime/records/services/service_calls.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,11 +12,11 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "runtime/records/services/desktop_records.h"
 #include "runtime/records/services/dialog_records.h"
 #include "runtime/records/services/internet_records.h"
 #include "runtime/records/services/launch_records.h"
 #include "runtime/records/services/printer_records.h"
-#include "runtime/records/services/service_calls.h"
 #include "runtime/records/services/service_list.h"
 #include "runtime/records/services/system_items.h"
 #include "tests/support/recording/recording_runtime.h"
@@ -420,6 +422,24 @@ TEST(ServiceCalls, AnEnvironmentReadNamesTheVariableAndGivesBackItsValue) {
   EXPECT_EQ(read.value, "1");
   a = serve([&] { read = wapi::environmentValue("UNSET"); }, [](WinapiRecord& r, void* const*) { r.STATUS = 0; });
   EXPECT_FALSE(read) << "a variable that is not set";
+}
+
+TEST(ServiceCalls, AKeyStateNamesTheKeyAndGivesBackItsStateOnlyWhenDone) {
+  wapi::KeyState read;
+  Arrived a =
+      serve([&] { read = wapi::keyState(0x14); },
+            [](WinapiRecord&, void* const* b) { static_cast<KeyStateRecord*>(b[0])->KEY_STATE = 0x8001; });
+  EXPECT_EQ(a.record.FUNCTION_CODE, kFunctionGetKeyState);
+  EXPECT_EQ(a.in<KeyStateRecord>(0).VIRTUAL_KEY, 0x14);
+  EXPECT_TRUE(read);
+  EXPECT_EQ(read.state, 0x8001);
+  serve([&] { read = wapi::keyState(0x14); },
+        [](WinapiRecord& r, void* const* b) {
+          static_cast<KeyStateRecord*>(b[0])->KEY_STATE = 1;
+          r.STATUS = 0;
+        });
+  EXPECT_FALSE(read);
+  EXPECT_EQ(read.state, 0) << "a call that was not done gives no state";
 }
 
 TEST(ServiceCalls, AWebRequestCarriesHostBinaryPortRoomAndPathAndGivesBackTheBytesReceived) {
