@@ -6,7 +6,9 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "editor/copybook/picture_shape.h"
 #include "editor/model/control_types.h"
+#include "editor/model/picture_builder.h"
 #include "editor/model/reader/load_run.h"
 #include "runtime/records/panel_definition.h"
 
@@ -124,8 +126,9 @@ void LoadRun::fieldItem(const ItemLine& item) {
       inArray = false;
     }
   }
-  giveField(c, name, item.picture.substr(0, std::min<std::size_t>(item.picture.size(), sizeof c.CTL_PICTURE)));
-  if (inArray) arrayFields(container, a, item);
+  const std::string picture = definedPicture(c, name, item.picture);
+  giveField(c, name, picture.substr(0, std::min<std::size_t>(picture.size(), sizeof c.CTL_PICTURE)));
+  if (inArray) arrayFields(container, a, item, picture);
   valueControl_ = container;
   target_ = Target::FieldValue;
   if (item.valueAt == 0 && item.pictureClosed && item.after < tokens_.size())
@@ -135,7 +138,7 @@ void LoadRun::fieldItem(const ItemLine& item) {
 // The elements of an array follow the container in control order, each the next control coded
 // 'A' or 'R' after the members of the element before it. The first keeps the item's name, every
 // other one is named after it with the element's two counters.
-void LoadRun::arrayFields(int container, int a, const ItemLine& item) {
+void LoadRun::arrayFields(int container, int a, const ItemLine& item, std::string_view itemPicture) {
   const ArrayDefinition& array = r.header.ARRAYS[a - 1];
   const int count = std::clamp<int>(r.header.P2_CONTROL_COUNT, 0, kControlLimit);
   const int rows = std::max<int>(array.ROW_COUNT, 1);
@@ -147,7 +150,7 @@ void LoadRun::arrayFields(int container, int a, const ItemLine& item) {
     if (c.P2_C_CONTROL_TYPE == kTypePushButton && arrayCoded(c)) ++size;
   }
   const std::string_view name = trimmed(copybook::withoutPeriod(item.name));
-  const std::string picture = item.picture.substr(0, std::min<std::size_t>(item.picture.size(), 18));
+  const std::string picture(itemPicture.substr(0, std::min<std::size_t>(itemPicture.size(), 18)));
   int inner = 1, outer = 1;
   long long made = 0;
   for (int n = container; n <= count && made < elements;) {
@@ -175,6 +178,27 @@ void LoadRun::arrayFields(int container, int a, const ItemLine& item) {
       if (arrayCoded(m) && arrayNumber(m) == a) --skip;
     }
   }
+}
+
+// The definition keeps the field's length; a PICTURE of another length was changed by hand and
+// would give the program another layout than the runtime's, so a PICTURE of the definition's
+// length takes its place, of the kind, sign and decimals written (the ones a hand changes least).
+std::string LoadRun::definedPicture(const ControlRecord& c, std::string_view name, std::string_view picture) {
+  const int length = c.P2_C_DATA_LENGTH;
+  if (length <= 0 || !hasDataItem(capabilitiesOf(c.P2_C_CONTROL_TYPE))) return std::string(picture);
+  const copybook::PictureShape written = copybook::shapeOf(picture);
+  if (!copybook::shapeDisagreement(written, copybook::definitionShape(length))) return std::string(picture);
+  const bool sign = !picture.empty() && (picture[0] == 'S' || picture[0] == 's');
+  const int decimals = std::clamp(written.decimals, 0, length);
+  std::string own;
+  if (written.kind != copybook::PictureShape::Kind::Number)
+    own = characterPicture(length);
+  else if (dateTimeCode(c.P2_C_DATA_TYPE))
+    own = dateTimePicture(length);
+  else
+    own = numericPicture(sign, length - decimals, decimals);
+  pictureChange(trimmed(name), picture, own);
+  return own;
 }
 
 void LoadRun::takeFieldValue() {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
+#include "editor/model/message_boxes.h"
 #include "editor/model/panel_name.h"
 #include "editor/model/reader/load_run.h"
 #include "runtime/records/services/service_calls.h"
@@ -69,6 +70,24 @@ void LoadRun::companionLine(std::string_view text) {
 void LoadRun::repair(std::initializer_list<std::string_view> lines) {
   repaired_ = true;
   for (std::string_view line : lines) companionLine("  " + std::string(line.substr(0, std::min(line.size(), kRepairText))));
+}
+
+void LoadRun::pictureChange(std::string_view name, std::string_view written, std::string_view defined) {
+  pictureChanges_.push_back(std::string(name) + " PIC " + std::string(written) + ", defined " + std::string(defined));
+  companionLine("  PICTURE changed by hand: " + pictureChanges_.back());
+}
+
+// One box names every item whose PICTURE the definition replaced; a tool's reading load tells nobody.
+void LoadRun::tellPictureChanges() {
+  if (pictureChanges_.empty() || r.file.PFB_SAVE_MODE != kOperationLoad) return;
+  std::string items;
+  for (const std::string& change : pictureChanges_) items += (items.empty() ? "" : "; ") + change;
+  constexpr std::size_t kLine = 200;
+  const std::string first = items.substr(0, std::min(items.size(), kLine));
+  const std::string second = items.size() > kLine ? items.substr(kLine, kLine) : std::string();
+  editorBox("PICTURE changed in the copybook", kIconExclamation,
+            {"The copybook's PICTURE differs from the panel's definition (item, copybook PICTURE, definition):",
+             first, second, "The definition is kept: the next save writes its PICTURE into the copybook."});
 }
 
 void LoadRun::closeCompanion() {
