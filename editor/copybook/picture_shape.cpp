@@ -62,4 +62,10 @@ std::optional<std::string> shapeDisagreement(const PictureShape& item, const Pic
   return std::nullopt;
 }
 
+std::optional<std::string> fieldDisagreement(std::string_view picture, int dataLength) {
+  const PictureShape item = shapeOf(picture);
+  if (item.bytes <= 0) return "no PICTURE of bytes where the definition has " + std::to_string(dataLength);
+  return shapeDisagreement(item, definitionShape(dataLength));
+}
+
 }  // namespace qv::copybook

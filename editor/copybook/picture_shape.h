@@ -4,7 +4,7 @@
 // built on it reads its fields at other places or in another form; the copybook reader holds the
 // items against the definition here.
 //
-//   if (auto why = shapeDisagreement(shapeOf(item.picture), definitionShape(length)))
+//   if (auto why = fieldDisagreement(item.picture, entry.P2_C_DATA_LENGTH))
 //     report(*why);
 #pragma once
 
@@ -33,5 +33,12 @@ PictureShape definitionShape(int length);
 // What differs between an item's shape and its definition's, for a message; nothing when they agree.
 // What either side does not know is not compared, and decimals only where the item is a number.
 std::optional<std::string> shapeDisagreement(const PictureShape& item, const PictureShape& definition);
+
+// What differs between the panel-4 item of a field, of that PICTURE, and the item the generator
+// writes for the field as the panel image defines it: the field's data length in display bytes.
+// Only a field has an item (a push button's or a static text's data length is no item's length),
+// and the copybook reader and the build's copybook compiler both hold a field's item to it here.
+// A PICTURE that gives no bytes (empty, or not a PICTURE) disagrees with any field.
+std::optional<std::string> fieldDisagreement(std::string_view picture, int dataLength);
 
 }  // namespace qv::copybook

@@ -180,23 +180,46 @@ void LoadRun::arrayFields(int container, int a, const ItemLine& item, std::strin
   }
 }
 
+namespace {
+
+// A PICTURE of the field's own length in place of one changed by hand: one digit for a switch
+// (the generator writes no other), characters for an image (its item holds a file name) and for
+// an item written with characters, a date or time of digits, else a number of the sign and
+// decimals written (the ones a hand changes least). A number of more digits than COBOL takes
+// becomes characters of the length, which keep the layout. Empty when none can be made.
+std::string replacementPicture(const ControlRecord& c, std::string_view picture, int length) {
+  const ControlTypeCapabilities caps = capabilitiesOf(c.P2_C_CONTROL_TYPE);
+  const copybook::PictureShape written = copybook::shapeOf(picture);
+  if (hasOneDigitData(caps)) return length == 1 ? "9" : std::string();
+  std::string own;
+  if (c.P2_C_CONTROL_TYPE == kTypeStaticImage || written.kind != copybook::PictureShape::Kind::Number) {
+    own = characterPicture(length);
+  } else if (dateTimeCode(c.P2_C_DATA_TYPE)) {
+    own = dateTimePicture(length);
+  } else {
+    const bool sign = !picture.empty() && (picture[0] == 'S' || picture[0] == 's');
+    const int decimals = std::clamp(written.decimals, 0, length);
+    own = numericPicture(sign, length - decimals, decimals);
+  }
+  return own.empty() ? characterPicture(length) : own;
+}
+
+}  // namespace
+
 // The definition keeps the field's length; a PICTURE of another length was changed by hand and
 // would give the program another layout than the runtime's, so a PICTURE of the definition's
-// length takes its place, of the kind, sign and decimals written (the ones a hand changes least).
+// length takes its place. Where none can be made, the PICTURE written stays as it is (an empty
+// one would not compile) and the box says so.
 std::string LoadRun::definedPicture(const ControlRecord& c, std::string_view name, std::string_view picture) {
   const int length = c.P2_C_DATA_LENGTH;
   if (length <= 0 || !hasDataItem(capabilitiesOf(c.P2_C_CONTROL_TYPE))) return std::string(picture);
-  const copybook::PictureShape written = copybook::shapeOf(picture);
-  if (!copybook::shapeDisagreement(written, copybook::definitionShape(length))) return std::string(picture);
-  const bool sign = !picture.empty() && (picture[0] == 'S' || picture[0] == 's');
-  const int decimals = std::clamp(written.decimals, 0, length);
-  std::string own;
-  if (written.kind != copybook::PictureShape::Kind::Number)
-    own = characterPicture(length);
-  else if (dateTimeCode(c.P2_C_DATA_TYPE))
-    own = dateTimePicture(length);
-  else
-    own = numericPicture(sign, length - decimals, decimals);
+  if (!copybook::fieldDisagreement(picture, length)) return std::string(picture);
+  const std::string own = replacementPicture(c, picture, length);
+  if (own.empty()) {
+    pictureChange(trimmed(name), picture,
+                  "as " + std::to_string(length) + " bytes, of which no PICTURE can be made: the copybook's stays");
+    return std::string(picture);
+  }
   pictureChange(trimmed(name), picture, own);
   return own;
 }

@@ -77,17 +77,25 @@ void LoadRun::pictureChange(std::string_view name, std::string_view written, std
   companionLine("  PICTURE changed by hand: " + pictureChanges_.back());
 }
 
-// One box names every item whose PICTURE the definition replaced; a tool's reading load tells nobody.
+// One box names every item whose PICTURE the definition replaced, whole items on each of its two
+// lines; a tool's reading load tells nobody. What the lines cannot hold the companion file names.
 void LoadRun::tellPictureChanges() {
   if (pictureChanges_.empty() || r.file.PFB_SAVE_MODE != kOperationLoad) return;
-  std::string items;
-  for (const std::string& change : pictureChanges_) items += (items.empty() ? "" : "; ") + change;
   constexpr std::size_t kLine = 200;
-  const std::string first = items.substr(0, std::min(items.size(), kLine));
-  const std::string second = items.size() > kLine ? items.substr(kLine, kLine) : std::string();
+  std::string lines[2];
+  std::size_t line = 0, told = 0;
+  for (const std::string& change : pictureChanges_) {
+    if (!lines[line].empty() && lines[line].size() + 2 + change.size() > kLine) ++line;
+    if (line == 2) break;
+    lines[line] += (lines[line].empty() ? "" : "; ") + change.substr(0, kLine);
+    ++told;
+  }
+  if (told < pictureChanges_.size())
+    lines[1] = lines[1].substr(0, kLine - 40) + "; " + std::to_string(pictureChanges_.size() - told) +
+               " more in the companion file";
   editorBox("PICTURE changed in the copybook", kIconExclamation,
             {"The copybook's PICTURE differs from the panel's definition (item, copybook PICTURE, definition):",
-             first, second, "The definition is kept: the next save writes its PICTURE into the copybook."});
+             lines[0], lines[1], "The definition is kept: the next save writes its PICTURE into the copybook."});
 }
 
 void LoadRun::closeCompanion() {

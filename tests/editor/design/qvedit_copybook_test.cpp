@@ -75,9 +75,13 @@ struct HandEdit {
   std::string defined;  // the definition's, which the save writes
 };
 
-// A popup with a character field, a number with two decimals and a list view of one text column;
-// each PICTURE made another by hand: two fields longer, the column a number. The box names each item with both PICTUREs, the save writes the
-// definition's, and the build's copybook compiler finds the image and the areas agreeing again.
+// A popup with a character field, a number with two decimals, a list view of one text column, an
+// image and a push button as their dialogs leave them and a long character field; each PICTURE
+// made another by hand: two fields longer, the column a number, the image's the older number an
+// image's field once carried, the long field a number of more digits than a PICTURE holds. The box
+// names each item with both PICTUREs, the save writes the definition's (characters for the image,
+// whose field holds a file name), and the build's copybook compiler finds the image and the areas
+// agreeing again.
 TEST(HandEditedCopybook, TheDefinitionsPicturesAreToldAndSaved) {
   const std::string folder = proof().folder();
   useSessionProfile(folder);
@@ -85,6 +89,8 @@ TEST(HandEditedCopybook, TheDefinitionsPicturesAreToldAndSaved) {
   writePanel(folder, "PHAND", PanelType::kPopup, [&](PanelMaker& p) {
     p.numberEdit({100, 10, 60, 12}, "AMOUNT", 5, 2);
     p.listView({10, 100, 120, 60}, "CUST-VIEW", 0, {20}, 5);
+    p.image({140, 100, 40, 40}, "IMG-FILE", 40);
+    p.edit({100, 30, 100, 12}, "CUST-NOTE", 40);
   });
   const std::string path = folder + "PHAND.COB";
   const std::string column = "CUST-VIEW-COL1";
@@ -93,6 +99,8 @@ TEST(HandEditedCopybook, TheDefinitionsPicturesAreToldAndSaved) {
       {"CUST-NAME", "X(45)", "X(20)"},
       {"AMOUNT", "9(6)V9(2)", amount},
       {column, "9(20)", "X(20)"},
+      {"IMG-FILE", "S9(7)V9(2)", "X(40)"},
+      {"CUST-NOTE", "9(5)", "X(40)"},
   };
   for (const HandEdit& e : edits) changePicture(path, e.item, e.written);
 

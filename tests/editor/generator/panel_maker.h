@@ -68,6 +68,13 @@ class PanelMaker {
     control(m.controls, n).P2_C_DATA_TYPE = static_cast<char>(decimals);
     return n;
   }
+  // An image whose field holds the picture file's name, as the image dialog leaves it: a PICTURE
+  // of four digits, the value LOW-VALUES and the bitmap style.
+  int image(Place at, std::string_view name, int length) {
+    const int n = data(9, at, name, length, "X(" + std::to_string(10000 + length).substr(1) + ")", "LOW-VALUES");
+    control(m.controls, n).P2_C_STYLE = 0x5000000E;  // WS_CHILD | WS_VISIBLE | SS_BITMAP
+    return n;
+  }
   int staticText(Place at, std::string_view label) { return add(kTypeStaticText, at, label); }
   int groupBox(Place at, std::string_view label) { return add(10, at, label); }
   int checkBox(Place at, std::string_view name, std::string_view label) {

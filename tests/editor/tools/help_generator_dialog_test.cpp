@@ -432,7 +432,9 @@ int walkPages(const std::string& folder, const std::string& hostFolder) {
       std::string target = html.substr(at + 6, html.find('"', at + 6) - at - 6);
       if (target.rfind("http:", 0) == 0 || target.rfind("https:", 0) == 0 || target.rfind("mailto:", 0) == 0) continue;
       target = target.substr(0, target.find('#'));
-      if (!target.empty()) EXPECT_TRUE(ScratchDirectory::exists(folder + target)) << page << " links " << target;
+      if (!target.empty()) {
+        EXPECT_TRUE(ScratchDirectory::exists(folder + target)) << page << " links " << target;
+      }
     }
     ++pages;
   } while (FindNextFileA(h, &found));
