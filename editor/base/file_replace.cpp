@@ -16,6 +16,10 @@ enum class Target { Missing, Writable, Refused };
 // A target that cannot be opened for update is a read-only file or no file at all (a folder, a
 // device): it is not replaced.
 Target targetState(const std::string& path) {
+  // The read-only attribute says the file is not to be written, also to a user whom the file
+  // system would let write it (an administrator's session).
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return Target::Refused;
   std::FILE* f = std::fopen(path.c_str(), "r+b");
   if (f != nullptr) {
     std::fclose(f);

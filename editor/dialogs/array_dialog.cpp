@@ -16,6 +16,7 @@
 #include "editor/dialogs/panel_sheet.h"
 #include "editor/dialogs/panels/QVEARRAY.h"
 #include "editor/generator/cobol_words.h"
+#include "editor/generator/save_request.h"
 #include "editor/model/clipboard_entries.h"
 #include "editor/model/clipboard_transfer.h"
 #include "editor/model/control_table.h"
@@ -493,11 +494,14 @@ class ArrayDialog {
                  controlCount() >= from;
         if (pasted) rename(from, o, i);
       }
-    if (!pasted) {
+    // The save measures the panel as the runtime will take it; what it would refuse is not made.
+    const std::string tooLarge = pasted ? generator::sizeRefusal(m_) : std::string();
+    if (!pasted || !tooLarge.empty()) {
       before.restore(m_.header, m_.strings, m_.pool, m_.controls, m_.definitions, m_.heap, m_.menus);
       list_ = listBefore;
       group_ = groupBefore;
-      tell("The panel has no room left for all the replicates of the array. Nothing was generated.");
+      tell(pasted ? "The array would make the panel too large to save: " + tooLarge + ". Nothing was generated."
+                  : "The panel has no room left for all the replicates of the array. Nothing was generated.");
       return false;
     }
     int number = base + a.FIELDS_PER_OCCURRENCE;

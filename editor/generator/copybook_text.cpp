@@ -67,11 +67,12 @@ void writePanel2Image(CopybookContext& ctx) {
 void writeHistoryLines(CopybookContext& ctx) {
   const SaveSettings& s = ctx.settings;
   for (const std::string& line : ctx.history) historyLine(ctx.out, line);
-  if (s.panelName != s.loadedName && !s.loadedName.empty())
+  // A new panel was neither cloned nor read by older software: its first save says neither.
+  if (s.loaded && s.panelName != s.loadedName && !s.loadedName.empty())
     historyLine(ctx.out, "Cloned from panel " + s.loadedName + " BY " + s.machine);
   if (s.histories)
     historyLine(ctx.out, "Generated " + s.date + " AT " + s.time + " BY " + s.machine.substr(0, 28));
-  if (s.loaderRevision < s.editorRevision || s.loaderRevision < s.packerRevision)
+  if (s.loaded && (s.loaderRevision < s.editorRevision || s.loaderRevision < s.packerRevision))
     historyLine(ctx.out, "Data loss MAY have occured due to out of date software.");
 }
 

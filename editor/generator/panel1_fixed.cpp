@@ -21,7 +21,7 @@ namespace PT = qv::PanelType;
 
 constexpr int kContinuation = 47;
 constexpr std::int32_t kMinimizeBox = 0x00020000;  // WS_MINIMIZEBOX
-constexpr int kTypeStaticImage = 9, kTypeSelector = 22;
+constexpr int kTypeSelector = 22;
 
 bool fieldFlag(const ControlRecord& c, int n) {
   return (static_cast<unsigned char>(c.P2_C_FLD_PROC_OP[(n - 1) / 8]) & (0x80 >> ((n - 1) % 8))) != 0;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <new>
 
 #include "common/fixed_text.h"
@@ -103,6 +104,7 @@ SaveSettings settle(SaveRecords& r) {
   CRUPCASE(r.header.PHR_PANEL_NAME);
   CRUPCASE(f.PFB_PANEL_NAME);
   s.loadedName = nameText(r.header.PHR_PANEL_NAME);
+  s.loaded = f.PFB_LOAD_STATUS != model::kLoadNewPanel;
   return s;
 }
 
@@ -130,9 +132,8 @@ bool readFile(const std::string& path, std::string& bytes) {
 
 // The old copybook's bytes go to the backup name; a backup that fails only warns, since the old
 // copybook itself stays until the new one has been written whole.
-void backUp(const SaveFiles& names) {
-  std::string old;
-  if (!readFile(names.existing, old)) return;
+// The backup holds the copybook as it was before a save that replaced it.
+void backUp(const SaveFiles& names, const std::string& old) {
   if (replaceFile(names.backup, old) != ReplaceResult::Done)
     warn("Backup", "Backup Could Not be Saved...", "Backup Directory name may be invalid.");
 }
@@ -271,10 +272,20 @@ class SaveRun {
     LineWriter out(s_.format, s_.runningOffsets);
     const std::int16_t composed = compose(out, true);
     if (composed != kSaveDone) return composed;
-    if (!s_.loadedName.empty()) backUp(files_);
+    // The old copybook is read first and backed up only once the new one stands: a save refused
+    // (a read-only copybook) leaves nothing behind.
+    std::string old;
+    const bool hadOld = !s_.loadedName.empty() && readFile(files_.existing, old);
     if (replaceFile(files_.output, out.text()) != ReplaceResult::Done) {
       problem_ = files_.output;
       return kSaveNotWritten;
+    }
+    if (hadOld) backUp(files_, old);
+    // The panel now stands in a copybook of its own, as a reload would read it: a later save
+    // under another name is a clone of it.
+    if (r_.file.PFB_LOAD_STATUS == model::kLoadNewPanel) {
+      r_.file.PFB_LOAD_STATUS = model::kLoadRead;
+      r_.header.LOADER_REVISION = kEditorRevision;
     }
     if (!holdsText(r_.file.PFB_IN_USE_WARNING) && !s_.loadedName.empty()) deleteCompanion(files_.companion);
     if (!out.faults().empty()) {
@@ -348,6 +359,29 @@ CopybookBuild buildCopybook(PanelModel& m) {
   words.restore(m.header);
   m.file.PFB_SAVE_MODE = mode;
   return b;
+}
+
+std::string sizeRefusal(const ModelRecords& m) {
+  try {
+    const std::unique_ptr<PanelModel> copy = newPanelModel();
+    copy->file = m.file;
+    copy->header = m.header;
+    copy->strings = m.strings;
+    copy->pool = m.pool;
+    copy->controls = m.controls;
+    copy->definitions = m.definitions;
+    copy->heap = m.heap;
+    copy->pages = m.pages;
+    copy->menus = m.menus;
+    copy->colors = m.colors;
+    SaveRecords r = SaveRecords::of(*copy);
+    r.colors.COUNT = kNamedColorLimit;
+    numberNamedColours(r);
+    const PreparedPanel p = preparePanel(r);
+    return p.status == kSaveTooLarge ? p.problem : std::string();
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 std::string copybookText(PanelModel& m) {

@@ -65,4 +65,11 @@ CopybookBuild buildCopybook(model::PanelModel& m);
 // on disk before it saves. Empty, with the save's box, when the panel cannot be saved.
 std::string copybookText(model::PanelModel& m);
 
+// Why the runtime could not take the panel as a save would lay it out, in the save's own words
+// ("The panel image would be 118489 bytes, above the 32306 the runtime takes"); empty when it
+// fits (or when the save would refuse it for a reason of another kind). Measured as the save
+// measures it, over a copy of the model: the model is left as it is, nothing is written and no box
+// is shown, so that a tool can refuse a change a later save would refuse.
+std::string sizeRefusal(const model::ModelRecords& m);
+
 }  // namespace qv::generator

@@ -40,6 +40,7 @@ struct SaveSettings {
   bool external = false;   // IS EXTERNAL on the 01 levels that may carry it
   std::string panelName;   // the name saved under, trailing blanks dropped
   std::string loadedName;  // the name as loaded
+  bool loaded = false;     // the panel was read from a copybook; a new panel has no name nor revisions of its own
   std::string prefix;      // the panel name to its first blank, and "-"
   std::string date;        // CCYYMMDD
   std::string time;        // hh:mm:ss

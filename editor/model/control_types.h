@@ -35,6 +35,7 @@ constexpr int kTypeListBox = 5;
 constexpr int kTypeComboBox = 6;
 constexpr int kTypeStaticText = 7;
 constexpr int kTypePushButton = 8;
+constexpr int kTypeStaticImage = 9;
 constexpr int kTypeListView = 16;
 constexpr int kTypeTreeView = 17;
 constexpr int kTypeValidatedEdit = 20;

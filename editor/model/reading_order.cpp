@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/model/control_blocks.h"
+#include "editor/model/control_types.h"
 #include "editor/model/program_trace.h"
 #include "editor/model/string_layout.h"
 #include "editor/model/string_store.h"
@@ -28,7 +29,6 @@ constexpr std::int16_t kNoGroupYet = 31001;
 constexpr std::int16_t kGroupKeyStart = 32000;
 constexpr int kCaptionBuffer = 4000;
 
-constexpr int kTypeStaticImage = 9;
 constexpr int kTypeGroupBox = 10;
 constexpr int kTypeHorizontalLine = 18;
 constexpr int kTypeVerticalLine = 19;

@@ -4,11 +4,13 @@
 #include "tools/qvcopyc/image_check.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "editor/copybook/picture_shape.h"
 #include "runtime/records/definition_packing.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_definition.h"
@@ -23,8 +25,8 @@ constexpr bool currentStructure(std::int16_t type) {
 }
 
 // Every place an item takes in its area, occurrence by occurrence of its own table and of the
-// tables above it: (offset, length) to the item.
-using Places = std::map<std::pair<std::uint32_t, std::uint32_t>, const DataItem*>;
+// tables above it: (offset, length) to the items (a group and its first item share one).
+using Places = std::multimap<std::pair<std::uint32_t, std::uint32_t>, const DataItem*>;
 
 void addPlaces(const CompiledCopybook& c, int index, std::uint32_t shift, Places& places) {
   const DataItem& item = c.items[static_cast<std::size_t>(index)];
@@ -102,7 +104,20 @@ class ImageCheck {
     return best;
   }
 
-  // The first control that keeps its data elsewhere is reported; the ones after it mostly follow.
+  // The item of panel-4 that begins at the place and is no group, in any occurrence: the one of
+  // that length where two begin there.
+  static const DataItem* itemAt(const Places& places, std::uint32_t at, std::uint32_t length) {
+    const DataItem* first = nullptr;
+    for (auto p = places.lower_bound({at, 0}); p != places.end() && p->first.first == at; ++p) {
+      if (!p->second->children.empty()) continue;
+      if (p->first.second == length) return p->second;
+      if (first == nullptr) first = p->second;
+    }
+    return first;
+  }
+
+  // The first control that keeps its data elsewhere, or whose item is not the one the generator
+  // writes for it, is reported; the ones after it mostly follow.
   void controls() {
     const Area* panel4 = area(4);
     Places places;
@@ -113,17 +128,25 @@ class ImageCheck {
       ++n;
       if (e.P2_C_DATA_POINTER == 0) continue;
       const std::uint32_t at = e.P2_C_DATA_POINTER - 1, length = e.P2_C_DATA_LENGTH;
-      if (places.count({at, length}) != 0) continue;
-      const DataItem* item = near(places, at);
+      const std::string control = "control " + std::to_string(n) + " of the panel image keeps field " +
+                                  std::to_string(e.P2_C_ATTRIB_NUMB) + " at panel-4 +" + std::to_string(at) +
+                                  ", " + std::to_string(length) + " bytes, ";
+      // A display item is held to the field as the copybook reader holds it; another usage by its bytes.
+      const DataItem* item = itemAt(places, at, length);
+      std::optional<std::string> why = "no item";
+      if (item != nullptr && item->usage == Usage::Display)
+        why = copybook::fieldDisagreement(item->picture, static_cast<int>(length));
+      else if (item != nullptr && item->length == length)
+        why.reset();
+      if (!why) continue;
+      if (item == nullptr) item = near(places, at);
       const std::string beside = item == nullptr
                                      ? ""
                                      : " (there lies " + item->name + ", +" + std::to_string(item->offset) +
-                                           ", " + std::to_string(item->length) + " bytes)";
+                                           ", " + std::to_string(item->length) + " bytes" +
+                                           (item->offset == at ? ": " + *why : "") + ")";
       return fail(item != nullptr ? item->line : top(*panel4).line,
-                  "control " + std::to_string(n) + " of the panel image keeps field " +
-                      std::to_string(e.P2_C_ATTRIB_NUMB) + " at panel-4 +" + std::to_string(at) + ", " +
-                      std::to_string(length) + " bytes, where no item of that place and length lies" +
-                      beside);
+                  control + "where no item of that place and length lies" + beside);
     }
   }
 

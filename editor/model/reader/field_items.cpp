@@ -6,7 +6,9 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "editor/copybook/picture_shape.h"
 #include "editor/model/control_types.h"
+#include "editor/model/picture_builder.h"
 #include "editor/model/reader/load_run.h"
 #include "runtime/records/panel_definition.h"
 
@@ -124,8 +126,9 @@ void LoadRun::fieldItem(const ItemLine& item) {
       inArray = false;
     }
   }
-  giveField(c, name, item.picture.substr(0, std::min<std::size_t>(item.picture.size(), sizeof c.CTL_PICTURE)));
-  if (inArray) arrayFields(container, a, item);
+  const std::string picture = definedPicture(c, name, item.picture);
+  giveField(c, name, picture.substr(0, std::min<std::size_t>(picture.size(), sizeof c.CTL_PICTURE)));
+  if (inArray) arrayFields(container, a, item, picture);
   valueControl_ = container;
   target_ = Target::FieldValue;
   if (item.valueAt == 0 && item.pictureClosed && item.after < tokens_.size())
@@ -135,7 +138,7 @@ void LoadRun::fieldItem(const ItemLine& item) {
 // The elements of an array follow the container in control order, each the next control coded
 // 'A' or 'R' after the members of the element before it. The first keeps the item's name, every
 // other one is named after it with the element's two counters.
-void LoadRun::arrayFields(int container, int a, const ItemLine& item) {
+void LoadRun::arrayFields(int container, int a, const ItemLine& item, std::string_view itemPicture) {
   const ArrayDefinition& array = r.header.ARRAYS[a - 1];
   const int count = std::clamp<int>(r.header.P2_CONTROL_COUNT, 0, kControlLimit);
   const int rows = std::max<int>(array.ROW_COUNT, 1);
@@ -147,7 +150,7 @@ void LoadRun::arrayFields(int container, int a, const ItemLine& item) {
     if (c.P2_C_CONTROL_TYPE == kTypePushButton && arrayCoded(c)) ++size;
   }
   const std::string_view name = trimmed(copybook::withoutPeriod(item.name));
-  const std::string picture = item.picture.substr(0, std::min<std::size_t>(item.picture.size(), 18));
+  const std::string picture(itemPicture.substr(0, std::min<std::size_t>(itemPicture.size(), 18)));
   int inner = 1, outer = 1;
   long long made = 0;
   for (int n = container; n <= count && made < elements;) {
@@ -175,6 +178,50 @@ void LoadRun::arrayFields(int container, int a, const ItemLine& item) {
       if (arrayCoded(m) && arrayNumber(m) == a) --skip;
     }
   }
+}
+
+namespace {
+
+// A PICTURE of the field's own length in place of one changed by hand: one digit for a switch
+// (the generator writes no other), characters for an image (its item holds a file name) and for
+// an item written with characters, a date or time of digits, else a number of the sign and
+// decimals written (the ones a hand changes least). A number of more digits than COBOL takes
+// becomes characters of the length, which keep the layout. Empty when none can be made.
+std::string replacementPicture(const ControlRecord& c, std::string_view picture, int length) {
+  const ControlTypeCapabilities caps = capabilitiesOf(c.P2_C_CONTROL_TYPE);
+  const copybook::PictureShape written = copybook::shapeOf(picture);
+  if (hasOneDigitData(caps)) return length == 1 ? "9" : std::string();
+  std::string own;
+  if (c.P2_C_CONTROL_TYPE == kTypeStaticImage || written.kind != copybook::PictureShape::Kind::Number) {
+    own = characterPicture(length);
+  } else if (dateTimeCode(c.P2_C_DATA_TYPE)) {
+    own = dateTimePicture(length);
+  } else {
+    const bool sign = !picture.empty() && (picture[0] == 'S' || picture[0] == 's');
+    const int decimals = std::clamp(written.decimals, 0, length);
+    own = numericPicture(sign, length - decimals, decimals);
+  }
+  return own.empty() ? characterPicture(length) : own;
+}
+
+}  // namespace
+
+// The definition keeps the field's length; a PICTURE of another length was changed by hand and
+// would give the program another layout than the runtime's, so a PICTURE of the definition's
+// length takes its place. Where none can be made, the PICTURE written stays as it is (an empty
+// one would not compile) and the box says so.
+std::string LoadRun::definedPicture(const ControlRecord& c, std::string_view name, std::string_view picture) {
+  const int length = c.P2_C_DATA_LENGTH;
+  if (length <= 0 || !hasDataItem(capabilitiesOf(c.P2_C_CONTROL_TYPE))) return std::string(picture);
+  if (!copybook::fieldDisagreement(picture, length)) return std::string(picture);
+  const std::string own = replacementPicture(c, picture, length);
+  if (own.empty()) {
+    pictureChange(trimmed(name), picture,
+                  "as " + std::to_string(length) + " bytes, of which no PICTURE can be made: the copybook's stays");
+    return std::string(picture);
+  }
+  pictureChange(trimmed(name), picture, own);
+  return own;
 }
 
 void LoadRun::takeFieldValue() {

@@ -7,9 +7,11 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
+#include "editor/copybook/picture_shape.h"
 #include "editor/model/control_types.h"
 #include "editor/model/list_data.h"
 #include "editor/model/list_segments.h"
+#include "editor/model/picture_builder.h"
 #include "editor/model/reader/load_run.h"
 
 namespace qv::reader {
@@ -111,6 +113,13 @@ void LoadRun::listColumn(const ItemLine& item) {
     name.remove_prefix(listBase_.size() + 1);
   if (name == "COL" + std::to_string(nextColumn_ + 1)) name = {};
   setText(v.COLUMN_FIELDS[nextColumn_].DATA_NAME, name.substr(0, std::min(name.size(), kColumnNameWidth)));
+  // The column's PICTURE is written from its definition: one changed by hand is told of.
+  std::int16_t length = v.LVEW_COLUMN[nextColumn_].LVEW_COL_LNGTH;
+  FieldDescription field = v.COLUMN_FIELDS[nextColumn_].FIELD;
+  std::string defined = elementPicture(length, field);
+  if (defined.empty()) defined = characterPicture(v.LVEW_COLUMN[nextColumn_].LVEW_COL_LNGTH);
+  if (copybook::shapeDisagreement(copybook::shapeOf(item.picture), copybook::shapeOf(defined)))
+    pictureChange(copybook::withoutPeriod(item.name), item.picture, defined);
   ++nextColumn_;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
+#include "editor/model/message_boxes.h"
 #include "editor/model/panel_name.h"
 #include "editor/model/reader/load_run.h"
 #include "runtime/records/services/service_calls.h"
@@ -69,6 +70,32 @@ void LoadRun::companionLine(std::string_view text) {
 void LoadRun::repair(std::initializer_list<std::string_view> lines) {
   repaired_ = true;
   for (std::string_view line : lines) companionLine("  " + std::string(line.substr(0, std::min(line.size(), kRepairText))));
+}
+
+void LoadRun::pictureChange(std::string_view name, std::string_view written, std::string_view defined) {
+  pictureChanges_.push_back(std::string(name) + " PIC " + std::string(written) + ", defined " + std::string(defined));
+  companionLine("  PICTURE changed by hand: " + pictureChanges_.back());
+}
+
+// One box names every item whose PICTURE the definition replaced, whole items on each of its two
+// lines; a tool's reading load tells nobody. What the lines cannot hold the companion file names.
+void LoadRun::tellPictureChanges() {
+  if (pictureChanges_.empty() || r.file.PFB_SAVE_MODE != kOperationLoad) return;
+  constexpr std::size_t kLine = 200;
+  std::string lines[2];
+  std::size_t line = 0, told = 0;
+  for (const std::string& change : pictureChanges_) {
+    if (!lines[line].empty() && lines[line].size() + 2 + change.size() > kLine) ++line;
+    if (line == 2) break;
+    lines[line] += (lines[line].empty() ? "" : "; ") + change.substr(0, kLine);
+    ++told;
+  }
+  if (told < pictureChanges_.size())
+    lines[1] = lines[1].substr(0, kLine - 40) + "; " + std::to_string(pictureChanges_.size() - told) +
+               " more in the companion file";
+  editorBox("PICTURE changed in the copybook", kIconExclamation,
+            {"The copybook's PICTURE differs from the panel's definition (item, copybook PICTURE, definition):",
+             lines[0], lines[1], "The definition is kept: the next save writes its PICTURE into the copybook."});
 }
 
 void LoadRun::closeCompanion() {

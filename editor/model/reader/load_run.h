@@ -100,6 +100,10 @@ class LoadRun {
   void repair(std::initializer_list<std::string_view> lines);
   void closeCompanion();
   void settleCompanion();
+  // A PICTURE of the copybook that the panel's definition does not share: noted, and told at the
+  // end of an editing load in one box.
+  void pictureChange(std::string_view name, std::string_view written, std::string_view defined);
+  void tellPictureChanges();
 
   // name_check.cpp: a panel name in the copybook that is not the file's.
   void nameCheck(std::string_view found);
@@ -144,7 +148,8 @@ class LoadRun {
   // field_items.cpp: the fields and global items of panel-4.
   void panel4Item(const ItemLine& item);
   void fieldItem(const ItemLine& item);
-  void arrayFields(int container, int array, const ItemLine& item);
+  void arrayFields(int container, int array, const ItemLine& item, std::string_view picture);
+  std::string definedPicture(const model::ControlRecord& c, std::string_view name, std::string_view picture);
   void takeFieldValue();
 
   // image_loading.cpp: the definition image into the model.
@@ -187,6 +192,7 @@ class LoadRun {
   std::string copybook_;     // the file's bytes
   bool ended_ = false;       // a load that stopped with 128 or 256
   bool repaired_ = false;
+  std::vector<std::string> pictureChanges_;  // "NAME PIC X(45), defined X(30)"
   std::int16_t headerLoader_ = 0, headerPacker_ = 0;
 
   // The companion file.

@@ -56,6 +56,7 @@ void LoadRun::run() {
     finalStatus();
   }
   endLoad();
+  if (!ended_) tellPictureChanges();
 }
 
 void LoadRun::takeClock() {

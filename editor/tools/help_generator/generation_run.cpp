@@ -29,24 +29,47 @@ static_assert(QVHLPSEL::QVHLPSEL_OK == 2 && QVHLPSEL::QVHLPSEL_CANCEL == 1);
 
 constexpr int kChoiceCapacity = 10;
 
+// The help file read from its start, record by record.
+class HelpRecords {
+ public:
+  HelpRecords() {
+    std::memset(&io_, ' ', sizeof io_);
+    std::memset(&r_, 0, sizeof r_);
+    open_ = status(op::kStart) == model::file_status::kOk;
+  }
+  bool next() { return open_ && status(op::kReadNext) == model::file_status::kOk; }
+  const model::HelpTextRecord& record() const { return r_; }
+
+ private:
+  std::string_view status(std::string_view operation) {
+    setText(io_.OPERATION, operation);
+    model::QVEHLPIO(io_, r_);
+    return {io_.FILE_STATUS, 2};
+  }
+  model::HelpIoBlock io_;
+  model::HelpTextRecord r_;
+  bool open_ = false;
+};
+
 // The panels of the language in the database whose panel record is no main panel's, in name order.
 std::vector<std::string> otherPanels(const std::string& language) {
-  model::HelpIoBlock io;
-  std::memset(&io, ' ', sizeof io);
-  model::HelpTextRecord r;
-  std::memset(&r, 0, sizeof r);
-  const auto status = [&](std::string_view operation) {
-    setText(io.OPERATION, operation);
-    model::QVEHLPIO(io, r);
-    return std::string_view(io.FILE_STATUS, 2);
-  };
   std::vector<std::string> panels;
-  if (status(op::kStart) != model::file_status::kOk) return panels;
-  while (status(op::kReadNext) == model::file_status::kOk) {
+  for (HelpRecords records; records.next();) {
+    const model::HelpTextRecord& r = records.record();
     if (help::recordKind(r) != help::kPanelRecord || std::string_view(r.KEY.LANGUAGE, 2) != language) continue;
     if (!help::isMainPanelType(r.PANEL_TYPE)) panels.emplace_back(firstWord(textOf(r.KEY.PANEL_NAME)));
   }
   return panels;
+}
+
+// Whether any panel loaded has a help text of its own: a panel text, or that of a menu element or
+// a control; without one the run would write nothing.
+bool anyHelpText() {
+  for (HelpRecords records; records.next();) {
+    const std::string_view kind = help::recordKind(records.record());
+    if (kind == help::kPanelRecord || kind == help::kEventRecord || kind == help::kFieldRecord) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -63,6 +86,11 @@ void HelpGeneration::generate() {
   }
   if (sheets > 0 && !selected) {
     dialog_.message("You must select a style sheet...", QVEHLPGN::QVEHLPGN_MESSAGE_IN_MESSAGEBOX);
+    return;
+  }
+  if (!anyHelpText()) {
+    dialog_.message("None of the panels loaded has help text: no help was written.",
+                    QVEHLPGN::QVEHLPGN_MESSAGE_IN_MESSAGEBOX);
     return;
   }
   const bool htmlHelp = on(QVEHLPGN::HG_OUTPUT_HTMLHELP);

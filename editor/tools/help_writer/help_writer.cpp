@@ -85,6 +85,7 @@ class PanelCall {
     std::memcpy(r_.KEY.LANGUAGE, language_.data(), sizeof r_.KEY.LANGUAGE);
     const HelpTextRecord wanted = r_;
     w_.title.clear();
+    if (!mainPage_.empty() && !mainPageWritten()) mainPage_.clear();
     if (status(w_, op::kStart, r_) != model::file_status::kOk) return 0;
     while (!page_.failed() && status(w_, op::kReadNext, r_) == model::file_status::kOk && samePanel(r_, wanted))
       if (!record()) return kPageNotWritten;
@@ -124,6 +125,17 @@ class PanelCall {
       return false;
     if (htmlHelp_) w_.project.page(page);
     return true;
+  }
+
+  // The main panel's page, which the "Index" link of every page points to, is written only for a
+  // main panel with a panel record of its own in the language: without one no page links to it.
+  bool mainPageWritten() {
+    HelpTextRecord& main = linked_;
+    std::memset(&main, ' ', sizeof main);
+    setText(main.KEY.PANEL_NAME, mainPage_);
+    std::memcpy(main.KEY.LANGUAGE, language_.data(), sizeof main.KEY.LANGUAGE);
+    std::memcpy(main.KEY.KIND, kPanelRecord.data(), sizeof main.KEY.KIND);
+    return status(w_, op::kRead, main) == model::file_status::kOk && isMainPanelType(main.PANEL_TYPE);
   }
 
   // The linked texts before and after the record's own; the record is read again after each, so

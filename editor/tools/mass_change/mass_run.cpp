@@ -1,17 +1,22 @@
 // One run: the listing of the pattern, and for each name the panel-name test, the in-use test of
-// its companion file, the write test, the tool's load (which leaves no companion file of its
-// own), the change sets, the clip question and the save of a copybook that would change.
+// its companion file, the write test, the load (whose companion file carries the copybook's
+// history on to the save, and goes with the panel), the change sets, the clip question and the
+// save of a copybook that would change, with a history line of the run's own.
 #include "editor/tools/mass_change/mass_run.h"
 
 #include <io.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "common/fixed_text.h"
+#include "editor/base/date_routines.h"
 #include "editor/generator/copybook_comparison.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
@@ -45,6 +50,40 @@ bool inUse(const std::string& folder, const std::string& panel) {
   std::fclose(f);
   return marked;
 }
+
+// The companion file of a panel the run loads: the load writes the copybook's history lines into it,
+// the save writes them back into the copybook; a file the run made goes when the panel is done.
+class RunCompanion {
+ public:
+  explicit RunCompanion(std::string path) : path_(std::move(path)), existed_(exists(path_)) {}
+  ~RunCompanion() {
+    if (!existed_) std::remove(path_.c_str());
+  }
+  RunCompanion(const RunCompanion&) = delete;
+  RunCompanion& operator=(const RunCompanion&) = delete;
+
+  // The run's own history line, after those the copybook had.
+  void addRunLine() const {
+    char date[8];
+    KDR_DATE(date);
+    const char* machine = std::getenv("COMPUTERNAME");
+    const std::string line = "Mass change " + std::string(date, sizeof date) + " BY " + (machine != nullptr ? machine : "");
+    if (std::FILE* f = std::fopen(path_.c_str(), "ab")) {
+      std::fwrite(line.data(), 1, std::min<std::size_t>(line.size(), 62), f);
+      std::fwrite("\r\n", 1, 2, f);
+      std::fclose(f);
+    }
+  }
+
+ private:
+  static bool exists(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f != nullptr) std::fclose(f);
+    return f != nullptr;
+  }
+  std::string path_;
+  bool existed_;
+};
 
 // The copybook can be written: it is not read-only and no other program holds it.
 bool writable(const std::string& path) {
@@ -100,13 +139,15 @@ class Run {
     copyTerminated(m_.file.PFB_SOURCE_DIRECTORY, folder_);
     setText(m_.file.PFB_EXTENSION, extension);
     setText(m_.header.PHR_PANEL_NAME, name);
-    m_.file.PFB_SAVE_MODE = model::kOperationLoadAndDropCompanion;
+    const RunCompanion companion(folder_ + name + ".TXT");
+    m_.file.PFB_SAVE_MODE = model::kOperationLoad;
     const std::int16_t status = reader::loadModel(m_);
     if (status > kLastGoodLoad) {
       skip("Unable to open " + found + " Skipping ...");
       return;
     }
     show("SCANNING " + name);
+    std::memset(m_.file.PFB_IN_USE_WARNING, ' ', sizeof m_.file.PFB_IN_USE_WARNING);
     int clipped = 0;
     const bool changed = applyChanges(m_, c_, clipped);
     if (clipped > 0 && !c_.noClipWarning && h_.clipAnswer) {
@@ -123,6 +164,7 @@ class Run {
       ++count_.unchanged;
       return;
     }
+    companion.addRunLine();
     const std::int16_t saved = generator::saveModel(m_);
     if (saved == generator::kSaveDone || saved == generator::kSaveWithRemarks) {
       ++count_.saved;

@@ -4,6 +4,7 @@
 #include "editor/tools/program_shells/generation_run.h"
 
 #include "editor/tools/program_shells/output_files.h"
+#include "runtime/records/panel_definition.h"
 
 namespace qv::shells {
 namespace {
@@ -37,6 +38,9 @@ class Generation {
   }
 
   GenerationOutcome run() {
+    outcome_.noMainPanel = (request_.types[static_cast<int>(ProgramType::MainAll)] ||
+                            request_.types[static_cast<int>(ProgramType::MainEach)]) &&
+                           !anyMainPanel();
     for (const RunRow& r : kRuns) {
       if (!request_.types[static_cast<int>(r.type)]) continue;
       facts_.allPanels = r.allPanels;
@@ -90,6 +94,12 @@ class Generation {
     return !outcome_.stopped;
   }
 
+  bool anyMainPanel() const {
+    for (int k = 1; k <= panels_.count(); ++k)
+      if (isMainPanelType(panels_.recordsOf(k).header->P2_TYPE)) return true;
+    return false;
+  }
+
   const Section* firstOfKind(std::string_view kind) const {
     for (const Section& s : sections_)
       if (s.kind == kind) return &s;
@@ -111,7 +121,10 @@ class Generation {
 
 std::string finishingMessage(const GenerationOutcome& outcome) {
   constexpr std::size_t kMessageLength = 120;
-  std::string text = "Finished GENERATION of " + outcome.lastName;
+  std::string text = outcome.noMainPanel
+                         ? "No main panel: a program's first panel must be a main panel. "
+                         : std::string();
+  text += "Finished GENERATION of " + outcome.lastName;
   if (!outcome.failed.empty()) {
     text += " - " + std::to_string(outcome.failed.size()) + " not written:";
     for (const std::string& name : outcome.failed) text += " " + name.substr(name.find_last_of('\\') + 1);

@@ -32,11 +32,13 @@ struct GenerationOutcome {
   std::string lastName;              // the output name chosen last
   std::vector<std::string> written;  // the files written whole
   std::vector<std::string> failed;   // the files that could not be created or written
+  bool noMainPanel = false;          // main programs made over a set without a main panel
 };
 
 // The text of the box that ends a "Generate": "Finished GENERATION of " and the last output
 // name, then the names of the files that could not be made, within the 120 characters a message
-// holds (cut with "..." where they do not fit).
+// holds (cut with "..." where they do not fit). Main programs over a set without a main panel
+// stop at their first panel at run time: the warning comes first.
 std::string finishingMessage(const GenerationOutcome& outcome);
 
 // The template is read and its section table made; the panels are the open ones.

@@ -191,7 +191,8 @@ class GeneratorCall {
     request.user = user_;
     const GenerationOutcome outcome = generateShells(panels_, dialog_, shell, readSections(shell), request);
     if (outcome.stopped) return false;
-    dialog_.message(finishingMessage(outcome), outcome.failed.empty() ? Box::Information : Box::Warning);
+    dialog_.message(finishingMessage(outcome),
+                    outcome.failed.empty() && !outcome.noMainPanel ? Box::Information : Box::Warning);
     return true;
   }
 

@@ -216,6 +216,47 @@ TEST_F(Arrays, AGenerateWithoutRoomForEveryReplicateIsRefusedBeforeAnythingChang
   EXPECT_EQ(model::control(m->controls, 3).P2_C_ATTRIB_NUMB, 3);
 }
 
+// The save refuses a panel image above what the runtime takes; the dialog refuses the same array
+// first, naming the size, and an array the dialog makes is one the save writes.
+TEST_F(Arrays, AGenerateIsRefusedWhereTheSaveWouldRefuseThePanel) {
+  struct Size {
+    const char* occurrences;  // outer and inner, of the two fields 1 and 2
+    bool fits;
+  };
+  for (const Size& k : {Size{"10", true}, Size{"20", false}}) {
+    fixture();
+    DialogRun run(folder, "ARRS", "arry", "1,2");
+    const HWND dialog = run.waiting(kTitle);
+    ASSERT_NE(dialog, nullptr) << k.occurrences;
+    type(dialog, kOuterEdit, k.occurrences);
+    type(dialog, kInnerEdit, k.occurrences);
+    BoxWatcher boxes(run.processId());
+    ASSERT_TRUE(clickUntil(buttonOf(dialog, "Generate"), [&] { return !boxes.seen().empty() || !IsWindow(dialog); }))
+        << k.occurrences;
+    const int count = std::stoi(k.occurrences) * std::stoi(k.occurrences);
+    if (k.fits) {
+      ASSERT_EQ(run.finished(), 0) << k.occurrences;
+      EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].text;
+      auto m = run.saved();
+      EXPECT_EQ(m->header.P2_CONTROL_COUNT, 3 + 2 * (count - 1));
+      std::string file;
+      EXPECT_EQ(saveCopybook(proof(), *m, {}, file), 0) << "the save refused the array the dialog made";
+      continue;
+    }
+    ASSERT_FALSE(boxes.seen().empty()) << k.occurrences << ": generated an array the save refuses";
+    const std::string text = boxes.seen()[0].text;
+    EXPECT_NE(text.find("The panel image would be "), std::string::npos) << text;
+    EXPECT_NE(text.find("above the " + std::to_string(kLargestImage)), std::string::npos) << text;
+    EXPECT_NE(text.find("Nothing was generated."), std::string::npos) << text;
+    untilWaiting(dialog);
+    ASSERT_TRUE(clickUntil(buttonOf(dialog, "Cancel"), [&] { return !IsWindow(dialog); }));
+    ASSERT_EQ(run.finished(), 0);
+    auto m = run.saved();
+    EXPECT_EQ(m->header.P2_CONTROL_COUNT, 3) << "the refused array left controls behind";
+    EXPECT_EQ(m->header.ARRAY_COUNT, 0);
+  }
+}
+
 TEST_F(Arrays, NothingSelectedAndATenthArrayGiveTheirCodesAndChangeNothing) {
   // A panel of nine arrays of two occurrences and one field of its own.
   forge::PanelForge f(PanelType::kPopup, "NINE", "Nine");

@@ -73,12 +73,13 @@ struct ControlDialogs : testing::Test {
     saveFixture(path(), f);
   }
   // A push button and an image beside a default button, which owns the Enter key, and a tree view
-  // whose event ids are all to be assigned.
+  // whose event ids are all to be assigned. The image's PICTURE is an older one of its 9 bytes,
+  // longer than the dialog's own, so that what the dialog leaves of it shows.
   void moreFixture() {
     forge::PanelForge f(PanelType::kPopup, "MORE", "More controls");
     f.tooltip(f.pushButton({8, 8, 50, 14}, "Go", 100, "GO-NOW"), "Start it     now");
     f.pushButton({70, 8, 50, 14}, "Stop", 101, "STOP-NOW", true);
-    f.staticImage(1, {8, 30, 40, 40}, "IMG-FILE", 40);
+    f.staticImage(1, {8, 30, 40, 40}, "IMG-FILE", 9);
     f.treeView(2, {60, 30, 80, 60}, "TV-ITEMS", 10, 30, 4);
     f.size(160, 100);
     model::PanelModel& m = f.model();

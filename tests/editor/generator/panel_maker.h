@@ -21,6 +21,7 @@
 #include "editor/model/list_records.h"
 #include "editor/model/menu_table.h"
 #include "editor/model/panel_model.h"
+#include "editor/model/picture_builder.h"
 #include "editor/model/string_store.h"
 #include "tools/panelforge/panel_forge.h"
 
@@ -60,6 +61,19 @@ class PanelMaker {
 
   int edit(Place at, std::string_view name, int length, std::string_view value = "SPACE") {
     return data(1, at, name, length, "X(" + std::to_string(length) + ")", value);
+  }
+  // A number of that many integer digits and decimals, as the edit field dialog defines it.
+  int numberEdit(Place at, std::string_view name, int integers, int decimals) {
+    const int n = data(1, at, name, integers + decimals, model::numericPicture(false, integers, decimals), "ZERO");
+    control(m.controls, n).P2_C_DATA_TYPE = static_cast<char>(decimals);
+    return n;
+  }
+  // An image whose field holds the picture file's name, as the image dialog leaves it: a PICTURE
+  // of four digits, the value LOW-VALUES and the bitmap style.
+  int image(Place at, std::string_view name, int length) {
+    const int n = data(9, at, name, length, "X(" + std::to_string(10000 + length).substr(1) + ")", "LOW-VALUES");
+    control(m.controls, n).P2_C_STYLE = 0x5000000E;  // WS_CHILD | WS_VISIBLE | SS_BITMAP
+    return n;
   }
   int staticText(Place at, std::string_view label) { return add(kTypeStaticText, at, label); }
   int groupBox(Place at, std::string_view label) { return add(10, at, label); }

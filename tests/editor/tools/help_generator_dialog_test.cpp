@@ -416,6 +416,79 @@ std::string answeredBox(HWND dialog) {
   return said;
 }
 
+// The pages of a help folder: each passes tidy, and every link of each resolves to a page or file
+// of the folder (addresses of the web and same-page anchors aside). The number of pages.
+int walkPages(const std::string& folder, const std::string& hostFolder) {
+  WIN32_FIND_DATAA found;
+  HANDLE h = FindFirstFileA((folder + "*.htm").c_str(), &found);
+  if (h == INVALID_HANDLE_VALUE) return 0;
+  int pages = 0;
+  do {
+    const std::string page = found.cFileName;
+    const HostRun run = runHostCommand("tidy -q -e " + shellQuoted(hostFolder + "/" + page));
+    EXPECT_EQ(run.exitCode, 0) << page << ": " << run.output;
+    const std::string html = ScratchDirectory::read(folder + page);
+    for (std::size_t at = html.find("href=\""); at != std::string::npos; at = html.find("href=\"", at + 1)) {
+      std::string target = html.substr(at + 6, html.find('"', at + 6) - at - 6);
+      if (target.rfind("http:", 0) == 0 || target.rfind("https:", 0) == 0 || target.rfind("mailto:", 0) == 0) continue;
+      target = target.substr(0, target.find('#'));
+      if (!target.empty()) {
+        EXPECT_TRUE(ScratchDirectory::exists(folder + target)) << page << " links " << target;
+      }
+    }
+    ++pages;
+  } while (FindNextFileA(h, &found));
+  FindClose(h);
+  return pages;
+}
+
+// Panels without help text of their own; a main panel without help beside a popup with it; the
+// sample application, whose main panel has help too. None says so and writes nothing; with one or
+// several, every link of every page resolves ("Index" among them) and tidy takes every page.
+TEST_F(HelpGeneratorDialog, NoneOneAndSeveralPanelsHelpLeaveNoLinkUnresolved) {
+  const auto folderOf = [&](const std::string& name) {
+    CreateDirectoryA(dir.file(name).c_str(), nullptr);
+    CreateDirectoryA(dir.file(name + "\\HELP").c_str(), nullptr);
+    return dir.file(name) + "\\";
+  };
+  const std::string none = folderOf("NONE"), one = folderOf("ONE");
+  const auto save = [](const std::string& folder, std::int16_t type, const char* name, const char* help) {
+    PanelMaker p(type, name);
+    p.edit({10, 10, 80, 12}, "CUST-NAME", 20);
+    HelpedPanel h(folder, p);
+    if (help != nullptr) h.panelHelp(1, {.text = help});
+    h.save();
+  };
+  save(none, PanelType::kMain, "MAINN", nullptr);
+  save(none, PanelType::kPopup, "PNONE", nullptr);
+  save(one, PanelType::kMain, "MAINO", nullptr);
+  save(one, PanelType::kPopup, "PONE", "The only help of the application.");
+  struct Case {
+    std::string folder, hostFolder;
+    int pages;  // 0: none, and the box says so
+  };
+  const Case cases[] = {{none, host + "/NONE/HELP", 0}, {one, host + "/ONE/HELP", 1}, {app, host + "/APP/HELP", 5}};
+  CreateDirectoryA(help.c_str(), nullptr);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.folder);
+    ASSERT_NE(startEditor(k.folder).main(), nullptr);
+    GeneratorWindow g{openGenerator()};
+    ASSERT_NE(g.dialog, nullptr);
+    EXPECT_EQ(text(g.edit(1)), sourceRead + "HELP\\");
+    g.selectAndWait();
+    if (k.pages == 0) {
+      g.press("Generate Help");
+      const std::string said = answeredBox(g.dialog);
+      EXPECT_NE(said.find("None of the panels loaded has help text"), std::string::npos) << said;
+      EXPECT_EQ(walkPages(k.folder + "HELP\\", k.hostFolder), 0) << "pages written without help text";
+    } else {
+      g.generateAndWait();
+      EXPECT_GE(walkPages(k.folder + "HELP\\", k.hostFolder), k.pages);
+    }
+    exitBoth(g.dialog);
+  }
+}
+
 TEST_F(HelpGeneratorDialog, WhatCannotBeLoadedIsReportedAndNothingIsLoadedHalf) {
   const std::string odd = dir.file("ODD") + "\\";
   CreateDirectoryA(dir.file("ODD").c_str(), nullptr);

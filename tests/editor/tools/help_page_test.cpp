@@ -35,6 +35,8 @@ TEST_F(HelpPages, APanelWithEventsAndControlsIsOnePage) {
       .address("http://example.com/help")
       .write();
   db.panel("OTHER", "01", '2', "Not on this page").text("Other.").write();
+  // The main panel's own record: its page, which "Index" points to, is one the run writes.
+  db.panel("MAIN", "01", '6', "The application").text("Start here.").write();
   HelpRun run(folder(), kOutputPages, {"MAIN"});
   ASSERT_EQ(run.panel("ORDERS"), 0);
   const std::vector<std::string> expected = {

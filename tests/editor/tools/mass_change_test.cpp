@@ -28,6 +28,7 @@
 #include "tests/editor/tools/mass_change_panels.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/whole_file.h"
 #include "tools/panelforge/control_styles.h"
 #include "tools/panelforge/panel_forge.h"
 
@@ -250,6 +251,34 @@ TEST_F(MassChange, AnImposedFontCountsTheControlsItClipsAndTheAnswerDecidesTheSa
   m = reload("FONT2");
   EXPECT_FALSE(model::hasOwnFont(named(*m, "WS-CUST-NAME").FONT_ENTRY));
   proveCompiles("FONT2");
+}
+
+// A copybook the run rewrites keeps every history line it had, in order, and gains the run's own;
+// the companion file the run's load made goes with it.
+TEST_F(MassChange, ARewrittenCopybookKeepsItsHistoryAndAddsTheRunsLine) {
+  panel("HIST");
+  const std::string file = path() + "HIST.COB";
+  std::string text = ScratchDirectory::read(file);
+  const std::vector<std::string> history = {"Converted from QUORVEL V2.x", "Generated 20260101 AT 10:00:00 BY WS-ONE",
+                                            "Cloned from panel HOLD BY WS-TWO"};
+  std::string lines;
+  for (const std::string& h : history) lines += "      *:+ " + h + "\r\n";
+  const std::size_t area = text.find("       01  HIST-1.");
+  ASSERT_NE(area, std::string::npos);
+  text.insert(area, lines);
+  ASSERT_TRUE(writeWhole(file, text));
+  ChangeSet c;
+  c.strings[0] = {"Acme", "Apex"};
+  EXPECT_EQ(run(path() + "HIST.COB", c).saved, 1);
+  const std::string saved = ScratchDirectory::read(file);
+  std::size_t at = 0;
+  for (const std::string& h : history) {
+    at = saved.find("*:+ " + h, at);
+    EXPECT_NE(at, std::string::npos) << "lost or out of order: " << h;
+  }
+  EXPECT_NE(saved.find("*:+ Mass change ", at == std::string::npos ? 0 : at), std::string::npos) << "no line of the run's own";
+  EXPECT_EQ(GetFileAttributesA((path() + "HIST.TXT").c_str()), INVALID_FILE_ATTRIBUTES) << "the run left a companion file";
+  proveCompiles("HIST");
 }
 
 TEST_F(MassChange, OnlyCopybooksThatWouldChangeAreWrittenAndOthersAreSkippedWhole) {

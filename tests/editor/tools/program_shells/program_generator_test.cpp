@@ -519,6 +519,39 @@ TEST(ProgramGenerator, ItsBoxesEndTheDialog) {
   }
 }
 
+// A main program's first panel must be a main panel: a main program over popups alone would stop at
+// run time, so the finishing box warns of it; the file is written all the same, and other program
+// types over the same set are no main programs and get no warning.
+constexpr const char* kNoMainPanel = "No main panel: a program's first panel must be a main panel. ";
+
+TEST(ProgramGenerator, MainProgramsOverASetWithoutAMainPanelAreWarnedOf) {
+  const CopybookProof& proof = shellsProof();
+  EditorFolder editor;
+  struct Case {
+    const char* type;
+    bool warned;
+  };
+  for (const Case& k : {Case{"One Main program containing ALL panels", true},
+                        Case{"One Main program for EACH panel (good for testing)", true},
+                        Case{"One Subroutine containing ALL panels", false}}) {
+    SCOPED_TRACE(k.type);
+    GeneratorStart start(editor, {"ORDERS", "ORDSHEET"});
+    ASSERT_NE(start.dialog(), nullptr);
+    start.chooseTemplate("SAMPLE");
+    start.check(k.type);
+    start.type(start.edit(0), "NOM");
+    start.type(start.edit(1), proof.folder().substr(0, proof.folder().size() - 1));
+    start.click("Generate");
+    const HWND box = start.box();
+    ASSERT_NE(box, nullptr) << "no finishing box";
+    const std::string text = boxText(box);
+    EXPECT_EQ(text.rfind(std::string(kNoMainPanel) + "Finished GENERATION of ", 0) == 0, k.warned) << text;
+    EXPECT_NE(text.find("Finished GENERATION of "), std::string::npos) << text;
+    start.answerLast(box, IDOK);
+    EXPECT_EQ(start.exitCode(), 0);
+  }
+}
+
 // The real editor: QVEDIT.exe in the editor's folder with its TEMPLATE folder, two panels open in
 // their design windows, and the design window's File and Tools "Program Generator" running the
 // generator over the editor's own open-panel table. The output folder is the profile's code folder,
@@ -575,7 +608,12 @@ TEST(ProgramGenerator, TheEditorsCommandsGenerateOverItsOpenPanels) {
     const HWND finished = g.box();
     ASSERT_NE(finished, nullptr) << "no finishing box";
     number += files;
-    EXPECT_EQ(boxText(finished), "Finished GENERATION of " + codeFolder + "ORD00" + std::to_string(number) + ".COB");
+    // The open panels are popups: a main program over them is warned of.
+    const std::string warning =
+        std::string_view(type).find("Main program") != std::string_view::npos ? kNoMainPanel : "";
+    EXPECT_EQ(boxText(finished),
+              (warning + "Finished GENERATION of " + codeFolder + "ORD00" + std::to_string(number) + ".COB").substr(0, 117) +
+                  (warning.empty() ? "" : "..."));
     if (files > 1) {
       EXPECT_EQ(SendMessageA(FindWindowExA(g.dialog(), nullptr, PROGRESS_CLASSA, nullptr), PBM_GETPOS, 0, 0), 100);
       keepScreenshot("QVEDIT-GENCTL1-finished");
