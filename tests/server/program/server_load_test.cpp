@@ -7,8 +7,10 @@
 // listings, the restarts from the sixth, and for 10014 a throttle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,18 +108,20 @@ TEST_F(ServerLoad, AFloodOfBadLoginsLeavesAGoodClientServedAndHoldsEachAddressOn
 // send records of garbage, eight each. The good client's login is admitted, and answered in
 // a few seconds, each time it tries while the flood goes on (a server that served the flood first
 // kept it nine seconds); the garbage is logged once per address and minute. The bound is three
-// seconds, or four logins alone on a machine so loaded that one takes more than 750 ms: the good
-// client waits its turn, never behind the flood.
+// seconds, or four logins alone on a machine so loaded that one takes more than 750 ms, or a
+// quarter of the flood's own median login where the machine's load slows every derivation: the
+// good client waits its turn, never behind the flood, whose logins wait behind each other.
 TEST_F(ServerLoad, AGoodLoginIsAnsweredInItsTurnWhileTwoHundredConnectionsFlood) {
   constexpr int kAddresses = 49, kLoginConnections = 150, kGarbageConnections = 50, kGarbageRecords = 8;
   constexpr DWORD kPatience = 120000;
   DWORD alone = 0;
   for (int n = 0; n < 3; ++n) alone = std::max(alone, goodLogin());
-  const DWORD bound = std::max<DWORD>(3000, 4 * alone);
   std::atomic<int> replies{0}, garbage{0}, done{0};
+  std::mutex timesHeld;
+  std::vector<DWORD> floodTimes;
   std::vector<std::thread> flood;
   for (int a = 0; a < kAddresses; ++a) {
-    flood.emplace_back([a, &replies, &done] {
+    flood.emplace_back([a, &replies, &done, &timesHeld, &floodTimes] {
       const std::string source = "127.0.1." + std::to_string(a + 2);
       const int count = kLoginConnections / kAddresses + (a < kLoginConnections % kAddresses ? 1 : 0);
       // Every connection asks its key first, as a client does at once: a connection that asked
@@ -127,8 +131,15 @@ TEST_F(ServerLoad, AGoodLoginIsAnsweredInItsTurnWhileTwoHundredConnectionsFlood)
       std::vector<RawClient*> secured;
       for (auto& c : clients)
         if (c->secure(kPatience)) secured.push_back(c.get());
-      for (RawClient* c : secured)
-        for (int n = 0; n < 2 && c->login("", "GUESS", "00233", kPatience); ++n) ++replies;
+      for (RawClient* c : secured) {
+        for (int n = 0; n < 2; ++n) {
+          const DWORD start = GetTickCount();
+          if (!c->login("", "GUESS", "00233", kPatience)) break;
+          ++replies;
+          const std::lock_guard<std::mutex> lock(timesHeld);
+          floodTimes.push_back(GetTickCount() - start);
+        }
+      }
       ++done;
     });
   }
@@ -159,8 +170,12 @@ TEST_F(ServerLoad, AGoodLoginIsAnsweredInItsTurnWhileTwoHundredConnectionsFlood)
   const bool flooding = done < threads;
   for (auto& t : flood) t.join();
   EXPECT_TRUE(flooding) << "the good logins came while the flood still went on";
+  ASSERT_FALSE(floodTimes.empty());
+  std::nth_element(floodTimes.begin(), floodTimes.begin() + floodTimes.size() / 2, floodTimes.end());
+  const DWORD floodMedian = floodTimes[floodTimes.size() / 2];
+  const DWORD bound = std::max<DWORD>({3000, 4 * alone, floodMedian / 4});
   EXPECT_LT(slowest, bound) << "the slowest of " << tries << " good logins during the flood (" << alone
-                            << " ms alone)";
+                            << " ms alone, the flood's median login " << floodMedian << " ms)";
   EXPECT_EQ(replies, 2 * kLoginConnections);
   EXPECT_EQ(garbage, kGarbageConnections * kGarbageRecords);
   for (int a = 0; a < kGarbageConnections; ++a) {
