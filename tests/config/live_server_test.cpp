@@ -25,7 +25,7 @@ namespace qv::test {
 namespace {
 
 // The Server page's title and default password, by their field numbers.
-constexpr int kTitleField = 1, kDenyNewField = 10, kDefaultPasswordField = 19, kUsersPage = 2;
+constexpr int kTitleField = 1, kPortField = 6, kDenyNewField = 10, kDefaultPasswordField = 19, kUsersPage = 2;
 constexpr int kApply = 0x3021;
 
 class LiveServer : public ::testing::Test {
@@ -145,6 +145,42 @@ TEST_F(LiveServer, DenyingNewClientsFromABatchFileAndLettingThemInAgain) {
     nextMinute();
     EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), run.status) << run.tail;
   }
+}
+
+// A new listening port is saved with a box that says the server takes it at its next start; a save
+// that leaves the port alone tells nothing. The running server, once it has loaded the new
+// settings, goes on listening where it did, and its console says so.
+TEST_F(LiveServer, AChangedPortIsSavedWithANoticeThatItTakesEffectAtTheServersRestart) {
+  {
+    RunningTool tool;
+    ASSERT_TRUE(tool.ok());
+    BoxWatcher boxes(tool.processId(), IDOK);
+    ASSERT_NE(tool.sheet(), nullptr);
+    typeInto(tool.sheetField(kPortField), "4999");
+    tool.pressSheet(kApply);
+    ASSERT_TRUE(boxes.waitFor(1, kToolWait)) << "no notice";
+    EXPECT_EQ(boxes.seen()[0].title, "Server Configuration");
+    EXPECT_NE(boxes.seen()[0].text.find("The listening port was changed to 4999."), std::string::npos)
+        << boxes.seen()[0].text;
+    EXPECT_NE(boxes.seen()[0].text.find("Requires Server shutdown/restart to take effect."), std::string::npos);
+    EXPECT_EQ(std::string(storedSettings(server->files()).r1.CFG_LISTEN_PORT, 4), "4999");
+    ASSERT_TRUE(untilWaiting(tool.sheet(), kToolWait));
+    typeInto(tool.sheetField(kTitleField), "Port told");
+    tool.pressSheet(IDOK);
+    ASSERT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(trimmed(storedSettings(server->files()).r1.CFG_TITLE), "Port told");
+    EXPECT_EQ(boxes.seen().size(), 1u) << "a save that leaves the port alone tells nothing";
+  }
+  nextMinute();
+  EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), "0000") << "the running server listens where it did";
+  EXPECT_EQ(server->controlText(ConsoleControl::kPort), std::to_string(server->port()));
+  // The port put back, for the cases after this one.
+  Settings s{};
+  ASSERT_EQ(server->files().cfg("03", 1, s), "00");
+  ASSERT_EQ(server->files().cfg("06", 1, s), "00");
+  std::memcpy(s.r1.CFG_LISTEN_PORT, portField(server->port()).data(), 4);
+  EXPECT_EQ(server->files().cfg("11", 1, s), "00");
+  server->files().cfg("04", 1, s);
 }
 
 TEST_F(LiveServer, TheToolEndedInTheMiddleOfASaveLeavesTheServerAndTheFilesWhole) {
