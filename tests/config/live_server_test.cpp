@@ -3,7 +3,9 @@
 // the tool logs in at once, the default password typed into the sheet reaches the server once the
 // tool is done, and neither password's bytes are in the files; /D denies new clients at the next
 // minute and /O lets them in again; /DT stops a running job within a minute; the tool ended in the
-// middle of a save leaves the server running, the database whole and no lock held.
+// middle of a save leaves the server running, the database whole and no lock held; a changed port
+// is saved with a notice that it takes effect at the restart; and the tool installed in the server's
+// folder opens while it runs, the server closed meanwhile ending its process.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -292,6 +294,39 @@ TEST(HeldSettings, AServerStartedWhileTheSheetIsOpenWaitsAndThenRunsOnTheSetting
   EXPECT_TRUE(c.connected() && c.askKey().has_value());
   EXPECT_EQ(server.controlText(ConsoleControl::kStatusLine), "");
   EXPECT_EQ(server.stop(), 0);
+}
+
+// Installed as a shop installs it: QVCONFIG.exe beside the running QVSERVER.exe, in the server's
+// folder. Its switch help and its sheet open while the server runs, and the server closed by its
+// window while the sheet holds the settings and a client is connected ends its process.
+TEST(BesideTheServer, TheToolInTheServersFolderOpensWhileItRunsAndTheServerClosedMeanwhileEnds) {
+  TestServer server("qv_config_beside_server");
+  server.createFiles();
+  ASSERT_TRUE(server.start());
+  const std::string program = server.installProgram("QVCONFIG.exe");
+  {
+    RunningTool help("/?", program);
+    ASSERT_TRUE(help.ok());
+    const HWND shown = help.window("Command Line Switches");
+    ASSERT_NE(shown, nullptr) << "the switch help, exit " << help.exitCode(0);
+    clickButton(descendantOfClass(shown, "Button", "Exit"));
+    EXPECT_EQ(help.exitCode(), 0);
+  }
+  RunningTool tool("", program);
+  ASSERT_TRUE(tool.ok());
+  BoxWatcher boxes(tool.processId(), IDCANCEL, true);
+  ASSERT_NE(tool.sheet(), nullptr) << "the sheet, exit " << tool.exitCode(0);
+  RawClient c(server.port());
+  ASSERT_TRUE(c.secure());
+  EXPECT_EQ(server.stop(), 0) << "the server's process ends with its window";
+  bool ended = false;
+  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
+    SetForegroundWindow(tool.sheet());
+    tool.pressSheet(IDOK);
+    ended = tool.exitCode(3000) == 0;
+  }
+  EXPECT_TRUE(ended) << "the tool ends on OK";
+  EXPECT_TRUE(boxes.seen().empty());
 }
 
 }  // namespace
