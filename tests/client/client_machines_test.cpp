@@ -171,6 +171,32 @@ class ClientMachines : public ::testing::Test {
     must({"type", form, "108", "5"});
     return form;
   }
+  // The connect dialog opened from the menu, filled in for this server as the user types, and
+  // Connect clicked: the dialog, or empty when it did not show.
+  static std::string connectedAs(const std::string& menu, const std::string& user, const std::string& password) {
+    must({"command", menu, kConnectTo});
+    const std::string connect = must({"window", kConnectTitle, "30000"});
+    if (connect.empty()) return {};
+    must({"type", connect, kServerField, "127.0.0.1"});
+    must({"type", connect, kPortField, port});
+    must({"type", connect, kUserField, user});
+    must({"type", connect, kPasswordField, password});
+    must({"click", connect, "Connect"});
+    return connect;
+  }
+  // A new session of the user's, its first order form filled in; both windows, or empty ones.
+  struct Typed {
+    std::string main, form;
+  };
+  static Typed orderTypedAnew(const std::string& number, const std::string& customer) {
+    Typed t{ordersStarted(), {}};
+    if (!t.main.empty()) t.form = orderTyped(t.main, number, customer);
+    return t;
+  }
+  static void forgetOrders() {
+    DeleteFileA((orderFolder() + "ORDERS.INI").c_str());
+    DeleteFileA((orderFolder() + "ORDERS.DAT").c_str());
+  }
   // A killed job: the client's box (after the `before` of this run) at the user's next input, then
   // its end.
   static void clientEndsWithItsBox(std::size_t before) {
@@ -268,8 +294,7 @@ TEST_F(ClientMachines, TheRoadFromTheConnectDialogThroughAJobBackToTheMenu) {
 }
 
 TEST_F(ClientMachines, TheOrderEntrySampleAsAJobSavesTwoOrdersNumberedFromItsIniFile) {
-  DeleteFileA((orderFolder() + "ORDERS.INI").c_str());
-  DeleteFileA((orderFolder() + "ORDERS.DAT").c_str());
+  forgetOrders();
   ASSERT_TRUE(machine->ask({"start", "127.0.0.1 " + port + " anne SECRET 00 0 0"}).ok);
   const std::string menu = must({"menu"});
   ASSERT_FALSE(menu.empty());
@@ -335,12 +360,9 @@ TEST_F(ClientMachines, TheOrderEntrySampleAsAJobSavesTwoOrdersNumberedFromItsIni
 // is not written, and the form stays with what the user typed; then it is saved, and the job is
 // killed; then the client is killed while the next order is typed in.
 TEST_F(ClientMachines, TheOrderEntryJobOrItsClientKilledLosesNoSavedOrderAndNumbersOn) {
-  DeleteFileA((orderFolder() + "ORDERS.INI").c_str());
-  DeleteFileA((orderFolder() + "ORDERS.DAT").c_str());
+  forgetOrders();
   {
-    const std::string main = ordersStarted();
-    ASSERT_FALSE(main.empty()) << explained();
-    const std::string form = orderTyped(main, "000001", "Killed Job Ltd");
+    const auto [main, form] = orderTypedAnew("000001", "Killed Job Ltd");
     ASSERT_FALSE(form.empty()) << explained();
     HANDLE held = CreateFileA((orderFolder() + "ORDERS.INI").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -377,9 +399,7 @@ TEST_F(ClientMachines, TheOrderEntryJobOrItsClientKilledLosesNoSavedOrderAndNumb
     EXPECT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 30000));
   }
   // The next session's form numbers on; the client is killed.
-  const std::string main = ordersStarted();
-  ASSERT_FALSE(main.empty()) << explained();
-  const std::string form = orderTyped(main, "000002", "Killed Client Ltd");
+  const auto [main, form] = orderTypedAnew("000002", "Killed Client Ltd");
   ASSERT_FALSE(form.empty()) << explained();
   must({"kill"});
   EXPECT_TRUE(waitUntil([] { return ordersJob() == 0; }, 60000)) << "the job ends with its client\n" << explained();
@@ -392,12 +412,9 @@ TEST_F(ClientMachines, TheOrderEntryJobOrItsClientKilledLosesNoSavedOrderAndNumb
 // told to stop, ends its save before it ends; the server started
 // again on the same files, the next session numbers on from the order file and saves.
 TEST_F(ClientMachines, TheServerStoppedDuringASaveLeavesWholeOrdersAndTheNextSessionNumbersOn) {
-  DeleteFileA((orderFolder() + "ORDERS.INI").c_str());
-  DeleteFileA((orderFolder() + "ORDERS.DAT").c_str());
+  forgetOrders();
   {
-    const std::string main = ordersStarted();
-    ASSERT_FALSE(main.empty()) << explained();
-    const std::string form = orderTyped(main, "000001", "Stopped Server Ltd");
+    const auto [main, form] = orderTypedAnew("000001", "Stopped Server Ltd");
     ASSERT_FALSE(form.empty()) << explained();
     BoxWatcher sure(server->processId(), IDYES);
     must({"click", form, "Save"});
@@ -411,9 +428,7 @@ TEST_F(ClientMachines, TheServerStoppedDuringASaveLeavesWholeOrdersAndTheNextSes
   }
   const std::string saved = orders();
   const std::string next = zeroPadded(static_cast<std::int64_t>(saved.size() / 66 + 1), 6);
-  const std::string main = ordersStarted();
-  ASSERT_FALSE(main.empty()) << explained();
-  const std::string form = orderTyped(main, next, "Next Session Ltd");
+  const auto [main, form] = orderTypedAnew(next, "Next Session Ltd");
   ASSERT_FALSE(form.empty()) << explained();
   must({"click", form, "Save"});
   EXPECT_TRUE(waitUntil([&] { return orders().size() == saved.size() + 66; }, 30000)) << explained();
@@ -471,14 +486,8 @@ TEST_F(ClientMachines, AUserAddedInTheToolWhileTheServerRunsLogsInThroughTheClie
   ASSERT_TRUE(machine->ask({"start", ""}).ok) << machine->output();
   const std::string menu = must({"menu"});
   ASSERT_FALSE(menu.empty()) << machine->output();
-  must({"command", menu, kConnectTo});
-  const std::string connect = must({"window", kConnectTitle, "30000"});
+  const std::string connect = connectedAs(menu, "WALKER", "Wa1k1ng");
   ASSERT_FALSE(connect.empty()) << "the connect dialog";
-  must({"type", connect, kServerField, "127.0.0.1"});
-  must({"type", connect, kPortField, std::to_string(server->port())});
-  must({"type", connect, kUserField, "WALKER"});
-  must({"type", connect, kPasswordField, "Wa1k1ng"});
-  must({"click", connect, "Connect"});
   EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok);
   EXPECT_TRUE(machine->ask({"shows", menu, "Edit", "Menu For: Walt WALKER.", "30000"}).ok) << explained();
   EXPECT_TRUE(machine->ask({"selector", menu, "ROAD", "20000"}).ok) << "the item the administrator gave\n" << explained();
@@ -487,15 +496,8 @@ TEST_F(ClientMachines, AUserAddedInTheToolWhileTheServerRunsLogsInThroughTheClie
   must({"close", menu});
   EXPECT_EQ(must({"exit", "20000"}), "0");
 
-  // The sheet closed without a change: the user stays. The client's windows came up over the
-  // sheet: it is made the active window again, as the administrator's click on it does.
-  bool ended = false;
-  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-    SetForegroundWindow(tool.sheet());
-    tool.pressSheet(IDCANCEL);
-    ended = tool.exitCode(3000) == 0;
-  }
-  EXPECT_TRUE(ended) << shownWindows(tool.processId());
+  // The sheet closed without a change (the client's windows came up over it): the user stays.
+  EXPECT_TRUE(tool.endSheet(IDCANCEL)) << shownWindows(tool.processId());
   EXPECT_EQ(std::string(server->storedUser("WALKER").USR_LAST_NAME, 6), "WALKER");
 }
 
@@ -542,14 +544,8 @@ TEST_F(ClientMachines, EachRefusedLoginShowsItsWordingOnTheStatusBar) {
   ASSERT_FALSE(menu.empty());
   int n = 0;
   for (const auto& c : kRefused) {
-    must({"command", menu, kConnectTo});
-    const std::string connect = must({"window", kConnectTitle, "30000"});
+    const std::string connect = connectedAs(menu, c.user, c.password);
     ASSERT_FALSE(connect.empty()) << c.user;
-    must({"type", connect, kServerField, "127.0.0.1"});
-    must({"type", connect, kPortField, port});
-    must({"type", connect, kUserField, c.user});
-    must({"type", connect, kPasswordField, c.password});
-    must({"click", connect, "Connect"});
     EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok) << c.user;
     EXPECT_TRUE(machine->ask({"bar", menu, "0", c.wording, "30000"}).ok) << c.user << "\n" << explained();
     EXPECT_FALSE(machine->ask({"selector", menu, "ROAD", "1000"}).ok) << "no menu for " << c.user;

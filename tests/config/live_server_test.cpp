@@ -279,15 +279,8 @@ TEST(HeldSettings, AServerStartedWhileTheSheetIsOpenWaitsAndThenRunsOnTheSetting
       << server.controlText(ConsoleControl::kStatusLine);
   EXPECT_FALSE(reachable("127.0.0.1", server.port())) << "no listener while the settings are held";
   EXPECT_FALSE(reachable("127.0.0.1", 1875)) << "nor one on the default port";
-  // The server's console came up over the sheet: the sheet is made the active window again, as
-  // the administrator's click on it does, and OK given until the tool ends.
-  bool ended = false;
-  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-    SetForegroundWindow(tool.sheet());
-    tool.pressSheet(IDOK);
-    ended = tool.exitCode(3000) == 0;
-  }
-  ASSERT_TRUE(ended) << "the tool ends on OK";
+  // The server's console came up over the sheet.
+  ASSERT_TRUE(tool.endSheet(IDOK)) << "the tool ends on OK";
   EXPECT_TRUE(waitUntil([&] { return server.controlText(ConsoleControl::kPort) == std::to_string(server.port()); }, 30000))
       << "the port of the settings, not " << server.controlText(ConsoleControl::kPort);
   RawClient c(server.port(), "127.0.0.1", 10000);
@@ -319,13 +312,7 @@ TEST(BesideTheServer, TheToolInTheServersFolderOpensWhileItRunsAndTheServerClose
   RawClient c(server.port());
   ASSERT_TRUE(c.secure());
   EXPECT_EQ(server.stop(), 0) << "the server's process ends with its window";
-  bool ended = false;
-  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-    SetForegroundWindow(tool.sheet());
-    tool.pressSheet(IDOK);
-    ended = tool.exitCode(3000) == 0;
-  }
-  EXPECT_TRUE(ended) << "the tool ends on OK";
+  EXPECT_TRUE(tool.endSheet(IDOK)) << "the tool ends on OK";
   EXPECT_TRUE(boxes.seen().empty());
 }
 
