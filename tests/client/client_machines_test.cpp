@@ -7,8 +7,10 @@
 // and the job's end bringing the menu back after a new login. And the job killed while its panel
 // shows: the client's box, its end, its mark deleted. And the README's order-entry sample as a job,
 // as its user works it: two orders saved, each numbered from the INI file beside the order file.
-// And the administrator's road: QVCONFIG on the server's machine adds a user while the server runs,
-// and that user logs in through the client's connect dialog and reaches the menu.
+// Its breaks: the job killed, the client killed and the server stopped during a save, and what each
+// leaves on disk for the next session. And the administrator's road: QVCONFIG on the server's
+// machine adds a user while the server runs, and that user logs in through the client's connect
+// dialog and reaches the menu.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <tlhelp32.h>
