@@ -3,8 +3,10 @@
 // rewrites the three records, then releases the edit lock, and Apply takes the lock again.
 #include "config/settings_sheet.h"
 
+#include <algorithm>
 #include <string>
 
+#include "common/fixed_text.h"
 #include "config/addresses.h"
 #include "config/applications.h"
 #include "config/farm_page.h"
@@ -52,6 +54,27 @@ bool rewrite(ServerFiles& files, int record) {
   return false;
 }
 
+// The server listens where its settings say when it starts; a running one keeps its listeners.
+// A field never saved holds X'00' bytes, which the sheet shows as blanks.
+template <std::size_t N>
+std::string shownValue(const char (&field)[N]) {
+  std::string text(field, N);
+  std::replace(text.begin(), text.end(), '\0', ' ');
+  return std::string(trimmed(text));
+}
+
+void tellAboutRestart(const files::ServerConfigRecord& before, const files::ServerConfigRecord& after) {
+  const std::string ip = shownValue(after.CFG_LISTEN_IP), port = shownValue(after.CFG_LISTEN_PORT);
+  const bool ipChanged = shownValue(before.CFG_LISTEN_IP) != ip;
+  const bool portChanged = shownValue(before.CFG_LISTEN_PORT) != port;
+  if (ipChanged && portChanged)
+    tellRestartNeeded("The listening IP and port were changed to " + ip + " and " + port + ".");
+  else if (ipChanged)
+    tellRestartNeeded("The listening IP was changed to " + ip + ".");
+  else if (portChanged)
+    tellRestartNeeded("The listening port was changed to " + port + ".");
+}
+
 }  // namespace
 
 SettingsSheet::SettingsSheet(ToolRun& r)
@@ -78,12 +101,14 @@ void SettingsSheet::load() {
 
 bool SettingsSheet::save() {
   ServerFiles& f = run.files;
+  const files::ServerConfigRecord before = f.record1;
   storeServerPage(sheet, f.record1);
   storeFarmPage(sheet, f.record1, f.record2, f.record3);
   bool saved = true;
   for (int record = 1; record <= 3; ++record) saved = rewrite(f, record) && saved;
   f.settings(Operation::kRelease);
   f.editLock = false;
+  if (saved) tellAboutRestart(before, f.record1);
   toolTrace().line("Settings saved         (Mode/Done) ", TraceValue::text(std::string(1, f.record1.CFG_RUN_MODE)),
                    TraceValue::number(saved ? 1 : 0));
   return saved;

@@ -12,7 +12,7 @@ namespace {
 
 using namespace qv::services;
 
-enum class Box { kLocked, kMissing, kCannotCreate, kFailure, kImport, kOverwrite };
+enum class Box { kLocked, kMissing, kCannotCreate, kFailure, kImport, kOverwrite, kRestart };
 
 struct BoxRow {
   Box box;
@@ -27,6 +27,7 @@ constexpr BoxRow kBoxes[] = {
     {Box::kFailure, "Server Configuration", kButtonsOk, kIconExclamation},
     {Box::kImport, "Add Multiple", kButtonsOk, kIconInformation},
     {Box::kOverwrite, "Over Write Record?", kButtonsYesNoCancel, kIconQuestion},
+    {Box::kRestart, "Server Configuration", kButtonsOk, kIconInformation},
 };
 
 std::int16_t show(Box box, std::string_view l1, std::string_view l2 = {}, std::string_view l3 = {},
@@ -75,6 +76,11 @@ OverwriteAnswer askOverwrite(std::string_view who) {
 
 void reportImport(std::string_view counts) {
   show(Box::kImport, "The import of the CSV file has ended:", counts);
+}
+
+void tellRestartNeeded(std::string_view changed) {
+  show(Box::kRestart, changed, "Requires Server shutdown/restart to take effect.",
+       "A running server keeps its address and port until then.");
 }
 
 }  // namespace qv::config

@@ -21,5 +21,7 @@ enum class OverwriteAnswer { kYes, kNo, kCancel };
 OverwriteAnswer askOverwrite(std::string_view who);
 // The end of an import with its counts.
 void reportImport(std::string_view counts);
+// A setting the server takes only at its start was saved: what changed, and that a restart is needed.
+void tellRestartNeeded(std::string_view changed);
 
 }  // namespace qv::config

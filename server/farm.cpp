@@ -22,7 +22,7 @@ constexpr char kCapacityMark[] = "BCSC";
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr std::int32_t kWouldBlock = 10035, kInProgress = 10036;
 // Members send their load every minute: one silent for longer than two and a half is taken for gone.
-constexpr std::int64_t kSilentMemberMs = 150 * 1000;
+constexpr std::int64_t kSilentMemberSeconds = 150;
 
 NioConnectionRecord& record(Server& s) { return s.transport.record(); }
 const files::FarmMember& entry(const Server& s, int n) { return s.farm.FARM_MEMBER[n - 1]; }
@@ -124,7 +124,7 @@ void lose(Server& s, int n) {
   for (const std::uint32_t socket : {state(s, n).MEM_OUT_SOCKET, state(s, n).MEM_IN_SOCKET})
     if (socket != 0 && s.tables.find(socket) >= 3) closeOther(s, socket);
   clearMember(s, n);
-  s.farmState.heardMs[n - 1] = 0;
+  s.farmState.heardSeconds[n - 1] = 0;
   totals(s);
   if (!wasThere) return;
   logText(s, "Farm member " + zeroPadded(n, 2) + " lost");
@@ -240,7 +240,7 @@ void capacityInput(Server& s, int n, std::uint32_t socket) {
     logText(s, "Farm configs disagree which is server " + zeroPadded(message.CAP_SENDER, 4));
   m.MEM_CAPACITY = message.CAP_BLOCK;
   setText(m.MEM_RECEIVED, hhmmss(s));
-  s.farmState.heardMs[n - 1] = nowMs();
+  s.farmState.heardSeconds[n - 1] = s.clock.seconds();
   // The sender's word on the other members, but not on one this server has a standing link to:
   // a member the sender had not yet met would be taken for down and sent nothing.
   for (int i = 1; i <= kMembers; ++i)
@@ -425,12 +425,13 @@ void dropMember(Server& s, int member) { lose(s, member); }
 
 void loseSilentMembers(Server& s) {
   if (!balancing(s)) return;
-  const std::int64_t now = nowMs();
+  // Measured on the server's clock, which a test can move.
+  const std::int64_t now = s.clock.seconds();
   for (int n = 1; n <= kMembers; ++n) {
     const MemberState& m = state(s, n);
-    const std::int64_t heard = s.farmState.heardMs[n - 1];
+    const std::int64_t heard = s.farmState.heardSeconds[n - 1];
     if (n == s.farmState.own || m.MEM_DOWN != '\0' || m.MEM_IN_SOCKET == 0 || heard == 0 ||
-        now - heard <= kSilentMemberMs)
+        now - heard <= kSilentMemberSeconds)
       continue;
     logText(s, "Farm member " + zeroPadded(n, 2) + " stopped answering");
     lose(s, n);
@@ -508,7 +509,7 @@ void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request) 
     closeOther(s, m.MEM_IN_SOCKET);
   m.MEM_IN_SOCKET = socket;
   setText(m.MEM_RECEIVED, hhmmss(s));
-  s.farmState.heardMs[n - 1] = nowMs();
+  s.farmState.heardSeconds[n - 1] = s.clock.seconds();
   m.MEM_DOWN = '\0';
   logText(s, "Farm member " + zeroPadded(n, 2) + " joined from " + address);
   recount(s);

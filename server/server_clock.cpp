@@ -80,6 +80,7 @@ void ServerClock::take() {
   }
   now_ = t;
   minutes_ = std::max(minutes_, minutes);
+  seconds_ = std::max(seconds_, minutes * 60 + t.second);
 }
 
 std::string ServerClock::date() const {

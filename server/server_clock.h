@@ -23,6 +23,8 @@ class ServerClock {
   std::int16_t minuteOfDay() const { return static_cast<std::int16_t>(now_.hour * 60 + now_.minute); }
   // Minutes since a fixed point, never lower than the count taken before.
   std::int64_t minutes() const { return minutes_; }
+  // Seconds on the same count, never lower than taken before: for ages shorter than a few minutes.
+  std::int64_t seconds() const { return seconds_; }
   // CCYYMMDD and hhmmsscc.
   std::string date() const;
   std::string timeOfDay() const;
@@ -35,6 +37,7 @@ class ServerClock {
   files::LogTime now_{};
   int hundredths_ = 0;
   std::int64_t minutes_ = 0;
+  std::int64_t seconds_ = 0;
 };
 
 }  // namespace qv::server

@@ -87,7 +87,7 @@ struct FarmState {
   int totalSeats = 0;
   int freeSeats = 0;
   int target = 0;                // the member the last login was sent on to
-  std::int64_t heardMs[kMembers]{};  // when each member last joined or sent its load
+  std::int64_t heardSeconds[kMembers]{};  // when each member last joined or sent its load (the clock's seconds)
 };
 
 struct Server {

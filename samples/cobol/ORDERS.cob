@@ -156,7 +156,6 @@
                        PERFORM ASK-TO-SAVE
                    WHEN MESSAGE-BOX-YES
                        PERFORM WRITE-ORDER
-                       SET WS-FORM-ENDS TO TRUE
                    WHEN ORDFORM-CANCEL
                    WHEN ORDFORM-EVENT-CLOSE-WINDOW
                    WHEN ORDFORM-EVENT-CLOSE-AND-STOP
@@ -185,8 +184,12 @@
                SET ORDFORM-MB-BTN-YESNO TO TRUE
            END-IF.
 
-      * The order at the end of the order file; the next number goes
-      * into the INI file once the order is there.
+      * The order's number is taken first: the next one goes into the
+      * INI file, then the order to the end of the order file. A run
+      * ended between the two (the job killed, its server stopped)
+      * leaves a number unused, never one given twice. When the number
+      * cannot be kept the order is not written, and the form stays
+      * with what the user typed.
        WRITE-ORDER.
            MOVE ORD-NUMBER TO OR-NUMBER
            MOVE ORD-CUSTOMER TO OR-CUSTOMER
@@ -194,17 +197,27 @@
            MOVE ORD-QUANTITY TO OR-QUANTITY
            MOVE ORD-PRICE TO OR-PRICE
            MOVE ORD-DATE TO OR-DELIVERY-DATE
-           OPEN EXTEND ORDER-FILE
-           IF NOT WS-ORDER-FILE-OPEN
-               PERFORM REPORT-FILE-ERROR
+           ADD 1 TO WS-NEXT-ORDER
+           PERFORM WRITE-NEXT-ORDER
+           IF WINAPI-FAILED
+               SUBTRACT 1 FROM WS-NEXT-ORDER
+               MOVE SPACES TO ORDFORM-MESSAGE-TEXT
+               STRING "The order was not saved: its number could not"
+                   " be kept: " WINAPI-MESSAGE DELIMITED BY SIZE
+                   INTO ORDFORM-MESSAGE-TEXT
+               SET ORDFORM-MB-EXCLAIM-ICON TO TRUE
+               SET ORDFORM-MB-BTN-OK TO TRUE
            ELSE
-               WRITE ORDER-RECORD
-               CLOSE ORDER-FILE
-               IF WS-ORDER-FILE-STATUS NOT = "00"
+               SET WS-FORM-ENDS TO TRUE
+               OPEN EXTEND ORDER-FILE
+               IF NOT WS-ORDER-FILE-OPEN
                    PERFORM REPORT-FILE-ERROR
                ELSE
-                   ADD 1 TO WS-NEXT-ORDER
-                   PERFORM WRITE-NEXT-ORDER
+                   WRITE ORDER-RECORD
+                   CLOSE ORDER-FILE
+                   IF WS-ORDER-FILE-STATUS NOT = "00"
+                       PERFORM REPORT-FILE-ERROR
+                   END-IF
                END-IF
            END-IF.
 
@@ -257,13 +270,6 @@
                MOVE "NextOrder" TO INI-FILE-KEY
                MOVE WS-NEXT-ORDER TO INI-FILE-VALUE
                PERFORM WRITE-INI-VALUE
-           END-IF
-           IF WINAPI-FAILED
-               MOVE SPACES TO ORDLIST-MESSAGE-TEXT
-               STRING "The next order number could not be kept: "
-                   WINAPI-MESSAGE DELIMITED BY SIZE
-                   INTO ORDLIST-MESSAGE-TEXT
-               SET ORDLIST-MESSAGE-IN-MESSAGEBOX TO TRUE
            END-IF.
 
        WRITE-INI-VALUE.

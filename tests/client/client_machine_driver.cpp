@@ -30,6 +30,7 @@
 //   windows                       the client's visible top-level windows: handle, class and title
 //   trace <count>                 the client's last lines of this machine's EVENT.LOG since its start
 //   exit <ms>                     the client's exit code
+//   kill                          the client ended at once, as the task manager ends it
 //   end                           the client ended if it still runs, and this program
 #include <windows.h>
 
@@ -163,6 +164,12 @@ Answer Driver::obey(const std::vector<std::string>& f) {
     return a;
   }
   if (verb == "exit" && has(f, 2)) return {true, {std::to_string(client_->exitCode(msOf(f[1])))}};
+  if (verb == "kill") {
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, client_->processId());
+    const bool ended = process != nullptr && TerminateProcess(process, 9) && WaitForSingleObject(process, 20000) == WAIT_OBJECT_0;
+    if (process != nullptr) CloseHandle(process);
+    return okIf(ended, "not ended");
+  }
   if (verb == "boxes" && has(f, 3)) {
     const bool all = boxes_->waitFor(std::stoul("0" + f[1]), msOf(f[2]));
     Answer a{all, {}};

@@ -7,8 +7,13 @@
 // and the job's end bringing the menu back after a new login. And the job killed while its panel
 // shows: the client's box, its end, its mark deleted. And the README's order-entry sample as a job,
 // as its user works it: two orders saved, each numbered from the INI file beside the order file.
+// Its breaks: the job killed, the client killed and the server stopped during a save, and what each
+// leaves on disk for the next session. And the administrator's road: QVCONFIG on the server's
+// machine adds a user while the server runs, and that user logs in through the client's connect
+// dialog and reaches the menu.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <memory>
 #include <sstream>
@@ -16,12 +21,19 @@
 #include <vector>
 
 #include "client/session_atom.h"
+#include "common/display_number.h"
 #include "tests/client/client_machine.h"
 #include "tests/client/job_results.h"
 #include "tests/client/menu_server.h"
+#include "tests/config/config_tool.h"
+#include "config/panels/PBRAPPS.h"
+#include "config/panels/PSUADDUP.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/host_command.h"
 #include "tests/support/picture_file.h"
+#include "tests/support/program_windows.h"
+#include "tests/support/remote_controls.h"
 #include "tests/support/scratch_directory.h"
 
 namespace qv::test {
@@ -131,6 +143,76 @@ class ClientMachines : public ::testing::Test {
     return next;
   }
   static std::string atomName() { return client::sessionAtomName(1, port, "127.0.0.1"); }
+  static std::string orders() { return ScratchDirectory::read(orderFolder() + "ORDERS.DAT"); }
+  // The order-entry job's process on the server's machine, or 0.
+  static DWORD ordersJob() {
+    DWORD pid = 0;
+    HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 p{};
+    p.dwSize = sizeof p;
+    for (BOOL more = Process32First(all, &p); more && pid == 0; more = Process32Next(all, &p))
+      if (lstrcmpiA(p.szExeFile, "ORDERS.exe") == 0) pid = p.th32ProcessID;
+    CloseHandle(all);
+    return pid;
+  }
+  // The client started with the user's shortcut tail, ORDERS chosen on its menu: its main window.
+  static std::string ordersStarted() {
+    if (!machine->ask({"start", "127.0.0.1 " + port + " anne SECRET 00 0 0"}).ok) return {};
+    const std::string menu = must({"menu"});
+    if (menu.empty() || !machine->ask({"select", menu, "ORDERS", "30000"}).ok) return {};
+    return must({"window", "Order Entry", "60000", "exact"});
+  }
+  // The order form opened from the main window, showing `number`, filled in: the form, or empty.
+  static std::string orderTyped(const std::string& main, const std::string& number, const std::string& customer) {
+    if (!machine->ask({"shows", main, "Button", "New order...", "30000"}).ok) return {};
+    const std::string form = clickForWindow(main, "New order...", "New order");
+    if (form.empty()) return {};
+    EXPECT_TRUE(machine->ask({"shows", form, "Edit", number, "10000"}).ok) << "the form's number " << number << "\n" << explained();
+    must({"type", form, "104", customer});
+    must({"type", form, "106", "PAP-A4"});
+    must({"type", form, "108", "5"});
+    return form;
+  }
+  // The connect dialog opened from the menu, filled in for this server as the user types, and
+  // Connect clicked: the dialog, or empty when it did not show.
+  static std::string connectedAs(const std::string& menu, const std::string& user, const std::string& password) {
+    must({"command", menu, kConnectTo});
+    const std::string connect = must({"window", kConnectTitle, "30000"});
+    if (connect.empty()) return {};
+    must({"type", connect, kServerField, "127.0.0.1"});
+    must({"type", connect, kPortField, port});
+    must({"type", connect, kUserField, user});
+    must({"type", connect, kPasswordField, password});
+    must({"click", connect, "Connect"});
+    return connect;
+  }
+  // A new session of the user's, its first order form filled in; both windows, or empty ones.
+  struct Typed {
+    std::string main, form;
+  };
+  static Typed orderTypedAnew(const std::string& number, const std::string& customer) {
+    Typed t{ordersStarted(), {}};
+    if (!t.main.empty()) t.form = orderTyped(t.main, number, customer);
+    return t;
+  }
+  static void forgetOrders() {
+    DeleteFileA((orderFolder() + "ORDERS.INI").c_str());
+    DeleteFileA((orderFolder() + "ORDERS.DAT").c_str());
+  }
+  // A killed job: the client's box (after the `before` of this run) at the user's next input, then
+  // its end.
+  static void clientEndsWithItsBox(std::size_t before) {
+    DriverAnswer boxes;
+    for (int attempt = 0; attempt < 20 && !boxes.ok; ++attempt) {
+      const DriverAnswer job = machine->ask({"window", "Order Entry", "1000", "exact"});
+      if (job.ok) machine->ask({"close", job.first()});
+      boxes = machine->ask({"boxes", std::to_string(before + 1), "3000"});
+    }
+    // The client's error box, whichever of its reads or sends found the link gone.
+    ASSERT_TRUE(boxes.ok) << testing::PrintToString(boxes.lines);
+    EXPECT_EQ(boxes.lines.back().rfind("GUI Quorvel Network Client Error: \t", 0), 0u) << boxes.lines.back();
+    EXPECT_EQ(must({"exit", "20000"}), "0") << "the client ends";
+  }
 
   static std::unique_ptr<ScratchDirectory> dir;
   static std::unique_ptr<TestServer> server;
@@ -214,8 +296,7 @@ TEST_F(ClientMachines, TheRoadFromTheConnectDialogThroughAJobBackToTheMenu) {
 }
 
 TEST_F(ClientMachines, TheOrderEntrySampleAsAJobSavesTwoOrdersNumberedFromItsIniFile) {
-  DeleteFileA((orderFolder() + "ORDERS.INI").c_str());
-  DeleteFileA((orderFolder() + "ORDERS.DAT").c_str());
+  forgetOrders();
   ASSERT_TRUE(machine->ask({"start", "127.0.0.1 " + port + " anne SECRET 00 0 0"}).ok);
   const std::string menu = must({"menu"});
   ASSERT_FALSE(menu.empty());
@@ -275,6 +356,153 @@ TEST_F(ClientMachines, TheOrderEntrySampleAsAJobSavesTwoOrdersNumberedFromItsIni
   EXPECT_EQ(must({"exit", "20000"}), "0");
 }
 
+// What the order-entry job leaves on disk when its run is broken off, and that the next session works
+// on. The order file holds whole records only, every saved order once, and a number is never given
+// twice. First an order whose number cannot be kept in the INI file (another program holds it): it
+// is not written, and the form stays with what the user typed; then it is saved, and the job is
+// killed; then the client is killed while the next order is typed in.
+TEST_F(ClientMachines, TheOrderEntryJobOrItsClientKilledLosesNoSavedOrderAndNumbersOn) {
+  forgetOrders();
+  {
+    const auto [main, form] = orderTypedAnew("000001", "Killed Job Ltd");
+    ASSERT_FALSE(form.empty()) << explained();
+    HANDLE held = CreateFileA((orderFolder() + "ORDERS.INI").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    must({"click", form, "Save"});
+    const DriverAnswer kept = machine->ask({"boxes", "2", "30000"});
+    ASSERT_TRUE(kept.ok) << testing::PrintToString(kept.lines) << explained();
+    EXPECT_NE(kept.lines.back().find("The order was not saved: its number could not be kept"), std::string::npos)
+        << kept.lines.back();
+    CloseHandle(held);
+    EXPECT_TRUE(machine->ask({"shows", form, "Edit", "Killed Job Ltd", "10000"}).ok) << "the form keeps the order";
+    EXPECT_EQ(orders(), "") << "nothing written without its number";
+    // Saved again once the INI file is free.
+    // A click that came while the form's call was still on its way in is not taken: given again.
+    bool asked = false;
+    for (int attempt = 0; attempt < 6 && !asked; ++attempt) {
+      must({"click", form, "Save"});
+      asked = machine->ask({"boxes", "3", "5000"}).ok;
+    }
+    ASSERT_TRUE(asked) << explained();
+    EXPECT_TRUE(machine->ask({"gone", form, "30000"}).ok);
+    EXPECT_TRUE(waitUntil([] { return orders().size() == 66u; }, 30000)) << "the order written\n" << explained();
+    EXPECT_EQ(nextOrder(), "000002");
+    ASSERT_TRUE(machine->ask({"shows", main, "Button", "New order...", "30000"}).ok) << explained();
+    const DWORD pid = ordersJob();
+    ASSERT_NE(pid, 0u);
+    HANDLE job = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(job, nullptr);
+    TerminateProcess(job, 9);
+    WaitForSingleObject(job, 10000);
+    CloseHandle(job);
+    clientEndsWithItsBox(3);
+    EXPECT_EQ(orders().substr(0, 20), "000001Killed Job Ltd");
+    EXPECT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 30000));
+  }
+  // The next session's form numbers on; the client is killed.
+  const auto [main, form] = orderTypedAnew("000002", "Killed Client Ltd");
+  ASSERT_FALSE(form.empty()) << explained();
+  must({"kill"});
+  EXPECT_TRUE(waitUntil([] { return ordersJob() == 0; }, 60000)) << "the job ends with its client\n" << explained();
+  EXPECT_TRUE(waitUntil([] { return server->controlText(ConsoleControl::kRunningJobs) == "0000"; }, 30000));
+  EXPECT_EQ(orders().size(), 66u) << "nothing more was saved";
+  EXPECT_EQ(nextOrder(), "000002");
+}
+
+// The server stopped while an order is saved (the order is on its way into the order file): the job,
+// told to stop, ends its save before it ends; the server started
+// again on the same files, the next session numbers on from the order file and saves.
+TEST_F(ClientMachines, TheServerStoppedDuringASaveLeavesWholeOrdersAndTheNextSessionNumbersOn) {
+  forgetOrders();
+  {
+    const auto [main, form] = orderTypedAnew("000001", "Stopped Server Ltd");
+    ASSERT_FALSE(form.empty()) << explained();
+    BoxWatcher sure(server->processId(), IDYES);
+    must({"click", form, "Save"});
+    ASSERT_TRUE(waitUntil([] { return !orders().empty(); }, 30000)) << "the save begun\n" << explained();
+    EXPECT_EQ(server->stop(30000), 0);
+    EXPECT_EQ(ordersJob(), 0u) << "the job ended with its server";
+    machine->ask({"exit", "30000"});
+    EXPECT_EQ(orders().size(), 66u) << "the order whole";
+    EXPECT_EQ(nextOrder(), "000002") << "the save ended before the job did";
+    ASSERT_TRUE(server->start()) << "the server again, on the same files";
+  }
+  const std::string saved = orders();
+  const std::string next = zeroPadded(static_cast<std::int64_t>(saved.size() / 66 + 1), 6);
+  const auto [main, form] = orderTypedAnew(next, "Next Session Ltd");
+  ASSERT_FALSE(form.empty()) << explained();
+  must({"click", form, "Save"});
+  EXPECT_TRUE(waitUntil([&] { return orders().size() == saved.size() + 66; }, 30000)) << explained();
+  EXPECT_TRUE(waitUntil([&] { return nextOrder() == zeroPadded(std::stoll(next) + 1, 6); }, 30000)) << nextOrder();
+  const std::string all = orders();
+  for (std::size_t k = 0; k < all.size() / 66; ++k)
+    EXPECT_EQ(all.substr(k * 66, 6), zeroPadded(static_cast<std::int64_t>(k + 1), 6)) << "each number once, in turn";
+  ASSERT_TRUE(machine->ask({"shows", main, "Button", "Exit", "30000"}).ok) << explained();
+  must({"click", main, "Exit"});
+  const std::string again = must({"menu"});
+  must({"close", again});
+  EXPECT_EQ(must({"exit", "20000"}), "0");
+}
+
+// The administrator adds a user in QVCONFIG, on the server's machine, while QVSERVER runs: the user's
+// own menu gets an application from the tool's pick list. With the sheet still open, that user logs
+// in through the connect dialog of the client on the other machine and reaches the menu.
+TEST_F(ClientMachines, AUserAddedInTheToolWhileTheServerRunsLogsInThroughTheClient) {
+  RunningTool tool;
+  ASSERT_TRUE(tool.ok());
+  ASSERT_NE(tool.sheet(), nullptr) << shownWindows(tool.processId());
+  tool.showPage(2);  // "Registered users"
+  clickButton(tool.sheetButton("Add ..."));
+  const HWND dialog = tool.window("Registered User Add/Update");
+  ASSERT_NE(dialog, nullptr) << shownWindows(tool.processId());
+  const auto field = [&](int n) { return dialogField(dialog, PSUADDUP_P2, n); };
+  typeInto(field(1), "walker");
+  typeInto(field(2), "WALKER");
+  typeInto(field(3), "Walt");
+  typeInto(field(4), "Wa1k1ng");
+  clickButton(descendantOfClass(dialog, "Button", "Add Menu Item"));
+  const HWND pick = tool.window("Registered Applications");
+  ASSERT_NE(pick, nullptr) << shownWindows(tool.processId());
+  const HWND apps = dialogField(pick, PBRAPPS_P2, 1);
+  int row = -1;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        for (int k = 0; k < itemCount(apps); ++k)
+          if (cellText(apps, k, 0).rfind("ROAD", 0) == 0) row = k;
+        return row >= 0;
+      },
+      kToolWait))
+      << "the pick list's applications";
+  doubleClickRow(apps, row);
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(pick); }, kToolWait));
+  ASSERT_TRUE(waitUntil([&] { return itemCount(field(9)) == 1; }, kToolWait)) << "the user's menu item";
+  keepScreenshot(kWalkShots, "CONFIG-ADDUSER");
+  focusOn(field(1));  // the field is left, as the mouse on OK leaves it
+  clickButton(descendantOfClass(dialog, "Button", "OK"));
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, kToolWait));
+  ASSERT_TRUE(waitUntil([] { return server->storedUser("WALKER").USR_MENU_ITEM[0].USR_ITEM[3] == '1'; }, kToolWait))
+      << "the user is written with the item";
+
+  // The user, on the client's machine, through the connect dialog.
+  ASSERT_TRUE(machine->ask({"start", ""}).ok) << machine->output();
+  const std::string menu = must({"menu"});
+  ASSERT_FALSE(menu.empty()) << machine->output();
+  const std::string connect = connectedAs(menu, "WALKER", "Wa1k1ng");
+  ASSERT_FALSE(connect.empty()) << "the connect dialog";
+  EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok);
+  EXPECT_TRUE(machine->ask({"shows", menu, "Edit", "Menu For: Walt WALKER.", "30000"}).ok) << explained();
+  EXPECT_TRUE(machine->ask({"selector", menu, "ROAD", "20000"}).ok) << "the item the administrator gave\n" << explained();
+  EXPECT_FALSE(machine->ask({"selector", menu, "KILLED", "1000"}).ok) << "only that item";
+  must({"shot", kWalkShots, "ADDED-USER-MENU"});
+  must({"close", menu});
+  EXPECT_EQ(must({"exit", "20000"}), "0");
+
+  // The sheet closed without a change (the client's windows came up over it): the user stays.
+  EXPECT_TRUE(tool.endSheet(IDCANCEL)) << shownWindows(tool.processId());
+  EXPECT_EQ(std::string(server->storedUser("WALKER").USR_LAST_NAME, 6), "WALKER");
+}
+
 TEST_F(ClientMachines, AJobKilledWhileItsPanelShowsEndsTheClientWithItsBox) {
   ASSERT_TRUE(machine->ask({"start", "127.0.0.1 " + port + " anne SECRET 00 0 0"}).ok);
   const std::string menu = must({"menu"});
@@ -318,14 +546,8 @@ TEST_F(ClientMachines, EachRefusedLoginShowsItsWordingOnTheStatusBar) {
   ASSERT_FALSE(menu.empty());
   int n = 0;
   for (const auto& c : kRefused) {
-    must({"command", menu, kConnectTo});
-    const std::string connect = must({"window", kConnectTitle, "30000"});
+    const std::string connect = connectedAs(menu, c.user, c.password);
     ASSERT_FALSE(connect.empty()) << c.user;
-    must({"type", connect, kServerField, "127.0.0.1"});
-    must({"type", connect, kPortField, port});
-    must({"type", connect, kUserField, c.user});
-    must({"type", connect, kPasswordField, c.password});
-    must({"click", connect, "Connect"});
     EXPECT_TRUE(machine->ask({"gone", connect, "30000"}).ok) << c.user;
     EXPECT_TRUE(machine->ask({"bar", menu, "0", c.wording, "30000"}).ok) << c.user << "\n" << explained();
     EXPECT_FALSE(machine->ask({"selector", menu, "ROAD", "1000"}).ok) << "no menu for " << c.user;

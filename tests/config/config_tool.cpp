@@ -141,4 +141,13 @@ void RunningTool::pressSheet(int identifier) {
                reinterpret_cast<LPARAM>(GetDlgItem(sheet(), identifier)));
 }
 
+bool RunningTool::endSheet(int identifier) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    SetForegroundWindow(sheet());
+    pressSheet(identifier);
+    if (exitCode(3000) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace qv::test

@@ -51,6 +51,10 @@ class RunningTool {
   HWND sheetButton(const char* caption);
   // Presses a button of the sheet itself (IDOK, IDCANCEL or the Apply button).
   void pressSheet(int identifier);
+  // OK or Cancel given until the tool ends, the sheet made the active window before each, as the
+  // administrator's click on it does (a window of another program that came up over the sheet
+  // takes the press away); true once it ended with exit code 0.
+  bool endSheet(int identifier);
 
  private:
   StartedProgram program_;

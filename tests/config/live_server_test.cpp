@@ -3,7 +3,9 @@
 // the tool logs in at once, the default password typed into the sheet reaches the server once the
 // tool is done, and neither password's bytes are in the files; /D denies new clients at the next
 // minute and /O lets them in again; /DT stops a running job within a minute; the tool ended in the
-// middle of a save leaves the server running, the database whole and no lock held.
+// middle of a save leaves the server running, the database whole and no lock held; a changed port
+// is saved with a notice that it takes effect at the restart; and the tool installed in the server's
+// folder opens while it runs, the server closed meanwhile ending its process.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -25,7 +27,7 @@ namespace qv::test {
 namespace {
 
 // The Server page's title and default password, by their field numbers.
-constexpr int kTitleField = 1, kDenyNewField = 10, kDefaultPasswordField = 19, kUsersPage = 2;
+constexpr int kTitleField = 1, kPortField = 6, kDenyNewField = 10, kDefaultPasswordField = 19, kUsersPage = 2;
 constexpr int kApply = 0x3021;
 
 class LiveServer : public ::testing::Test {
@@ -147,6 +149,42 @@ TEST_F(LiveServer, DenyingNewClientsFromABatchFileAndLettingThemInAgain) {
   }
 }
 
+// A new listening port is saved with a box that says the server takes it at its next start; a save
+// that leaves the port alone tells nothing. The running server, once it has loaded the new
+// settings, goes on listening where it did, and its console says so.
+TEST_F(LiveServer, AChangedPortIsSavedWithANoticeThatItTakesEffectAtTheServersRestart) {
+  {
+    RunningTool tool;
+    ASSERT_TRUE(tool.ok());
+    BoxWatcher boxes(tool.processId(), IDOK);
+    ASSERT_NE(tool.sheet(), nullptr);
+    typeInto(tool.sheetField(kPortField), "4999");
+    tool.pressSheet(kApply);
+    ASSERT_TRUE(boxes.waitFor(1, kToolWait)) << "no notice";
+    EXPECT_EQ(boxes.seen()[0].title, "Server Configuration");
+    EXPECT_NE(boxes.seen()[0].text.find("The listening port was changed to 4999."), std::string::npos)
+        << boxes.seen()[0].text;
+    EXPECT_NE(boxes.seen()[0].text.find("Requires Server shutdown/restart to take effect."), std::string::npos);
+    EXPECT_EQ(std::string(storedSettings(server->files()).r1.CFG_LISTEN_PORT, 4), "4999");
+    ASSERT_TRUE(untilWaiting(tool.sheet(), kToolWait));
+    typeInto(tool.sheetField(kTitleField), "Port told");
+    tool.pressSheet(IDOK);
+    ASSERT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(trimmed(storedSettings(server->files()).r1.CFG_TITLE), "Port told");
+    EXPECT_EQ(boxes.seen().size(), 1u) << "a save that leaves the port alone tells nothing";
+  }
+  nextMinute();
+  EXPECT_EQ(loginStatus("WALKER", "Wa1k1ng"), "0000") << "the running server listens where it did";
+  EXPECT_EQ(server->controlText(ConsoleControl::kPort), std::to_string(server->port()));
+  // The port put back, for the cases after this one.
+  Settings s{};
+  ASSERT_EQ(server->files().cfg("03", 1, s), "00");
+  ASSERT_EQ(server->files().cfg("06", 1, s), "00");
+  std::memcpy(s.r1.CFG_LISTEN_PORT, portField(server->port()).data(), 4);
+  EXPECT_EQ(server->files().cfg("11", 1, s), "00");
+  server->files().cfg("04", 1, s);
+}
+
 TEST_F(LiveServer, TheToolEndedInTheMiddleOfASaveLeavesTheServerAndTheFilesWhole) {
   // Ended as soon as OK is pressed, and once Apply has rewritten record 1 but may not have come to
   // records 2 and 3 and the release of the lock.
@@ -241,21 +279,41 @@ TEST(HeldSettings, AServerStartedWhileTheSheetIsOpenWaitsAndThenRunsOnTheSetting
       << server.controlText(ConsoleControl::kStatusLine);
   EXPECT_FALSE(reachable("127.0.0.1", server.port())) << "no listener while the settings are held";
   EXPECT_FALSE(reachable("127.0.0.1", 1875)) << "nor one on the default port";
-  // The server's console came up over the sheet: the sheet is made the active window again, as
-  // the administrator's click on it does, and OK given until the tool ends.
-  bool ended = false;
-  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-    SetForegroundWindow(tool.sheet());
-    tool.pressSheet(IDOK);
-    ended = tool.exitCode(3000) == 0;
-  }
-  ASSERT_TRUE(ended) << "the tool ends on OK";
+  // The server's console came up over the sheet.
+  ASSERT_TRUE(tool.endSheet(IDOK)) << "the tool ends on OK";
   EXPECT_TRUE(waitUntil([&] { return server.controlText(ConsoleControl::kPort) == std::to_string(server.port()); }, 30000))
       << "the port of the settings, not " << server.controlText(ConsoleControl::kPort);
   RawClient c(server.port(), "127.0.0.1", 10000);
   EXPECT_TRUE(c.connected() && c.askKey().has_value());
   EXPECT_EQ(server.controlText(ConsoleControl::kStatusLine), "");
   EXPECT_EQ(server.stop(), 0);
+}
+
+// Installed as a shop installs it: QVCONFIG.exe beside the running QVSERVER.exe, in the server's
+// folder. Its switch help and its sheet open while the server runs, and the server closed by its
+// window while the sheet holds the settings and a client is connected ends its process.
+TEST(BesideTheServer, TheToolInTheServersFolderOpensWhileItRunsAndTheServerClosedMeanwhileEnds) {
+  TestServer server("qv_config_beside_server");
+  server.createFiles();
+  ASSERT_TRUE(server.start());
+  const std::string program = server.installProgram("QVCONFIG.exe");
+  {
+    RunningTool help("/?", program);
+    ASSERT_TRUE(help.ok());
+    const HWND shown = help.window("Command Line Switches");
+    ASSERT_NE(shown, nullptr) << "the switch help, exit " << help.exitCode(0);
+    clickButton(descendantOfClass(shown, "Button", "Exit"));
+    EXPECT_EQ(help.exitCode(), 0);
+  }
+  RunningTool tool("", program);
+  ASSERT_TRUE(tool.ok());
+  BoxWatcher boxes(tool.processId(), IDCANCEL, true);
+  ASSERT_NE(tool.sheet(), nullptr) << "the sheet, exit " << tool.exitCode(0);
+  RawClient c(server.port());
+  ASSERT_TRUE(c.secure());
+  EXPECT_EQ(server.stop(), 0) << "the server's process ends with its window";
+  EXPECT_TRUE(tool.endSheet(IDOK)) << "the tool ends on OK";
+  EXPECT_TRUE(boxes.seen().empty());
 }
 
 }  // namespace

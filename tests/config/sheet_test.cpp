@@ -118,7 +118,10 @@ TEST_F(Sheet, TheServerPageLoadsTheRecordAndASaveStoresItByItsRules) {
   clickButton(field(kTerminateShutdown));
   tool.pressSheet(IDOK);
   ASSERT_EQ(tool.exitCode(), 0);
-  EXPECT_TRUE(boxes.seen().empty());
+  // The one box: the new listening IP is taken at the server's restart.
+  ASSERT_EQ(boxes.seen().size(), 1u);
+  EXPECT_EQ(boxes.seen()[0].text.find("The listening IP was changed to 192.168.100.200."), 0u) << boxes.seen()[0].text;
+  EXPECT_NE(boxes.seen()[0].text.find("Requires Server shutdown/restart to take effect."), std::string::npos);
 
   const ServerConfigRecord r = storedSettings(folder).r1;
   EXPECT_EQ(std::string(r.CFG_LISTEN_IP, 15), "192.168.100.200") << "cut to its 15 characters";

@@ -1,8 +1,9 @@
 // One real QVSERVER.exe of a farm whose other member the test plays on 127.0.0.2: the server links
 // to the member's LAN address and port rather than its public ones and joins; the member's join
 // with its first capacity message in the same send, a message split over two sends and one that
-// names another member number are read whole; and the member gone from the link the server made
-// is marked down, both links closed.
+// names another member number are read whole; a member silent for more than two and a half minutes
+// of the server's clock (which the test moves) is marked down; and the member gone from the link
+// the server made is marked down, both links closed.
 #include <gtest/gtest.h>
 
 #include <winsock2.h>
@@ -87,6 +88,7 @@ class PlayedMember : public ::testing::Test {
     std::memcpy(c.r3.FARM_LAN[1].FARM_LAN_PORT, portField(listener->port).data(), 4);
     server->createFiles();
     server->saveFarm();
+    server->setClock("202603021000");  // the clock stands until a case moves it
     ASSERT_TRUE(server->start());
   }
   static void TearDownTestSuite() {
@@ -147,6 +149,36 @@ TEST_F(PlayedMember, TheJoinWithItsCapacityAndASplitMessageAreReadWhole) {
 
   ASSERT_TRUE(joined->sendBytes(bytesOf(capacity(10, 4, 5))));
   EXPECT_TRUE(server->waitForLog("Farm configs disagree which is server 0005"));
+}
+
+// The member, last heard at 10:00:00, says nothing more while its links stand. At 10:02 the
+// server's minute passes it over and sends its own load; at 10:03 it is taken for gone.
+TEST_F(PlayedMember, AMemberSilentForTwoAndAHalfMinutesOfTheClockIsMarkedDown) {
+  ASSERT_NE(outgoing, INVALID_SOCKET);
+  ASSERT_TRUE(joined);
+  const std::string linked = memberState();  // the free figure it sent last
+  ASSERT_TRUE(linked != "Down" && linked != "Wait.") << linked;
+  const auto minutePassed = [](const char* stamp) {
+    while (readableWithin(outgoing, 500)) takeBytes(outgoing, sizeof(server::CapacityMessage), 1000);
+    server->setClock(stamp);
+    // The minute's work ends with the server's load sent to the members.
+    return takeBytes(outgoing, sizeof(server::CapacityMessage), 20000).size() == sizeof(server::CapacityMessage);
+  };
+  ASSERT_TRUE(minutePassed("202603021002"));
+  EXPECT_EQ(memberState(), linked) << "two minutes of silence";
+  EXPECT_EQ(server->countInLog("Farm member 02 stopped answering"), 0);
+  server->setClock("202603021003");
+  EXPECT_TRUE(server->waitForLog("Farm member 02 stopped answering", 20000)) << server->logFile();
+  EXPECT_TRUE(waitUntil([] { return memberState() == "Down"; }, 10000)) << memberState();
+  EXPECT_TRUE(joined->closedByServer());
+  // The member comes back as a restarted one does: it joins again, and the server links back.
+  closesocket(outgoing);
+  joined = std::make_unique<RawClient>(server->port(), kMemberAddress);
+  ASSERT_TRUE(joined->sendBytes(bytesOf(joinNaming(entry(2))) + bytesOf(capacity(10, 1))));
+  outgoing = listener->accepted(30000);
+  ASSERT_NE(outgoing, INVALID_SOCKET) << "the server links back";
+  EXPECT_EQ(takeBytes(outgoing, sizeof(server::JoinRequest), 10000), bytesOf(joinNaming(entry(1))));
+  EXPECT_TRUE(waitUntil([] { return memberState() == "90"; }, 10000)) << memberState();
 }
 
 TEST_F(PlayedMember, AMemberGoneFromTheServersLinkIsMarkedDownWithBothLinksClosed) {
