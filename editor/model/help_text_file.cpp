@@ -70,13 +70,21 @@ Status readInto(Status status, const std::vector<std::uint8_t>& stored, HelpText
   return status;
 }
 
+// A file still open under the place it had is let go when the place changes, so that the next
+// record operation opens the file the folder and name now name, not the one before.
+void moveTo(HelpFile& f, std::string folder, std::string name) {
+  if (folder + std::string(trimmed(name)) != f.fullName()) f.file.close();
+  f.folder = std::move(folder);
+  f.name = std::move(name);
+}
+
 Status setName(HelpFile& f, HelpIoBlock& b, HelpTextRecord&) {
-  f.name.assign(b.FILE_NAME, kNameLength);
+  moveTo(f, f.folder, std::string(b.FILE_NAME, kNameLength));
   return {};
 }
 
 Status setFolder(HelpFile& f, HelpIoBlock& b, HelpTextRecord&) {
-  f.folder = folderPart(trimmed(untilNul(b.FOLDER, sizeof b.FOLDER)).substr(0, kFolderLimit));
+  moveTo(f, folderPart(trimmed(untilNul(b.FOLDER, sizeof b.FOLDER)).substr(0, kFolderLimit)), f.name);
   return {};
 }
 

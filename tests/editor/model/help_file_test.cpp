@@ -112,6 +112,23 @@ TEST_F(HelpFileTest, FolderAndNameAreKeptAsSet) {
   EXPECT_EQ(std::string(block.FILE_STATUS, 2), "xx") << "an unknown code does nothing";
 }
 
+// A file left open in one folder: the records written after the folder is set again go to the
+// file of the new folder, not to the one still open.
+TEST_F(HelpFileTest, ARecordWrittenAfterTheFolderChangesGoesToTheNewFolder) {
+  ASSERT_EQ(write("FIRST", 1, "AT", 0, "in the first folder"), "00");
+  ScratchDirectory other("qve_help_file_other");
+  io(op::kSetFolder, scratch, other.path() + "\\");
+  ASSERT_EQ(write("SECOND", 1, "AT", 0, "in the other folder"), "00");
+  EXPECT_TRUE(ScratchDirectory::exists(other.file(kFileName))) << "the other folder's file was made";
+  HelpTextRecord first = helpRecord("FIRST", 1, "AT", 0);
+  EXPECT_EQ(io(op::kRead, first), "23") << "the other folder's file holds only its own record";
+  io(op::kDeleteFile, scratch);
+  useFolder(dir.path());
+  HelpTextRecord second = helpRecord("SECOND", 1, "AT", 0);
+  EXPECT_EQ(io(op::kRead, second), "23") << "the first folder's file never got the later record";
+  EXPECT_EQ(io(op::kRead, first), "00");
+}
+
 QV_CHILD_CASE(HelpFileDefaults) {
   HelpTextRecord r = helpRecord("", 0, "", 0);
   char program[MAX_PATH];
