@@ -755,7 +755,13 @@ void Session::panelIndex() {
 
 // A new panel is made only by its properties: a sheet cancelled gives the slot back.
 void Session::newPanel() {
-  if (programs_.panelProperties == nullptr || panels_.open() != OpenStatus::Opened) return;
+  if (programs_.panelProperties == nullptr) return;
+  // A main panel is edited alone: no sheet to fill in for nothing.
+  if (panels_.mainPanelIndex > 0) {
+    model::mainPanelNotice();
+    return;
+  }
+  if (panels_.open() != OpenStatus::Opened) return;
   files_.startNew();
   settle();
   char number[8];
@@ -769,7 +775,8 @@ void Session::newPanel() {
   DesignRecord& d = *panels_.bound().design;
   d.DR_DIALOG_RESULT = 'C';
   std::memset(d.DR_WORK_TEXT, 0, sizeof d.DR_WORK_TEXT);
-  char mode = 'N';
+  // Beside open panels the sheet refuses a main window type as it is chosen.
+  char mode = panels_.count() > 1 ? 'n' : 'N';
   const model::PanelRecords& r = panels_.bound().model;
   programs_.panelProperties(&profile_, r.file, r.header, &mode, r.controls, r.definitions, r.cells, r.pool, r.heap,
                             r.pages, r.menus, &d.DR_DIALOG_RESULT, d.DR_WORK_TEXT);
@@ -978,9 +985,7 @@ void Session::dispatch(std::int16_t event) {
       // A menu that the runtime opens, or an event that no command stands for: nothing to do.
       return;
   }
-  model::QVE_WMSG(model::messageLines("Notice:  You can not edit another panel while",
-                                      "   you are editing a main panel and vise versa",
-                                      "You must close all panels before switching types."));
+  model::mainPanelNotice();
 }
 
 // The design window's place goes back into the panel before it is saved or closed, as the

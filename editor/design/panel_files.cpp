@@ -202,9 +202,7 @@ bool PanelFiles::admitted(bool& main) {
   main = isMainPanel(panels_.bound().model.header->P2_TYPE);
   const int self = panels_.current();
   if ((panels_.mainPanelIndex > 0 && panels_.mainPanelIndex != self) || (main && panels_.count() > 1)) {
-    model::QVE_WMSG(model::messageLines("Notice:  You can not edit another panel while",
-                                        "   you are editing a main panel and vise versa",
-                                        "You must close all panels before switching types."));
+    model::mainPanelNotice();
     return false;
   }
   if (main) panels_.mainPanelIndex = self;

@@ -116,9 +116,7 @@ void PanelSheet::loadFields() {
   showNumbers();
   for (int f = 1; f <= 7; ++f) check(f, false);
   const int type = staged_.type;
-  const int radio = type == 1 ? 3 : type == 2 ? 5 : type == 3 ? (mdi_ ? 7 : 5) : type == 4 ? 4 : type == 5 ? 6
-                  : type == 6 ? 1 : type == 7 ? (mdi_ ? 2 : 1) : 0;
-  if (radio != 0) check(radio, true);
+  if (const int radio = radioOf(type); radio != 0) check(radio, true);
   if (type == 5) d_.put(P::PAN1_PAGE_COUNT, zeroPadded(std::clamp<int>(staged_.pages, 0, 99), 2));
   showPages();
   if (isMain(type)) {
@@ -239,6 +237,19 @@ void PanelSheet::wizardRule() {
     protect(f, !wizard);
     if (!wizard) check(f, false);
   }
+}
+
+int PanelSheet::radioOf(int type) const {
+  return type == 1 ? 3 : type == 2 ? 5 : type == 3 ? (mdi_ ? 7 : 5) : type == 4 ? 4 : type == 5 ? 6
+       : type == 6 ? 1 : type == 7 ? (mdi_ ? 2 : 1) : 0;
+}
+
+// A main window type chosen for a new panel beside open ones: told at once, before the rest of the
+// sheet is filled in, and the type shown goes back to the one before.
+void PanelSheet::refuseMainType() {
+  model::mainPanelNotice();
+  for (int f = 1; f <= 7; ++f) check(f, false);
+  if (const int radio = radioOf(staged_.type); radio != 0) check(radio, true);
 }
 
 int PanelSheet::typeChosen() const {
@@ -417,6 +428,10 @@ bool PanelSheet::handle(std::int16_t event) {
     pageCountChanged();
   } else if (event >= kHotReturn + 1 && event <= kHotReturn + 7) {
     const int type = typeChosen();
+    if (besideOthers_ && isMain(type)) {
+      refuseMainType();
+      return false;
+    }
     typeChanged(type, true);
     showOptions(newPanelOptions(type));
     wizardRule();

@@ -9,13 +9,15 @@
 namespace qv::dialogs {
 
 constexpr int kPanelTitleLength = 4000;  // the title text the caller passes
-constexpr char kOpenNew = 'N', kOpenExisting = 'E';
+// 'n': a new panel while other panels are open, which cannot be a main panel.
+constexpr char kOpenNew = 'N', kOpenNewBesideOthers = 'n', kOpenExisting = 'E';
 constexpr char kResultRunning = 'P', kResultOk = 'O', kResultCancelled = 'C';
 
 }  // namespace qv::dialogs
 
 extern "C" {
-// The open mode is 'N' for a new panel (its defaults come from the profile) or 'E'; the result is
+// The open mode is 'N' for a new panel (its defaults come from the profile), 'n' for one while other
+// panels are open (a main window type is refused as it is chosen) or 'E'; the result is
 // 'P' while the sheet runs, then 'O' or 'C'. The title: in, up to its first X'00'; out after OK,
 // the edited title, one X'00' and spaces.
 void QVE_PANL(qv::ApplicationProfile* profile, qv::model::PanelFileBlock* file, qv::model::PanelHeaderRecord* header,

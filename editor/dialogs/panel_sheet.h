@@ -32,7 +32,14 @@ const copybook::Item& sheetField(int field);
 class PanelSheet {
  public:
   PanelSheet(DialogRecords m, ApplicationProfile& profile, char openMode, char* result, char* title)
-      : m_(m), h_(m.header), profile_(profile), openMode_(openMode), result_(result), title_(title), d_(P::kAreas) {}
+      : m_(m),
+        h_(m.header),
+        profile_(profile),
+        openMode_(openMode == kOpenNewBesideOthers ? kOpenNew : openMode),
+        besideOthers_(openMode == kOpenNewBesideOthers),
+        result_(result),
+        title_(title),
+        d_(P::kAreas) {}
   void run();
 
  private:
@@ -67,6 +74,8 @@ class PanelSheet {
   void showOptions(const OptionStates& s);
   void wizardRule();
   int typeChosen() const;
+  int radioOf(int type) const;  // the type radio (field 1 to 7) that shows a panel type; 0 none
+  void refuseMainType();
   void loopTopRules();
   void pageCountChanged();
   void pageTitleEdited();
@@ -89,6 +98,7 @@ class PanelSheet {
   model::PanelHeaderRecord& h_;
   ApplicationProfile& profile_;
   char openMode_;
+  bool besideOthers_;  // other panels are open: no main window type
   char* result_;
   char* title_;
   CompiledPanel d_;

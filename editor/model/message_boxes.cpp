@@ -62,4 +62,10 @@ bool QVE_XMSG(const MessageRequestBlock& request) {
   return show(kCannotComply, request);
 }
 
+bool mainPanelNotice() {
+  return QVE_WMSG(messageLines("Notice:  You can not edit another panel while",
+                               "   you are editing a main panel and vise versa",
+                               "You must close all panels before switching types."));
+}
+
 }  // namespace qv::model

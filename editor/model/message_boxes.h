@@ -29,6 +29,9 @@ bool QVE_WMSG(const MessageRequestBlock& request);
 bool QVE_EMSG(const MessageRequestBlock& request);
 bool QVE_XMSG(const MessageRequestBlock& request);
 
+// The notice that a main panel is edited alone and no other panel beside one, in its warning box.
+bool mainPanelNotice();
+
 // The codes of the services call's box that the editor's boxes take and give.
 using services::kAnswerNo;
 using services::kAnswerOk;

@@ -52,6 +52,7 @@ constexpr std::int32_t kTreeLines = 0x7;         // TVS_HASBUTTONS | TVS_HASLINE
 constexpr std::int32_t kSmooth = 0x1;  // PBS_SMOOTH: a bar rather than blocks
 // Statics.
 constexpr std::int32_t kBitmap = 0x0E;  // SS_BITMAP: the static shows the field's picture
+constexpr std::int32_t kNotify = 0x100;  // SS_NOTIFY: a click on the picture reports its image event
 // Property sheets: their style is their PROPSHEETHEADER flags.
 constexpr std::int32_t kWizard = 0x20;  // PSH_WIZARD
 

@@ -243,8 +243,8 @@ int PanelForge::edit(int number, Place at, std::string_view name, int width, std
 
 int PanelForge::display(int number, Place at, std::string_view name, int width, bool digits,
                         std::int32_t style) {
-  return data(number, kTypeEdit, at, name, width, digits ? "9(" + std::to_string(width) + ")" : picture(width),
-              digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | style::kReadOnly | style);
+  return untabbed(data(number, kTypeEdit, at, name, width, digits ? "9(" + std::to_string(width) + ")" : picture(width),
+                       digits ? "ZERO" : "SPACE", {}, style::kBorder | style::kAutoScroll | style::kReadOnly | style));
 }
 
 int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style,
@@ -255,8 +255,8 @@ int PanelForge::multiLineEdit(int number, Place at, std::string_view name, int w
 }
 
 int PanelForge::readOnlyText(int number, Place at, std::string_view name, int width) {
-  return data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
-              style::kMultiLine | style::kAutoVerticalScroll | style::kReadOnly);
+  return untabbed(data(number, ControlType::kMultiLineEdit, at, name, width, picture(width), "SPACE", {},
+                       style::kMultiLine | style::kAutoVerticalScroll | style::kReadOnly));
 }
 
 int PanelForge::checkBox(int number, Place at, std::string_view name, std::string_view label,
@@ -375,9 +375,9 @@ int PanelForge::progressBar(int number, Place at, std::string_view name, int per
               percent == 0 ? "ZERO" : std::to_string(percent), {}, style::kBorder | barStyle);
 }
 
-int PanelForge::staticImage(int number, Place at, std::string_view name, int width) {
+int PanelForge::staticImage(int number, Place at, std::string_view name, int width, std::int32_t style) {
   return data(number, ControlType::kStaticImage, at, name, width, picture(width), "SPACE", {},
-              style::kBitmap);
+              style::kBitmap | style);
 }
 
 int PanelForge::numberEdit(int number, Place at, std::string_view name, int digits, int decimals,
@@ -440,6 +440,13 @@ void PanelForge::hot(int n, bool onlyWhenChanged) {
 void PanelForge::reportsSelection(int n) {
   change(
       n, [](ControlRecord& r, std::int32_t flag) { setFlag(r, flag); }, 7);
+}
+
+// A text the user only reads is passed over by Tab: the focus goes to what the user can change.
+int PanelForge::untabbed(int n) {
+  change(
+      n, [](ControlRecord& r, std::int32_t) { r.P2_C_STYLE &= ~style::kTabStop; }, 0);
+  return n;
 }
 
 void PanelForge::protect(int n) {

@@ -103,10 +103,10 @@ class PanelForge {
   int multiLineEdit(int number, Place at, std::string_view name, int width, std::int32_t style = 0,
                     std::string_view value = "SPACE");
   // Text of `width` bytes the program writes and the user only reads, over several lines, without
-  // a frame: an explanation that changes with the user's choices.
+  // a frame, passed over by Tab: an explanation that changes with the user's choices.
   int readOnlyText(int number, Place at, std::string_view name, int width);
   // A field the program shows and the user only reads: a read-only edit of `width` bytes, PIC 9(n)
-  // when it holds digits.
+  // when it holds digits, which Tab passes over.
   int display(int number, Place at, std::string_view name, int width, bool digits = false, std::int32_t style = 0);
   // A check box holds '1' set and '0' clear; a three-state one (style::kAutoThreeState) also '2' grey;
   // with style::kPushLike it is a button that stays pressed while checked.
@@ -136,8 +136,9 @@ class PanelForge {
   int selector(int number, Place at, std::string_view name, int width, std::string_view value = "SPACE");
   // A progress bar showing its field, three digits of per cent; `barStyle` e.g. style::kSmooth.
   int progressBar(int number, Place at, std::string_view name, int percent = 0, std::int32_t barStyle = 0);
-  // A static image whose value names a bitmap resource (X'FF' and its name).
-  int staticImage(int number, Place at, std::string_view name, int width);
+  // A static image whose value names a bitmap resource (X'FF' and its name); with style::kNotify a
+  // click on it reports -(6000 + its number).
+  int staticImage(int number, Place at, std::string_view name, int width, std::int32_t style = 0);
   // A number of `digits` digits, `decimals` of them after the point, shown and read through the
   // numeric edit mask `mask` (its option bytes, separators and signs).
   int numberEdit(int number, Place at, std::string_view name, int digits, int decimals,
@@ -242,6 +243,7 @@ class PanelForge {
   int list(int number, Place at, std::string_view name, int items, int itemSize, char dataType,
            std::int32_t kind);
   void change(int control, void (*edit)(model::ControlRecord&, std::int32_t), std::int32_t value);
+  int untabbed(int control);  // the control without its tab stop; its number
   void put(char cls, int number, std::string_view text, int language = 1);
   void fail(std::string message) { errors_.push_back(std::move(message)); }
   void checkFields();

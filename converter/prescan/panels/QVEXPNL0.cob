@@ -12,7 +12,7 @@
       *                : If lost, there is no means of recovery.       *
       *                                                                *
       ******************************************************************
-      *:-            Panel Name: QVEXPNL0    Generated: 27/DEC/2026    *
+      *:-            Panel Name: QVEXPNL0    Generated: 28/DEC/2026    *
       *:-            Panel Ver.: 1           PanelType: PopUp-Window   *
       *:-            Edited by.: root                                  *
       *:-            Company...:                                       *
@@ -279,7 +279,7 @@
            05  FILLER                                PIC X(80) VALUE
             X'058201500F811707811503830300020381090381370381AC038109' &
             X'0384010081500D8341000107810103831400010381530381140381' &
-            X'6203810F0384880881500D834100080F8301008F038148038127'.
+            X'6203810F0384880880500D834100080F8301008F038148038127'.
            05  FILLER                                PIC X(13) VALUE
             X'03810F058201500F8338310113'.
 

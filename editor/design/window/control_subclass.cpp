@@ -242,13 +242,18 @@ std::string fontText(const model::FontEntry& f) {
   return text + (f.FNT_WEIGHT > 600 ? " Bold" : f.FNT_WEIGHT < 300 ? " Lite" : " Reg.");
 }
 
-void showStatus(const DesignContext& c, int n) {
+void showTexts(const DesignContext& c, StatusTexts& t) {
   if (c.g->MAIN_STATUSBAR_HWND == 0) return;
-  StatusTexts t = statusTexts(c, n);
   for (int part = 0; part < kStatusPartCount; ++part) {
     if (part == kSnapPart) continue;
     win::sendMessage(block(), c.g->MAIN_STATUSBAR_HWND, SB_SETTEXTA, part, t.part[part].data());
   }
+}
+
+void showStatus(const DesignContext& c, int n) {
+  if (c.g->MAIN_STATUSBAR_HWND == 0) return;
+  StatusTexts t = statusTexts(c, n);
+  showTexts(c, t);
 }
 
 // ---- Drag steps ---------------------------------------------------------------------------------
@@ -750,6 +755,12 @@ LRESULT CALLBACK QV_11S(HWND control, UINT message, WPARAM wparam, LPARAM lparam
     trace().line("QV_11S failed (Msg)", TraceValue::hex(static_cast<std::int32_t>(message)));
     return 1;
   }
+}
+
+// The mouse left the controls: no part but the snap state describes one any longer.
+void clearStatus(const DesignContext& c) {
+  StatusTexts none;
+  showTexts(c, none);
 }
 
 }  // namespace qv::design

@@ -43,5 +43,7 @@ struct StatusTexts {
   std::string part[9];
 };
 StatusTexts statusTexts(const DesignContext& c, int n);
+// Every part but the snap state emptied, once the mouse is over no control.
+void clearStatus(const DesignContext& c);
 
 }  // namespace qv::design

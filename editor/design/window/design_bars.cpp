@@ -137,6 +137,9 @@ void walkElements(DesignContext& c, char wanted, MenuStack& stack) {
       continue;
     }
     std::string item = text(number);
+    // An item without text (an empty recent-file slot) is left out with its separator, as the
+    // runtime's menus leave it out: appended, it would be a blank row of the menu.
+    if (item.find_first_not_of(' ') == std::string::npos) continue;
     if (e.P2_ME_ACCELERATOR > 0) {
       const std::string key = acceleratorText(e.P2_ME_ACCELERATOR, ModifierOrder::ShiftCtrlAlt);
       if (!key.empty()) item += "\t" + key;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/design/window/control_subclass.h"
 #include "editor/design/window/design_bars.h"
 #include "editor/design/window/design_context.h"
 #include "editor/design/window/surface_controls.h"
@@ -465,8 +466,7 @@ LRESULT onMouseMove(DesignContext& c, UINT message, WPARAM wparam, LPARAM lparam
   d.DS_HIT_ZONE = '\0';
   if (c.cell->WC_REFOCUS_CONTROL != 0) {
     c.cell->WC_REFOCUS_CONTROL = 0;
-    if (c.g->MAIN_STATUSBAR_HWND != 0)
-      win::sendMessage(block(), c.g->MAIN_STATUSBAR_HWND, SB_SETTEXTA, 0, const_cast<char*>(""));
+    clearStatus(c);
   }
   if (d.DS_WINDOW_STATE == 1) {
     drag(c, static_cast<std::int16_t>(LOWORD(lparam)), static_cast<std::int16_t>(HIWORD(lparam)));

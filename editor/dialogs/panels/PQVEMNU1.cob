@@ -12,7 +12,7 @@
       *                : If lost, there is no means of recovery.       *
       *                                                                *
       ******************************************************************
-      *:-            Panel Name: PQVEMNU1    Generated: 27/DEC/2026    *
+      *:-            Panel Name: PQVEMNU1    Generated: 28/DEC/2026    *
       *:-            Panel Ver.: 1           PanelType: PopUp-Window   *
       *:-            Edited by.: root                                  *
       *:-            Company...:                                       *
@@ -439,7 +439,7 @@
             X'813803810E0384010001500F81080F830400C40381A803813803'.
            05  FILLER                                PIC X(80) VALUE
             X'810E058201500F810107810103832800010381080381BE0381F403' &
-            X'810C0384800881500D8541003831030D81B903833831050D81BB03' &
+            X'810C0384800880500D8541003831030D81B903833831050D81BB03' &
             X'8338311311833831120D81BD03843231591B0A830300BF038432'.
            05  FILLER                                PIC X(80) VALUE
             X'315A1B0A830300C1038432315B1B0A830300C303843231641B0A83' &

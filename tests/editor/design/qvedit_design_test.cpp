@@ -259,8 +259,16 @@ TEST_F(DesignWindow, TheSampleShowsEveryControlAsARealWindowWithTheDesignPanelsB
   EXPECT_EQ(itemNamed(items, 8281).text, "&Cascade");
   EXPECT_EQ(itemNamed(items, 8284).text, "Arrange &Icons");
   EXPECT_EQ(itemNamed(items, kSave).text, "&Save\tCtrl+S");
+  // The recent files: the open panel's (its caption begins with its folder), and no blank row for
+  // each empty slot.
+  constexpr std::uintptr_t kFirstRecent = 370, kLastRecent = 381;
+  EXPECT_EQ(itemNamed(items, kFirstRecent).text.rfind("Z:\\", 0), 0u) << itemNamed(items, kFirstRecent).text;
+  for (const MenuItem& i : items) {
+    if (i.id >= kFirstRecent && i.id <= kLastRecent)
+      EXPECT_NE(i.text.find_first_not_of(' '), std::string::npos) << "a blank row for recent file " << i.id - kFirstRecent + 1;
+  }
   EXPECT_EQ(itemNamed(items, 415).text.substr(0, 14), "Select Profile");
-  EXPECT_NE(itemNamed(items, 364).flags & MF_GRAYED, 0u) << "an add-in the profile does not name is greyed";
+  EXPECT_EQ(itemNamed(items, 364).id, 0u) << "an add-in the profile does not name makes a blank row";
   EXPECT_EQ(itemNamed(items, kShowValues).flags & MF_CHECKED, 0u);
   EXPECT_EQ(itemNamed(items, 27).text.substr(0, 12), "&Static Text");
   const auto file = std::find_if(items.rbegin(), items.rend(), [](const MenuItem& i) { return i.text == "&File"; });

@@ -495,7 +495,8 @@ TEST_F(EditingSession, ThePanelIndexOpensEachPickUntilCancelled) {
 }
 
 // New asks for the panel's properties: a cancelled sheet makes nothing; after OK the new panel's
-// window shows its title, and Save asks for a name and writes a copybook the compiler takes.
+// window shows its title, and Save asks for a name and writes a copybook the compiler takes. Beside
+// that panel a second New refuses a main window type as soon as it is chosen.
 TEST_F(EditingSession, NewMakesAPanelFromItsPropertiesAndSavesItUnderAName) {
   DeleteFileA((folder + "PNEW.COB").c_str());
   const EventLogCursor cursor;
@@ -530,6 +531,23 @@ TEST_F(EditingSession, NewMakesAPanelFromItsPropertiesAndSavesItUnderAName) {
     const std::vector<HWND> w = designWindows(main);
     return w.size() == 1 && titleOf(w[0]) == upper(folder + "PNEW.COB");
   }, kEditorWait)) << "the window was not made anew from the new copybook";
+
+  // A second New beside the open panel: a main window type is refused as it is chosen, before the
+  // rest of the sheet is filled in, and the type shown goes back.
+  {
+    constexpr std::int16_t kDesignNew = 352;
+    BoxWatcher notices(editor.processId(), IDOK);
+    ASSERT_TRUE(editor.choose(kDesignNew, [&] { return (sheet = editor.waiting("Panel Properties", 0)) != nullptr; }));
+    const HWND standardMain = buttonOf(sheet, "Standard Main");
+    ASSERT_NE(standardMain, nullptr);
+    ASSERT_TRUE(clickUntil(standardMain, [&] { return !notices.seen().empty(); })) << "no notice as the type was chosen";
+    EXPECT_NE(notices.seen()[0].text.find("You can not edit another panel while"), std::string::npos);
+    EXPECT_TRUE(waitUntil([&] { return SendMessageA(standardMain, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }, kEditorWait))
+        << "the main type stays chosen";
+    ASSERT_TRUE(IsWindow(sheet));
+    ASSERT_TRUE(endSheet(sheet, IDCANCEL));
+    ASSERT_TRUE(waitUntil([&] { return designWindows(main).size() == 1 && editor.main(0) != nullptr; }, kEditorWait));
+  }
   BoxWatcher boxes(editor.processId(), IDCANCEL);
   EXPECT_EQ(editor.exitByMenu(), 0);
   EXPECT_TRUE(boxes.seen().empty()) << "the saved panel still counted as changed";

@@ -181,6 +181,16 @@ TEST_F(DesignSurface, ControlsAreMarkedMovedAndSizedWithTheMouse) {
   hoverAt(s.control(kLine), kLine, {1, 30});
   EXPECT_TRUE(waitUntil([&] { return statusPartText(status, 2) == "Vertical Line"; }, kEditorWait));
   EXPECT_EQ(statusPartText(status, 8), "") << "a line has no font";
+  // Off the controls onto the bare surface: no part describes the line any longer, the snap stays.
+  const POINT bare = onScreen(s.design, {s.px(120), s.py(40)});
+  EXPECT_TRUE(waitUntil([&] {
+    SetCursorPos(bare.x + 1, bare.y);
+    SetCursorPos(bare.x, bare.y);
+    for (int part : {0, 1, 2, 3, 4, 6, 7, 8})
+      if (!statusPartText(status, part).empty()) return false;
+    return true;
+  }, kEditorWait)) << "the status bar still shows " << statusPartText(status, 2);
+  EXPECT_EQ(statusPartText(status, 5), "Snap Off");
 
   // A click marks the control alone; Ctrl-click adds one; dragging the pair by -5 units, with the
   // leftmost at X = 2, moves both by -2 only; the edit stays.

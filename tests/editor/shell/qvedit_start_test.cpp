@@ -2,13 +2,16 @@
 // (".INI" or ".ini" anywhere, quoted or not) takes that profile without a dialog and opens nothing;
 // any other tail (".Ini" too) is a panel file, which the editing controller is asked to open
 // (operation 2) after the splash; a file that is not there is reported in a box. The main
-// window's title names the profile in use, and the exit writes it. Screenshots of the main window go to build/artefacts/editor/.
+// window's title names the profile in use, and the exit writes it. A click on the splash ends it.
+// Screenshots of the main window go to build/artefacts/editor/.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tests/editor/design/surface_input.h"
 #include "tests/editor/shell/editor_run.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
@@ -160,6 +163,30 @@ TEST_F(EditorStart, TheMainWindowsPlaceSizeAndMaximisedStateAreKeptAcrossStarts)
   EXPECT_TRUE(waitUntil([&] { return IsZoomed(main) != FALSE; }, kEditorWait)) << "not maximised";
   EXPECT_EQ(editor.exitByMenu(), 0);
   clearEditorKey();
+}
+
+// A click on the splash ends it there and then, as a key does: its call returns the picture's click,
+// not the three-second time-out, and the main window takes the user's next command at once.
+TEST_F(EditorStart, AClickOnTheSplashEndsItAndTheMainWindowTakesTheNextCommand) {
+  constexpr long kPictureClick = -6001, kTimeOut = 8902;
+  constexpr std::int16_t kRevision = 31;
+  const EventLogCursor cursor;
+  EditorRun editor(folder->file("CLICK.INI"), kTraced);
+  const HWND splash = editor.waiting(kSplashTitle);
+  ASSERT_NE(splash, nullptr) << "no splash";
+  RECT r{};
+  GetWindowRect(splash, &r);
+  clickOnScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(splash); }, kEditorWait)) << "the splash stays";
+  const std::vector<long> returned = tracedNumbers(cursor, "GetMessage exiting");
+  EXPECT_NE(std::find(returned.begin(), returned.end(), kPictureClick), returned.end()) << "the click was not taken";
+  EXPECT_EQ(std::find(returned.begin(), returned.end(), kTimeOut), returned.end()) << "the splash timed out";
+  const HWND main = editor.main();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(IsWindowEnabled(main));
+  BoxWatcher boxes(editor.processId(), IDOK);
+  EXPECT_TRUE(editor.choose(kRevision, [&] { return !boxes.seen().empty(); })) << "the main window took no command";
+  EXPECT_EQ(editor.exitByMenu(), 0);
 }
 
 // The Help menu's three boxes, shown through the main panel: information, OK only, each ended by

@@ -36,18 +36,20 @@ void generalPage(PanelForge& f) {
   f.radioButton(31, {6, 138, 53, 10}, "CTL16-NORMAL", "Normal", 3);
   f.radioButton(33, {6, 149, 53, 10}, "CTL16-PRELOAD", "Preload", 3);
   f.radioButton(32, {6, 160, 53, 10}, "CTL16-ACCUMULATE", "Accumulate", 3);
-  f.staticText({66, 131, 122, 64},
+  f.staticText({66, 130, 122, 72},
                "Normal caching is recommended for accessing large files. Programs must handle GET-NEXT, GET-PRIOR, "
-               "and START-AT events.\r\n\r\nPreload: the program loads every row before the first display.\r\n\r\n"
-               "Accumulate: rows are kept as the program passes them, so that each is asked for once.");
+               "and START-AT events.\r\nPreload: the program loads every row first.\r\n"
+               "Accumulate: each row is asked for once.");
 }
 
 void elementsPage(PanelForge& f) {
   f.onPage(f.page("Listview elements"));
   f.groupBox({2, 0, 186, 118}, "Listview definition");
-  f.staticText({6, 11, 114, 8}, "Number of columns in listview");
-  f.hot(f.numberEdit(30, {122, 9, 19, 12}, "CTL16-COLUMNS", 2, 0, kDigits), true);
-  const int resequence = f.pushButton({144, 8, 40, 14}, "Resequence columns", 6, "RESEQUENCE", false, true);
+  f.staticText({6, 11, 100, 8}, "Number of columns in listview");
+  f.hot(f.numberEdit(30, {108, 9, 19, 12}, "CTL16-COLUMNS", 2, 0, kDigits), true);
+  // The button's two words on two lines: the row leaves it no room for them side by side.
+  const int resequence = f.pushButton({130, 4, 54, 19}, "Resequence columns", 6, "RESEQUENCE", false, true,
+                                      style::kButtonLines);
   f.tooltip(resequence, "Allows you to change the order of the columns in the listview.");
   f.listView(24, {6, 24, 179, 64}, "CTL16-COLS", 16, 2,
              {{"Column heading", 120, 90}, {"COBOL field name", 20, 56}, {"PICTURE clause", 18, 48}},

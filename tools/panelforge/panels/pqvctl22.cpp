@@ -11,21 +11,22 @@ namespace qv::forge {
 PanelForge describePQVCTL22() {
   PanelForge f(PanelType::kPopup, "PQVCTL22", "Selector Field Properties");
   f.groupBox({4, 4, 241, 108}, "Selector presentation");
-  f.groupBox({8, 14, 112, 64}, "Appearance: If none checked, Selector appears as a pushbutton.");
+  // The appearance box's title is a sentence: the box spans the dialog, its four choices in two columns.
+  f.groupBox({8, 14, 233, 38}, "Appearance: If none checked, Selector appears as a pushbutton.");
   f.checkBox(2, {12, 24, 100, 10}, "CTL22-BORDER", "Has a border");
-  f.checkBox(1, {12, 36, 10, 10}, "CTL22-FLUSH", "");
-  f.staticText({24, 36, 70, 10}, "Flush appearance", style::kBorder);
-  f.checkBox(3, {12, 48, 100, 10}, "CTL22-FLAT", "Flat");
-  const int lines = f.checkBox(21, {12, 60, 100, 10}, "CTL22-MULTILINE", "Multiline text");
+  f.checkBox(1, {124, 24, 10, 10}, "CTL22-FLUSH", "");
+  f.staticText({136, 24, 70, 10}, "Flush appearance", style::kBorder);
+  f.checkBox(3, {12, 38, 100, 10}, "CTL22-FLAT", "Flat");
+  const int lines = f.checkBox(21, {124, 38, 100, 10}, "CTL22-MULTILINE", "Multiline text");
   f.hot(lines);
-  f.groupBox({124, 14, 117, 46}, "Position label horizontally");
-  f.radioButton(16, {128, 24, 100, 10}, "CTL22-LEFT", "Left justify", 1);
-  f.radioButton(17, {128, 35, 100, 10}, "CTL22-CENTER", "Center", 1);
-  f.radioButton(18, {128, 46, 100, 10}, "CTL22-RIGHT", "Right justify", 1);
-  f.groupBox({124, 62, 117, 46}, "Position label vertically");
-  f.radioButton(13, {128, 72, 100, 10}, "CTL22-TOP", "Top", 2);
-  f.radioButton(14, {128, 83, 100, 10}, "CTL22-MIDDLE", "Vertically center", 2);
-  f.radioButton(15, {128, 94, 100, 10}, "CTL22-BOTTOM", "Bottom", 2);
+  f.groupBox({8, 56, 114, 50}, "Position label horizontally");
+  f.radioButton(16, {12, 66, 100, 10}, "CTL22-LEFT", "Left justify", 1);
+  f.radioButton(17, {12, 78, 100, 10}, "CTL22-CENTER", "Center", 1);
+  f.radioButton(18, {12, 90, 100, 10}, "CTL22-RIGHT", "Right justify", 1);
+  f.groupBox({127, 56, 114, 50}, "Position label vertically");
+  f.radioButton(13, {131, 66, 100, 10}, "CTL22-TOP", "Top", 2);
+  f.radioButton(14, {131, 78, 100, 10}, "CTL22-MIDDLE", "Vertically center", 2);
+  f.radioButton(15, {131, 90, 100, 10}, "CTL22-BOTTOM", "Bottom", 2);
   f.groupBox({4, 116, 241, 100}, "COBOL field definition");
   f.staticText({10, 130, 60, 8}, "COBOL field name");
   f.edit(4, {72, 128, 166, 12}, "CTL22-FIELD-NAME", 30);
