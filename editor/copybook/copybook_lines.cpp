@@ -47,6 +47,12 @@ bool LineReader::next(CopybookLine& line) {
 
 void LineReader::cut(CopybookLine& line, std::string_view raw) const {
   line.text.assign(kLineWidth, ' ');
+  // Most lines hold no tab: their bytes go to their columns as they stand.
+  if (raw.find('\t') == std::string_view::npos) {
+    raw = raw.substr(0, kLineWidth);
+    line.text.replace(0, raw.size(), raw);
+    return;
+  }
   int column = 1;  // the next free column
   for (char c : raw) {
     if (column > kLineWidth) break;
@@ -95,20 +101,29 @@ void LineReader::trackLiterals(CopybookLine& line) {
     openQuote_ = 0;
     openLines_ = 0;
   }
-  for (int c = line.indicator; c <= line.last; ++c) {
-    const char ch = line.at(c);
-    const bool quote = ch == '\'' || ch == '"';
-    if (openQuote_ == 0 && quote) {
-      openQuote_ = ch;
+  // The columns from the indicator to the last, searched quote by quote: most lines hold none.
+  const int first = std::max(line.indicator, 1), last = std::min(line.last, kLineWidth);
+  if (first > last) return;
+  const std::string_view columns(line.text.data() + first - 1, static_cast<std::size_t>(last - first + 1));
+  std::size_t at = 0;
+  while (at < columns.size()) {
+    std::size_t end;
+    if (openQuote_ == 0) {
+      const std::size_t open = columns.find_first_of("'\"", at);
+      if (open == std::string_view::npos) return;
+      openQuote_ = columns[open];
       openLines_ = 1;
-      line.literal.set(static_cast<std::size_t>(c - 1));
-    } else if (openQuote_ != 0) {
-      line.literal.set(static_cast<std::size_t>(c - 1));
-      if (ch == openQuote_) {
-        openQuote_ = 0;
-        openLines_ = 0;
-      }
+      at = open;
+      end = columns.find(openQuote_, open + 1);
+    } else {
+      end = columns.find(openQuote_, at);
     }
+    const std::size_t stop = end == std::string_view::npos ? columns.size() : end + 1;
+    for (std::size_t i = at; i < stop; ++i) line.literal.set(static_cast<std::size_t>(first - 1) + i);
+    if (end == std::string_view::npos) return;
+    openQuote_ = 0;
+    openLines_ = 0;
+    at = stop;
   }
 }
 

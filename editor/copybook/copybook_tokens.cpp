@@ -33,22 +33,29 @@ bool takesNoByte(char c) {
 }  // namespace
 
 void tokensOf(const CopybookLine& line, std::vector<Token>& out) {
-  out.clear();
-  const int from = line.indicator + 1;
+  // The tokens already in `out` are filled again, so that their texts keep their room.
+  std::size_t count = 0;
+  const int from = std::max(line.indicator + 1, 1);
   const int to = std::min(line.last, kLineWidth);
+  const char* text = line.text.data();
+  const auto inLiteral = [&line](int c) { return line.literal[static_cast<std::size_t>(c - 1)]; };
+  const auto blank = [&](int c) { return text[c - 1] == ' ' && !inLiteral(c); };
   int c = from;
   while (c <= to) {
-    while (c <= to && line.at(c) == ' ' && !line.inLiteral(c)) ++c;
+    while (c <= to && blank(c)) ++c;
     if (c > to) break;
-    Token& t = out.emplace_back();
+    if (count == out.size()) out.emplace_back();
+    Token& t = out[count++];
     t.column = c;
+    t.literal = false;
     const int start = c;
-    while (c <= to && (line.at(c) != ' ' || line.inLiteral(c))) {
-      t.literal = t.literal || line.inLiteral(c);
+    while (c <= to && !blank(c)) {
+      t.literal = t.literal || inLiteral(c);
       ++c;
     }
-    t.text.assign(line.text, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(c - start));
+    t.text.assign(text + start - 1, static_cast<std::size_t>(c - start));
   }
+  out.resize(count);
 }
 
 std::vector<Token> tokensOf(const CopybookLine& line) {

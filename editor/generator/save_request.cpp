@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <new>
 
+#include "common/file_bytes.h"
 #include "common/fixed_text.h"
 #include "editor/base/date_routines.h"
 #include "editor/base/file_replace.h"
@@ -121,18 +120,11 @@ void upperCaseNames(SaveRecords& r) {
   for (int e = 1; e <= r.menuCount(); ++e) CRUPCASE(element(r.menus, e).ME_88_NAME);
 }
 
-bool readFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 // The old copybook's bytes go to the backup name; a backup that fails only warns, since the old
 // copybook itself stays until the new one has been written whole.
 void backUp(const SaveFiles& names) {
   std::string old;
-  if (!readFile(names.existing, old)) return;
+  if (!readFileBytes(names.existing, old)) return;
   if (replaceFile(names.backup, old) != ReplaceResult::Done)
     warn("Backup", "Backup Could Not be Saved...", "Backup Directory name may be invalid.");
 }
