@@ -14,6 +14,15 @@ bool allOf(std::string_view text, bool (*test)(char)) {
   return std::all_of(text.begin(), text.end(), test);
 }
 
+// Marks `count` columns from the 0-based column `from` on, a word at a time.
+void markColumns(std::bitset<kLineWidth>& bits, std::size_t from, std::size_t count) {
+  if (count == 0) return;
+  std::bitset<kLineWidth> span;
+  span.set();
+  span >>= kLineWidth - count;
+  bits |= span << from;
+}
+
 }  // namespace
 
 std::string_view CopybookLine::columns(int from, int to) const {
@@ -46,13 +55,14 @@ bool LineReader::next(CopybookLine& line) {
 }
 
 void LineReader::cut(CopybookLine& line, std::string_view raw) const {
-  line.text.assign(kLineWidth, ' ');
   // Most lines hold no tab: their bytes go to their columns as they stand.
   if (raw.find('\t') == std::string_view::npos) {
     raw = raw.substr(0, kLineWidth);
-    line.text.replace(0, raw.size(), raw);
+    line.text.assign(raw);
+    line.text.append(kLineWidth - raw.size(), ' ');
     return;
   }
+  line.text.assign(kLineWidth, ' ');
   int column = 1;  // the next free column
   for (char c : raw) {
     if (column > kLineWidth) break;
@@ -109,8 +119,9 @@ void LineReader::trackLiterals(CopybookLine& line) {
   while (at < columns.size()) {
     std::size_t end;
     if (openQuote_ == 0) {
-      const std::size_t open = columns.find_first_of("'\"", at);
-      if (open == std::string_view::npos) return;
+      std::size_t open = at;
+      while (open < columns.size() && columns[open] != '\'' && columns[open] != '"') ++open;
+      if (open == columns.size()) return;
       openQuote_ = columns[open];
       openLines_ = 1;
       at = open;
@@ -119,7 +130,7 @@ void LineReader::trackLiterals(CopybookLine& line) {
       end = columns.find(openQuote_, at);
     }
     const std::size_t stop = end == std::string_view::npos ? columns.size() : end + 1;
-    for (std::size_t i = at; i < stop; ++i) line.literal.set(static_cast<std::size_t>(first - 1) + i);
+    markColumns(line.literal, static_cast<std::size_t>(first - 1) + at, stop - at);
     if (end == std::string_view::npos) return;
     openQuote_ = 0;
     openLines_ = 0;

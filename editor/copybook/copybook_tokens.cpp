@@ -40,12 +40,30 @@ void tokensOf(const CopybookLine& line, std::vector<Token>& out) {
   const char* text = line.text.data();
   const auto inLiteral = [&line](int c) { return line.literal[static_cast<std::size_t>(c - 1)]; };
   const auto blank = [&](int c) { return text[c - 1] == ' ' && !inLiteral(c); };
+  const auto nextToken = [&]() -> Token& {
+    if (count == out.size()) out.emplace_back();
+    return out[count++];
+  };
+  if (from <= to && line.literal.none()) {
+    // No literal on the line: the tokens are the runs of non-blanks.
+    const std::string_view columns(text + from - 1, static_cast<std::size_t>(to - from + 1));
+    for (std::size_t at = columns.find_first_not_of(' '); at != std::string_view::npos;
+         at = columns.find_first_not_of(' ', at)) {
+      const std::size_t end = std::min(columns.find(' ', at), columns.size());
+      Token& t = nextToken();
+      t.column = from + static_cast<int>(at);
+      t.literal = false;
+      t.text.assign(columns.substr(at, end - at));
+      at = end;
+    }
+    out.resize(count);
+    return;
+  }
   int c = from;
   while (c <= to) {
     while (c <= to && blank(c)) ++c;
     if (c > to) break;
-    if (count == out.size()) out.emplace_back();
-    Token& t = out[count++];
+    Token& t = nextToken();
     t.column = c;
     t.literal = false;
     const int start = c;

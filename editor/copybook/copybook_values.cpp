@@ -19,6 +19,7 @@ int digitValue(char c, bool& strange) {
 }  // namespace
 
 void HexDigits::add(std::string_view digits, std::string& bytes) {
+  bytes.reserve(bytes.size() + digits.size() / 2 + 1);
   for (char c : digits) {
     bool strange = false;
     const int v = digitValue(c, strange);
@@ -104,6 +105,7 @@ std::size_t ItemValue::piece(const Token& token, std::size_t quoteAt) {
   const std::string& t = token.text;
   const char quote = t[quoteAt];
   std::string text;
+  text.reserve(t.size());
   std::size_t at = quoteAt + 1;
   bool closed = false;
   while (at < t.size()) {
