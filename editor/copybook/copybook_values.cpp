@@ -108,15 +108,21 @@ std::size_t ItemValue::piece(const Token& token, std::size_t quoteAt) {
   text.reserve(t.size());
   std::size_t at = quoteAt + 1;
   bool closed = false;
+  // The text up to each quote goes over whole; a doubled quote stands for one.
   while (at < t.size()) {
-    if (t[at] != quote) {
-      text.push_back(t[at++]);
-    } else if (at + 1 < t.size() && t[at + 1] == quote) {
+    const std::size_t q = t.find(quote, at);
+    if (q == std::string::npos) {
+      text.append(t, at, std::string::npos);
+      at = t.size();
+      break;
+    }
+    text.append(t, at, q - at);
+    if (q + 1 < t.size() && t[q + 1] == quote) {
       text.push_back(quote);
-      at += 2;
+      at = q + 2;
     } else {
       closed = true;
-      ++at;
+      at = q + 1;
       break;
     }
   }
