@@ -65,10 +65,12 @@ void tokensOf(const CopybookLine& line, std::vector<Token>& out) {
     if (c > to) break;
     Token& t = nextToken();
     t.column = c;
-    t.literal = false;
     const int start = c;
+    // A literal span in the token starts at its first column or at a quote.
+    t.literal = inLiteral(c);
     while (c <= to && !blank(c)) {
-      t.literal = t.literal || inLiteral(c);
+      const char ch = text[c - 1];
+      if ((ch == '\'' || ch == '"') && inLiteral(c)) t.literal = true;
       ++c;
     }
     t.text.assign(text + start - 1, static_cast<std::size_t>(c - start));

@@ -33,8 +33,15 @@ void HexDigits::add(std::string_view digits, std::string& bytes) {
   }
 }
 
+// Every member back to its start; the texts keep their room for the next item's value.
 void ItemValue::reset() {
-  *this = ItemValue();
+  state_ = State::Idle;
+  kind_ = Kind::None;
+  hexPiece_ = false;
+  bytes_.clear();
+  word_.clear();
+  hex_ = HexDigits();
+  cut_ = false;
 }
 
 void ItemValue::expectWord() {
