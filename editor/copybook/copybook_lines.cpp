@@ -55,14 +55,8 @@ bool LineReader::next(CopybookLine& line) {
 }
 
 void LineReader::cut(CopybookLine& line, std::string_view raw) const {
-  // Most lines hold no tab: their bytes go to their columns as they stand.
-  if (raw.find('\t') == std::string_view::npos) {
-    raw = raw.substr(0, kLineWidth);
-    line.text.assign(raw);
-    line.text.append(kLineWidth - raw.size(), ' ');
-    return;
-  }
   line.text.assign(kLineWidth, ' ');
+  char* const text = line.text.data();
   int column = 1;  // the next free column
   for (char c : raw) {
     if (column > kLineWidth) break;
@@ -70,7 +64,7 @@ void LineReader::cut(CopybookLine& line, std::string_view raw) const {
       column = tabStops_ ? 8 * (column / 8 + 1) + 1 : column + 1;
       continue;
     }
-    line.text[static_cast<std::size_t>(column - 1)] = c;
+    text[column - 1] = c;
     ++column;
   }
 }

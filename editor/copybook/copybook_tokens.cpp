@@ -46,15 +46,16 @@ void tokensOf(const CopybookLine& line, std::vector<Token>& out) {
   };
   if (from <= to && line.literal.none()) {
     // No literal on the line: the tokens are the runs of non-blanks.
-    const std::string_view columns(text + from - 1, static_cast<std::size_t>(to - from + 1));
-    for (std::size_t at = columns.find_first_not_of(' '); at != std::string_view::npos;
-         at = columns.find_first_not_of(' ', at)) {
-      const std::size_t end = std::min(columns.find(' ', at), columns.size());
+    int c = from;
+    while (c <= to) {
+      while (c <= to && text[c - 1] == ' ') ++c;
+      if (c > to) break;
+      const int start = c;
+      while (c <= to && text[c - 1] != ' ') ++c;
       Token& t = nextToken();
-      t.column = from + static_cast<int>(at);
+      t.column = start;
       t.literal = false;
-      t.text.assign(columns.substr(at, end - at));
-      at = end;
+      t.text.assign(text + start - 1, static_cast<std::size_t>(c - start));
     }
     out.resize(count);
     return;
