@@ -2,7 +2,7 @@
 // runtime takes) against reading the same file line by line in the same run; the same for the
 // copybook of that panel in the full layout of every area, as the reader's tests compose it (a
 // copybook without header lines is read as one of revision 0). Prints the median of each and
-// their ratio (goal: at most 20).
+// the median of their ratios in rounds that run both one after the other (goal: at most 5).
 #include <windows.h>
 
 #include <cstdio>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using qv::bench::medianMs;
+constexpr int kRounds = 41;
 
 // One load of PBENCH.COB in the folder into the model, as the editing controller asks for it.
 void loadOnce(qv::model::PanelModel& m, const std::string& folder) {
@@ -46,16 +46,17 @@ void measure(const char* what, const std::string& folder) {
   const std::string path = folder + "PBENCH.COB";
   auto model = qv::model::newPanelModel();
   std::size_t lines = 0;
-  const double load = medianMs([&] {
-    loadOnce(*model, folder);
-    DeleteFileA((folder + "PBENCH.TXT").c_str());
-  });
-  const double plain = medianMs([&] { lines = readLines(path); });
+  // Interleaved, so that a change in the machine's load meets both alike.
+  const auto t = qv::bench::interleavedMedians(kRounds, {[&] { lines = readLines(path); },
+                                                         [&] {
+                                                           loadOnce(*model, folder);
+                                                           DeleteFileA((folder + "PBENCH.TXT").c_str());
+                                                         }});
   std::printf("%s: %zu lines, status %d, packer revision %d, %d controls loaded\n", what, lines,
               model->file.PFB_LOAD_STATUS, model->header.PACKER_REVISION, model->header.P2_CONTROL_COUNT);
-  std::printf("  load (operation 100)   median %8.3f ms\n", load);
-  std::printf("  plain line reads       median %8.3f ms\n", plain);
-  std::printf("  ratio %.2f (goal: at most 20)\n", load / plain);
+  std::printf("  load (operation 100)   median %8.3f ms\n", t[1].seconds * 1000);
+  std::printf("  plain line reads       median %8.3f ms\n", t[0].seconds * 1000);
+  std::printf("  ratio %.2f (goal: at most 5)\n", t[1].ratio);
 }
 
 }  // namespace

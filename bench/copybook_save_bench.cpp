@@ -2,7 +2,8 @@
 // with plain file writes in the same run. A 2000-control panel's image exceeds what the runtime
 // takes (and three languages of its labels exceed the string store), so its save is refused; the
 // timed panel is the largest of labels and fields in three languages that the runtime still
-// shows. Prints the median of each and their ratio (goal: at most 20).
+// shows. Prints the median of each and the median of their ratios in rounds that run both one
+// after the other (goal: at most 5).
 #include <windows.h>
 
 #include <cstdio>
@@ -16,7 +17,7 @@
 
 using qv::bench::kLanguages;
 using qv::bench::largePanel;
-using qv::bench::medianMs;
+constexpr int kRounds = 41;
 
 int main() {
   const std::string folder = qv::bench::benchFolder("qv-save-bench");
@@ -41,17 +42,22 @@ int main() {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
 
-  const double save = medianMs([&] {
-    if (qv::generator::saveModel(*model) != qv::generator::kSaveDone) std::exit(1);
-  });
-  const double plain = medianMs([&] {
-    std::ofstream out(folder + "PLAIN.COB", std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  });
+  // Interleaved, so that a change in the machine's load meets both alike.
+  const auto t = qv::bench::interleavedMedians(kRounds, {[&] {
+                                                           std::ofstream out(folder + "PLAIN.COB",
+                                                                             std::ios::binary | std::ios::trunc);
+                                                           out.write(bytes.data(),
+                                                                     static_cast<std::streamsize>(bytes.size()));
+                                                         },
+                                                         [&] {
+                                                           if (qv::generator::saveModel(*model) !=
+                                                               qv::generator::kSaveDone)
+                                                             std::exit(1);
+                                                         }});
   std::printf("largest panel the runtime takes: %d controls, %d languages, copybook of %zu bytes\n", low,
               kLanguages, bytes.size());
-  std::printf("  save (mode 200)      median %8.3f ms\n", save);
-  std::printf("  plain write          median %8.3f ms\n", plain);
-  std::printf("  ratio %.2f (goal: at most 20)\n", save / plain);
+  std::printf("  save (mode 200)      median %8.3f ms\n", t[1].seconds * 1000);
+  std::printf("  plain write          median %8.3f ms\n", t[0].seconds * 1000);
+  std::printf("  ratio %.2f (goal: at most 5)\n", t[1].ratio);
   return 0;
 }

@@ -14,6 +14,15 @@ bool allOf(std::string_view text, bool (*test)(char)) {
   return std::all_of(text.begin(), text.end(), test);
 }
 
+// Marks `count` columns from the 0-based column `from` on, a word at a time.
+void markColumns(std::bitset<kLineWidth>& bits, std::size_t from, std::size_t count) {
+  if (count == 0) return;
+  std::bitset<kLineWidth> span;
+  span.set();
+  span >>= kLineWidth - count;
+  bits |= span << from;
+}
+
 }  // namespace
 
 std::string_view CopybookLine::columns(int from, int to) const {
@@ -47,6 +56,7 @@ bool LineReader::next(CopybookLine& line) {
 
 void LineReader::cut(CopybookLine& line, std::string_view raw) const {
   line.text.assign(kLineWidth, ' ');
+  char* const text = line.text.data();
   int column = 1;  // the next free column
   for (char c : raw) {
     if (column > kLineWidth) break;
@@ -54,7 +64,7 @@ void LineReader::cut(CopybookLine& line, std::string_view raw) const {
       column = tabStops_ ? 8 * (column / 8 + 1) + 1 : column + 1;
       continue;
     }
-    line.text[static_cast<std::size_t>(column - 1)] = c;
+    text[column - 1] = c;
     ++column;
   }
 }
@@ -95,20 +105,30 @@ void LineReader::trackLiterals(CopybookLine& line) {
     openQuote_ = 0;
     openLines_ = 0;
   }
-  for (int c = line.indicator; c <= line.last; ++c) {
-    const char ch = line.at(c);
-    const bool quote = ch == '\'' || ch == '"';
-    if (openQuote_ == 0 && quote) {
-      openQuote_ = ch;
+  // The columns from the indicator to the last, searched quote by quote: most lines hold none.
+  const int first = std::max(line.indicator, 1), last = std::min(line.last, kLineWidth);
+  if (first > last) return;
+  const std::string_view columns(line.text.data() + first - 1, static_cast<std::size_t>(last - first + 1));
+  std::size_t at = 0;
+  while (at < columns.size()) {
+    std::size_t end;
+    if (openQuote_ == 0) {
+      std::size_t open = at;
+      while (open < columns.size() && columns[open] != '\'' && columns[open] != '"') ++open;
+      if (open == columns.size()) return;
+      openQuote_ = columns[open];
       openLines_ = 1;
-      line.literal.set(static_cast<std::size_t>(c - 1));
-    } else if (openQuote_ != 0) {
-      line.literal.set(static_cast<std::size_t>(c - 1));
-      if (ch == openQuote_) {
-        openQuote_ = 0;
-        openLines_ = 0;
-      }
+      at = open;
+      end = columns.find(openQuote_, open + 1);
+    } else {
+      end = columns.find(openQuote_, at);
     }
+    const std::size_t stop = end == std::string_view::npos ? columns.size() : end + 1;
+    markColumns(line.literal, static_cast<std::size_t>(first - 1) + at, stop - at);
+    if (end == std::string_view::npos) return;
+    openQuote_ = 0;
+    openLines_ = 0;
+    at = stop;
   }
 }
 

@@ -33,22 +33,50 @@ bool takesNoByte(char c) {
 }  // namespace
 
 void tokensOf(const CopybookLine& line, std::vector<Token>& out) {
-  out.clear();
-  const int from = line.indicator + 1;
+  // The tokens already in `out` are filled again, so that their texts keep their room.
+  std::size_t count = 0;
+  const int from = std::max(line.indicator + 1, 1);
   const int to = std::min(line.last, kLineWidth);
+  const char* text = line.text.data();
+  const auto inLiteral = [&line](int c) { return line.literal[static_cast<std::size_t>(c - 1)]; };
+  const auto blank = [&](int c) { return text[c - 1] == ' ' && !inLiteral(c); };
+  const auto nextToken = [&]() -> Token& {
+    if (count == out.size()) out.emplace_back();
+    return out[count++];
+  };
+  if (from <= to && line.literal.none()) {
+    // No literal on the line: the tokens are the runs of non-blanks.
+    int c = from;
+    while (c <= to) {
+      while (c <= to && text[c - 1] == ' ') ++c;
+      if (c > to) break;
+      const int start = c;
+      while (c <= to && text[c - 1] != ' ') ++c;
+      Token& t = nextToken();
+      t.column = start;
+      t.literal = false;
+      t.text.assign(text + start - 1, static_cast<std::size_t>(c - start));
+    }
+    out.resize(count);
+    return;
+  }
   int c = from;
   while (c <= to) {
-    while (c <= to && line.at(c) == ' ' && !line.inLiteral(c)) ++c;
+    while (c <= to && blank(c)) ++c;
     if (c > to) break;
-    Token& t = out.emplace_back();
+    Token& t = nextToken();
     t.column = c;
     const int start = c;
-    while (c <= to && (line.at(c) != ' ' || line.inLiteral(c))) {
-      t.literal = t.literal || line.inLiteral(c);
+    // A literal span in the token starts at its first column or at a quote.
+    t.literal = inLiteral(c);
+    while (c <= to && !blank(c)) {
+      const char ch = text[c - 1];
+      if ((ch == '\'' || ch == '"') && inLiteral(c)) t.literal = true;
       ++c;
     }
-    t.text.assign(line.text, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(c - start));
+    t.text.assign(text + start - 1, static_cast<std::size_t>(c - start));
   }
+  out.resize(count);
 }
 
 std::vector<Token> tokensOf(const CopybookLine& line) {

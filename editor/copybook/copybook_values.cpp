@@ -19,6 +19,7 @@ int digitValue(char c, bool& strange) {
 }  // namespace
 
 void HexDigits::add(std::string_view digits, std::string& bytes) {
+  bytes.reserve(bytes.size() + digits.size() / 2 + 1);
   for (char c : digits) {
     bool strange = false;
     const int v = digitValue(c, strange);
@@ -32,8 +33,15 @@ void HexDigits::add(std::string_view digits, std::string& bytes) {
   }
 }
 
+// Every member back to its start; the texts keep their room for the next item's value.
 void ItemValue::reset() {
-  *this = ItemValue();
+  state_ = State::Idle;
+  kind_ = Kind::None;
+  hexPiece_ = false;
+  bytes_.clear();
+  word_.clear();
+  hex_ = HexDigits();
+  cut_ = false;
 }
 
 void ItemValue::expectWord() {
@@ -104,17 +112,24 @@ std::size_t ItemValue::piece(const Token& token, std::size_t quoteAt) {
   const std::string& t = token.text;
   const char quote = t[quoteAt];
   std::string text;
+  text.reserve(t.size());
   std::size_t at = quoteAt + 1;
   bool closed = false;
+  // The text up to each quote goes over whole; a doubled quote stands for one.
   while (at < t.size()) {
-    if (t[at] != quote) {
-      text.push_back(t[at++]);
-    } else if (at + 1 < t.size() && t[at + 1] == quote) {
+    const std::size_t q = t.find(quote, at);
+    if (q == std::string::npos) {
+      text.append(t, at, std::string::npos);
+      at = t.size();
+      break;
+    }
+    text.append(t, at, q - at);
+    if (q + 1 < t.size() && t[q + 1] == quote) {
       text.push_back(quote);
-      at += 2;
+      at = q + 2;
     } else {
       closed = true;
-      ++at;
+      at = q + 1;
       break;
     }
   }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/dialogs/panel_sheet.h"
 #include "editor/dialogs/panels/PQVEHELP.h"
 #include "editor/model/keyed_record_file.h"
+#include "runtime/entries/win.h"
 
 namespace qv::dialogs {
 namespace {
@@ -49,6 +51,7 @@ class LinkPages {
       unsigned char last[P::HELP_LINKS_ROW.length];
       std::memcpy(last, row(kPageRows), sizeof last);
       d_.show(DisplayOption::kDisplay);
+      holdDrawing(true);
       std::memcpy(row(1), last, sizeof last);
       clear(2);
       rows_ = 1;
@@ -64,10 +67,27 @@ class LinkPages {
     put(rows_ = 1, id_ = 0, "0000", "NONE");
   }
 
-  void end() const { std::memcpy(d_.inRow(P::HELP_LINKS__PERCENT, P::HELP_LINKS_ROW, rows_), &kLastRow, sizeof kLastRow); }
+  // The last row ends the list; the window draws again for the last page, which the caller shows.
+  void end() {
+    std::memcpy(d_.inRow(P::HELP_LINKS__PERCENT, P::HELP_LINKS_ROW, rows_), &kLastRow, sizeof kLastRow);
+    holdDrawing(false);
+  }
 
  private:
+  // The pages after the first only lengthen the list below the rows in view, and the list view
+  // lays its header and scroll bars out and draws them anew for each page's count: the window is
+  // held from drawing from the second page on and drawn whole once when the last page is in.
+  void holdDrawing(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    const DebugBlock& b = dialogTrace().block();
+    const auto window = static_cast<std::int32_t>(d_.fixed().HWND);
+    win::sendMessageByContent(b, window, WM_SETREDRAW, held ? FALSE : TRUE, 0);
+    if (!held) win::invalidateRect(b, window, nullptr, TRUE);
+  }
+
   const CompiledPanel& d_;
+  bool held_ = false;
   int rows_ = 0;
   std::int32_t id_ = 0;
 };

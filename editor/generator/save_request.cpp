@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <new>
 
+#include "common/file_bytes.h"
 #include "common/fixed_text.h"
 #include "editor/base/date_routines.h"
 #include "editor/base/file_replace.h"
@@ -121,13 +120,6 @@ struct VersionWords {
 void upperCaseNames(SaveRecords& r) {
   for (int n = 1; n <= r.controlCount(); ++n) CRUPCASE(control(r.controls, n).CTL_DATA_NAME);
   for (int e = 1; e <= r.menuCount(); ++e) CRUPCASE(element(r.menus, e).ME_88_NAME);
-}
-
-bool readFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // The old copybook's bytes go to the backup name; a backup that fails only warns, since the old
@@ -275,7 +267,7 @@ class SaveRun {
     // The old copybook is read first and backed up only once the new one stands: a save refused
     // (a read-only copybook) leaves nothing behind.
     std::string old;
-    const bool hadOld = !s_.loadedName.empty() && readFile(files_.existing, old);
+    const bool hadOld = !s_.loadedName.empty() && readFileBytes(files_.existing, old);
     if (replaceFile(files_.output, out.text()) != ReplaceResult::Done) {
       problem_ = files_.output;
       return kSaveNotWritten;

@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <new>
 
+#include "common/file_bytes.h"
 #include "common/fixed_text.h"
 #include "editor/base/date_routines.h"
 #include "editor/model/folder_files.h"
@@ -118,14 +117,7 @@ std::string LoadRun::folder() const {
 
 bool LoadRun::openCopybook() {
   const std::string path = folder() + startName_ + "." + std::string(firstWord(textOf(r.file.PFB_EXTENSION)));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  try {
-    copybook_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return !in.bad();
+  return readFileBytes(path, copybook_);
 }
 
 void LoadRun::readLines() {
