@@ -56,9 +56,9 @@ int runJob() {
   }
 }
 
-// The sizes of the frames of one round trip each way.
+// The sizes of the frames of one round trip each way, and of the client's sends.
 struct Counts {
-  std::vector<std::size_t> request, response;
+  std::vector<std::size_t> request, response, sends;
 };
 
 std::size_t total(const std::vector<std::size_t>& frames) {
@@ -82,7 +82,20 @@ class Client {
   }
   void send(Counts& c, std::string_view type, const std::string& payload) {
     c.response.push_back(8 + 2 + payload.size());
+    if (holding_)
+      c.sends.back() += c.response.back();
+    else
+      c.sends.push_back(c.response.back());
     end_.send(type, payload);
+  }
+  void hold(Counts& c) {
+    holding_ = true;
+    c.sends.push_back(0);
+    end_.hold();
+  }
+  void sendHeld() {
+    holding_ = false;
+    end_.sendHeld();
   }
   // One panel call: "P0" to "P4" in, "P1", "P3", "P4" out with the next event.
   Counts panelCall(std::int16_t next) {
@@ -97,22 +110,26 @@ class Client {
     send(c, qv::kind::kPanel4, p4);
     return c;
   }
-  // One forwarded call: "W0" to "WF" in, "WP" to "WF" out.
+  // One forwarded call: "W0" to "WF" in, "WP" to "WF" out in one send, as the network client
+  // answers it.
   Counts forwarded() {
     Counts c;
     take(c);
     const std::string record = take(c).payload;
     std::string buffers[6];
     for (auto& b : buffers) b = take(c).payload;
+    hold(c);
     send(c, qv::kind::kServiceRecord, record);
     const char* const kinds[6] = {qv::kind::kServiceBufferA, qv::kind::kServiceBufferB, qv::kind::kServiceBufferC,
                                   qv::kind::kServiceBufferD, qv::kind::kServiceBufferE, qv::kind::kServiceBufferF};
     for (int i = 0; i < 6; ++i) send(c, kinds[i], buffers[i]);
+    sendHeld();
     return c;
   }
 
  private:
   qv::test::ClientEnd end_;
+  bool holding_ = false;
 };
 
 void noDelay(SOCKET s) {
@@ -156,7 +173,7 @@ class Baseline {
 // times and ratios.
 std::vector<qv::bench::Timing> timeAgainstBaselines(const Counts& c, const std::function<void()>& session) {
   Baseline raw({total(c.request)}, {total(c.response)}, kRounds * kRoundTrips);
-  Baseline records({total(c.request)}, c.response, kRounds * kRoundTrips);
+  Baseline records({total(c.request)}, c.sends, kRounds * kRoundTrips);
   return qv::bench::interleavedMedians(kRounds, {[&] { raw.run(); }, [&] { records.run(); }, session});
 }
 
