@@ -24,7 +24,7 @@ constexpr std::int32_t kLargestJobKey = 250;  // the job reads at most 254 bytes
 constexpr std::int32_t kLengthWord = 4;
 constexpr std::int32_t kHalfRecordBoundMs = 30000;
 // The most bytes an encrypted unit adds to its record's: header, filler, padding, sequence number.
-constexpr std::int32_t kUnitOverhead = kUnitHeader + kFrameHeader + kFiller + 8 + kSequenceWord;
+constexpr std::int32_t kUnitOverhead = kUnitHeader + kFrameHeader + kFiller + kCipherBlock + kSequenceWord;
 
 // The windows stay painted while the client waits for the job; input waits for the next panel
 // call, as in any application.

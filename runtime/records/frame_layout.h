@@ -17,6 +17,8 @@ inline constexpr std::int32_t kFrameHeader = 8;   // frame length, full length
 inline constexpr std::int32_t kUnitHeader = 4;    // unit length of the encrypted form
 inline constexpr std::int32_t kFiller = 4;        // after the plain frame of the encrypted form
 inline constexpr std::int32_t kSequenceWord = 4;  // after the cipher text
+// The cipher's block: its padding makes the cipher text 1 to 8 bytes longer than the plain text.
+inline constexpr std::int32_t kCipherBlock = 8;
 inline constexpr std::int32_t kLargestRecord = 524288;
 inline constexpr std::int32_t kTrimmedBelow = 32768;
 
