@@ -2,7 +2,7 @@
 // client already shows, and a forwarded services call of a service's usual lengths, each against a
 // plain request and response of the same byte counts on a raw socket in the same run, and the floor
 // the records set: the same frames as the session sends them (the job's of one call in one send,
-// the client's one send each), read as the stream brings them. The job is this
+// the client's of one answer in one send), read as the stream brings them. The job is this
 // program started again as a direct listener ("QV_PORT:"), on a plain link. The three are timed in
 // turn over seven rounds; medians in round trips per second, with the ratio to the raw socket.
 #include "bench/nio_bench_support.h"
@@ -56,9 +56,9 @@ int runJob() {
   }
 }
 
-// The sizes of the frames of one round trip each way.
+// The sizes of the frames of one round trip each way, and of the client's sends.
 struct Counts {
-  std::vector<std::size_t> request, response;
+  std::vector<std::size_t> request, response, sends;
 };
 
 std::size_t total(const std::vector<std::size_t>& frames) {
@@ -82,9 +82,23 @@ class Client {
   }
   void send(Counts& c, std::string_view type, const std::string& payload) {
     c.response.push_back(8 + 2 + payload.size());
+    if (holding_)
+      c.sends.back() += c.response.back();
+    else
+      c.sends.push_back(c.response.back());
     end_.send(type, payload);
   }
-  // One panel call: "P0" to "P4" in, "P1", "P3", "P4" out with the next event.
+  void hold(Counts& c) {
+    holding_ = true;
+    c.sends.push_back(0);
+    end_.hold();
+  }
+  void sendHeld() {
+    holding_ = false;
+    end_.sendHeld();
+  }
+  // One panel call: "P0" to "P4" in, "P1", "P3", "P4" out in one send with the next event, as the
+  // network client answers it.
   Counts panelCall(std::int16_t next) {
     Counts c;
     take(c);
@@ -92,27 +106,33 @@ class Client {
     std::string p1 = take(c).payload, p3 = take(c).payload, p4 = take(c).payload;
     reinterpret_cast<qv::Panel1Fixed*>(p1.data())->EVENT_ID = next;
     reinterpret_cast<qv::Panel1Fixed*>(p1.data())->HWND = 0x4242;
+    hold(c);
     send(c, qv::kind::kPanel1, p1);
     send(c, qv::kind::kPanel3, p3);
     send(c, qv::kind::kPanel4, p4);
+    sendHeld();
     return c;
   }
-  // One forwarded call: "W0" to "WF" in, "WP" to "WF" out.
+  // One forwarded call: "W0" to "WF" in, "WP" to "WF" out in one send, as the network client
+  // answers it.
   Counts forwarded() {
     Counts c;
     take(c);
     const std::string record = take(c).payload;
     std::string buffers[6];
     for (auto& b : buffers) b = take(c).payload;
+    hold(c);
     send(c, qv::kind::kServiceRecord, record);
     const char* const kinds[6] = {qv::kind::kServiceBufferA, qv::kind::kServiceBufferB, qv::kind::kServiceBufferC,
                                   qv::kind::kServiceBufferD, qv::kind::kServiceBufferE, qv::kind::kServiceBufferF};
     for (int i = 0; i < 6; ++i) send(c, kinds[i], buffers[i]);
+    sendHeld();
     return c;
   }
 
  private:
   qv::test::ClientEnd end_;
+  bool holding_ = false;
 };
 
 void noDelay(SOCKET s) {
@@ -152,11 +172,11 @@ class Baseline {
 };
 
 // The raw socket (the bytes each way as one request and one response), the floor of the records
-// (the job's frames in one send, the client's one send each) and the session, in turn: their median
+// (the job's frames in one send, the client's as it sends them) and the session, in turn: their median
 // times and ratios.
 std::vector<qv::bench::Timing> timeAgainstBaselines(const Counts& c, const std::function<void()>& session) {
   Baseline raw({total(c.request)}, {total(c.response)}, kRounds * kRoundTrips);
-  Baseline records({total(c.request)}, c.response, kRounds * kRoundTrips);
+  Baseline records({total(c.request)}, c.sends, kRounds * kRoundTrips);
   return qv::bench::interleavedMedians(kRounds, {[&] { raw.run(); }, [&] { records.run(); }, session});
 }
 

@@ -13,16 +13,18 @@
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
 #include "runtime/entries/win.h"
+#include "runtime/records/frame_layout.h"
 
 namespace qv::client {
 namespace {
 
-constexpr std::int32_t kFrameHeader = 8;
 constexpr std::int32_t kRecordRoom = kKindLength + kLargestPayload;
 constexpr std::int32_t kKeyRoom = 500;        // for the wrapped session key
 constexpr std::int32_t kLargestJobKey = 250;  // the job reads at most 254 bytes of "KS"
 constexpr std::int32_t kLengthWord = 4;
 constexpr std::int32_t kHalfRecordBoundMs = 30000;
+// The most bytes an encrypted unit adds to its record's: header, filler, padding, sequence number.
+constexpr std::int32_t kUnitOverhead = kUnitHeader + kFrameHeader + kFiller + kCipherBlock + kSequenceWord;
 
 // The windows stay painted while the client waits for the job; input waits for the next panel
 // call, as in any application.
@@ -39,7 +41,10 @@ void errorBox(std::string_view text) {
 }
 
 JobLink::JobLink(NioLink& link)
-    : link_(link), buffer_(static_cast<std::size_t>(kRecordRoom)), key_(std::make_unique<CryptBuffer>()) {
+    : link_(link),
+      buffer_(static_cast<std::size_t>(kRecordRoom)),
+      key_(std::make_unique<CryptBuffer>()),
+      unit_(std::make_unique<CryptBuffer>()) {
   // A dead server host ends the wait for the job, and a record that stops half way through
   // fails its receive instead of holding the client.
   const std::int32_t on = 1, receiveBound = kHalfRecordBoundMs;
@@ -121,9 +126,55 @@ bool JobLink::send(const char (&type)[3], std::int32_t payloadLength) {
                      TraceValue::number(p + 10), TraceValue::text({type, 2}));
   if (stopped()) return false;
   std::memcpy(buffer_.data(), type, kKindLength);
-  if (link_.sendRecord(buffer_.data(), kKindLength + p)) return true;
+  if (holding_ ? hold(kKindLength + p) : link_.sendRecord(buffer_.data(), kKindLength + p)) return true;
+  sendFailed();
+  return false;
+}
+
+void JobLink::sendFailed() {
   const std::int32_t code = link_.record().NIO_ERROR_CODE;
   lose(code == 0 ? std::string("Send-Failed: Lost Connection to Server!") : "Send-Failed:" + link_.message());
+}
+
+bool JobLink::hold(std::int32_t length) {
+  const std::int32_t n = trimmedLength(buffer_.data(), length);
+  // A send never grows beyond the largest record: what is held goes first, and a record too large
+  // to join any goes alone, through the transport.
+  if (static_cast<std::int32_t>(held_.size()) + n + kUnitOverhead > kLargestRecord) {
+    if (!sendHeldBytes()) return false;
+    if (n + kUnitOverhead > kLargestRecord) return link_.sendRecord(buffer_.data(), length);
+  }
+  const std::size_t at = held_.size();
+  if (!encrypted_) {
+    held_.resize(at + static_cast<std::size_t>(kFrameHeader + n));
+    putFrame(held_.data() + at, buffer_.data(), length);
+    return true;
+  }
+  // The unit as the transport makes it: the same crypt record, so the sequence numbers follow on.
+  CryptBuffer& b = *unit_;
+  putUnitPlainText(reinterpret_cast<std::uint8_t*>(&b), buffer_.data(), length);
+  if (crypt(crypt_, b, CryptCode::EncryptMessage) != kCryptDone) {
+    // The records before it would have gone one by one.
+    sendHeldBytes();
+    link_.record().NIO_ERROR_CODE = 0;
+    return false;
+  }
+  const auto* unit = reinterpret_cast<const std::uint8_t*>(&b);
+  held_.insert(held_.end(), unit, unit + kUnitHeader + b.CRYPT_LENGTH);
+  return true;
+}
+
+bool JobLink::sendHeldBytes() {
+  if (held_.empty()) return true;
+  const bool sent = link_.send(held_.data(), static_cast<std::int32_t>(held_.size()));
+  held_.clear();
+  return sent;
+}
+
+bool JobLink::sendHeld() {
+  holding_ = false;
+  if (sendHeldBytes()) return true;
+  if (!stopped()) sendFailed();
   return false;
 }
 
@@ -167,7 +218,7 @@ bool JobLink::acceptJobKey(std::string_view serverKey, std::string& why) {
   written_ = std::max(written_, kKindLength + 512);
   std::memcpy(payload(), &b, static_cast<std::size_t>(kLengthWord + b.CRYPT_LENGTH));
   if (!send(kind::kSessionKey, kLengthWord + b.CRYPT_LENGTH)) return false;
-  link_.encrypt(crypt_);
+  encrypted_ = link_.encrypt(crypt_);
   return true;
 }
 
@@ -177,6 +228,7 @@ void JobLink::dropJobKey() {
   std::memset(&crypt_, 0, sizeof crypt_);
   // The transport keeps one crypt record for the process: the next link starts plain.
   link_.call(NioCode::EncryptRecords, nullptr);
+  encrypted_ = false;
 }
 
 bool JobLink::readableNow() { return link_.pollReadable() == NioLink::Wait::Readable; }

@@ -55,6 +55,15 @@ class JobLink {
   bool send(const char (&type)[3], std::int32_t payloadLength);
   // The same with the payload copied in first, never more than the buffer holds.
   bool send(const char (&type)[3], const void* bytes, std::int32_t length);
+  // The records that `sends` sends go out in one send, the bytes on the wire those they make one by
+  // one: an answer of several records costs the job one receive instead of one each. False when a
+  // send failed (reported once).
+  template <class Sends>
+  bool sendTogether(Sends&& sends) {
+    holding_ = true;
+    const bool sent = sends();
+    return sendHeld() && sent;
+  }
 
   // The job's key must be the one the server showed at the connect; then "KS" goes
   // out and the link is encrypted. False, with the reason in `why`, when the session cannot go on.
@@ -73,6 +82,12 @@ class JobLink {
   bool waitForRecord();
   void traceCryptStatus() const;
   void lose(std::string text);
+  void sendFailed();
+  // The record in the buffer put after the held ones, as the transport would frame it.
+  bool hold(std::int32_t length);
+  // What is held goes in one send; the hold ends.
+  bool sendHeld();
+  bool sendHeldBytes();
   // Clears the buffer from `at` up to the last byte written since it was last cleared.
   void clearFrom(std::int32_t at);
 
@@ -84,6 +99,11 @@ class JobLink {
   std::int32_t firstSlices_ = kFirstRecordSlices;
   CryptControlRecord crypt_{};
   std::unique_ptr<CryptBuffer> key_;
+  // The transport encrypts the link's records with crypt_ (it keeps its address).
+  bool encrypted_ = false;
+  bool holding_ = false;
+  std::vector<std::uint8_t> held_;
+  std::unique_ptr<CryptBuffer> unit_;
 };
 
 // The client's error box: the text under "GUI Quorvel Network Client Error: ".

@@ -206,12 +206,17 @@ void JobServices::forwardedCall(std::string& refused) {
     call.ERROR_CODE = kAccessDenied;
     setText(call.MESSAGE, "The network client does not run this service for a job.");
   }
-  clientTrace().line("Returning WP (RC/Error code)", TraceValue::number(sizeof call), TraceValue::number(call.ERROR_CODE));
-  if (!link_.send(kind::kServiceRecord, &call, sizeof call)) return;
-  for (int k = 0; k < kBuffers; ++k) {
-    clientTrace().line(std::string("Returning W") + kLetters[k], TraceValue::number(n[k]));
-    if (!link_.send(*kBufferKinds[k], buffers[k].data(), static_cast<std::int32_t>(n[k]))) return;
-  }
+  // The record and its six buffers go in one send.
+  link_.sendTogether([&] {
+    clientTrace().line("Returning WP (RC/Error code)", TraceValue::number(sizeof call),
+                       TraceValue::number(call.ERROR_CODE));
+    if (!link_.send(kind::kServiceRecord, &call, sizeof call)) return false;
+    for (int k = 0; k < kBuffers; ++k) {
+      clientTrace().line(std::string("Returning W") + kLetters[k], TraceValue::number(n[k]));
+      if (!link_.send(*kBufferKinds[k], buffers[k].data(), static_cast<std::int32_t>(n[k]))) return false;
+    }
+    return true;
+  });
 }
 
 void JobServices::answerFileRequest() {

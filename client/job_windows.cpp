@@ -155,12 +155,15 @@ void JobWindows::exchange(bool keepAlive, std::string& refused) {
     link_.state = SessionState::kLost;
     return;
   }
-  clientTrace().line("Sending P1", TraceValue::number(n1));
-  if (!link_.send(kind::kPanel1, a->p1.data(), static_cast<std::int32_t>(n1))) return;
-  clientTrace().line("Sending P3", TraceValue::number(n3));
-  if (!link_.send(kind::kPanel3, a->p3.data(), static_cast<std::int32_t>(n3))) return;
-  clientTrace().line("Sending P4", TraceValue::number(n4));
-  link_.send(kind::kPanel4, a->p4.data(), static_cast<std::int32_t>(n4));
+  // The three records of the reply go in one send.
+  link_.sendTogether([&] {
+    clientTrace().line("Sending P1", TraceValue::number(n1));
+    if (!link_.send(kind::kPanel1, a->p1.data(), static_cast<std::int32_t>(n1))) return false;
+    clientTrace().line("Sending P3", TraceValue::number(n3));
+    if (!link_.send(kind::kPanel3, a->p3.data(), static_cast<std::int32_t>(n3))) return false;
+    clientTrace().line("Sending P4", TraceValue::number(n4));
+    return link_.send(kind::kPanel4, a->p4.data(), static_cast<std::int32_t>(n4));
+  });
   // A call that made no window leaves its areas to no cell: they go now.
   dropUnheld(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "server/admission.h"
 #include "server/farm.h"
 #include "server/files/cio_entries.h"
+#include "server/files/password_hash.h"
 #include "server/listeners.h"
 #include "server/log_texts.h"
 #include "server/login_reply.h"
@@ -27,9 +28,14 @@ void userCall(Server& s, std::string_view operation, files::UserRecord& user) {
 
 bool statusOk(const Server& s) { return std::string_view(s.files.CIO_FILE_STATUS, 2) == "00"; }
 
+// The check reads the stored field as it stands at this login; the turn counts the derivations it
+// made (none for a default password never set).
 bool checks(Server& s, files::PasswordKind kind, std::string_view userId, const ClientRequest& request) {
-  ++s.loop.derivations;
-  return files::checkPassword(s.files, kind, userId, request.REQ_PASSWORD) == files::PasswordCheck::kAccepted;
+  const std::uint64_t before = files::derivationsMade();
+  const bool accepted =
+      files::checkPassword(s.files, kind, userId, request.REQ_PASSWORD) == files::PasswordCheck::kAccepted;
+  s.loop.derivations += static_cast<int>(files::derivationsMade() - before);
+  return accepted;
 }
 
 // The user counts as registered when found, the password right and the login not blocked.

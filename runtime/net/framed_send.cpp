@@ -14,15 +14,6 @@
 namespace qv::net {
 namespace {
 
-// The plain frame at `at`: frame length, full length, the record's first n bytes. Returns 8 + n.
-std::int32_t buildFrame(std::uint8_t* at, const void* data, std::int32_t fullLength) {
-  const std::int32_t n = trimmedLength(static_cast<const char*>(data), fullLength);
-  putBig32(at + 4, static_cast<std::uint32_t>(fullLength));
-  if (n > 0) std::memcpy(at + kFrameHeader, data, n);
-  putBig32(at, static_cast<std::uint32_t>(kFrameHeader + n));
-  return kFrameHeader + n;
-}
-
 void sentMessage(NioConnectionRecord& r, std::string_view form, std::int32_t sent, std::int32_t fullLength) {
   setMessage(r, std::string(form) + numberField(sent) + " (" + digitField(fullLength) + ") bytes on socket " +
                     digitField(r.NIO_SOCKET));
@@ -39,9 +30,7 @@ std::int32_t buildUnit(NioConnectionRecord& r, std::uint8_t* at, std::int32_t ro
     r.NIO_RETURN_CODE = -1;
     return 0;
   }
-  const std::int32_t frame = buildFrame(at + kUnitHeader, data, r.NIO_LENGTH);
-  std::memset(at + kUnitHeader + frame, 0, kFiller);
-  putLittle32(at, static_cast<std::uint32_t>(frame + kFiller));
+  putUnitPlainText(at, data, r.NIO_LENGTH);
   crypt.CRYPT_FUNCTION = static_cast<std::int16_t>(CryptCode::EncryptMessage);
   cryptCall(crypt, *reinterpret_cast<CryptBuffer*>(at), room - kUnitHeader - kSequenceWord);
   if (crypt.CRYPT_STATUS != 0) {
@@ -90,7 +79,7 @@ void sendRecord(NioConnectionRecord& r, const void* data) {
     at = hold->second;
   }
   const std::int32_t unit = crypt != nullptr ? buildUnit(r, buffer + at, kFrameBufferSize - at, data, *crypt)
-                                             : buildFrame(buffer + at, data, r.NIO_LENGTH);
+                                             : putFrame(buffer + at, data, r.NIO_LENGTH);
   if (unit == 0) return;
   if (hold != holds.end()) {
     hold->second = at + unit;

@@ -1,4 +1,4 @@
-// The trimming rule of framed records and the check that both framed codes begin with.
+// The frame buffers of a record and the check that both framed codes begin with.
 #include "runtime/net/framing.h"
 
 #include <cstring>
@@ -7,14 +7,6 @@
 #include "runtime/records/session_kinds.h"
 
 namespace qv::net {
-
-std::int32_t trimmedLength(const char* data, std::int32_t fullLength) {
-  if (fullLength <= 0) return 0;
-  if (fullLength >= kTrimmedBelow || (fullLength >= kKindLength && std::memcmp(data, kind::kFileBlock, kKindLength) == 0)) return fullLength;
-  std::int32_t n = fullLength;
-  while (n > 1 && data[n - 1] == '\0') --n;
-  return n;
-}
 
 std::uint8_t* frameBuffer(std::uint32_t field) {
   if (field == 0 || field == kNoFrameBuffer) return nullptr;

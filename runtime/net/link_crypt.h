@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "runtime/records/frame_layout.h"
 #include "runtime/records/session_records.h"
 
 namespace qv::net {
@@ -14,8 +15,6 @@ inline constexpr std::int32_t kCallerCipherRoom = kCryptDataSize - 4;
 // QV_NIO's frame buffer is 4 bytes longer than a CRYPT-BUFFER, so its cipher text may fill the
 // whole data part.
 inline constexpr std::int32_t kFrameCipherRoom = kCryptDataSize;
-// The cipher's block: its padding makes the cipher text 1 to 8 bytes longer than the plain text.
-inline constexpr std::int32_t kCipherBlock = 8;
 
 // Performs the record's function code as QV_CRYPT does.
 void cryptCall(CryptControlRecord& record, CryptBuffer& buffer, std::int32_t cipherRoom);

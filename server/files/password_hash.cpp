@@ -5,6 +5,8 @@
 // After windows.h, whose types it uses.
 #include <bcrypt.h>
 
+#include <atomic>
+
 namespace qv::files {
 namespace {
 
@@ -19,12 +21,17 @@ BCRYPT_ALG_HANDLE hmacSha256() {
   return handle;
 }
 
+std::atomic<std::uint64_t> derivations{0};
+
 }  // namespace
+
+std::uint64_t derivationsMade() { return derivations.load(); }
 
 bool pbkdf2Sha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
                   std::uint32_t iterations, std::span<std::uint8_t> out) {
   BCRYPT_ALG_HANDLE h = hmacSha256();
   if (!h || iterations == 0) return false;
+  ++derivations;
   return BCryptDeriveKeyPBKDF2(h, const_cast<PUCHAR>(password.data()), static_cast<ULONG>(password.size()),
                                const_cast<PUCHAR>(salt.data()), static_cast<ULONG>(salt.size()), iterations,
                                out.data(), static_cast<ULONG>(out.size()), 0) == 0;

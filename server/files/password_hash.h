@@ -15,6 +15,9 @@ inline constexpr std::uint32_t kDefaultIterations = 100000;
 bool pbkdf2Sha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
                   std::uint32_t iterations, std::span<std::uint8_t> out);
 
+// The derivations this process has made: a server's turn counts what its logins cost.
+std::uint64_t derivationsMade();
+
 // Fills the bytes from the system's random number generator; false when it fails.
 bool randomBytes(std::span<std::uint8_t> out);
 

@@ -128,8 +128,11 @@ CheckOutcome checkField(Database& db, PasswordKind kind, std::string_view id, Co
     outcome.check = sameBytes(v.hash, offeredV.hash) ? PasswordCheck::kAccepted : PasswordCheck::kRefused;
     return outcome;
   }
-  // A field never set refuses every password; a plain one (from an older file) is compared as it
-  // stands, at the cost of a derivation all the same.
+  // A field never set refuses every password. The default password is the server's one setting,
+  // the same for every login, so its refusal costs no derivation: the time tells nothing of any
+  // user. A user's field never set, or a plain one (from an older file) compared as it stands,
+  // costs a derivation all the same.
+  if (kind == PasswordKind::kDefault && all(stored, '\0')) return outcome;
   deriveForNothing(offered);
   if (all(stored, '\0')) return outcome;
   if (sameBytes(bytesOf(stored), bytesOf(offered))) {

@@ -141,7 +141,8 @@ class ClientSession : public ::testing::Test {
     return false;
   }
   // The job's main window in the client once the client shows the job's `n`th panel call since
-  // the cursor (so that the user's event reaches that call), or null.
+  // the cursor (so that the user's event reaches that call), or null. Its title, exactly: the
+  // job's dialog ("Client job dialog") may still be open above it until that call closes it.
   static HWND jobWindowAtCall(const StartedProgram& client, const EventLogCursor& cursor, std::size_t n) {
     const bool shown = waitUntil(
         [&] {
@@ -151,7 +152,11 @@ class ClientSession : public ::testing::Test {
           return calls >= n;
         },
         30000);
-    HWND w = shown ? client.window(kJobWindow, 30000) : nullptr;
+    HWND w = nullptr;
+    if (shown)
+      waitUntil([&] {
+        return (w = topWindow(client.processId(), [](HWND t) { return windowText(t) == kJobWindow; })) != nullptr;
+      }, 30000);
     if (w != nullptr) untilWaiting(w);
     return w;
   }

@@ -56,7 +56,17 @@ void SocketPair::closeTheirs() {
 void ClientEnd::send(std::string_view type, std::string_view payload) {
   const std::string record = std::string(type) + std::string(payload);
   const std::string frame = lengthWords(kFrameHeader + record.size(), record.size()) + record;
-  sendBytes(s_, cipher_ ? cipher_->seal(frame, sequence_++) : frame);
+  const std::string unit = cipher_ ? cipher_->seal(frame, sequence_++) : frame;
+  if (holding_)
+    held_ += unit;
+  else
+    sendBytes(s_, unit);
+}
+
+void ClientEnd::sendHeld() {
+  holding_ = false;
+  if (!held_.empty()) sendBytes(s_, held_);
+  held_.clear();
 }
 
 std::string ClientEnd::take(std::size_t n, DWORD timeoutMs) {

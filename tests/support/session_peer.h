@@ -43,6 +43,10 @@ class ClientEnd {
  public:
   explicit ClientEnd(SOCKET s) : s_(s) {}
   void send(std::string_view type, std::string_view payload = {});
+  // The records sent between the two go out in one send, as the network client sends the records
+  // of one answer.
+  void hold() { holding_ = true; }
+  void sendHeld();
   // The next record, or nothing when none came whole within the time.
   std::optional<SessionRecord> receive(DWORD timeoutMs = 10000);
   // Takes the job's "KP", answers "KS" with a fresh session key under it, and encrypts from then on.
@@ -58,6 +62,8 @@ class ClientEnd {
 
   SOCKET s_;
   std::string pending_;
+  bool holding_ = false;
+  std::string held_;
   std::unique_ptr<PeerCipher> cipher_;
   CryptControlRecord maker_{};
   std::uint32_t sequence_ = 0;

@@ -183,13 +183,21 @@ TEST_F(PasswordsTest, TheDefaultPasswordOfTheSettings) {
   ASSERT_EQ(files.cfg("02", 1, s), "00");
   ASSERT_EQ(files.cfg("10", 1, s), "00");
   ASSERT_EQ(files.cfg("03", 1, s), "00");
+  std::uint64_t before = derivationsMade();
   EXPECT_EQ(checkPassword(files.block, PasswordKind::kDefault, "", offered), PasswordCheck::kRefused)
       << "X'00' in a new file: never set";
+  EXPECT_EQ(derivationsMade(), before) << "the server's default never set refuses without a derivation";
+  before = derivationsMade();
+  EXPECT_EQ(check("NOBODY", "ANY"), PasswordCheck::kRefused);
+  EXPECT_EQ(derivationsMade(), before + 1) << "an unknown user costs what a known one costs";
   setText(s.r1.CFG_DEFAULT_PASSWORD, "DEFAULTPW");
   ASSERT_EQ(files.cfg("11", 1, s), "00");
   EXPECT_EQ(std::string(s.r1.CFG_DEFAULT_PASSWORD, 10), marker);
   setText(offered, "DEFAULTPW");
-  EXPECT_EQ(checkPassword(files.block, PasswordKind::kDefault, "", offered), PasswordCheck::kAccepted);
+  before = derivationsMade();
+  EXPECT_EQ(checkPassword(files.block, PasswordKind::kDefault, "", offered), PasswordCheck::kAccepted)
+      << "a default set since the last check is judged as it is stored now";
+  EXPECT_EQ(derivationsMade(), before + 1);
   setText(offered, "DEFAULTPX");
   EXPECT_EQ(checkPassword(files.block, PasswordKind::kDefault, "", offered), PasswordCheck::kRefused);
   // Records 2 and 3 hold farm members where record 1 holds the password: taken as they stand.
