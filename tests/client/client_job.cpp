@@ -36,6 +36,7 @@
 #include "runtime/records/services/ini_file_record.h"
 #include "runtime/records/services/registry_record.h"
 #include "runtime/records/services/service_list.h"
+#include "tests/support/whole_file.h"
 #include "tools/panelforge/panel_builder.h"
 
 namespace {
@@ -56,11 +57,9 @@ void result(const std::string& line) {
   lines.push_back(line);
   const std::string file = variable("CLIENT_JOB_RESULTS");
   if (file.empty()) return;
-  {
-    std::ofstream out(file + ".tmp", std::ios::binary | std::ios::trunc);
-    for (const std::string& l : lines) out << l << "\n";
-  }
-  MoveFileExA((file + ".tmp").c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING);
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  qv::test::writeWhole(file, all);
 }
 
 struct Areas {

@@ -9,6 +9,19 @@
 
 namespace qv::test {
 
+// The rename over the file, tried again while a reader has the file open: a file open without
+// leave to delete it cannot be replaced, and a test that polls a file holds it open for a moment.
+inline bool renameOver(const std::string& from, const std::string& to, DWORD timeoutMs = 10000) {
+  const DWORD start = GetTickCount();
+  while (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    const DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || GetTickCount() - start >= timeoutMs)
+      return false;
+    Sleep(5);
+  }
+  return true;
+}
+
 // False when the temporary file cannot be written or the rename fails; nothing is left half written.
 inline bool writeWhole(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".part" + std::to_string(GetCurrentProcessId());
@@ -18,7 +31,7 @@ inline bool writeWhole(const std::string& path, std::string_view bytes) {
   const bool wrote = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                      written == bytes.size();
   CloseHandle(h);
-  if (wrote && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  if (wrote && renameOver(temporary, path)) return true;
   DeleteFileA(temporary.c_str());
   return false;
 }
