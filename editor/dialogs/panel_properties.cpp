@@ -465,10 +465,14 @@ void PanelSheet::run() {
   loadFields();
   showCells();
   *result_ = kResultRunning;
-  if (openMode_ == kOpenExisting) d_.show(DisplayOption::kSetPropertySheetMode);
+  // The call that sets the sheet's mode returns what the user did while it still showed the sheet
+  // (Cancel, the close box at once): that event is taken before the sheet waits again.
+  std::int16_t early = openMode_ == kOpenExisting ? d_.show(DisplayOption::kSetPropertySheetMode) : 0;
   while (*result_ == kResultRunning) {
     loopTopRules();
-    if (handle(d_.show(DisplayOption::kDisplay))) break;
+    const std::int16_t event = early != 0 ? early : d_.show(DisplayOption::kDisplay);
+    early = 0;
+    if (handle(event)) break;
   }
   d_.show(DisplayOption::kClose);
 }

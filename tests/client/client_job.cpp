@@ -36,8 +36,8 @@
 #include "runtime/records/services/ini_file_record.h"
 #include "runtime/records/services/registry_record.h"
 #include "runtime/records/services/service_list.h"
-#include "tools/panelforge/panel_builder.h"
 #include "tests/support/whole_file.h"
+#include "tools/panelforge/panel_builder.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ void result(const std::string& line) {
   lines.push_back(line);
   const std::string file = variable("CLIENT_JOB_RESULTS");
   if (file.empty()) return;
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  qv::test::writeWhole(file, text);
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  qv::test::writeWhole(file, all);
 }
 
 struct Areas {

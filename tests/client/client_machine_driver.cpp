@@ -47,6 +47,7 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 #include "tests/support/whole_file.h"
@@ -146,7 +147,7 @@ Answer Driver::obey(const std::vector<std::string>& f) {
           return w != nullptr;
         },
         msOf(f[2]));
-    if (w != nullptr) untilWaiting(w);
+    if (w != nullptr) untilLoopWaits(w);
     return w != nullptr ? Answer{true, {handleText(w)}} : failed("no window " + f[1]);
   }
   if (verb == "trace" && has(f, 2)) {
@@ -221,7 +222,7 @@ Answer Driver::obey(const std::vector<std::string>& f) {
     HWND button = selector(w, f[2], msOf(f[3]));
     if (button == nullptr) return failed("no selector " + f[2]);
     if (verb == "selector") return {};
-    untilWaiting(button);
+    untilLoopWaits(button);
     mouseClick(button);
     return {};
   }

@@ -27,6 +27,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/event_log_reader.h"
 #include "tests/support/host_command.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 #include "tests/support/window_names.h"
@@ -157,7 +158,7 @@ class ClientSession : public ::testing::Test {
       waitUntil([&] {
         return (w = topWindow(client.processId(), [](HWND t) { return windowText(t) == kJobWindow; })) != nullptr;
       }, 30000);
-    if (w != nullptr) untilWaiting(w);
+    if (w != nullptr) untilLoopWaits(w);
     return w;
   }
 
@@ -311,7 +312,7 @@ TEST_F(ClientSession, TheMenuAndTheConnectDialogAsTheUserSeesThem) {
       20000));
   ASSERT_NE(dialog, nullptr) << "the connect dialog";
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "PCLCONN"));
-  untilWaiting(dialog);
+  untilLoopWaits(dialog);
   EXPECT_TRUE(pressButton(dialog, "Cancel"));
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 20000));
   EXPECT_NE(selector(menu, "ROAD"), nullptr) << "the menu as it was";

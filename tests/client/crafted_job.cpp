@@ -2,7 +2,7 @@
 // real QVSERVER for a menu item, it takes the client's socket as a job does (status link, hand-off)
 // and speaks the real transport through QV32's QV_NIO and QV_CRYPT, but its records are crafted.
 // Its command tail is a script, one letter a step, each outcome a line of the file CLIENT_JOB_RESULTS
-// names (written whole under a temporary name, then renamed):
+// names (written whole under a temporary name, then renamed over it):
 //   K  the job's own key as "KP", the client's "KS" taken: the link is encrypted from then on
 //   N  a key that is not the server's as "KP", the client's answer awaited
 //   Z  a record of no known kind, and the client's answer   E  the same with no payload
@@ -42,9 +42,9 @@ void result(const std::string& line) {
   lines.push_back(line);
   char file[MAX_PATH] = {};
   if (GetEnvironmentVariableA("CLIENT_JOB_RESULTS", file, MAX_PATH) == 0) return;
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  qv::test::writeWhole(file, text);
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  qv::test::writeWhole(file, all);
 }
 
 struct Job {

@@ -9,14 +9,15 @@
 
 namespace qv::test {
 
-// Wine refuses to rename over a file another process has open, however it shares it: a reader of
-// the file (a program polling it) holds it for a moment, so a refused rename is tried again.
-inline bool replaceFile(const std::string& from, const std::string& to) {
-  constexpr DWORD kReaderHoldMs = 5000;
+// The rename over the file, tried again while a reader has the file open: a file open without
+// leave to delete it cannot be replaced, and a test that polls a file holds it open for a moment.
+inline bool renameOver(const std::string& from, const std::string& to, DWORD timeoutMs = 10000) {
   const DWORD start = GetTickCount();
   while (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    if (GetLastError() != ERROR_ACCESS_DENIED || GetTickCount() - start >= kReaderHoldMs) return false;
-    Sleep(1);
+    const DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || GetTickCount() - start >= timeoutMs)
+      return false;
+    Sleep(5);
   }
   return true;
 }
@@ -30,7 +31,7 @@ inline bool writeWhole(const std::string& path, std::string_view bytes) {
   const bool wrote = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                      written == bytes.size();
   CloseHandle(h);
-  if (wrote && replaceFile(temporary, path)) return true;
+  if (wrote && renameOver(temporary, path)) return true;
   DeleteFileA(temporary.c_str());
   return false;
 }

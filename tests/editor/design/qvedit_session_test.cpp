@@ -20,6 +20,7 @@
 #include "tests/support/copybook_proof.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/program_windows.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
@@ -445,7 +446,7 @@ TEST_F(EditingSession, SelectProfileNamesTheProfileInTheTitleAtOnce) {
   ASSERT_TRUE(editor.choose(kSelectProfile, [&] { return (selector = editor.waiting(kSelectorTitle, 0)) != nullptr; }))
       << "no profile selector";
   click(controlById(selector, kUseNone));
-  ASSERT_TRUE(untilWaiting(selector));
+  ASSERT_TRUE(untilLoopWaits(selector));
   ASSERT_TRUE(pressButton(selector, "OK"));
   ASSERT_TRUE(waitUntil([&] { return titleOf(main) == kMainTitle; }, kEditorWait)) << titleOf(main);
   ASSERT_NE(withOneDesignWindow(editor), nullptr) << "the panel did not stay open";

@@ -23,6 +23,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/program_windows.h"
 #include "tests/support/started_program.h"
 
@@ -345,7 +346,7 @@ TEST_F(EditField, AMaskTypedAfterTheKindChangedKeepsItsPage) {
   ASSERT_TRUE(s.choose(kGeneral, 75)) << "Symbolic-numeric";
   SendMessageA(s.window, PSM_SETCURSEL, kMasking, 0);
   ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(mask) != FALSE; }, kDialogWait)) << "masking not opened";
-  ASSERT_TRUE(untilWaiting(s.window));
+  ASSERT_TRUE(untilLoopWaits(s.window));
   const auto leftMasking = [&] { return pageInFront(s.window) != masking; };
   EXPECT_FALSE(waitUntil(leftMasking, 2000)) << "the sheet went back to its first page";
   EXPECT_TRUE(typeByMouse(kind, "9", [&] { return textOf(kind) == "9"; }));

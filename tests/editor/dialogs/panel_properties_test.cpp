@@ -168,6 +168,24 @@ TEST_F(PanelProperties, CancelAndTheCloseBoxKeepTheModel) {
   }
 }
 
+// A close box clicked as soon as the sheet shows, while the call that sets its mode still runs:
+// that call returns the user's close, and the dialog ends on it instead of waiting again.
+TEST_F(PanelProperties, TheCloseBoxClickedAsTheSheetShowsEndsIt) {
+  orderForm(folder);
+  const std::string before = ScratchDirectory::read(folder.file("ORDERS.COB"));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    DialogRun run(folder, "ORDERS", "panl");
+    HWND sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = FindWindowA(nullptr, kSheet)) != nullptr && IsWindowVisible(sheet); }, kDialogWait));
+    PostMessageA(sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(sheet); }, kDialogWait)) << "the close was lost";
+    ASSERT_EQ(run.finished(), 0);
+    EXPECT_TRUE(run.said("result C"));
+    EXPECT_EQ(ScratchDirectory::read(folder.file("ORDERS.COB")), before) << "nothing saved";
+  }
+}
+
 TEST_F(PanelProperties, ANewPanelOfProfileType9StartsAsABasePanelWithItsDefaults) {
   DialogRun run(folder, "NEWBASE", "new", "9");
   const HWND sheet = run.waiting(kSheet);

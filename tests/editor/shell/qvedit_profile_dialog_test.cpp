@@ -109,7 +109,7 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
          for (int page = 0; page < 5; ++page) {
            SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
            if (shown[page] != 0) showPage(sheet, page, shown[page]);
-           ASSERT_TRUE(untilWaiting(sheet));
+           ASSERT_TRUE(untilLoopWaits(sheet));
            EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, pages[page]));
          }
          showPage(sheet, 1, kShowPopup);
@@ -137,7 +137,7 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
            ASSERT_TRUE(waitUntil([&] { return browse.handled(); }, kEditorWait)) << "no folder dialog";
            EXPECT_EQ(browse.title(), "Browse for Folder");
            ASSERT_TRUE(waitUntil([&] { return editor.program().window(browse.title(), 0) == nullptr; }, kEditorWait));
-           ASSERT_TRUE(untilWaiting(sheet));
+           ASSERT_TRUE(untilLoopWaits(sheet));
          }
          EXPECT_TRUE(waitUntil([&] { return textOf(field) == "C:\\APPS\\PANELS"; }, kEditorWait)) << textOf(field);
        },
@@ -168,7 +168,7 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
            waitUntil(usageSet, 2000);
          }
          EXPECT_TRUE(usageSet()) << usageShown(sheet, 3);
-         ASSERT_TRUE(untilWaiting(sheet));
+         ASSERT_TRUE(untilLoopWaits(sheet));
          // The width typed in place; the edit's event waits in the slot until the loop wakes.
          const HWND edit = reinterpret_cast<HWND>(SendMessageA(list, LVM_EDITLABELA, 4, 0));
          ASSERT_NE(edit, nullptr) << "no edit of the width";
@@ -176,7 +176,7 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
          press(edit, VK_RETURN);
          EXPECT_TRUE(waitUntil([&] { return cellText(list, 4, 0) == "350"; }, kEditorWait)) << cellText(list, 4, 0);
          wake(sheet);
-         ASSERT_TRUE(untilWaiting(sheet));
+         ASSERT_TRUE(untilLoopWaits(sheet));
        },
        [](ApplicationProfile& p) {
          p.DEFAULT_STATUS_BAR[2].USAGE = 13;
@@ -188,7 +188,7 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
          ASSERT_TRUE(clickUntil(controlById(sheet, kShowSheet),
                                 [&] { return !IsWindowEnabled(controlById(sheet, kAcceptsFiles)); }))
              << "a property sheet offers no dropped files";
-         ASSERT_TRUE(untilWaiting(sheet));
+         ASSERT_TRUE(untilLoopWaits(sheet));
        },
        [](ApplicationProfile& p) {
          PanelTypeDefaults& s = p.PANEL_TYPE_DEFAULTS[kSheetType - 1];
@@ -213,10 +213,10 @@ TEST_F(ProfileDialog, TheEdgeCasesOfTheSheetWriteWhatTheProfileWriterMakesOfTheE
   ASSERT_NE(sheet, nullptr);
   showPage(sheet, 1, kShowPopup);
   ASSERT_TRUE(clickUntil(controlById(sheet, kShowPopup), [&] { return IsWindowEnabled(controlById(sheet, kModal)); }));
-  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(untilLoopWaits(sheet));
   EXPECT_EQ(SendMessageA(controlById(sheet, kModal), BM_GETCHECK, 0, 0), BST_CHECKED) << "a popup is modal";
   click(controlById(sheet, kModal));
-  ASSERT_TRUE(untilWaiting(sheet));
+  ASSERT_TRUE(untilLoopWaits(sheet));
   ASSERT_TRUE(clickUntil(controlById(sheet, kShowMain), [&] { return !IsWindowEnabled(controlById(sheet, kModal)); }));
   ASSERT_TRUE(editor.endSheet(sheet, IDCANCEL));
   EXPECT_NE(profileOf(path).PANEL_TYPE_DEFAULTS[kPopupType - 1].BEHAVIOUR_FLAGS & 0x80, 0u) << "Cancel wrote nothing";

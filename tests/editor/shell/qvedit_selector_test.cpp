@@ -13,6 +13,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/scratch_directory.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -82,7 +83,7 @@ TEST_F(ProfileSelector, TheDialogShowsTheKnownProfilesAndCancelNoProfileAndSearc
   // and the mode are stored.
   ASSERT_TRUE(editor.choose(kSelect, [&] { return (dialog = editor.waiting(kSelectorTitle, 0)) != nullptr; }));
   click(controlById(dialog, kUseNone));
-  ASSERT_TRUE(untilWaiting(dialog));
+  ASSERT_TRUE(untilLoopWaits(dialog));
   ASSERT_TRUE(pressButton(dialog, "OK"));
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, kEditorWait));
   ASSERT_NE(editor.main(), nullptr);
@@ -96,7 +97,7 @@ TEST_F(ProfileSelector, TheDialogShowsTheKnownProfilesAndCancelNoProfileAndSearc
   EXPECT_FALSE(IsWindowEnabled(controlById(dialog, kProfiles)));
   EXPECT_EQ(textOf(controlById(dialog, kProfiles)), "");
   click(controlById(dialog, kShowList));
-  ASSERT_TRUE(untilWaiting(dialog));
+  ASSERT_TRUE(untilLoopWaits(dialog));
 
   // Search finds a profile elsewhere: it is chosen and stored at once, and Cancel keeps it.
   folder->write("FOUND.ini", "[Files]\r\n");
@@ -144,7 +145,7 @@ TEST_F(ProfileSelector, ASearchedProfileTooLongForTheItemsIsRefusedWithAMessage)
   EXPECT_EQ(boxes.seen()[0].title, "QVEDIT CANNOT COMPLY");
   EXPECT_NE(boxes.seen()[0].text.find("longer than the 254 characters"), std::string::npos) << boxes.seen()[0].text;
   EXPECT_FALSE(hasEditorValue(kSettings, name(1))) << "nothing stored";
-  ASSERT_TRUE(untilWaiting(dialog));
+  ASSERT_TRUE(untilLoopWaits(dialog));
   ASSERT_TRUE(pressButton(dialog, "Cancel"));
   ASSERT_TRUE(editor.dismissSplash());
   EXPECT_EQ(editor.exitByMenu(), 0);

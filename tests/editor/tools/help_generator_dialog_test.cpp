@@ -27,6 +27,7 @@
 #include "tests/support/bounded_wait.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/host_command.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/started_program.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -68,7 +69,7 @@ HWND button(HWND window, const char* caption) {
 HWND shown(const std::string& title, HWND other = nullptr, DWORD timeoutMs = 20000) {
   HWND w = nullptr;
   if (!waitUntil([&] { return (w = windowTitled(title)) != nullptr && w != other; }, timeoutMs)) return nullptr;
-  untilWaiting(w, 10000);
+  untilLoopWaits(w, 10000);
   return w;
 }
 
@@ -221,13 +222,13 @@ struct GeneratorWindow {
   void selectAndWait() const {
     press("Select Panels");
     EXPECT_TRUE(waitUntil([&] { return canGenerate(); }, 30000)) << "no panel was loaded";
-    untilWaiting(dialog, 10000);
+    untilLoopWaits(dialog, 10000);
   }
   // Generate Help, and the wait until the run is over (its button disabled again).
   void generateAndWait() const {
     press("Generate Help");
     EXPECT_TRUE(waitUntil([&] { return !canGenerate(); }, 60000)) << "the run did not end";
-    untilWaiting(dialog, 10000);
+    untilLoopWaits(dialog, 10000);
   }
 };
 
@@ -268,7 +269,7 @@ TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
     EXPECT_TRUE(waitUntil([&] { return g.canGenerate(); }, 30000)) << "the three files were not loaded";
     EXPECT_EQ(files.complaints(), std::vector<std::string>{});
   }
-  untilWaiting(g.dialog, 10000);
+  untilLoopWaits(g.dialog, 10000);
 
   // Two main panels: the choice of the main, here the second one.
   g.press("Generate Help");
@@ -302,7 +303,7 @@ TEST_F(HelpGeneratorDialog, EachMethodBothOutputsAndTheChoiceOfTheMainPanel) {
   ASSERT_NE(index.dialog, nullptr);
   index.press("Cancel");
   EXPECT_TRUE(waitUntil([&] { return g.canGenerate(); }, 30000));
-  untilWaiting(g.dialog, 10000);
+  untilLoopWaits(g.dialog, 10000);
   g.press("Generate Help");
   const HWND again = shown("Select Main for Help");
   ASSERT_NE(again, nullptr);
@@ -396,7 +397,7 @@ TEST_F(HelpGeneratorDialog, TheProgressPanelsCancelEndsTheChosenFiles) {
   EXPECT_TRUE(waitUntil([&] { return windowTitled("Help Generation Progress") == nullptr; }, 20000))
       << "the progress panel stays";
   ASSERT_TRUE(waitUntil([&] { return g.canGenerate(); }, 20000)) << "the panels before the Cancel were loaded";
-  untilWaiting(g.dialog, 10000);
+  untilLoopWaits(g.dialog, 10000);
   g.generateAndWait();
   EXPECT_TRUE(exists("SECOND01.htm"));
   for (auto later = named + 1; later != chosen.end(); ++later)
@@ -412,7 +413,7 @@ std::string answeredBox(HWND dialog) {
   for (HWND t : controlsOf(box, "Static")) said += text(t);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   waitUntil([&] { return !IsWindow(box); }, 10000);
-  untilWaiting(dialog, 10000);
+  untilLoopWaits(dialog, 10000);
   return said;
 }
 

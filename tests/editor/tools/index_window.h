@@ -17,6 +17,7 @@
 
 #include "tests/support/bounded_wait.h"
 #include "tests/support/canvas.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/posted_clicks.h"
 #include "tests/support/started_program.h"
 
@@ -40,7 +41,7 @@ struct IndexWindow {
       ADD_FAILURE() << "no index window";
       return {};
     }
-    EXPECT_TRUE(untilWaiting(w.dialog, 10000));
+    EXPECT_TRUE(untilLoopWaits(w.dialog, 10000));
     w.list = FindWindowExA(w.dialog, nullptr, WC_LISTVIEWA, nullptr);
     w.header = w.list != nullptr ? FindWindowExA(w.list, nullptr, WC_HEADERA, nullptr) : nullptr;
     EXPECT_NE(w.header, nullptr);
@@ -70,7 +71,7 @@ struct IndexWindow {
     const std::vector<std::uint32_t> before = graphics::screenPixels(firstRow());
     postClick(header, MAKELPARAM(x, h.bottom / 2));
     EXPECT_TRUE(waitUntil([&] { return graphics::screenPixels(firstRow()) != before; }, 10000)) << "the list was not sorted again";
-    EXPECT_TRUE(untilWaiting(dialog, 10000));
+    EXPECT_TRUE(untilLoopWaits(dialog, 10000));
   }
 
   // The double click on the first row, as a user picks it.

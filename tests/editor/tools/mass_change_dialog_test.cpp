@@ -36,6 +36,7 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 
@@ -132,7 +133,7 @@ struct MassChangeDialog : testing::Test {
   HWND sheet(HWND other = nullptr) {
     HWND s = nullptr;
     waitUntil([&] { return (s = windowTitled(kSheet, editor->processId())) != nullptr && s != other; }, kDialogWait);
-    if (s != nullptr) untilWaiting(s);
+    if (s != nullptr) untilLoopWaits(s);
     return s;
   }
 
@@ -280,7 +281,7 @@ TEST_F(MassChangeDialog, TheSheetFilledByTheUserChangesTheFolderTheClipQuestionL
   ASSERT_GE(f2, 0);
   SendMessageA(list, LB_SETCURSEL, f2, 0);
   PostMessageA(keys, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-  untilWaiting(keys);
+  untilLoopWaits(keys);
   ASSERT_TRUE(clickUntil(buttonOf(keys, "OK"), [&] { return !IsWindow(keys); }));
   s = sheet();
   page = showPage(s, 2);
@@ -292,7 +293,7 @@ TEST_F(MassChangeDialog, TheSheetFilledByTheUserChangesTheFolderTheClipQuestionL
   ASSERT_NE(page, nullptr);
   click(buttonOf(page, "Impose this Foreground Color--->"));
   ASSERT_TRUE(waitUntil([&] { return isChecked(buttonOf(page, "Impose this Foreground Color--->")); }));
-  untilWaiting(s);
+  untilLoopWaits(s);
   {
     BoxWatcher boxes(editor->processId());
     PostMessageA(s, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -368,7 +369,7 @@ TEST_F(MassChangeDialog, TheSheetFilledByTheUserChangesTheFolderTheClipQuestionL
     click(select);
     ASSERT_TRUE(waitUntil([&] { return fonts.handled(); }, kDialogWait));
   }
-  untilWaiting(s);
+  untilLoopWaits(s);
   const std::string face = textOf(controlsOf(page, "Edit")[1]);
   EXPECT_FALSE(face.empty()) << "the face name shows";
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "QXCHG2-5"));

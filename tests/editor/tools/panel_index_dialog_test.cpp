@@ -14,6 +14,7 @@
 #include "tests/editor/tools/generated_copybooks.h"
 #include "tests/editor/tools/index_window.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/started_program.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -137,7 +138,7 @@ TEST_F(PanelIndexDialog, AFolderWithoutPanelsShowsAnEmptyProtectedList) {
   EXPECT_NE(FindWindowExA(box, nullptr, "Static", "Could not find PANEL source files 0202"), nullptr);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }, 10000));
-  EXPECT_TRUE(untilWaiting(w.dialog, 10000));
+  EXPECT_TRUE(untilLoopWaits(w.dialog, 10000));
   PostMessageA(w.dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
   ASSERT_EQ(editor.exitCode(20000), 0);
   EXPECT_EQ(calls(), std::vector<std::string>{"cancelled"});

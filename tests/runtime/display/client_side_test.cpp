@@ -16,6 +16,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/trace_values.h"
 #include "tests/support/traced_run.h"
@@ -71,7 +72,7 @@ HWND mainWindow(const char* title) {
 // The event that ends a waiting call of the main panel, posted once its loop takes messages.
 void endWait() {
   const HWND w = mainWindow("Main PKEEP");
-  qv::test::untilWaiting(w);
+  qv::test::untilLoopWaits(w);
   PostMessageA(w, 0x660, MAKEWPARAM(101, 2), MAKELPARAM(1, 0));
 }
 

@@ -1,8 +1,10 @@
 // QK_PACK and QK_UNPACK through the DLL: the packer's output byte for byte on hand-checked bodies,
-// round trips on built and random images, and clean refusals of corrupted packed images.
+// round trips on built and random images, clean refusals of corrupted packed images, and calls from
+// a thread whose stack is not 16-byte aligned.
 #include "runtime/records/definition_packing.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +16,27 @@
 #include "tests/support/image_dump.h"
 #include "tests/support/panel_areas.h"
 #include "tools/panelforge/panel_builder.h"
+
+// Calls body(argument) with the stack pointer `offset` bytes past a 16-byte boundary at the call,
+// as a caller bound only to the 4-byte alignment of 32-bit Windows may do.
+extern "C" void callWithStackAt(unsigned offset, void (*body)(void*), void* argument);
+__asm__(
+    ".text\n"
+    ".globl _callWithStackAt\n"
+    "_callWithStackAt:\n"
+    "  pushl %ebp\n"
+    "  movl %esp, %ebp\n"
+    "  movl 8(%ebp), %ecx\n"
+    "  movl 12(%ebp), %eax\n"
+    "  movl 16(%ebp), %edx\n"
+    "  andl $-16, %esp\n"
+    "  subl $32, %esp\n"
+    "  addl %ecx, %esp\n"
+    "  movl %edx, (%esp)\n"
+    "  call *%eax\n"
+    "  movl %ebp, %esp\n"
+    "  popl %ebp\n"
+    "  ret\n");
 
 namespace {
 
@@ -317,6 +340,36 @@ TEST(CorruptedPackedImage, TheIntactSampleUnpacksInTheSameGuard) {
   std::fill(g.out, g.out + g.outLength, 0);
   QK_UNPACK(g.packed, g.out);
   EXPECT_EQ(Bytes(g.out, g.out + g.outLength), samplePanels()[1].image);
+}
+
+// A COBOL program calls from threads of its own, whose stacks CreateThread aligns to 4 bytes only:
+// the entries and their vector code take any stack as it comes.
+struct ThreadCall {
+  unsigned offset;
+  Bytes image, packed, back;
+};
+
+void packAndUnpack(void* p) {
+  auto& c = *static_cast<ThreadCall*>(p);
+  c.packed = pack(c.image);
+  c.back = unpack(c.packed, c.image.size());
+}
+
+DWORD WINAPI callOnTheStackAsGiven(void* p) {
+  callWithStackAt(static_cast<ThreadCall*>(p)->offset, packAndUnpack, p);
+  return 0;
+}
+
+TEST(Packing, RunsFromAThreadWhoseStackIsAlignedTo4BytesOnly) {
+  for (const unsigned offset : {0u, 4u, 8u, 12u}) {
+    ThreadCall call{offset, samplePanels()[1].image, {}, {}};
+    const HANDLE thread = CreateThread(nullptr, 0, callOnTheStackAsGiven, &call, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(WaitForSingleObject(thread, 30000), WAIT_OBJECT_0) << offset;
+    CloseHandle(thread);
+    EXPECT_LT(call.packed.size(), call.image.size()) << offset;
+    EXPECT_EQ(call.back, call.image) << offset;
+  }
 }
 
 TEST(Packing, RefusesALengthOutsideTheImageSizes) {

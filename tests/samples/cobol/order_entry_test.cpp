@@ -15,6 +15,7 @@
 #include "samples/cobol/panels/ORDFORM.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/remote_controls.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
@@ -74,7 +75,7 @@ void type(HWND dialog, int id, const std::string& text) {
   PostMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
   PostMessageA(edit, EM_SETSEL, 0, -1);
   for (char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-  ASSERT_TRUE(untilWaiting(dialog, kWait));
+  ASSERT_TRUE(untilLoopWaits(dialog, kWait));
 }
 
 // A control's text, which the control of another process answers itself.
@@ -134,7 +135,7 @@ TEST_F(OrderEntry, TheListViewPagesThroughTheThousandLinesOfTheDay) {
   ASSERT_TRUE(
       waitUntil([&] { return listWindow() && (list = inside(listWindow(), "SysListView32")); }, kWait))
       << "no list view in the main window";
-  ASSERT_TRUE(untilWaiting(list, kWait));
+  ASSERT_TRUE(untilLoopWaits(list, kWait));
   EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, "ORDLIST"));
   EXPECT_EQ(cellText(list, 0, 0), "1");
   EXPECT_EQ(cellText(list, 0, 1), "PEN-BLUE");
@@ -153,7 +154,7 @@ TEST_F(OrderEntry, AnOrderWithoutItsCustomerIsRefusedInABoxAndTheFormStays) {
   ASSERT_TRUE(pressButton(listWindow(), "New order..."));
   const HWND form = orderForm();
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(untilWaiting(form, kWait));
+  ASSERT_TRUE(untilLoopWaits(form, kWait));
   EXPECT_EQ(windowText(GetDlgItem(form, 102)), "000041") << "the number from the INI file";
   BoxWatcher boxes(program->processId(), IDOK);
   ASSERT_TRUE(pressButton(form, "Save"));
@@ -161,7 +162,7 @@ TEST_F(OrderEntry, AnOrderWithoutItsCustomerIsRefusedInABoxAndTheFormStays) {
   EXPECT_EQ(boxes.seen()[0].title, "Order Entry");
   EXPECT_NE(boxes.seen()[0].text.find("An order needs a customer"), std::string::npos)
       << boxes.seen()[0].text;
-  EXPECT_TRUE(untilWaiting(form, kWait));
+  EXPECT_TRUE(untilLoopWaits(form, kWait));
   EXPECT_TRUE(IsWindow(form));
 }
 
@@ -178,7 +179,7 @@ TEST_F(OrderEntry, NoInTheQuestionBoxKeepsTheFormAndWritesNothing) {
   ASSERT_TRUE(pressButton(form, "Save"));
   ASSERT_TRUE(boxes.waitFor(1, kWait));
   EXPECT_EQ(boxes.seen()[0].text, "Save order 000041 for Brevlund Office?");
-  EXPECT_TRUE(untilWaiting(form, kWait));
+  EXPECT_TRUE(untilLoopWaits(form, kWait));
   EXPECT_TRUE(IsWindowVisible(form)) << "No leaves the order on the form";
   EXPECT_FALSE(ScratchDirectory::exists(folder->file("ORDERS.DAT")));
 }
@@ -200,7 +201,7 @@ TEST_F(OrderEntry, YesPutsTheTypedOrderIntoTheOrderFileByteForByte) {
 }
 
 TEST_F(OrderEntry, ExitEndsTheProgram) {
-  ASSERT_TRUE(untilWaiting(listWindow(), kWait));
+  ASSERT_TRUE(untilLoopWaits(listWindow(), kWait));
   ASSERT_TRUE(pressButton(listWindow(), "Exit"));
   EXPECT_EQ(program->exitCode(kWait), 0);
 }

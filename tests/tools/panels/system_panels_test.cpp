@@ -19,6 +19,7 @@
 #include "runtime/records/panel_definition.h"
 #include "samples/panels/listed_panels.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/started_program.h"
 
 #ifndef QV_ARTEFACT_FOLDER
@@ -69,7 +70,7 @@ HWND shown(const char* panel, const char* title) {
     ADD_FAILURE() << panel << ": no window \"" << title << "\"";
     return nullptr;
   }
-  EXPECT_TRUE(untilWaiting(window, 10000)) << panel;
+  EXPECT_TRUE(untilLoopWaits(window, 10000)) << panel;
   screenshot(panel);
   return window;
 }
@@ -155,7 +156,7 @@ HWND shownBy(StartedProgram& sample, const ListedPanel& p) {
       },
       20000);
   if (!shown) return nullptr;
-  EXPECT_TRUE(untilWaiting(window, 10000)) << p.name;
+  EXPECT_TRUE(untilLoopWaits(window, 10000)) << p.name;
   return window;
 }
 

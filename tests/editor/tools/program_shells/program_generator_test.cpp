@@ -21,6 +21,7 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/started_program.h"
 #include "tests/support/window_names.h"
@@ -181,7 +182,7 @@ class GeneratorWindow {
           return (dialog_ = topWindow(processId_, "#32770", kTitle)) != nullptr;
         },
         kWait);
-    if (dialog_ != nullptr) untilWaiting(dialog_, kWait);
+    if (dialog_ != nullptr) untilLoopWaits(dialog_, kWait);
     return dialog_;
   }
 
@@ -201,7 +202,7 @@ class GeneratorWindow {
     if (GetForegroundWindow() != dialog_) SetForegroundWindow(dialog_);
     waitUntil([&] { return GetForegroundWindow() == dialog_ || !IsWindow(dialog_); }, kWait);
     PostMessageA(dialog_, WM_NULL, 0, 0);
-    untilWaiting(dialog_, kWait);
+    untilLoopWaits(dialog_, kWait);
   }
   void click(const std::string& caption) const {
     const HWND b = button(caption);
@@ -247,7 +248,7 @@ class GeneratorWindow {
           return found != nullptr;
         },
         kWait);
-    if (found != nullptr) untilWaiting(found, kWait);
+    if (found != nullptr) untilLoopWaits(found, kWait);
     return found;
   }
   // Answers a box whose answer ends the dialog. Under Wine without a window manager the box can
@@ -384,7 +385,7 @@ TEST(ProgramGenerator, EditSelectedTemplateOpensItInNotepad) {
   SendMessageA(text, WM_GETTEXT, sizeof first, reinterpret_cast<LPARAM>(first));
   EXPECT_EQ(std::string(first).rfind("# SAMPLE.QTM", 0), 0u) << first;
   // The dialog went on at once, without waiting for Notepad.
-  EXPECT_TRUE(untilWaiting(start.dialog(), kWait));
+  EXPECT_TRUE(untilLoopWaits(start.dialog(), kWait));
   HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
   ASSERT_NE(process, nullptr);
   TerminateProcess(process, 0);
