@@ -6,9 +6,11 @@ namespace qv {
 
 enum class Simd { None, Sse2 };
 
-// The attribute of a function built with SSE2; nothing where the compiler targets no x86.
+// The attribute of a function built with SSE2; nothing where the compiler targets no x86. Such a
+// function aligns its own frame: 32-bit Windows keeps a stack aligned to 4 bytes only, and a COBOL
+// program may call from a thread of its own, while the vector code needs 16.
 #if defined(__i386__) || defined(__x86_64__)
-#define QV_SSE2_FUNCTION __attribute__((target("sse2")))
+#define QV_SSE2_FUNCTION __attribute__((target("sse2"), force_align_arg_pointer))
 #else
 #define QV_SSE2_FUNCTION
 #endif
