@@ -20,6 +20,7 @@
 #include "editor/model/font_handles.h"
 #include "editor/model/menu_table.h"
 #include "editor/model/message_boxes.h"
+#include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/private_messages.h"
@@ -150,11 +151,43 @@ void notify(const DesignEventCall& call, std::int16_t event, int n) {
   }
 }
 
+// The short name of a type in the trace line of its store; the label keeps to the 35 characters
+// of the trace's label field.
+std::string_view storedTypeName(int type) {
+  switch (type) {
+    case 1: case 20: return "EDIT";
+    case 2: return "CHECK";
+    case 3: return "MLE";
+    case 4: return "RADIO";
+    case 5: return "LIST";
+    case 6: return "COMBO";
+    case 7: return "TEXT";
+    case 8: return "PUSH";
+    case 9: return "IMAGE";
+    case 10: return "GROUP";
+    case 16: return "LVIEW";
+    case 17: return "TREE";
+    case 18: return "HLINE";
+    case 19: return "VLINE";
+    case 22: return "SELCT";
+    case 23: return "PROGR";
+    default: return "OTHER";
+  }
+}
+
+void traceStored(const model::ControlRecord& r) {
+  const std::string label = "Save " + std::string(storedTypeName(r.P2_C_CONTROL_TYPE)) + " control (Type/x/y/cx/cy)";
+  trace().line(label, TraceValue::number(r.P2_C_CONTROL_TYPE), TraceValue::number(static_cast<std::int32_t>(r.P2_C_X)),
+               TraceValue::number(static_cast<std::int32_t>(r.P2_C_Y)), TraceValue::number(r.P2_C_CXDLGUNITS),
+               TraceValue::number(r.P2_C_CYDLGUNITS));
+}
+
 // Stores the working copy as control DS-CONTROL-INDEX, or appends it when that is 0.
 void store(const DesignEventCall& call, std::int16_t event, const model::ControlTypeCapabilities& caps) {
   const model::PanelRecords& m = call.model;
   DesignRecord& d = *call.design;
   DesignState& s = d.DR_DESIGN_STATE;
+  traceStored(s.DS_CONTROL_COPY);
   trace().line("Saving Control Data to DFcot");
   std::int16_t n = s.DS_CONTROL_INDEX;
   const std::int16_t rc = model::QVE_CONTROL_PUT(*m.header, *m.cells, *m.pool, *m.controls, *m.definitions, *m.heap,
@@ -241,8 +274,16 @@ void editControl(const DesignEventCall& call, std::int16_t event) {
   std::memset(d.DR_WORK_TEXT, 0, sizeof d.DR_WORK_TEXT);
   const model::ControlTypeCapabilities caps = model::capabilitiesOf(s.DS_CONTROL_COPY.P2_C_CONTROL_TYPE);
   if (model::hasCaption(caps)) {
-    const std::string label = model::stringText(*m.header, *m.cells, *m.pool, '3', n);
-    std::memcpy(d.DR_WORK_TEXT, label.data(), std::min(label.size(), sizeof d.DR_WORK_TEXT - 1));
+    // A label the store cannot give is said; the dialog then starts with an empty one.
+    model::StringKey key = model::stringKey('3', n);
+    const std::int16_t got = model::QVE_STRING_GET(*m.header, *m.cells, *m.pool, key,
+                                                   std::span<char>(d.DR_WORK_TEXT, sizeof d.DR_WORK_TEXT));
+    if (got != model::kDone) {
+      std::memset(d.DR_WORK_TEXT, 0, sizeof d.DR_WORK_TEXT);
+      char line[64];
+      std::snprintf(line, sizeof line, "Unable to fetch control string. Reason code:%04d", got);
+      model::QVE_EMSG(model::messageLines("QVE-EDIT-Save/Modify", line));
+    }
   }
   d.DR_DIALOG_RESULT = 'I';
   runDialog(call, event, caps);

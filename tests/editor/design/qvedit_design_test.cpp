@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -320,6 +321,15 @@ bool answerDialog(EditorRun& editor, const char* title, bool confirm, bool sheet
   PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
   return waitUntil([&] { return !IsWindow(d); }, kEditorWait);
 }
+// The type, x and y of the one store traced under the label since the cursor; empty unless
+// exactly one such line was written.
+std::vector<long> storeTraced(const EventLogCursor& cursor, const std::string& label) {
+  const std::vector<LogLine> lines = labelled(cursor.newLines(), label);
+  if (lines.size() != 1) return {};
+  std::vector<long> values;
+  for (int k = 1; k <= 3; ++k) values.push_back(std::strtol(lines[0].value(k).c_str(), nullptr, 10));
+  return values;
+}
 // The controls the design-event step was asked the properties of, in turn.
 std::vector<long> propertiesAsked(const EventLogCursor& cursor) { return tracedNumbers(cursor, "Get control properties"); }
 
@@ -343,6 +353,7 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
     ASSERT_TRUE(answerDialog(editor, "Static Text Properties", true));
     ASSERT_TRUE(waitUntil([&] { return control(design, next) != nullptr; }, kEditorWait)) << "no static text";
     EXPECT_EQ(classOf(control(design, next)), "Static");
+    EXPECT_EQ(storeTraced(c, "Save TEXT control (Type/x/y/cx/cy)"), (std::vector<long>{7, unitsX(20), unitsY(300)}));
     ++next;
   }
   // A group box from the toolbar: stored at once with its title.
@@ -378,6 +389,10 @@ TEST_F(DesignWindow, ToolsDrawControlsThatAreStoredSavedAndCompiledAndTheKeysWor
     POINT corner{r.left, r.top};
     ScreenToClient(design, &corner);
     EXPECT_EQ(corner.x % u.x, 0) << corner.x;
+    const std::vector<long> stored = storeTraced(c, "Save EDIT control (Type/x/y/cx/cy)");
+    ASSERT_EQ(stored.size(), 3u) << "the edit's store is not traced once";
+    EXPECT_EQ(stored[0], 1);
+    EXPECT_EQ(stored[1], unitsX((13 + u.x / 2) / u.x * u.x));
     ++next;
   }
 

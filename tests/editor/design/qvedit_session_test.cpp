@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,88 @@ TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
   EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].title << " " << boxes.seen()[0].text;
   ASSERT_TRUE(ended) << "still shown: " << shownWindows(editor.processId()) << "\n" << lastLines(cursor.newLines(), 40);
   EXPECT_EQ(editor.program().exitCode(kEditorWait), 0);
+}
+
+// The MDI client numbers its children from 100 on, in the order they stand, and lists them so in
+// the "&Window" menu; choosing an entry sends the main window that id. Each choice makes that
+// panel's window the active one and its panel the current one, which a Save proves: only its
+// copybook gets a .BAK.
+// Disabled until the main window passes a chosen entry on as the change of window it is: today it
+// reports the id as a menu event of its own, the event is purged, the window left raises its loss of
+// activation into a slot no call takes, and the panel call waiting makes its own window active again,
+// so the Save saves the panel left.
+TEST_F(EditingSession, DISABLED_TheWindowMenuListsTheDesignWindowsByTheirIdsAndActivatesTheOneChosen) {
+  const char* names[] = {"PWINA", "PWINB", "PWINC"};
+  for (const char* name : names) writePanel(folder, name);
+  std::map<std::string, std::string> traced = kTraced;
+  traced["QV32L"] = "9F";  // says when the change of window has reached the editor
+  EditorRun editor(folder + "PWINA.COB", traced);
+  ASSERT_TRUE(editor.dismissSplash());
+  const HWND main = withOneDesignWindow(editor);
+  ASSERT_NE(main, nullptr) << "no design window";
+  {
+    DialogDriver open([&](HWND d) { setControlText(dialogControl(d, kFileNameBox, "Edit"), "\"PWINB.COB\" \"PWINC.COB\""); },
+                      IDOK, editor.processId());
+    ASSERT_TRUE(editor.choose(kOpen, [&] { return open.handled(); })) << "no open dialog";
+  }
+  ASSERT_TRUE(waitUntil([&] { return designWindows(main).size() == 3 && editor.main(0) != nullptr; }, kEditorWait));
+  const HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+  ASSERT_NE(client, nullptr);
+  const auto active = [&] { return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)); };
+  const auto windowOf = [&](const std::string& name) -> HWND {
+    for (HWND w : designWindows(main))
+      if (titleOf(w) == upper(folder + name + ".COB")) return w;
+    return nullptr;
+  };
+  // The window list's ids: one for each design window, 100 on without a gap.
+  const auto listedIds = [&] {
+    std::vector<long> ids;
+    for (HWND w : designWindows(main)) ids.push_back(static_cast<long>(GetWindowLongPtrA(w, GWLP_ID)));
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  const std::vector<long> kListed{100, 101, 102};
+  EXPECT_EQ(listedIds(), kListed);
+
+  const auto chosen = [&](const std::string& name) {
+    const HWND w = windowOf(name);
+    if (w == nullptr) return false;
+    const long id = static_cast<long>(GetWindowLongPtrA(w, GWLP_ID));
+    const EventLogCursor cursor;
+    if (editor.main() == nullptr) return false;
+    PostMessageA(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    EXPECT_TRUE(waitUntil([&] { return active() == w; }, kEditorWait)) << name << " (" << id << ") not active";
+    // A Save taken before the change of window has reached the editor would save the panel left.
+    EXPECT_TRUE(waitUntil([&] {
+      for (const LogLine& l : withLabel(cursor.newLines(), ":Panel gaining focus:"))
+        if (!l.value(2).empty() && std::stol(l.value(2)) != 0) return true;
+      return false;
+    }, kEditorWait)) << "the change of window was not returned to the editor";
+    EXPECT_TRUE(editor.choose(kSave, [&] {
+      for (const char* n : names)
+        if (ScratchDirectory::exists(folder + n + ".BAK")) return true;
+      return false;
+    })) << "nothing saved";
+    bool only = true;
+    for (const char* n : names) {
+      const bool saved = ScratchDirectory::exists(folder + n + ".BAK");
+      EXPECT_EQ(saved, name == n) << n << (saved ? " was saved" : " was not saved") << " when " << name << " was chosen";
+      only = only && saved == (name == n);
+      DeleteFileA((folder + n + ".BAK").c_str());
+    }
+    // The saved panel's window is made anew; the list numbers the three windows again.
+    EXPECT_TRUE(waitUntil([&] {
+      const HWND now = windowOf(name);
+      return now != nullptr && now != w && active() == now && designWindows(main).size() == 3 && editor.main(0) != nullptr;
+    }, kEditorWait)) << name << " not shown again";
+    EXPECT_EQ(listedIds(), kListed);
+    return only;
+  };
+  EXPECT_TRUE(chosen("PWINA"));
+  EXPECT_TRUE(chosen("PWINB"));
+  EXPECT_TRUE(chosen("PWINC"));
+  EXPECT_TRUE(chosen("PWINA"));
+  EXPECT_EQ(editor.exitByMenu(), 0);
 }
 
 // A copybook whose text is changed at its first occurrence of `from`: `cut` characters from there
