@@ -28,8 +28,10 @@ namespace qv::server {
 namespace {
 
 // Logins served in one turn at most, each costing a verifier derivation: the others wait for the
-// next turn, so that a flood of logins never holds every other client for long.
-constexpr int kDerivationsPerTurn = 2;
+// next turn, so that a flood of logins never holds every other client for long. One a turn: the
+// select between two derivations takes in the new arrivals and sorts them in, and a turn without
+// its console drawing costs next to nothing beside a derivation.
+constexpr int kDerivationsPerTurn = 1;
 // A request whose bytes stop coming for this long is given up, and its connection with it.
 constexpr std::int64_t kStalledRequestMs = 5000;
 

@@ -1,5 +1,7 @@
-// The console: ASERVER's fields and buttons, its display every turn and the operator's events.
+// The console: ASERVER's fields and buttons, its display when due and the operator's events.
 #include "server/console.h"
+
+#include <windows.h>
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +40,14 @@ constexpr char kSelected = '1', kNotSelected = '0';
 constexpr char kListShown = 'N';
 constexpr int kCountdownSeconds = 10;
 constexpr std::int16_t kJobListDoubleClick = -5009;
+// Drawing the console costs a busy turn more than serving a request: between the operator's input,
+// events and messages it is drawn at most this often. An idle turn waits longer in its select, so
+// an idle server still draws every turn and the activity arrow steps with it.
+constexpr DWORD kRedrawMs = 180;
+
+// A message or an event's outcome waits to be shown: the next turn draws the console.
+bool drawSoon = true;
+DWORD drawnTick = 0;
 
 const copybook::Item* const kRunModeFields[] = {&ASERVER::SRV_MODE_NORMAL, &ASERVER::SRV_MODE_DENY,
                                                 &ASERVER::SRV_MODE_SHUTDOWN, &ASERVER::SRV_MODE_TERMINATE,
@@ -175,6 +185,7 @@ void showNumber(const copybook::Item& field, std::int64_t value) {
 void setStatusMessage(std::string_view text, std::int16_t destination) {
   setText(panel1().MESSAGE_TEXT, text);
   panel1().MESSAGE_DESTINATION = destination;
+  drawSoon = true;
 }
 
 void setStatusLine(std::string_view text, bool visible) {
@@ -219,6 +230,8 @@ void closeMainWindow() { call(MSERVER::kAreas, DisplayOption::kClose); }
 
 void displayConsole(Server&) {
   call(ASERVER::kAreas, DisplayOption::kDisplayAndReturn);
+  drawSoon = false;
+  drawnTick = GetTickCount();
   // The runtime has drawn both lists: they stay as they are until the log or the job list
   // changes them.
   byteOf(ASERVER::SRV_LOG_LIST_M) = kListShown;
@@ -227,13 +240,26 @@ void displayConsole(Server&) {
 
 std::int16_t consoleEvent() { return panel1().EVENT_ID; }
 
+// Input for the server's windows (a click, a key, a paint, an activation) is taken by the next
+// display. A peek, unlike the queue's status, first takes in what the window system has for them.
+bool inputWaits() {
+  MSG m{};
+  return PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE) != 0;
+}
+
+bool consoleDue() { return drawSoon || inputWaits() || GetTickCount() - drawnTick >= kRedrawMs; }
+
 void consoleStep(Server& s) {
-  fillSocketList(s);
-  showNumber(ASERVER::SRV_LAUNCHING, s.tables.launchCount());
-  refreshJobList(s);
-  showFarmStates(s);
-  displayConsole(s);
-  handleEvent(s, consoleEvent());
+  if (consoleDue()) {
+    fillSocketList(s);
+    showNumber(ASERVER::SRV_LAUNCHING, s.tables.launchCount());
+    refreshJobList(s);
+    showFarmStates(s);
+    displayConsole(s);
+    const std::int16_t event = consoleEvent();
+    if (event != 0) drawSoon = true;
+    handleEvent(s, event);
+  }
   s.console.detailed = byteOf(ASERVER::SRV_LOG_NORMAL) != kSelected;
   automaticShutdown(s);
 }

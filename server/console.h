@@ -1,6 +1,6 @@
 // The server's console, the panel ASERVER inside the main window MSERVER: its fields as the other
 // parts of the server write them, the run-mode and logging buttons they read, and the console step
-// of every turn (show without waiting, then act on the operator's event), with the shutdown
+// of every turn (show without waiting when due, then act on the operator's event), with the shutdown
 // question, About/Version and the automatic shutdown's countdown in CSERVER.
 #pragma once
 
@@ -35,7 +35,8 @@ void closeMainWindow();
 // Shows ASERVER without waiting (DISPLAY-OPTION 1).
 void displayConsole(Server& s);
 std::int16_t consoleEvent();
-// The console step of a turn: the lists, the display, the event.
+// The console step of a turn: the lists, the display and the event when input waits, an event or
+// a message was just shown, or the last display is 180 ms old; then the automatic shutdown.
 void consoleStep(Server& s);
 // The first two steps of the shutdown: the transport's frame buffer, logging off.
 void prepareShutdown(Server& s);

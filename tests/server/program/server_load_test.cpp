@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -174,6 +175,9 @@ TEST_F(ServerLoad, AGoodLoginIsAnsweredInItsTurnWhileTwoHundredConnectionsFlood)
   std::nth_element(floodTimes.begin(), floodTimes.begin() + floodTimes.size() / 2, floodTimes.end());
   const DWORD floodMedian = floodTimes[floodTimes.size() / 2];
   const DWORD bound = std::max<DWORD>({3000, 4 * alone, floodMedian / 4});
+  std::printf("good login during the flood: slowest of %d %lu ms (%lu ms alone), the flood's median login %lu ms\n",
+              tries, static_cast<unsigned long>(slowest), static_cast<unsigned long>(alone),
+              static_cast<unsigned long>(floodMedian));
   EXPECT_LT(slowest, bound) << "the slowest of " << tries << " good logins during the flood (" << alone
                             << " ms alone, the flood's median login " << floodMedian << " ms)";
   EXPECT_EQ(replies, 2 * kLoginConnections);
