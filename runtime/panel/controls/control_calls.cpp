@@ -87,8 +87,17 @@ void invalidate(ProgramTrace& trace, HWND window, const RECT* area) {
   win::invalidateRect(trace.block(), window, area, TRUE);
 }
 
+// CheckDlgButton and CheckRadioButton send BM_SETCHECK; through the kept windows, without
+// CheckDlgButton's search of the panel's children for the button, nor CheckRadioButton's walk over
+// every child window of the panel, each display.
 void checkButton(ProgramTrace& trace, HWND dialog, std::int32_t identifier, std::int32_t state) {
-  win::checkDlgButton(trace.block(), dialog, identifier, state);
+  if (const HWND button = dialogItem(trace, dialog, identifier)) send(trace, button, BM_SETCHECK, state);
+}
+
+void checkRadioGroup(ProgramTrace& trace, HWND dialog, std::int32_t first, std::int32_t last,
+                     std::int32_t checked) {
+  for (std::int32_t identifier = first; identifier <= last; ++identifier)
+    checkButton(trace, dialog, identifier, identifier == checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 HWND nextTabItem(ProgramTrace& trace, HWND dialog, HWND control) {

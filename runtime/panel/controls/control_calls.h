@@ -35,6 +35,9 @@ std::int32_t setWindowLong(ProgramTrace& trace, HWND window, std::int32_t index,
 // The whole client area, or `area` of it (client coordinates), to be painted again with its background.
 void invalidate(ProgramTrace& trace, HWND window, const RECT* area = nullptr);
 void checkButton(ProgramTrace& trace, HWND dialog, std::int32_t identifier, std::int32_t state);
+// Checks `checked` and unchecks the other buttons of the identifiers first to last, as CheckRadioButton.
+void checkRadioGroup(ProgramTrace& trace, HWND dialog, std::int32_t first, std::int32_t last,
+                     std::int32_t checked);
 HWND nextTabItem(ProgramTrace& trace, HWND dialog, HWND control);
 HWND focusWindow(ProgramTrace& trace);
 std::int32_t controlId(ProgramTrace& trace, HWND window);

@@ -91,7 +91,7 @@ void fillRadioButton(ProgramTrace& trace, WindowContext& context, const PanelPar
   int first = c.number, last = c.number;
   while (!groupStart(parts, first) && radioOf(parts, first - 1)) --first;
   while (radioOf(parts, last + 1) && !groupStart(parts, last + 1)) ++last;
-  win::checkRadioButton(trace.block(), context.item(), entryIdentifier(first), entryIdentifier(last), c.identifier);
+  checkRadioGroup(trace, context.window, entryIdentifier(first), entryIdentifier(last), c.identifier);
 }
 
 // The items of a list box or combo box; add, data and selection messages by control.
