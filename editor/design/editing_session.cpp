@@ -12,10 +12,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/base/command_tail.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/base/editor_title.h"
-#include "editor/base/qv_stub.h"
 #include "editor/design/clipboard_commands.h"
 #include "editor/design/commands.h"
 #include "editor/design/context_dialogs.h"
@@ -41,10 +38,13 @@
 #include "editor/design/window_show_state.h"
 #include "editor/model/control_types.h"
 #include "editor/model/editor_variables.h"
-#include "editor/model/folder_files.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
+#include "editor/model/panel_directory.h"
 #include "editor/model/string_store.h"
+#include "floor/command_tail.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/private_messages.h"
@@ -90,7 +90,7 @@ constexpr std::int32_t kFarCorner = 32000;
 constexpr std::int16_t kArrayNothingSelected = 16, kArrayTableFull = 24;
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVE-EDIT");
+  static ProgramTrace t = editorTrace("QVE-EDIT");
   return registered(t);
 }
 
@@ -497,7 +497,7 @@ void Session::panelProperties() {
   if (rebuild) closeDesignWindow();
   model::StringKey key = model::stringKey(model::kClassTitle, 1);
   if (model::QVE_STRING_PUT(h, *model_.cells, *model_.pool, key, untilNul(d.DR_WORK_TEXT, sizeof d.DR_WORK_TEXT)) != 0)
-    model::QVE_XMSG(model::messageLines("QVE-EDIT", "The panel's title was not stored: its strings are full."));
+    QVE_XMSG(messageLines("QVE-EDIT", "The panel's title was not stored: its strings are full."));
   std::int16_t cells = 0;
   for (int k = 0; k < static_cast<int>(std::size(h.STATUS_BAR_CELLS)); ++k) {
     const model::StatusBarCellDefinition& c = h.STATUS_BAR_CELLS[k];
@@ -758,7 +758,7 @@ void Session::newPanel() {
   if (programs_.panelProperties == nullptr) return;
   // A main panel is edited alone: no sheet to fill in for nothing.
   if (panels_.mainPanelIndex > 0) {
-    model::mainPanelNotice();
+    mainPanelNotice();
     return;
   }
   if (panels_.open() != OpenStatus::Opened) return;
@@ -985,7 +985,7 @@ void Session::dispatch(std::int16_t event) {
       // A menu that the runtime opens, or an event that no command stands for: nothing to do.
       return;
   }
-  model::mainPanelNotice();
+  mainPanelNotice();
 }
 
 // The design window's place goes back into the panel before it is saved or closed, as the
@@ -1077,11 +1077,11 @@ bool Session::saveAs() {
     }
     const PanelPath target = splitPanelPath(chosen.path);
     if (!holdsText(target.directory)) {
-      model::QVE_XMSG(model::messageLines("QVE-EDIT", "Target Directory not found: " + target.directory));
+      QVE_XMSG(messageLines("QVE-EDIT", "Target Directory not found: " + target.directory));
       continue;
     }
     if (const std::string problem = panelNameProblem(target.name); !problem.empty()) {
-      model::QVE_XMSG(model::messageLines("QVE-EDIT", problem));
+      QVE_XMSG(messageLines("QVE-EDIT", problem));
       continue;
     }
     return files_.saveAs(savedUnits(), target) == 0;

@@ -6,19 +6,19 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/command_tail.h"
 #include "editor/base/editor_title.h"
+#include "editor/design/recent_captions.h"
 #include "editor/dialogs/known_profiles.h"
 #include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
-#include "editor/model/message_boxes.h"
 #include "editor/shell/design_window_class.h"
 #include "editor/shell/editor_trace.h"
 #include "editor/shell/later_programs.h"
 #include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
-#include "editor/design/recent_captions.h"
+#include "floor/command_tail.h"
+#include "floor/message_boxes.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -156,7 +156,7 @@ bool EditorMain::saveProfileAs() {
                             .filter = {"Application Profiles (*.ini)", "*.ini", "All Files (*.*)", "*.*"}});
   if (!file || !holdsText(file.title) || !holdsText(file.path)) return false;
   if (file.path.size() > dialogs::kLongestProfilePath) {
-    model::QVE_XMSG(model::messageLines("The profile's path is longer than the " +
+    QVE_XMSG(messageLines("The profile's path is longer than the " +
                                             std::to_string(dialogs::kLongestProfilePath) +
                                             " characters the editor keeps:",
                                         file.path.substr(0, 120)));
