@@ -44,7 +44,6 @@
 #include "floor/compiled_panel.h"
 #include "floor/message_boxes.h"
 #include "floor/program_trace.h"
-#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/private_messages.h"
@@ -161,6 +160,10 @@ class Session {
 
  private:
   CompiledPanel design() const { return CompiledPanel(designAreas_); }
+  // The design window's panel call, whose panel-4 is the panel model's addresses in its record.
+  std::int16_t showDesign(std::int16_t option, DesignRecord& d) const {
+    return CompiledPanel(designAreas_, d.DR_MODEL_ADDRESSES).showOnce(option);
+  }
   void start();
   void settle();
   void sessionLoop();
@@ -376,9 +379,7 @@ void Session::openFile(std::string_view path, bool showAtOnce) {
   if (o.mainPanel) {
     main_.show(DisplayOption::kDisplayAndReturn);
   } else {
-    fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
-    QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
-    fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+    showDesign(DisplayOption::kDisplayAndReturn, *panels_.bound().design);
   }
 }
 
@@ -676,9 +677,7 @@ void Session::designCommand(std::int16_t event) {
       if (code == kArrayNothingSelected) notice("You must first select the field(s) you wist to replicate into an array...");
       if (r.header->P2_TYPE != PanelType::kPropertySheet) return;
       // A sheet shows its new controls only once it is made anew.
-      fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
-      QV(designAreas_[0], designAreas_[1], designAreas_[2], d.DR_MODEL_ADDRESSES);
-      fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+      showDesign(DisplayOption::kDisplayAndReturn, d);
       closeDesignWindow();
       return;
     }
@@ -820,9 +819,8 @@ void Session::designTurn() {
   setSwitches(changed);
   if (changed && f.DISPLAY_OPTION == DisplayOption::kDisplay) f.DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
   const std::int16_t option = f.DISPLAY_OPTION;
-  QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
   // An update or a show-and-return is one call; the next one waits.
-  f.DISPLAY_OPTION = DisplayOption::kDisplay;
+  showDesign(option, *panels_.bound().design);
   if (option != DisplayOption::kDisplay) return;
   // No window was made, so the call did not wait: asking again would only spin.
   if (f.HWND == 0 && f.EVENT_ID == 0) {
@@ -1018,9 +1016,7 @@ void Session::closeDesignWindow() {
   }
   const std::int16_t event = fixed().EVENT_ID;
   keepShowState(trace().block(), designAreas_[1], fixed().HWND);
-  fixed().DISPLAY_OPTION = DisplayOption::kClose;
-  QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
-  fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  showDesign(DisplayOption::kClose, *panels_.bound().design);
   releaseDrawingObjects(model_, trace().block());
   fixed().EVENT_ID = event;
 }
