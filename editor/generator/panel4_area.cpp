@@ -314,7 +314,9 @@ class DataArea {
     std::size_t length = 1;
     for (std::size_t i = 0; i < text.size(); ++i)
       if (static_cast<unsigned char>(text[i]) > 0x20) length = i + 1;
-    const std::string picture(trimmed(c.CTL_PICTURE));
+    // A model that lost its PICTURE still has the field's length, which the image gives it.
+    std::string picture(trimmed(c.CTL_PICTURE));
+    if (picture.empty()) picture = "X(" + std::to_string(std::max<int>(c.P2_C_DATA_LENGTH, 1)) + ")";
     const bool numeric = !picture.empty() && (picture[0] == 'S' || picture[0] == '9' || picture[0] == 'V');
     const bool figurative =
         oneOf(trimmed(text), {"ZERO", "ZEROS", "ZEROES", "SPACE", "SPACES", "LOW-VALUE", "LOW-VALUES"});

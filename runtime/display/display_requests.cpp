@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "runtime/display/definition_loading.h"
 #include "runtime/display/message_loop.h"
+#include "runtime/display/message_routing.h"
 #include "runtime/display/panel_timeout.h"
 #include "runtime/display/queue_clearing.h"
 #include "runtime/display/window_creation.h"
@@ -144,7 +145,9 @@ void waitingSteps(DisplayState& s) {
   WindowCell* c = activeCell(s);
   if (c == nullptr) return;
   RuntimeGlobalData& g = s.globals;
-  if (isMdiChild(*c)) {
+  // The window is made the active child again, unless the user moved to another meanwhile: the
+  // loop then returns that change instead of undoing it.
+  if (isMdiChild(*c) && !activationMovedAway(s)) {
     const std::int32_t window = s.active.window;
     win::setFocus(s.block(), window);
     send(s, g.MDI_CLIENT_HWND, WM_MDIACTIVATE, window);

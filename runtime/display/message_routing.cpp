@@ -7,8 +7,10 @@
 
 #include "common/fixed_text.h"
 #include "runtime/display/help_launch.h"
+#include "runtime/display/window_table.h"
 #include "runtime/display/window_teardown.h"
 #include "runtime/entries.h"
+#include "runtime/entries/internal/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/private_messages.h"
 
@@ -158,9 +160,28 @@ void routeEvent(DisplayState& s, const PendingEvent& slot) {
   p1.EVENT_ID = e.id;
 }
 
+bool activationMovedAway(DisplayState& s) {
+  const RuntimeGlobalData& g = s.globals;
+  const PendingEvent& e = g.PENDING_EVENT;
+  if (e.MESSAGE != PrivateMessage::kReturnEvent || e.EVENT_ID != EventId::kInactivated) return false;
+  if (e.CELL_NUMBER != s.active.cell || e.WINDOW != s.active.window || g.MDI_CLIENT_HWND == 0) return false;
+  const std::int32_t now = win::sendMessage(s.block(), g.MDI_CLIENT_HWND, WM_MDIGETACTIVE, 0, nullptr);
+  if (now == 0 || now == s.active.window) return false;
+  const WindowCell* c = cellNumbered(s, cellOfWindow(s, now));
+  return c != nullptr && c->WC_WORKING_SET != s.active.workingSet &&
+         c->WC_WORKING_SET == g.ACTIVATING_WORKING_SET &&
+         std::memcmp(c->WC_PANEL_NAME, g.ACTIVATING_PANEL_NAME, sizeof c->WC_PANEL_NAME) == 0;
+}
+
 bool takePendingEvent(DisplayState& s, bool waiting) {
   RuntimeGlobalData& g = s.globals;
   if (g.PENDING_EVENT.MESSAGE == 0 || g.APPLICATION_ACTIVE_STATE == 'I' || waiting) return false;
+  // A call that does not wait would pass the change of window over; the next call that waits returns it.
+  if (activationMovedAway(s)) {
+    s.trace.line("Window change kept (Event ID/Cell)", TraceValue::number(g.PENDING_EVENT.EVENT_ID),
+                 TraceValue::number(g.PENDING_EVENT.CELL_NUMBER));
+    return false;
+  }
   const PendingEvent e = g.PENDING_EVENT;
   std::memset(&g.PENDING_EVENT, 0, sizeof g.PENDING_EVENT);
   s.trace.line("Global message(2)  (Event ID/Cell)", TraceValue::number(e.EVENT_ID),

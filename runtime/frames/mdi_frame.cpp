@@ -337,6 +337,16 @@ std::int32_t activeChild(const WindowContext& c) {
   return send(clientOf(c), WM_MDIGETACTIVE);
 }
 
+// An entry of the window list that the MDI client keeps in "&Window": its id is the child's own.
+bool listedChild(const WindowContext& c, std::int32_t command) {
+  if (command < kFirstMdiChildIdentifier || command >= kMenuCommandBase) return false;
+  for (std::int32_t child = firstChild(c); isWindow(child);
+       child = win::item(win::getWindow(block(), child, GW_HWNDNEXT))) {
+    if (win::getWindowLong(block(), child, GWL_ID) == command) return true;
+  }
+  return false;
+}
+
 LRESULT menuCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const std::int32_t command = LOWORD(wparam);
   // Menu items carry their event id + 10000; the window menu's ids are events of their own.
@@ -357,6 +367,12 @@ LRESULT menuCommand(WindowContext& c, UINT message, WPARAM wparam, LPARAM lparam
     event = 0;
   } else if (command == SC_RESTORE) {
     frameTrace().line("COMMAND-RESTORE");
+    result = byDefault(c, message, wparam, lparam);
+    event = 0;
+  } else if (listedChild(c, command)) {
+    // The choice is a change of window, which the windows report as their activation moves; the
+    // id is no event of the application's, where it could stand for one of its own.
+    frameTrace().line("WINDOW LIST ENTRY CHOSEN      (ID) ", TraceValue::number(command));
     result = byDefault(c, message, wparam, lparam);
     event = 0;
   } else {

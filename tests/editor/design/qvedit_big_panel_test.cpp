@@ -1,8 +1,9 @@
 // The design window of a panel far larger than the screen on the real QVEDIT.exe: it shows, its
 // scroll bars reach the far corner, and the editor then waits for the user instead of asking the
 // runtime again and again; a design window the user maximised stays maximised when a save makes
-// it anew, and a restored one comes back restored. A design window Windows refuses is told to the
-// user once and its panel closed.
+// it anew, and a restored one comes back restored; the panel's properties OK'd unchanged leave its
+// size as it was, though the design window is smaller. A design window Windows refuses is told to
+// the user once and its panel closed.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tests/editor/design/design_windows.h"
+#include "tests/editor/design/saved_panels.h"
 #include "tests/editor/dialogs/dialog_run.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/event_log_reader.h"
@@ -20,7 +22,7 @@
 namespace qv::test {
 namespace {
 
-constexpr std::int16_t kSave = 354;
+constexpr std::int16_t kSave = 354, kProperties = 386;
 constexpr int kNear = 101, kFar = 102;
 const std::map<std::string, std::string> kTraced = {{"QVE-EDIT", "9F"}, {"QV_11P", "9F"}};
 
@@ -125,6 +127,20 @@ TEST(BigPanel, ShowsScrolledWaitsForTheUserAndKeepsItsMaximisedStateAcrossASave)
   design = designOf(editor, again);
   ASSERT_NE(design, nullptr);
   EXPECT_FALSE(IsZoomed(design));
+
+  // The properties sheet opened and OK'd as it stands, then saved: the panel keeps its size.
+  const auto before = savedPanel(folder, "PBIG");
+  HWND sheet = nullptr;
+  ASSERT_TRUE(editor.choose(kProperties, [&] { return (sheet = editor.waiting("Panel Properties", 0)) != nullptr; }))
+      << "no properties sheet";
+  ASSERT_TRUE(editor.endSheet(sheet, IDOK));
+  ASSERT_NE(designOf(editor), nullptr);
+  DeleteFileA((folder + "PBIG.BAK").c_str());
+  ASSERT_TRUE(editor.choose(kSave, [&] { return ScratchDirectory::exists(folder + "PBIG.BAK"); })) << "no third save";
+  ASSERT_NE(designOf(editor, design), nullptr);
+  const auto after = savedPanel(folder, "PBIG");
+  EXPECT_EQ(after->header.P2_MAX_WIDTH, before->header.P2_MAX_WIDTH);
+  EXPECT_EQ(after->header.P2_MAX_HEIGHT, before->header.P2_MAX_HEIGHT);
   EXPECT_EQ(editor.exitByMenu(), 0);
 }
 

@@ -1,7 +1,8 @@
 // The control property dialogs as QVEDIT.exe opens them, driven as its user drives it: a double
 // click on a control, Enter on the design surface and a control just drawn each open the dialog of
 // the control's type; a confirmed change reaches the design window and the saved copybook (read
-// back and proven by the host's COBOL compiler), a cancelled one changes nothing.
+// back and proven by the host's COBOL compiler), a cancelled one changes nothing. The edit field
+// sheet stays on the page the user is on while a mask is typed after the kind changed.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -20,6 +21,8 @@
 #include "tests/editor/design/dialog_cases.h"
 #include "tests/editor/design/saved_panels.h"
 #include "tests/editor/dialogs/dialog_run.h"
+#include "tests/editor/dialogs/mouse_input.h"
+#include "tests/support/loop_mark.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
@@ -37,6 +40,44 @@ namespace {
 const std::map<std::string, std::string> kTraced = {{"QVE-EDIT", "9F"}, {"QV_11P", "9F"}};
 constexpr std::int16_t kSave = 354, kStaticTextTool = 27, kHorizontalLineTool = 335;
 constexpr int kNameField = 31;  // the edit field sheet's COBOL name
+// The edit field sheet's kinds Numeric and Symbolic-numeric, the masking page's mask kind and mask.
+constexpr int kNumericField = 1, kSymbolicField = 75, kMaskKindField = 76, kMaskField = 77;
+constexpr int kGeneralPage = 0, kMaskingPage = 6;
+
+HWND sheetField(HWND page, int field) {
+  return controlById(page, fieldWindowId(std::string(QV_PANEL_FOLDER) + "\\", "PQVECTL1", field));
+}
+
+// The page in front of the sheet, asked without bringing any page there.
+HWND pageInFront(HWND sheet) {
+  DWORD_PTR w = 0;
+  SendMessageTimeoutA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0, SMTO_NORMAL, 2000, &w);
+  return reinterpret_cast<HWND>(w);
+}
+
+// Numeric, then Symbolic-numeric chosen with the mouse, the masking page's tab taken, a mask kind
+// and a mask typed: the sheet never leaves the masking page. Cancelled, so nothing changes.
+bool maskTypedAfterTheKindChanged(HWND sheet) {
+  const HWND general = showPage(sheet, kGeneralPage), masking = showPage(sheet, kMaskingPage);
+  if (general == nullptr || masking == nullptr) return false;
+  showPage(sheet, kGeneralPage);
+  for (const int kind : {kNumericField, kSymbolicField}) {
+    const HWND radio = sheetField(general, kind);
+    EXPECT_TRUE(mouseClickUntil(radio, [&] { return isChecked(radio); })) << kind;
+    untilLoopWaits(sheet);
+  }
+  const HWND kind = sheetField(masking, kMaskKindField), mask = sheetField(masking, kMaskField);
+  SendMessageA(sheet, PSM_SETCURSEL, kMaskingPage, 0);
+  EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(mask) != FALSE; }, kEditorWait)) << "masking not opened";
+  untilLoopWaits(sheet);
+  const auto leftMasking = [&] { return pageInFront(sheet) != masking; };
+  EXPECT_FALSE(waitUntil(leftMasking, 2000)) << "the sheet went back to its first page";
+  EXPECT_TRUE(typeByMouse(kind, "9", [&] { return textOf(kind) == "9"; }));
+  EXPECT_FALSE(waitUntil(leftMasking, 2000)) << "the sheet left the page while the mask kind was typed";
+  EXPECT_TRUE(typeByMouse(mask, "(999) 999-9999", [&] { return textOf(mask) == "(999) 999-9999"; }));
+  EXPECT_FALSE(waitUntil(leftMasking, 2000)) << "the sheet left the page while the mask was typed";
+  return endSheet(sheet, IDCANCEL);
+}
 
 const CopybookProof& proof() {
   static const CopybookProof p("control_dialogs_qvedit");
@@ -89,6 +130,8 @@ TEST(QveditControlDialogs, EachWayOfAskingOpensTheTypesDialogAndOnlyAConfirmatio
          EXPECT_EQ(textOf(name), "CUST-NAME");
          return typeUntilShown(page, name, "CUST-FULL-NAME") && endSheet(sheet, IDOK);
        }},
+      {"a double click on the edit: a mask typed after the kind changed keeps its page, then cancelled",
+       doubleClick(kEdit), "Edit Control Properties", maskTypedAfterTheKindChanged},
       {"a line drawn opens its dialog and is stored on OK", draw(kHorizontalLineTool, {20, 160}, {200, 160}),
        "Horizontal Line Properties", pressOk},
       {"a static text drawn and its dialog closed: nothing added", draw(kStaticTextTool, {20, 190}, {90, 205}),

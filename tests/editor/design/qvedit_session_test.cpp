@@ -109,12 +109,9 @@ TEST_F(EditingSession, ATailOpensItsCopybookAndTheOpenDialogOpensSeveral) {
 // The MDI client numbers its children from 100 on, in the order they stand, and lists them so in
 // the "&Window" menu; choosing an entry sends the main window that id. Each choice makes that
 // panel's window the active one and its panel the current one, which a Save proves: only its
-// copybook gets a .BAK.
-// Disabled until the main window passes a chosen entry on as the change of window it is: today it
-// reports the id as a menu event of its own, the event is purged, the window left raises its loss of
-// activation into a slot no call takes, and the panel call waiting makes its own window active again,
-// so the Save saves the panel left.
-TEST_F(EditingSession, DISABLED_TheWindowMenuListsTheDesignWindowsByTheirIdsAndActivatesTheOneChosen) {
+// copybook gets a .BAK. A choice may come while the editor is still in calls that do not wait
+// (showing the windows it opened): the change of window reaches it all the same.
+TEST_F(EditingSession, TheWindowMenuListsTheDesignWindowsByTheirIdsAndActivatesTheOneChosen) {
   const char* names[] = {"PWINA", "PWINB", "PWINC"};
   for (const char* name : names) writePanel(folder, name);
   std::map<std::string, std::string> traced = kTraced;

@@ -1,10 +1,11 @@
 // Every kind of panel saved as a copybook and proved by the host's COBOL compiler: every panel
 // type, no fields and many, one language and three, strings around the line and literal limits
 // with both quote kinds and control characters, field values at the edges of their line forms,
-// named colours, menu switches and push buttons, status-bar cells, each time-out type, a property
-// sheet with pages, arrays of 5x1, 3x4 and 1x4, every list kind, a main panel's global block, both
-// continuation styles and both source formats, and the named form of the image. The compiler checks that each compiles, that its areas hold
-// the image and the initial contents, and that every part lies where the image says.
+// fields without a PICTURE, named colours, menu switches and push buttons, status-bar cells, each
+// time-out type, a property sheet with pages, arrays of 5x1, 3x4 and 1x4, every list kind, a main
+// panel's global block, both continuation styles and both source formats, and the named form of
+// the image. The compiler checks that each compiles, that its areas hold the image and the
+// initial contents, and that every part lies where the image says.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -135,6 +136,19 @@ const Case kCases[] = {
      },
      {}},
     {"PABASE", PT::kBase, 1, [](PanelMaker& p) { p.title({""}); }, {}},
+    // A field whose model lost its PICTURE still takes its data length, between two that kept theirs.
+    {"PABLANKP",
+     PT::kPopup,
+     1,
+     [](PanelMaker& p) {
+       p.edit({4, 4, 80, 12}, "CUST-FIRST", 4, "AB");
+       const int blank = p.edit({4, 18, 80, 12}, "CUST-NO-PICTURE", 12, "SMITH");
+       setText(control(p.m.controls, blank).CTL_PICTURE, "");
+       const int empty = p.edit({4, 32, 80, 12}, "CUST-NO-VALUE", 3, "");
+       setText(control(p.m.controls, empty).CTL_PICTURE, "");
+       p.edit({4, 46, 80, 12}, "CUST-LAST", 5, "XYZ");
+     },
+     {}},
     {"PAEDITOR",
      PT::kDesign,
      1,

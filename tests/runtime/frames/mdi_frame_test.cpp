@@ -208,6 +208,35 @@ TEST_F(MdiFrame, WindowMenuArrangesTheChildrenWithoutAnEvent) {
   one.call(DO::kClose);
 }
 
+// The client lists the children it made in "&Window" by their ids, from 100 on; the entry chosen
+// makes its child the active one, and its id is no event of the application's.
+TEST_F(MdiFrame, AWindowListEntryActivatesItsChildWithoutAnEvent) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefMDIChildProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "QvListedChild";
+  RegisterClassA(&wc);
+  const HWND frame = main.window(), c = client(frame);
+  const auto made = [&](const char* title) {
+    MDICREATESTRUCTA m{wc.lpszClassName, title, wc.hInstance, 0, 0, 200, 100, WS_VISIBLE, 0};
+    return reinterpret_cast<HWND>(SendMessageA(c, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&m)));
+  };
+  const HWND one = made("One"), two = made("Two");
+  ASSERT_TRUE(IsWindow(one) && IsWindow(two));
+  const auto active = [&] { return reinterpret_cast<HWND>(SendMessageA(c, WM_MDIGETACTIVE, 0, 0)); };
+  for (const HWND chosen : {one, two}) {
+    const auto id = static_cast<WPARAM>(GetWindowLongA(chosen, GWL_ID));
+    EXPECT_GE(id, 100u);
+    takeQueued(frame, PM::kReturnEvent);
+    SendMessageA(frame, WM_COMMAND, id, 0);
+    EXPECT_EQ(active(), chosen) << id;
+    EXPECT_TRUE(takeQueued(frame, PM::kReturnEvent).empty()) << id << " was reported as an event";
+  }
+  SendMessageA(c, WM_MDIDESTROY, reinterpret_cast<WPARAM>(two), 0);
+  SendMessageA(c, WM_MDIDESTROY, reinterpret_cast<WPARAM>(one), 0);
+  std::memset(&globals().PENDING_EVENT, 0, sizeof globals().PENDING_EVENT);
+}
+
 TEST_F(MdiFrame, ClosingWithChildrenAsksForCloseAllAndStays) {
   TestPanel one = mdiChild("PCHILD1", 1, 10), two = mdiChild("PCHILD2", 2, 60);
   ASSERT_EQ(one.call(DO::kDisplayAndReturn), 0);
