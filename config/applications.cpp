@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "config/list_sources.h"
 #include "config/panel.h"
+#include "config/record_dialog.h"
 #include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
@@ -137,46 +138,30 @@ void QVCMADUP(ServerFiles& files, ApplicationArea& application) {
   Panel d(PSMADDUP::kAreas);
   const ApplicationArea given = application;
   setUp(d, files, application.APP_RECORD);
-  for (;;) {
-    settleAvailability(d);
-    const std::int16_t event = d.show();
-    switch (event) {
-      case PSMADDUP::PSMADDUP_OK:
-        if (complete(d)) {
-          store(d, application.APP_RECORD);
-          d.close();
-          return;
-        }
-        d.message("Missing or invalid Id, Description, or Program", MessageKind::kBarWithBeep);
-        d.setEvent(0);
-        break;
-      case PSMADDUP::PSMADDUP_DELETE:
-        d.message("Are you sure?", MessageKind::kQuestionOkCancel);
-        break;
-      case EventId::kMessageBoxOk:
-      case EventId::kMessageBoxYes:
-        if (files.applications(Operation::kDelete, application) != FileStatus::kOk)
-          reportFailure("Application " + std::string(application.APP_RECORD.APP_ITEM, 4) + " was not deleted.",
-                        "File status " + files.statusCode() + ".");
-        clearToLowValues(application);
-        d.close();
-        return;
-      case PSMADDUP::PSMADDUP_BROWSE:
-        browse(d);
-        break;
-      case PSMADDUP::PSMADDUP_CANCEL:
-        clearToLowValues(application);
-        d.close();
-        return;
-      case EventId::kCloseWindow:
-      case EventId::kCloseAndStop:
-        application = given;
-        d.close();
-        return;
-      default:
-        break;
-    }
-  }
+  runRecordDialog({
+      .panel = d,
+      .okEvent = PSMADDUP::PSMADDUP_OK,
+      .deleteEvent = PSMADDUP::PSMADDUP_DELETE,
+      .cancelEvent = PSMADDUP::PSMADDUP_CANCEL,
+      .missing = "Missing or invalid Id, Description, or Program",
+      .complete = [&] { return complete(d); },
+      .store = [&] { store(d, application.APP_RECORD); },
+      .remove =
+          [&] {
+            if (files.applications(Operation::kDelete, application) != FileStatus::kOk)
+              reportFailure(
+                  "Application " + std::string(application.APP_RECORD.APP_ITEM, 4) + " was not deleted.",
+                  "File status " + files.statusCode() + ".");
+            clearToLowValues(application);
+          },
+      .cancel = [&] { clearToLowValues(application); },
+      .closed = [&] { application = given; },
+      .beforeShow = [&] { settleAvailability(d); },
+      .otherEvent =
+          [&](std::int16_t event) {
+            if (event == PSMADDUP::PSMADDUP_BROWSE) browse(d);
+          },
+  });
 }
 
 void QVCAPBRO(ServerFiles& files, ApplicationArea& application) {
