@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
-#include "runtime/records/list_header.h"
+#include "runtime/records/control_entries.h"
 
 namespace qv::model {
 
