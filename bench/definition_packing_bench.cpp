@@ -32,15 +32,15 @@ std::vector<std::uint8_t> largestImage() {
   h.P2_TYPE = qv::PanelType::kPopup;
   h.P1_LENGTH = 20000;
   h.P4_LENGTH = 8000;
-  h.OFFSET_1_STRINGS = 400;
+  h.PANEL_1_OFFSETS.OFFSET_1_STRINGS = 400;
   constexpr int kControls = 400, kStrings = 801;
   std::size_t at = sizeof h;
-  h.OFFSET_2_SPT_TITLE = static_cast<std::int32_t>(at);
+  h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE = static_cast<std::int32_t>(at);
   for (int i = 0; i < kStrings; ++i, at += 6) {
     const qv::StringPointerEntry e{1 + 12 * i, static_cast<std::int16_t>(i % 3 == 0 ? 0 : 11)};
     std::memcpy(image.data() + at, &e, sizeof e);
   }
-  h.OFFSET_2_CONTROL_OFFSET_TABLE = static_cast<std::int32_t>(at);
+  h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE = static_cast<std::int32_t>(at);
   h.P2_CONTROL_COUNT = kControls;
   for (int i = 0; i < kControls; ++i, at += sizeof(qv::ControlOffsetEntry)) {
     qv::ControlOffsetEntry c{};
@@ -58,14 +58,14 @@ std::vector<std::uint8_t> largestImage() {
     c.P2_C_MASK_NUMB = static_cast<std::uint8_t>(i % 10 == 0 ? 1 + i / 10 : 0);
     std::memcpy(image.data() + at, &c, sizeof c);
   }
-  h.OFFSET_2_CONTROL_DEFINITIONS = static_cast<std::int32_t>(at);
+  h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS = static_cast<std::int32_t>(at);
   for (int i = 0; i < kControls / 7 + 1; ++i, at += sizeof(qv::ListboxRuntimeRecord)) {
     qv::ListboxRuntimeRecord r{};
     r.LIST_HEADER = {i * 212, 212, 0, 2, 12, 0, 10, 20};
     r.LIST_DATA_TYPE = 'A';
     std::memcpy(image.data() + at, &r, sizeof r);
   }
-  h.OFFSET_2_MASK_DEFINITIONS = static_cast<std::int32_t>(at);
+  h.PANEL_2_OFFSETS.OFFSET_2_MASK_DEFINITIONS = static_cast<std::int32_t>(at);
   for (std::size_t i = at; i + 12 < image.size(); i += 40)
     std::memcpy(image.data() + i, "\x80XX/XX/XXXX", 12);
   return image;

@@ -9,6 +9,7 @@
 #include "common/fixed_text.h"
 #include "config/field_states.h"
 #include "config/panels/PSNADDUP.h"
+#include "config/record_dialog.h"
 #include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
@@ -59,40 +60,29 @@ void bindUser(CompiledPanel& d, ServerFiles& files) {
 void QVCNADUP(ServerFiles& files, SubnetRecord& address) {
   CompiledPanel d(PSNADDUP::kAreas);
   setUp(d, address);
-  for (;;) {
-    switch (d.show(DisplayOption::kDisplay)) {
-      case PSNADDUP::PSNADDUP_OK:
-        if (!isBlank(d.bytes(PSNADDUP::ADDR_IP))) {
-          store(d, address);
-          d.show(DisplayOption::kClose);
-          return;
-        }
-        d.message("MISSING SUBNET NUMBER", kMessageBarBeep);
-        d.fixed().EVENT_ID = 0;
-        break;
-      case PSNADDUP::PSNADDUP_DELETE:
-        d.messageBox("Are you sure?", '2', '2');
-        break;
-      case EventId::kMessageBoxOk:
-      case EventId::kMessageBoxYes:
-        if (files.addresses(Operation::kDelete, address) != FileStatus::kOk)
-          reportFailure("Address " + std::string(trimmed(address.SUB_ADDRESS)) + " was not deleted.",
-                        "File status " + files.statusCode() + ".");
-        clearToLowValues(address);
-        d.show(DisplayOption::kClose);
-        return;
-      case PSNADDUP::PSNADDUP_BROWSE_USERS:
-        bindUser(d, files);
-        break;
-      case PSNADDUP::PSNADDUP_CANCEL:
-      case EventId::kCloseWindow:
-      case EventId::kCloseAndStop:
-        d.show(DisplayOption::kClose);
-        return;
-      default:
-        break;
-    }
-  }
+  runRecordDialog({
+      .panel = d,
+      .okEvent = PSNADDUP::PSNADDUP_OK,
+      .deleteEvent = PSNADDUP::PSNADDUP_DELETE,
+      .cancelEvent = PSNADDUP::PSNADDUP_CANCEL,
+      .missing = "MISSING SUBNET NUMBER",
+      .complete = [&] { return !isBlank(d.bytes(PSNADDUP::ADDR_IP)); },
+      .store = [&] { store(d, address); },
+      .remove =
+          [&] {
+            if (files.addresses(Operation::kDelete, address) != FileStatus::kOk)
+              reportFailure("Address " + std::string(trimmed(address.SUB_ADDRESS)) + " was not deleted.",
+                            "File status " + files.statusCode() + ".");
+            clearToLowValues(address);
+          },
+      // Cancel and a closed window leave the record as it came.
+      .cancel = [] {},
+      .closed = [] {},
+      .otherEvent =
+          [&](std::int16_t event) {
+            if (event == PSNADDUP::PSNADDUP_BROWSE_USERS) bindUser(d, files);
+          },
+  });
 }
 
 bool addressesPageEvent(SettingsSheet& s, std::int16_t event) {

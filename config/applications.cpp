@@ -12,6 +12,7 @@
 #include "config/list_sources.h"
 #include "config/panels/PBRAPPS.h"
 #include "config/panels/PSMADDUP.h"
+#include "config/record_dialog.h"
 #include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
@@ -138,46 +139,30 @@ void QVCMADUP(ServerFiles& files, ApplicationArea& application) {
   CompiledPanel d(PSMADDUP::kAreas);
   const ApplicationArea given = application;
   setUp(d, files, application.APP_RECORD);
-  for (;;) {
-    settleAvailability(d);
-    const std::int16_t event = d.show(DisplayOption::kDisplay);
-    switch (event) {
-      case PSMADDUP::PSMADDUP_OK:
-        if (complete(d)) {
-          store(d, application.APP_RECORD);
-          d.show(DisplayOption::kClose);
-          return;
-        }
-        d.message("Missing or invalid Id, Description, or Program", kMessageBarBeep);
-        d.fixed().EVENT_ID = 0;
-        break;
-      case PSMADDUP::PSMADDUP_DELETE:
-        d.messageBox("Are you sure?", '2', '2');
-        break;
-      case EventId::kMessageBoxOk:
-      case EventId::kMessageBoxYes:
-        if (files.applications(Operation::kDelete, application) != FileStatus::kOk)
-          reportFailure("Application " + std::string(application.APP_RECORD.APP_ITEM, 4) + " was not deleted.",
-                        "File status " + files.statusCode() + ".");
-        clearToLowValues(application);
-        d.show(DisplayOption::kClose);
-        return;
-      case PSMADDUP::PSMADDUP_BROWSE:
-        browse(d);
-        break;
-      case PSMADDUP::PSMADDUP_CANCEL:
-        clearToLowValues(application);
-        d.show(DisplayOption::kClose);
-        return;
-      case EventId::kCloseWindow:
-      case EventId::kCloseAndStop:
-        application = given;
-        d.show(DisplayOption::kClose);
-        return;
-      default:
-        break;
-    }
-  }
+  runRecordDialog({
+      .panel = d,
+      .okEvent = PSMADDUP::PSMADDUP_OK,
+      .deleteEvent = PSMADDUP::PSMADDUP_DELETE,
+      .cancelEvent = PSMADDUP::PSMADDUP_CANCEL,
+      .missing = "Missing or invalid Id, Description, or Program",
+      .complete = [&] { return complete(d); },
+      .store = [&] { store(d, application.APP_RECORD); },
+      .remove =
+          [&] {
+            if (files.applications(Operation::kDelete, application) != FileStatus::kOk)
+              reportFailure(
+                  "Application " + std::string(application.APP_RECORD.APP_ITEM, 4) + " was not deleted.",
+                  "File status " + files.statusCode() + ".");
+            clearToLowValues(application);
+          },
+      .cancel = [&] { clearToLowValues(application); },
+      .closed = [&] { application = given; },
+      .beforeShow = [&] { settleAvailability(d); },
+      .otherEvent =
+          [&](std::int16_t event) {
+            if (event == PSMADDUP::PSMADDUP_BROWSE) browse(d);
+          },
+  });
 }
 
 void QVCAPBRO(ServerFiles& files, ApplicationArea& application) {

@@ -16,6 +16,7 @@
 #include "config/panels/PBRUSERS.h"
 #include "config/panels/PSUADDUP.h"
 #include "config/panels/PSUADSET.h"
+#include "config/record_dialog.h"
 #include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
@@ -50,6 +51,8 @@ class UserDialog {
   void setUp();
   void showMenu(int first = 1);
   void menuRequest(std::int16_t event);
+  // The dialog's own events: its menu list and the button that adds to it.
+  void userEvent(std::int16_t event);
   void itemSettings(int entry);
   void addMenuItem();
   bool complete();
@@ -182,55 +185,48 @@ void UserDialog::store() {
 
 void UserDialog::run() {
   setUp();
-  for (;;) {
-    const std::int16_t event = d_.show(DisplayOption::kDisplay);
-    switch (event) {
-      case PSUADDUP::PSUADDUP_OK:
-        if (complete()) {
-          store();
-          d_.show(DisplayOption::kClose);
-          return;
-        }
-        d_.message("Missing Key, Name, or password", kMessageBarBeep);
-        d_.fixed().EVENT_ID = 0;
-        break;
-      case PSUADDUP::PSUADDUP_DELETE_USER:
-        d_.messageBox("Are you sure?", '2', '2');
-        break;
-      case EventId::kMessageBoxOk:
-      case EventId::kMessageBoxYes:
-        // The template of an import names no stored user: nothing to delete is no failure.
-        if (const FileStatus deleted = files_.users(Operation::kDelete, user_);
-            deleted != FileStatus::kOk && deleted != FileStatus::kNotFound)
-          reportFailure("User " + std::string(trimmed(user_.USR_ID)) + " was not deleted.",
-                        "File status " + files_.statusCode() + ".");
-        clearToLowValues(user_);
-        d_.show(DisplayOption::kClose);
-        return;
-      case PSUADDUP::PSUADDUP_ADD_MENU_ITEM:
-        addMenuItem();
-        break;
-      case PSUADDUP::USER_MENU_DBLCLICK: {
-        const std::string key = block_.selectedKey();
-        if (key.size() >= 2 && std::isdigit(static_cast<unsigned char>(key[0])) &&
-            std::isdigit(static_cast<unsigned char>(key[1])))
-          itemSettings((key[0] - '0') * 10 + (key[1] - '0'));
-        break;
-      }
-      case PSUADDUP::USER_MENU_START_AT:
-      case PSUADDUP::USER_MENU_GET_NEXT:
-      case PSUADDUP::USER_MENU_GET_PRIOR:
-        menuRequest(event);
-        break;
-      case PSUADDUP::PSUADDUP_CANCEL:
-      case EventId::kCloseWindow:
-      case EventId::kCloseAndStop:
-        clearToLowValues(user_);
-        d_.show(DisplayOption::kClose);
-        return;
-      default:
-        break;
+  runRecordDialog({
+      .panel = d_,
+      .okEvent = PSUADDUP::PSUADDUP_OK,
+      .deleteEvent = PSUADDUP::PSUADDUP_DELETE_USER,
+      .cancelEvent = PSUADDUP::PSUADDUP_CANCEL,
+      .missing = "Missing Key, Name, or password",
+      .complete = [this] { return complete(); },
+      .store = [this] { store(); },
+      .remove =
+          [this] {
+            // The template of an import names no stored user: nothing to delete is no failure.
+            if (const FileStatus deleted = files_.users(Operation::kDelete, user_);
+                deleted != FileStatus::kOk && deleted != FileStatus::kNotFound)
+              reportFailure("User " + std::string(trimmed(user_.USR_ID)) + " was not deleted.",
+                            "File status " + files_.statusCode() + ".");
+            clearToLowValues(user_);
+          },
+      .cancel = [this] { clearToLowValues(user_); },
+      .closed = [this] { clearToLowValues(user_); },
+      .otherEvent = [this](std::int16_t event) { userEvent(event); },
+  });
+}
+
+void UserDialog::userEvent(std::int16_t event) {
+  switch (event) {
+    case PSUADDUP::PSUADDUP_ADD_MENU_ITEM:
+      addMenuItem();
+      break;
+    case PSUADDUP::USER_MENU_DBLCLICK: {
+      const std::string key = block_.selectedKey();
+      if (key.size() >= 2 && std::isdigit(static_cast<unsigned char>(key[0])) &&
+          std::isdigit(static_cast<unsigned char>(key[1])))
+        itemSettings((key[0] - '0') * 10 + (key[1] - '0'));
+      break;
     }
+    case PSUADDUP::USER_MENU_START_AT:
+    case PSUADDUP::USER_MENU_GET_NEXT:
+    case PSUADDUP::USER_MENU_GET_PRIOR:
+      menuRequest(event);
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,4 +1,4 @@
-// The two name rules and the devices they keep out.
+// The two name rules and the devices they keep out, and a folder as the start of a path.
 #include "converter/legacy/file_names.h"
 
 #include <algorithm>
@@ -33,6 +33,11 @@ bool isProgramFileName(std::string_view name) {
   return std::all_of(name.begin(), name.end(),
                      [](char c) { return upperLetter(c) || digit(c) || c == '-' || c == '_'; }) &&
          !isDeviceName(name);
+}
+
+std::string withBackslash(std::string folder) {
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != ':') folder += '\\';
+  return folder;
 }
 
 }  // namespace qv::legacy

@@ -39,6 +39,7 @@ namespace {
 namespace DO = DisplayOption;
 using legacy::LegacyHeader;
 using legacy::LegacyLibrary;
+using legacy::withBackslash;
 
 static_assert(QVEXPNL1::PANEL_IN_HAND.area == 4 && QVEXPNL1::PANEL_IN_HAND.offset == 0 &&
               QVEXPNL1::PANEL_IN_HAND.length == 20);
@@ -60,11 +61,6 @@ void box(std::string_view heading, std::string_view first, std::string_view seco
 
 std::string argument(const char* field, std::size_t length) {
   return std::string(trimmed(std::string_view(field, length)));
-}
-
-std::string withBackslash(std::string folder) {
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != ':') folder += '\\';
-  return folder;
 }
 
 void setDirectory(char (&field)[255], const std::string& path) {

@@ -33,6 +33,7 @@ namespace {
 
 namespace DO = DisplayOption;
 using legacy::LegacyLibrary;
+using legacy::withBackslash;
 
 static_assert(QVEXPNL0::PRESCAN_PROGRAM.area == 4 && QVEXPNL0::PRESCAN_PROGRAM.offset == 0 &&
               QVEXPNL0::PRESCAN_PROGRAM.length == 20);
@@ -51,11 +52,6 @@ ProgramTrace& trace() {
 
 void box(std::string_view heading, std::string_view first, std::string_view second = {}) {
   QVE_XMSG(messageLines(heading, first.substr(0, kBoxLine), second.substr(0, kBoxLine)));
-}
-
-std::string withBackslash(std::string folder) {
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != ':') folder += '\\';
-  return folder;
 }
 
 // QVEXPNL0 while the sources are read: the program in hand, the share done and Abort, and the

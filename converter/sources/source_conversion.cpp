@@ -22,16 +22,13 @@
 namespace qv::sources {
 namespace {
 
+using legacy::withBackslash;
+
 constexpr std::size_t kBoxLine = 200;
 
 ProgramTrace& trace() {
   static ProgramTrace t = editorTrace("QVEXCODE");
   return registered(t);
-}
-
-std::string withBackslash(std::string folder) {
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != ':') folder += '\\';
-  return folder;
 }
 
 std::string programNameOf(const std::string& name) {

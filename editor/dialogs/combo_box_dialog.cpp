@@ -85,7 +85,7 @@ class ComboBoxDialog : public ControlDialog {
   const CompiledPanel& d_;
   model::ControlRecord& r_;
   std::uint8_t* text_;
-  model::ListDefinitionHead def_{};
+  ListHeader def_{};
   EditSwitches switches_;
 };
 

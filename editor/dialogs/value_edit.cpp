@@ -40,7 +40,7 @@ struct ListShape {
 
 ListShape shapeOf(const model::ControlRecord& r, const std::uint8_t* textArea) {
   ListShape s;
-  model::ListDefinitionHead head;
+  ListHeader head;
   std::memcpy(&head, textArea, sizeof head);
   if (r.P2_C_CONTROL_TYPE == model::kTypeListBox) {
     model::ListBoxDefinition d;
@@ -185,7 +185,7 @@ void QVE_VALUE_EDIT(qv::model::ControlRecord* record, std::uint8_t* textArea, ch
   dialog.fitField(*record);
   // "Done" leaves the definition counting the values written; the rest of it stays as it came.
   const auto count = static_cast<std::int16_t>(dialog.run(listArea, *listSize));
-  std::memcpy(textArea + offsetof(qv::model::ListDefinitionHead, LIST_MAX_ITEMS), &count, sizeof count);
+  std::memcpy(textArea + offsetof(qv::ListHeader, LIST_MAX_ITEMS), &count, sizeof count);
 }
 
 void QVE_VALU() {}

@@ -7,14 +7,15 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
+#include "editor/model/control_colours.h"
 
 namespace qv::generator {
 namespace {
 
+using model::colourNumber;
 using model::NamedColorEntry;
 using model::PanelHeaderRecord;
 
-constexpr int kLargestNumber = 255;  // the copybook holds each number in one byte
 // Red, green and blue 1, 1, 1 is the model's "no colour": the reader gives it to a named colour
 // whose numbers name none of the table, and such an entry keeps the numbers it came with.
 constexpr std::uint8_t kNoColour[3] = {1, 1, 1};
@@ -31,18 +32,6 @@ bool names(const PanelHeaderRecord& h, int value, const std::uint8_t (&rgb)[3], 
 }
 
 }  // namespace
-
-int colourNumber(PanelHeaderRecord& h, const std::uint8_t (&rgb)[3], bool fromLead) {
-  const int lead = fromLead ? h.COLOR_TABLE_LEAD : 0;
-  const int count = tableCount(h);
-  for (int k = std::max(1, lead + 1); k <= count; ++k)
-    if (same(h.COLOR_TRIPLES[k - 1], rgb) && k - lead <= kLargestNumber) return k - lead;
-  const int k = count + 1;
-  if (k > model::kPanelColorLimit || k - lead < 1 || k - lead > kLargestNumber) return 0;
-  std::memcpy(h.COLOR_TRIPLES[k - 1], rgb, 3);
-  h.P2_24BIT_COLOR_COUNT = static_cast<std::int16_t>(k);
-  return k - lead;
-}
 
 bool numberNamedColours(SaveRecords& r) {
   PanelHeaderRecord& h = r.header;

@@ -42,7 +42,7 @@ void writeFieldCountError(CopybookContext& ctx) {
   at33(out, kWillNotCompile, false, true);
 }
 
-void checkPanel1Offset(CopybookContext& ctx, std::int32_t model::Panel1Offsets::*part) {
+void checkPanel1Offset(CopybookContext& ctx, std::int32_t Panel1Offsets::*part) {
   std::int32_t& held = ctx.records.header.PANEL_1_OFFSETS.*part;
   const std::int32_t counted = ctx.counters.panel1.value() - 1;
   if (held == counted) return;

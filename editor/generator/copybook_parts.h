@@ -56,7 +56,7 @@ void writeClosingLine(CopybookContext& ctx);
 void writeFieldCountError(CopybookContext& ctx);  // PGN-01
 // PGN-03 when the bytes of panel-1 written so far differ from the part's offset that the panel
 // header holds; the header then takes the counted value.
-void checkPanel1Offset(CopybookContext& ctx, std::int32_t model::Panel1Offsets::*part);
+void checkPanel1Offset(CopybookContext& ctx, std::int32_t Panel1Offsets::*part);
 void writeValueCutWarning(CopybookContext& ctx);  // PGN-04
 void writeValueLeftOutWarning(CopybookContext& ctx);
 void writeInvalidPageError(CopybookContext& ctx);  // PGN-05

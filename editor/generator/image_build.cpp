@@ -37,11 +37,11 @@ class Image {
 
 void putMasks(Image& image, const PreparedPanel& p) {
   const PanelDefinitionHeader& h = p.header;
-  std::int64_t at = h.OFFSET_2_MASK_DEFINITIONS;
+  std::int64_t at = h.PANEL_2_OFFSETS.OFFSET_2_MASK_DEFINITIONS;
   for (std::size_t k = 0; k < p.masks.size(); ++k) {
     const MaskPointerEntry pointer{static_cast<std::int32_t>(at + 1),
                                    static_cast<std::int16_t>(p.masks[k].size())};
-    image.put(h.OFFSET_2_MASK_POINTER_TABLE + std::int64_t(k * sizeof pointer), pointer);
+    image.put(h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE + std::int64_t(k * sizeof pointer), pointer);
     image.put(at, p.masks[k].data(), p.masks[k].size());
     at += static_cast<std::int64_t>(p.masks[k].size());
   }
@@ -50,7 +50,7 @@ void putMasks(Image& image, const PreparedPanel& p) {
 void putStrings(Image& image, const PreparedPanel& p) {
   for (std::size_t c = 0; c < p.strings.size(); ++c) {
     const StringPointerEntry e{p.strings[c].offset, p.strings[c].length};
-    image.put(p.header.OFFSET_2_SPT_TITLE + std::int64_t(c * sizeof e), e);
+    image.put(p.header.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE + std::int64_t(c * sizeof e), e);
   }
 }
 
@@ -65,7 +65,9 @@ void putControls(Image& image, const SaveRecords& r, const PreparedPanel& p) {
     e.P2_C_CTRL_OFFSET = plan.definition >= 0 ? static_cast<std::uint32_t>(plan.definition) : 0;
     e.P2_C_FONT_NUMBER = plan.font;
     e.P2_C_MASK_NUMB = plan.mask;
-    image.put(p.header.OFFSET_2_CONTROL_OFFSET_TABLE + std::int64_t(n - 1) * std::int64_t(sizeof e), e);
+    image.put(
+        p.header.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE + std::int64_t(n - 1) * std::int64_t(sizeof e),
+        e);
   }
 }
 
@@ -95,7 +97,8 @@ void putTypeRecords(Image& image, const SaveRecords& r, const PreparedPanel& p) 
     for (const auto& [offset, mask] : plan.recordMasks)
       if (offset >= 0 && static_cast<std::size_t>(offset) < record.size())
         record[static_cast<std::size_t>(offset)] = mask;
-    image.put(p.header.OFFSET_2_CONTROL_DEFINITIONS + plan.definition, record.data(), record.size());
+    image.put(p.header.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS + plan.definition, record.data(),
+              record.size());
   }
 }
 
@@ -106,25 +109,27 @@ void putMenus(Image& image, const SaveRecords& r, const PreparedPanel& p) {
     qv::MenuElement m;
     std::memcpy(&m, &element(r.menus, e), offsetof(qv::MenuElement, P2_ME_SWITCH_PNTR));
     m.P2_ME_SWITCH_PNTR = pointers[static_cast<std::size_t>(e - 1)];
-    image.put(p.header.OFFSET_2_MENU_DEFINITIONS + std::int64_t(e - 1) * std::int64_t(sizeof m), m);
+    image.put(
+        p.header.PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS + std::int64_t(e - 1) * std::int64_t(sizeof m), m);
   }
 }
 
 void putPanelTables(Image& image, const SaveRecords& r, const PreparedPanel& p) {
   const PanelDefinitionHeader& h = p.header;
-  for (int k = 0; k < r.pageCount(); ++k) image.put(h.OFFSET_2_PSPAGE_TABLE + 4 * k, r.pages.PAGE_FLAGS[k]);
+  for (int k = 0; k < r.pageCount(); ++k)
+    image.put(h.PANEL_2_OFFSETS.OFFSET_2_PSPAGE_TABLE + 4 * k, r.pages.PAGE_FLAGS[k]);
   for (int k = 0; k < h.P2_STATUSBAR_CELLS; ++k)
-    image.put(h.OFFSET_2_STATUS_BAR_DEF + std::int64_t(k) * 6, r.header.STATUS_BAR_CELLS[k]);
+    image.put(h.PANEL_2_OFFSETS.OFFSET_2_STATUS_BAR_DEF + std::int64_t(k) * 6, r.header.STATUS_BAR_CELLS[k]);
   for (std::size_t k = 0; k < p.fonts.size(); ++k)
-    image.put(h.OFFSET_2_FONT_TABLE + std::int64_t(k * sizeof(qv::FontEntry)), p.fonts[k]);
+    image.put(h.PANEL_2_OFFSETS.OFFSET_2_FONT_TABLE + std::int64_t(k * sizeof(qv::FontEntry)), p.fonts[k]);
   const std::int16_t arrays =
       r.header.ARRAY_COUNT >= 0 && r.header.ARRAY_COUNT <= 9 ? r.header.ARRAY_COUNT : 0;
-  image.put(h.OFFSET_2_ARRAY_TABLE, arrays);
-  image.put(h.OFFSET_2_ARRAY_TABLE + 2, r.header.ARRAYS,
+  image.put(h.PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE, arrays);
+  image.put(h.PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE + 2, r.header.ARRAYS,
             sizeof(ArrayDefinition) * static_cast<std::size_t>(arrays));
-  if (h.OFFSET_2_COLOR_TABLE > 0) {
-    image.put(h.OFFSET_2_COLOR_TABLE, r.header.COLOR_TABLE_LEAD);
-    image.put(h.OFFSET_2_COLOR_TABLE + 2, r.header.COLOR_TRIPLES,
+  if (h.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE > 0) {
+    image.put(h.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE, r.header.COLOR_TABLE_LEAD);
+    image.put(h.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE + 2, r.header.COLOR_TRIPLES,
               3 * static_cast<std::size_t>(h.P2_24BIT_COLOR_COUNT));
   }
 }

@@ -49,33 +49,33 @@ void panel1Fixed(std::vector<char>& area, const SaveRecords& r, const PreparedPa
 void panel1Variable(std::vector<char>& area, const SaveRecords& r, const PreparedPanel& p) {
   const PanelDefinitionHeader& h = p.header;
   if (h.P2_TYPE == PanelType::kPropertySheet)
-    put(area, h.OFFSET_1_VARIABLE, static_cast<std::int16_t>(h.P2_PAGE_COUNT));
-  if (h.OFFSET_1_COLOR_NAMES > 0) {
-    std::int64_t at = h.OFFSET_1_COLOR_NAMES + 2;  // RESTORE-DEFAULT-COLOR stays X'0000'
+    put(area, h.PANEL_1_OFFSETS.OFFSET_1_VARIABLE, static_cast<std::int16_t>(h.P2_PAGE_COUNT));
+  if (h.PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES > 0) {
+    std::int64_t at = h.PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES + 2;  // RESTORE-DEFAULT-COLOR stays X'0000'
     for (int i : p.namedColors) {
       put(area, at, namedColourCode(r.colors.ENTRIES[i]));
       at += 2;
     }
   }
-  if (h.OFFSET_1_MENU_SWITCHES > 0)
-    fill(area, h.OFFSET_1_MENU_SWITCHES, 2 * std::int64_t(p.switches.size()), ' ');
-  if (h.OFFSET_1_STATUSBAR_DEF > 0) {
+  if (h.PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES > 0)
+    fill(area, h.PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES, 2 * std::int64_t(p.switches.size()), ' ');
+  if (h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF > 0) {
     std::int64_t cells = 0;
     for (int k : p.statusCells) cells += r.header.STATUS_BAR_CELLS[k - 1].CELL_SIZE;
-    fill(area, h.OFFSET_1_STATUSBAR_DEF, cells, ' ');
+    fill(area, h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF, cells, ' ');
   }
-  if (h.OFFSET_1_STRINGS > 0)
+  if (h.PANEL_1_OFFSETS.OFFSET_1_STRINGS > 0)
     for (std::size_t c = 0; c < p.strings.size(); ++c) {
       const StringPlace& s = p.strings[c];
       if (s.length <= 0) continue;
-      std::memcpy(area.data() + h.OFFSET_1_STRINGS + s.offset - 1,
+      std::memcpy(area.data() + h.PANEL_1_OFFSETS.OFFSET_1_STRINGS + s.offset - 1,
                   r.pool.TEXT + r.strings.CELLS[c].OFFSET - 1, static_cast<std::size_t>(s.length));
     }
   char timeout[6];
   timeout[0] = r.header.TIMEOUT_TYPE;
   const bool digits = digitsValue(textOf(r.header.TIMEOUT_SECONDS)).has_value();
   std::memcpy(timeout + 1, digits ? r.header.TIMEOUT_SECONDS : "00000", 5);
-  put(area, h.OFFSET_1_TIMEOUTS, timeout);
+  put(area, h.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, timeout);
 }
 
 void panel3Lists(std::vector<char>& area, const SaveRecords& r, const PreparedPanel& p) {

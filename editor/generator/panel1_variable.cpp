@@ -17,7 +17,7 @@ namespace qv::generator {
 namespace {
 
 using namespace qv::model;
-using Offsets = model::Panel1Offsets;
+using Offsets = Panel1Offsets;
 
 constexpr int kContinuation = 47;
 constexpr int kAttributePicture = 55;
@@ -47,14 +47,14 @@ class VariablePortion {
     checkPanel1Offset(ctx_, &Offsets::OFFSET_1_FIELD_ATTRIBUTES);
     attributeTable();
     if (r_.header.P2_FIELD_COUNT != static_cast<int>(ctx_.panel.fields.size())) writeFieldCountError(ctx_);
-    if (h_.OFFSET_1_COLOR_NAMES > 0) namedColors();
-    if (h_.OFFSET_1_MENU_SWITCHES > 0) menuSwitches();
-    if (h_.OFFSET_1_STATUSBAR_DEF > 0) statusCells();
-    if (h_.OFFSET_1_STRINGS > 0) {
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES > 0) namedColors();
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES > 0) menuSwitches();
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF > 0) statusCells();
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_STRINGS > 0) {
       checkPanel1Offset(ctx_, &Offsets::OFFSET_1_STRINGS);
       writePanel1Strings(ctx_);
     }
-    if (h_.OFFSET_1_TIMEOUTS > 0) timeouts();
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS > 0) timeouts();
   }
 
  private:

@@ -129,7 +129,7 @@ class Tables {
     if (count <= 0) return;
     heading("2-MASK-POINTERS");
     for (int k = 1; k <= count; ++k) {
-      const std::int64_t at = h_.OFFSET_2_MASK_POINTER_TABLE + 6 * std::int64_t(k - 1);
+      const std::int64_t at = h_.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE + 6 * std::int64_t(k - 1);
       n_.number("10", "-2-MPTR-" + entryNumber(k, 4), 19, "PIC 9(9) COMP-5", at, 4);
       n_.number("10", "-2-MLNG-" + entryNumber(k, 4), 19, "PIC 9(4) COMP-5", at + 4, 2);
     }
@@ -142,7 +142,7 @@ class Tables {
     heading("2-STRING-POINTERS");
     for (int cell = 1; cell <= total; ++cell) {
       const int l = (cell - 1) / perLanguage + 1, k = (cell - 1) % perLanguage + 1;
-      const std::int64_t at = h_.OFFSET_2_SPT_TITLE + 6 * std::int64_t(cell - 1);
+      const std::int64_t at = h_.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE + 6 * std::int64_t(cell - 1);
       const std::string id = entryNumber(l, 2) + "-" + entryNumber(k, 4);
       n_.number("10", "2-P-" + id, 14, kBinary4, at, 4, VF::Signed);
       n_.number("10", "2-L-" + id, 14, kBinary2, at + 4, 2, VF::Signed);
@@ -180,7 +180,7 @@ class Tables {
       n_.group("10", "-2-COT-" + entryNumber(k, 4));
       comment("  : CONTROL TYPE:", typeName(kControlTypeNames, c.P2_C_CONTROL_TYPE));
       nameComment(c);
-      record("15", h_.OFFSET_2_CONTROL_OFFSET_TABLE + 53 * std::int64_t(k - 1), kEntry);
+      record("15", h_.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE + 53 * std::int64_t(k - 1), kEntry);
     }
   }
 
@@ -197,7 +197,7 @@ class Tables {
     if (count <= 0) return;
     heading("2-MENU-ELEMENTS");
     for (int k = 1; k <= count; ++k) {
-      const std::int64_t at = h_.OFFSET_2_MENU_DEFINITIONS + 20 * std::int64_t(k - 1);
+      const std::int64_t at = h_.PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS + 20 * std::int64_t(k - 1);
       out_.blankLinesBefore(1);
       n_.group("10", "-2-MNU-" + entryNumber(k, 4));
       digit("-2-ME-TYPE        ", at);
@@ -218,13 +218,13 @@ class Tables {
 
   void pages() {
     const int count = h_.P2_PAGE_COUNT;
-    if (count <= 0 || h_.OFFSET_2_PSPAGE_TABLE <= 0) return;
+    if (count <= 0 || h_.PANEL_2_OFFSETS.OFFSET_2_PSPAGE_TABLE <= 0) return;
     heading("2-PROPERTY-SHEET-PAGES");
     for (int k = 1; k <= count; ++k) {
       // Two digits: the table holds 32 pages, and the name stays a word of 30 characters.
       n_.group("10", "-2-PS-PAGE-ELEMENT-" + entryNumber(k, 2));
-      n_.number("15", "-2-PSPT-FLAGS    ", 17, kBinary4, h_.OFFSET_2_PSPAGE_TABLE + 4 * std::int64_t(k - 1),
-                4);
+      n_.number("15", "-2-PSPT-FLAGS    ", 17, kBinary4,
+                h_.PANEL_2_OFFSETS.OFFSET_2_PSPAGE_TABLE + 4 * std::int64_t(k - 1), 4);
     }
   }
 
@@ -339,7 +339,7 @@ class Tables {
         out_.write();
         first = false;
       }
-      definition(k, c, h_.OFFSET_2_CONTROL_DEFINITIONS + plan.definition, length);
+      definition(k, c, h_.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS + plan.definition, length);
     }
   }
 
@@ -348,7 +348,7 @@ class Tables {
     if (count <= 0) return;
     heading("MASK-LIST");
     for (int k = 1; k <= count; ++k) {
-      const std::int64_t pointer = h_.OFFSET_2_MASK_POINTER_TABLE + 6 * std::int64_t(k - 1);
+      const std::int64_t pointer = h_.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE + 6 * std::int64_t(k - 1);
       const std::int64_t at = n_.read(pointer, 4, true) - 1;
       const int m = static_cast<int>(n_.read(pointer + 4, 2, true));
       const std::string head = "PIC X(" + std::to_string(m) + ") VALUE ";
@@ -381,7 +381,7 @@ class Tables {
     heading("STATUS-BAR-CELLS");
     for (int k = 1; k <= count; ++k) {
       n_.group("12", "-2-STATBAR-CELL-" + entryNumber(k, 2));
-      record("15", h_.OFFSET_2_STATUS_BAR_DEF + 6 * std::int64_t(k - 1), kCell);
+      record("15", h_.PANEL_2_OFFSETS.OFFSET_2_STATUS_BAR_DEF + 6 * std::int64_t(k - 1), kCell);
     }
   }
 
@@ -403,7 +403,7 @@ class Tables {
     if (count <= 0) return;
     heading("FONT-TABLE");
     for (int k = 1; k <= count; ++k) {
-      const std::int64_t at = h_.OFFSET_2_FONT_TABLE + 52 * std::int64_t(k - 1);
+      const std::int64_t at = h_.PANEL_2_OFFSETS.OFFSET_2_FONT_TABLE + 52 * std::int64_t(k - 1);
       n_.group("12", "-2-FONT-" + entryNumber(k, 2));
       record("15", at, kMetrics);
       // The face name's 32 bytes as two literals of 16 joined by "&".
@@ -427,7 +427,7 @@ class Tables {
         {"-ARRAY-NONFIELDS  ", kBinary2, 7, 2, VF::Signed},
     };
     heading("ARRAY-TABLE");
-    const std::int64_t at = h_.OFFSET_2_ARRAY_TABLE;
+    const std::int64_t at = h_.PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE;
     n_.number("10", "-ARRAY-COUNT      ", 18, kBinary2, at, 2, VF::Signed);
     const int count = std::clamp<int>(static_cast<int>(n_.read(at, 2, true)), 0, 9);
     for (int k = 1; k <= count; ++k) {
@@ -438,9 +438,9 @@ class Tables {
 
   void colors() {
     const int count = h_.P2_24BIT_COLOR_COUNT;
-    if (count <= 0 || h_.OFFSET_2_COLOR_TABLE <= 0) return;
+    if (count <= 0 || h_.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE <= 0) return;
     heading("COLOR-TABLE");
-    const std::int64_t at = h_.OFFSET_2_COLOR_TABLE;
+    const std::int64_t at = h_.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE;
     n_.number("10", "-BG-OFFSET        ", 18, kBinary2, at, 2, VF::Signed);
     for (int k = 0; k < count; ++k) n_.hex("10", "-COLOR-RGB    ", 14, "PIC XXX", at + 2 + 3 * k, 3);
     for (int k = 0; k < count; ++k) {

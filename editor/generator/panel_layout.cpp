@@ -50,25 +50,26 @@ void placeStrings(SaveRecords& r, PreparedPanel& p, const StringLayout& layout) 
 std::int64_t layOutPanel1(const SaveRecords& r, PreparedPanel& p) {
   PanelDefinitionHeader& h = p.header;
   std::int64_t at = kPanel1FixedLength;
-  h.OFFSET_1_VARIABLE = static_cast<std::int32_t>(at);
+  h.PANEL_1_OFFSETS.OFFSET_1_VARIABLE = static_cast<std::int32_t>(at);
   if (h.P2_TYPE == PanelType::kPropertySheet) at += 2 + h.P2_PAGE_COUNT;
-  h.OFFSET_1_FIELD_ATTRIBUTES = static_cast<std::int32_t>(at);
+  h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES = static_cast<std::int32_t>(at);
   at += 5 * std::max<std::int64_t>(r.header.P2_FIELD_COUNT, 0);
   const auto part = [&at](std::int32_t& offset, std::int64_t length) {
     offset = length > 0 ? static_cast<std::int32_t>(at) : 0;
     at += length;
   };
   // RESTORE-DEFAULT-COLOR comes first in the named colours.
-  part(h.OFFSET_1_COLOR_NAMES, p.namedColors.empty() ? 0 : 2 + 2 * std::int64_t(p.namedColors.size()));
-  part(h.OFFSET_1_MENU_SWITCHES, 2 * std::int64_t(p.switches.size()));
+  part(h.PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES,
+       p.namedColors.empty() ? 0 : 2 + 2 * std::int64_t(p.namedColors.size()));
+  part(h.PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES, 2 * std::int64_t(p.switches.size()));
   std::int64_t cells = 0;
   for (int k : p.statusCells) cells += r.header.STATUS_BAR_CELLS[k - 1].CELL_SIZE;
-  part(h.OFFSET_1_STATUSBAR_DEF, cells);
-  part(h.OFFSET_1_STRINGS, p.stringsLength);
-  part(h.OFFSET_1_TIMEOUTS, kTimeoutLength);
+  part(h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF, cells);
+  part(h.PANEL_1_OFFSETS.OFFSET_1_STRINGS, p.stringsLength);
+  part(h.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, kTimeoutLength);
   // Two switch characters per element: the pointer names the first, counted from 1.
   for (std::size_t k = 0; k < p.switches.size(); ++k)
-    p.switches[k].pointer = h.OFFSET_1_MENU_SWITCHES + 1 + 2 * static_cast<std::int32_t>(k);
+    p.switches[k].pointer = h.PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES + 1 + 2 * static_cast<std::int32_t>(k);
   return at;
 }
 
@@ -92,21 +93,24 @@ std::int64_t layOutImage(const SaveRecords& r, PreparedPanel& p, const StringLay
     offset = static_cast<std::int32_t>(std::min<std::int64_t>(at, INT32_MAX));
     at += length;
   };
-  table(h.OFFSET_2_MASK_POINTER_TABLE, kPointerEntry * std::int64_t(p.masks.size()));
-  table(h.OFFSET_2_SPT_TITLE, kPointerEntry * std::int64_t(p.strings.size()));
+  table(h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE, kPointerEntry * std::int64_t(p.masks.size()));
+  table(h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, kPointerEntry * std::int64_t(p.strings.size()));
   const auto classTable = [&](std::int32_t& offset, char cls) {
-    offset = h.OFFSET_2_SPT_TITLE + static_cast<std::int32_t>(kPointerEntry * (layout.position(cls, 1) - 1));
+    offset = h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE +
+             static_cast<std::int32_t>(kPointerEntry * (layout.position(cls, 1) - 1));
   };
-  classTable(h.OFFSET_2_SPT_MENU, kClassMenuText);
-  classTable(h.OFFSET_2_SPT_CONTROL_LABELS, kClassLabel);
-  classTable(h.OFFSET_2_SPT_FIELD_HELP, kClassFieldHelp);
-  classTable(h.OFFSET_2_SPT_PAGE_TITLES, kClassPageTitle);
-  classTable(h.OFFSET_2_SPT_EXTRA_STRINGS, kClassExtra);
-  classTable(h.OFFSET_2_SPT_TOOLTIPS, kClassTooltip);
-  classTable(h.OFFSET_2_SPT_STATUSBAR, kClassStatusBar);
-  table(h.OFFSET_2_CONTROL_OFFSET_TABLE, std::int64_t{sizeof(ControlOffsetEntry)} * r.controlCount());
-  table(h.OFFSET_2_MENU_DEFINITIONS, std::int64_t{sizeof(qv::MenuElement)} * r.menuCount());
-  table(h.OFFSET_2_PSPAGE_TABLE, std::int64_t{sizeof(PropertySheetPageEntry)} * r.pageCount());
+  classTable(h.PANEL_2_OFFSETS.OFFSET_2_SPT_MENU, kClassMenuText);
+  classTable(h.PANEL_2_OFFSETS.OFFSET_2_SPT_CONTROL_LABELS, kClassLabel);
+  classTable(h.PANEL_2_OFFSETS.OFFSET_2_SPT_FIELD_HELP, kClassFieldHelp);
+  classTable(h.PANEL_2_OFFSETS.OFFSET_2_SPT_PAGE_TITLES, kClassPageTitle);
+  classTable(h.PANEL_2_OFFSETS.OFFSET_2_SPT_EXTRA_STRINGS, kClassExtra);
+  classTable(h.PANEL_2_OFFSETS.OFFSET_2_SPT_TOOLTIPS, kClassTooltip);
+  classTable(h.PANEL_2_OFFSETS.OFFSET_2_SPT_STATUSBAR, kClassStatusBar);
+  table(h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE,
+        std::int64_t{sizeof(ControlOffsetEntry)} * r.controlCount());
+  table(h.PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS, std::int64_t{sizeof(qv::MenuElement)} * r.menuCount());
+  table(h.PANEL_2_OFFSETS.OFFSET_2_PSPAGE_TABLE,
+        std::int64_t{sizeof(PropertySheetPageEntry)} * r.pageCount());
   std::int64_t definitions = 0;
   for (int n = 1; n <= r.controlCount(); ++n) {
     const int length = capabilitiesOf(control(r.controls, n).P2_C_CONTROL_TYPE).IMAGE_BLOCK_LENGTH;
@@ -114,17 +118,20 @@ std::int64_t layOutImage(const SaveRecords& r, PreparedPanel& p, const StringLay
     p.controls[static_cast<std::size_t>(n - 1)].definition = static_cast<std::int32_t>(definitions);
     definitions += length;
   }
-  table(h.OFFSET_2_CONTROL_DEFINITIONS, definitions);
+  table(h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS, definitions);
   std::int64_t maskBytes = 0;
   for (const auto& m : p.masks) maskBytes += static_cast<std::int64_t>(m.size());
-  table(h.OFFSET_2_MASK_DEFINITIONS, maskBytes);
-  table(h.OFFSET_2_STATUS_BAR_DEF, std::int64_t{sizeof(StatusBarCell)} * h.P2_STATUSBAR_CELLS);
-  table(h.OFFSET_2_FONT_TABLE, std::int64_t{sizeof(qv::FontEntry)} * std::int64_t(p.fonts.size()));
-  table(h.OFFSET_2_ARRAY_TABLE,
+  table(h.PANEL_2_OFFSETS.OFFSET_2_MASK_DEFINITIONS, maskBytes);
+  table(h.PANEL_2_OFFSETS.OFFSET_2_STATUS_BAR_DEF,
+        std::int64_t{sizeof(StatusBarCell)} * h.P2_STATUSBAR_CELLS);
+  table(h.PANEL_2_OFFSETS.OFFSET_2_FONT_TABLE,
+        std::int64_t{sizeof(qv::FontEntry)} * std::int64_t(p.fonts.size()));
+  table(h.PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE,
         sizeof(ArrayTableHead) + std::int64_t{sizeof(ArrayEntry)} * arrayCount(r.header));
-  h.OFFSET_2_COLOR_TABLE = 0;
+  h.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE = 0;
   if (const int colors = colorCount(r.header); colors > 0)
-    table(h.OFFSET_2_COLOR_TABLE, sizeof(ColorTableHead) + std::int64_t{sizeof(ColorRgb) + 4} * colors);
+    table(h.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE,
+          sizeof(ColorTableHead) + std::int64_t{sizeof(ColorRgb) + 4} * colors);
   return at;
 }
 
@@ -165,12 +172,10 @@ void copyHeaderWords(const PanelHeaderRecord& m, PanelDefinitionHeader& h, const
   std::memcpy(h.P2_SPARE_FIXED_PART, m.P2_SPARE_FIXED_PART, sizeof h.P2_SPARE_FIXED_PART);
 }
 
-// The model keeps the image's 164 bytes of offsets at +134.
+// The model keeps the image's offsets as the image holds them.
 void storeOffsets(PanelHeaderRecord& m, const PanelDefinitionHeader& h) {
-  static_assert(sizeof(Panel1Offsets) + sizeof(Panel2Offsets) ==
-                offsetof(PanelDefinitionHeader, P2_VERSION) -
-                    offsetof(PanelDefinitionHeader, OFFSET_1_TIMEOUTS));
-  std::memcpy(&m.PANEL_1_OFFSETS, &h.OFFSET_1_TIMEOUTS, sizeof m.PANEL_1_OFFSETS + sizeof m.PANEL_2_OFFSETS);
+  m.PANEL_1_OFFSETS = h.PANEL_1_OFFSETS;
+  m.PANEL_2_OFFSETS = h.PANEL_2_OFFSETS;
 }
 
 void checkLimit(PreparedPanel& p, std::int64_t length, std::uint32_t limit, const char* area) {

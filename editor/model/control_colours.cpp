@@ -1,39 +1,20 @@
-// The table entry of a colour, found or added, and its number counted from the table's start or
-// from its leading value.
+// The number of a colour in the panel's colour table, found or entered, counted from the table's
+// start or from its leading value, and the control and panel colours set through it.
 #include "editor/model/control_colours.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace qv::model {
 namespace {
 
-constexpr int kLargestNumber = 255;
-
-bool same(const std::uint8_t* t, const ColorSlot& rgb) { return t[0] == rgb.RED && t[1] == rgb.GREEN && t[2] == rgb.BLUE; }
-
-// The colour's entry of the table (from 1), added when missing; 0 when the table is full.
-int entryOf(PanelHeaderRecord& h, const ColorSlot& rgb) {
-  const int count = h.P2_24BIT_COLOR_COUNT;
-  for (int k = 1; k <= count && k <= kPanelColorLimit; ++k)
-    if (same(h.COLOR_TRIPLES[k - 1], rgb)) return k;
-  if (count < 0 || count >= kPanelColorLimit) return 0;
-  std::uint8_t* t = h.COLOR_TRIPLES[count];
-  t[0] = rgb.RED, t[1] = rgb.GREEN, t[2] = rgb.BLUE;
-  h.P2_24BIT_COLOR_COUNT = static_cast<std::int16_t>(count + 1);
-  return count + 1;
-}
-
 // The number naming the colour; 0 for none, -1 when it cannot be named.
 int numberOf(PanelHeaderRecord& h, const ColorSlot& rgb, bool fromLead) {
   if (noColor(rgb)) return 0;
-  const int count = h.P2_24BIT_COLOR_COUNT;
-  const int k = entryOf(h, rgb);
-  const int n = fromLead ? k - h.COLOR_TABLE_LEAD : k;
-  if (k == 0 || n < 1 || n > kLargestNumber) {
-    h.P2_24BIT_COLOR_COUNT = static_cast<std::int16_t>(count);  // an entry nothing names goes again
-    return -1;
-  }
-  return n;
+  const std::uint8_t triple[3] = {rgb.RED, rgb.GREEN, rgb.BLUE};
+  const int n = colourNumber(h, triple, fromLead);
+  return n == 0 ? -1 : n;
 }
 
 void setSlot(ColorSlot& slot, const ColorSlot& rgb) {
@@ -52,6 +33,20 @@ bool setControlColour(PanelHeaderRecord& h, ControlRecord& c, int k, const Color
 }
 
 }  // namespace
+
+int colourNumber(PanelHeaderRecord& h, const std::uint8_t (&rgb)[3], bool fromLead) {
+  const int lead = fromLead ? h.COLOR_TABLE_LEAD : 0;
+  const int count = std::clamp<int>(h.P2_24BIT_COLOR_COUNT, 0, kPanelColorLimit);
+  // An entry at or below the leading value, or too far on, is not one this number can name; the
+  // colour is then entered again where a number reaches it.
+  for (int k = std::max(1, lead + 1); k <= count && k - lead <= kLargestColourNumber; ++k)
+    if (std::memcmp(h.COLOR_TRIPLES[k - 1], rgb, 3) == 0) return k - lead;
+  const int k = count + 1;
+  if (k > kPanelColorLimit || k - lead < 1 || k - lead > kLargestColourNumber) return 0;
+  std::memcpy(h.COLOR_TRIPLES[k - 1], rgb, 3);
+  h.P2_24BIT_COLOR_COUNT = static_cast<std::int16_t>(k);
+  return k - lead;
+}
 
 bool setFirstColour(PanelHeaderRecord& h, ControlRecord& c, const ColorSlot& rgb) { return setControlColour(h, c, 0, rgb); }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
+#include "runtime/records/control_entries.h"
 
 namespace qv::model {
 
@@ -17,24 +18,8 @@ struct FieldDescription {
 };
 QV_RECORD_SIZE(FieldDescription, 39);
 
-// The common head of every list type's definition block.
-struct ListDefinitionHead {
-  std::int32_t LIST_OFFSET;     // the segment starts at heap byte LIST_OFFSET (from 0)
-  std::int32_t LIST_LENGTH;     // the segment's total size
-  std::int16_t LIST_OFST_CUST;  // segment position of the work part (list view 2, others 0)
-  std::int16_t LIST_OFST_SELS;  // segment position of the selection bytes
-  std::int16_t LIST_OFST_ITMS;  // segment position of the first entry
-  std::int16_t LIST_OFST_FUTR;  // 0
-  std::int16_t LIST_MAX_ITEMS;
-  std::int16_t LIST_ITEM_SIZE;
-};
-QV_RECORD_SIZE(ListDefinitionHead, 20);
-QV_FIELD_AT(ListDefinitionHead, LIST_OFST_CUST, 8);
-QV_FIELD_AT(ListDefinitionHead, LIST_MAX_ITEMS, 16);
-QV_FIELD_AT(ListDefinitionHead, LIST_ITEM_SIZE, 18);
-
 struct ListBoxDefinition {
-  ListDefinitionHead HEAD;
+  ListHeader HEAD;
   char LIST_DATA_TYPE;
   std::uint8_t LIST_MASK_NUMB;
   FieldDescription ENTRY_FIELD;
@@ -42,13 +27,13 @@ struct ListBoxDefinition {
 QV_RECORD_SIZE(ListBoxDefinition, 61);
 
 struct ValidatedEditDefinition {
-  ListDefinitionHead HEAD;
+  ListHeader HEAD;
   char LIST_RANGE_SEP;
 };
 QV_RECORD_SIZE(ValidatedEditDefinition, 21);
 
 struct TreeViewDefinition {
-  ListDefinitionHead HEAD;
+  ListHeader HEAD;
   std::int16_t TREE_DATA_LNGH;
   char TREE_DRAG_SWIT;
   char TREE_SELC_SWIT;
@@ -90,7 +75,7 @@ QV_RECORD_SIZE(ListViewColumnDescription, 59);
 constexpr int kListViewColumnLimit = 15;
 
 struct ListViewDefinition {
-  ListDefinitionHead HEAD;
+  ListHeader HEAD;
   std::int16_t LVEW_COLUMNS;  // at most 15
   std::int16_t LVEW_EVNT_GET;
   std::int16_t LVEW_EVNT_STRT;
@@ -119,7 +104,7 @@ constexpr int kListDefinitionLength = 1282;
 
 // A list definition of any list type, as long as the longest (a list view's).
 union ListDefinition {
-  ListDefinitionHead HEAD;
+  ListHeader HEAD;
   ListBoxDefinition LIST_BOX;
   ValidatedEditDefinition VALIDATED_EDIT;
   TreeViewDefinition TREE_VIEW;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/record_layout.h"
+#include "runtime/records/panel_offsets.h"
 
 namespace qv::model {
 
@@ -59,44 +60,6 @@ constexpr std::int16_t kLoadLaterEditor = 8;
 constexpr std::int16_t kLoadRepaired = 64;
 constexpr std::int16_t kLoadUnreadable = 128;
 constexpr std::int16_t kLoadNotAPanel = 256;
-
-// The image offsets of the panel-1 parts, as the image header holds them.
-struct Panel1Offsets {
-  std::int32_t OFFSET_1_TIMEOUTS;
-  std::int32_t OFFSET_1_STRINGS;
-  std::int32_t OFFSET_1_VARIABLE;
-  std::int32_t OFFSET_1_FIELD_ATTRIBUTES;
-  std::int32_t OFFSET_1_MENU_SWITCHES;
-  std::int32_t OFFSET_1_TOOLBAR_DEF;
-  std::int32_t OFFSET_1_STATUSBAR_DEF;
-  std::int32_t OFFSET_1_COLOR_NAMES;
-  std::int32_t OFFSET_1_SPARE[5];
-};
-QV_RECORD_SIZE(Panel1Offsets, 52);
-
-// The image offsets of the panel-2 tables.
-struct Panel2Offsets {
-  std::int32_t OFFSET_2_MASK_POINTER_TABLE;
-  std::int32_t OFFSET_2_SPT_TITLE;
-  std::int32_t OFFSET_2_SPT_MENU;
-  std::int32_t OFFSET_2_SPT_CONTROL_LABELS;
-  std::int32_t OFFSET_2_SPT_FIELD_HELP;
-  std::int32_t OFFSET_2_SPT_PAGE_TITLES;
-  std::int32_t OFFSET_2_SPT_EXTRA_STRINGS;
-  std::int32_t OFFSET_2_SPT_TOOLTIPS;
-  std::int32_t OFFSET_2_SPT_STATUSBAR;
-  std::int32_t OFFSET_2_CONTROL_OFFSET_TABLE;
-  std::int32_t OFFSET_2_PSPAGE_TABLE;
-  std::int32_t OFFSET_2_CONTROL_DEFINITIONS;
-  std::int32_t OFFSET_2_MENU_DEFINITIONS;
-  std::int32_t OFFSET_2_MASK_DEFINITIONS;
-  std::int32_t OFFSET_2_STATUS_BAR_DEF;
-  std::int32_t OFFSET_2_FONT_TABLE;
-  std::int32_t OFFSET_2_ARRAY_TABLE;
-  std::int32_t OFFSET_2_COLOR_TABLE;
-  std::int32_t OFFSET_2_SPARE[10];
-};
-QV_RECORD_SIZE(Panel2Offsets, 112);
 
 // One status-bar cell in the image's status-bar layout.
 struct StatusBarCellDefinition {

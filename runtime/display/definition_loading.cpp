@@ -105,7 +105,7 @@ void refreshCopies(DisplayState& s, int cellNumber) {
     copyIntoBlock(s, static_cast<std::int32_t>(c.WC_PANEL_4_COPY), s.panel4,
                   static_cast<std::size_t>(c.WC_PANEL_4_LENGTH));
   }
-  const std::int32_t attributes = s.header().OFFSET_1_FIELD_ATTRIBUTES;
+  const std::int32_t attributes = s.header().PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES;
   if (c.WC_ATTRIBUTE_COPY != 0 && attributes > 0) {
     const std::size_t length =
         static_cast<std::size_t>(std::max<std::int16_t>(s.header().P2_FIELD_COUNT, 0)) *

@@ -37,7 +37,7 @@ std::optional<PanelTimeout> panelTimeout(DisplayState& s) {
   if (s.image == nullptr || s.panel1 == nullptr || formatLevel(s.image) < kFirstFormatWithTimeouts)
     return std::nullopt;
   const PanelDefinitionHeader& h = s.header();
-  const std::int32_t offset = h.OFFSET_1_TIMEOUTS;
+  const std::int32_t offset = h.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS;
   const std::uint32_t panel1Length = std::min<std::uint32_t>(h.P1_LENGTH, kLargestPanel1);
   if (offset <= 0 || static_cast<std::uint32_t>(offset) + kTimeoutBlockLength > panel1Length)
     return std::nullopt;

@@ -76,9 +76,9 @@ struct SheetAreas {
 // The 5 attribute bytes of field n (1-based) in panel-1, when they lie inside it.
 char* attributes(const SheetAreas& a, int field) {
   const PanelDefinitionHeader& h = *a.header;
-  if (h.OFFSET_1_FIELD_ATTRIBUTES <= 0 || field < 1) return nullptr;
-  const std::uint32_t at =
-      static_cast<std::uint32_t>(h.OFFSET_1_FIELD_ATTRIBUTES) + static_cast<std::uint32_t>(field - 1) * 5;
+  if (h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES <= 0 || field < 1) return nullptr;
+  const std::uint32_t at = static_cast<std::uint32_t>(h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES) +
+                           static_cast<std::uint32_t>(field - 1) * 5;
   if (at + 5 > h.P1_LENGTH) return nullptr;
   return a.panel1 + at;
 }

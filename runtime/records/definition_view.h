@@ -65,20 +65,23 @@ class BasicDefinitionView {
 
   std::span<Rec<ControlOffsetEntry>> controls() const {
     if (!valid()) return {};
-    return table<ControlOffsetEntry>(header().OFFSET_2_CONTROL_OFFSET_TABLE, header().P2_CONTROL_COUNT);
+    return table<ControlOffsetEntry>(header().PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE,
+                                     header().P2_CONTROL_COUNT);
   }
   // Control n, 1-based; nullptr outside the table.
   Rec<ControlOffsetEntry>* control(int n) const { return nth(controls(), n); }
 
   std::span<Rec<MenuElement>> menuElements() const {
     if (!valid()) return {};
-    return table<MenuElement>(header().OFFSET_2_MENU_DEFINITIONS, header().P2_MENU_ITEM_COUNT);
+    return table<MenuElement>(header().PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS,
+                              header().P2_MENU_ITEM_COUNT);
   }
   Rec<MenuElement>* menuElement(int n) const { return nth(menuElements(), n); }
 
   std::span<Rec<MaskPointerEntry>> maskPointers() const {
     if (!valid()) return {};
-    return table<MaskPointerEntry>(header().OFFSET_2_MASK_POINTER_TABLE, header().P2_MASK_COUNT);
+    return table<MaskPointerEntry>(header().PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE,
+                                   header().P2_MASK_COUNT);
   }
   // The stored bytes of field mask k (1-based); empty when k names no mask or the mask lies outside.
   std::span<Byte> storedMask(int k) const {
@@ -88,20 +91,22 @@ class BasicDefinitionView {
 
   std::span<Rec<PropertySheetPageEntry>> pages() const {
     if (!valid()) return {};
-    return table<PropertySheetPageEntry>(header().OFFSET_2_PSPAGE_TABLE, header().P2_PAGE_COUNT);
+    return table<PropertySheetPageEntry>(header().PANEL_2_OFFSETS.OFFSET_2_PSPAGE_TABLE,
+                                         header().P2_PAGE_COUNT);
   }
   std::span<Rec<StatusBarCell>> statusBarCells() const {
     if (!valid()) return {};
-    return table<StatusBarCell>(header().OFFSET_2_STATUS_BAR_DEF, header().P2_STATUSBAR_CELLS);
+    return table<StatusBarCell>(header().PANEL_2_OFFSETS.OFFSET_2_STATUS_BAR_DEF,
+                                header().P2_STATUSBAR_CELLS);
   }
   std::span<Rec<FontEntry>> fonts() const {
     if (!valid()) return {};
-    return table<FontEntry>(header().OFFSET_2_FONT_TABLE, header().P2_FONT_COUNT);
+    return table<FontEntry>(header().PANEL_2_OFFSETS.OFFSET_2_FONT_TABLE, header().P2_FONT_COUNT);
   }
   // The array table's entries, counted by its own first field.
   std::span<Rec<ArrayEntry>> arrays() const {
     if (!valid()) return {};
-    const std::int64_t at = header().OFFSET_2_ARRAY_TABLE;
+    const std::int64_t at = header().PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE;
     const auto head = table<ArrayTableHead>(at, 1);
     if (head.empty()) return {};
     return table<ArrayEntry>(at + std::int64_t{sizeof(ArrayTableHead)}, head[0].ARRAY_COUNT);
@@ -109,7 +114,7 @@ class BasicDefinitionView {
   // The colour table: its head, the RGB entries and the brush slots, each empty when outside.
   Rec<ColorTableHead>* colorTableHead() const {
     if (!valid()) return nullptr;
-    const auto head = table<ColorTableHead>(header().OFFSET_2_COLOR_TABLE, 1);
+    const auto head = table<ColorTableHead>(header().PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE, 1);
     return head.empty() ? nullptr : &head[0];
   }
   std::span<Rec<ColorRgb>> colors() const {
@@ -135,8 +140,9 @@ class BasicDefinitionView {
   // The whole type record of a control (its size by type); empty as for typeRecord.
   std::span<Byte> typeRecordBytes(const ControlOffsetEntry& c) const {
     const std::uint32_t size = typeRecordSize(c.P2_C_CONTROL_TYPE);
-    if (size == 0 || !valid() || header().OFFSET_2_CONTROL_DEFINITIONS <= 0) return {};
-    return range(std::int64_t{header().OFFSET_2_CONTROL_DEFINITIONS} + c.P2_C_CTRL_OFFSET, size);
+    if (size == 0 || !valid() || header().PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS <= 0) return {};
+    return range(std::int64_t{header().PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS} + c.P2_C_CTRL_OFFSET,
+                 size);
   }
   // The list header of a list-type control.
   Rec<ListHeader>* listHeader(const ControlOffsetEntry& c) const {
@@ -145,7 +151,7 @@ class BasicDefinitionView {
 
  private:
   std::int64_t colorsAt() const {
-    return std::int64_t{header().OFFSET_2_COLOR_TABLE} + std::int64_t{sizeof(ColorTableHead)};
+    return std::int64_t{header().PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE} + std::int64_t{sizeof(ColorTableHead)};
   }
 
   template <class T>

@@ -30,7 +30,8 @@ struct Step {
 };
 constexpr std::array kSteps = {Step{6, 110, 184}, Step{7, 12, 294}};
 
-constexpr std::size_t kFirstOffset2 = offsetof(PanelDefinitionHeader, OFFSET_2_MASK_POINTER_TABLE);
+constexpr std::size_t kFirstOffset2 =
+    offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE);
 constexpr std::size_t kEndOffset2 = offsetof(PanelDefinitionHeader, P2_VERSION);
 constexpr std::uint32_t kTimeoutBlockLength = 6;
 // In a format-6 image a level below 6 here means that the word at +12 holds no time-out offset yet.
@@ -89,7 +90,8 @@ bool tableInside(const std::vector<std::uint8_t>& image, std::int64_t offset, st
 
 const ControlOffsetEntry* controlEntries(const std::vector<std::uint8_t>& image,
                                          const PanelDefinitionHeader& h) {
-  return reinterpret_cast<const ControlOffsetEntry*>(image.data() + h.OFFSET_2_CONTROL_OFFSET_TABLE);
+  return reinterpret_cast<const ControlOffsetEntry*>(image.data() +
+                                                     h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE);
 }
 
 int countOf(std::int64_t offset, std::int64_t count) {
@@ -97,10 +99,11 @@ int countOf(std::int64_t offset, std::int64_t count) {
 }
 
 bool shiftMaskPointers(std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h, std::uint32_t g) {
-  const int n = countOf(h.OFFSET_2_MASK_POINTER_TABLE, h.P2_MASK_COUNT);
-  if (!tableInside<MaskPointerEntry>(image, h.OFFSET_2_MASK_POINTER_TABLE, n)) return false;
+  const int n = countOf(h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE, h.P2_MASK_COUNT);
+  if (!tableInside<MaskPointerEntry>(image, h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE, n)) return false;
   for (int k = 0; k < n; ++k) {
-    const std::size_t field = h.OFFSET_2_MASK_POINTER_TABLE + std::size_t(k) * sizeof(MaskPointerEntry);
+    const std::size_t field =
+        h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE + std::size_t(k) * sizeof(MaskPointerEntry);
     put<std::uint32_t>(image, field, at<std::uint32_t>(image, field) + g);
   }
   return true;
@@ -109,14 +112,15 @@ bool shiftMaskPointers(std::vector<std::uint8_t>& image, const PanelDefinitionHe
 // 1-LENGTH: the time-out block is the last item of panel-1; else panel-1 ends with its last string.
 bool panel1Length(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
                   std::uint32_t& length) {
-  if (h.OFFSET_1_TIMEOUTS > 0) {
-    length = static_cast<std::uint32_t>(h.OFFSET_1_TIMEOUTS) + kTimeoutBlockLength;
+  if (h.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS > 0) {
+    length = static_cast<std::uint32_t>(h.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS) + kTimeoutBlockLength;
     return true;
   }
-  if (h.OFFSET_1_STRINGS <= 0) return true;
-  const int n = countOf(h.OFFSET_2_SPT_TITLE, h.P2_STRING_COUNT);
-  if (!tableInside<StringPointerEntry>(image, h.OFFSET_2_SPT_TITLE, n)) return false;
-  const auto* entries = reinterpret_cast<const StringPointerEntry*>(image.data() + h.OFFSET_2_SPT_TITLE);
+  if (h.PANEL_1_OFFSETS.OFFSET_1_STRINGS <= 0) return true;
+  const int n = countOf(h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, h.P2_STRING_COUNT);
+  if (!tableInside<StringPointerEntry>(image, h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, n)) return false;
+  const auto* entries =
+      reinterpret_cast<const StringPointerEntry*>(image.data() + h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE);
   std::int64_t last = 0, lastLength = 0;  // the first string with the greatest position
   for (int i = 0; i < n; ++i) {
     if (entries[i].STRING_OFFSET > last) {
@@ -125,7 +129,8 @@ bool panel1Length(const std::vector<std::uint8_t>& image, const PanelDefinitionH
     }
   }
   // A panel without any placed string has an empty strings part: panel-1 ends where it begins.
-  length = static_cast<std::uint32_t>(h.OFFSET_1_STRINGS + (last > 0 ? last - 1 + lastLength : 0));
+  length =
+      static_cast<std::uint32_t>(h.PANEL_1_OFFSETS.OFFSET_1_STRINGS + (last > 0 ? last - 1 + lastLength : 0));
   return true;
 }
 
@@ -134,8 +139,9 @@ bool panel1Length(const std::vector<std::uint8_t>& image, const PanelDefinitionH
 template <class Extend>
 bool endOverControls(const std::vector<std::uint8_t>& image, const PanelDefinitionHeader& h,
                      std::uint32_t& length, Extend extend) {
-  const int n = countOf(h.OFFSET_2_CONTROL_OFFSET_TABLE, h.P2_CONTROL_COUNT);
-  if (!tableInside<ControlOffsetEntry>(image, h.OFFSET_2_CONTROL_OFFSET_TABLE, n)) return false;
+  const int n = countOf(h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE, h.P2_CONTROL_COUNT);
+  if (!tableInside<ControlOffsetEntry>(image, h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE, n))
+    return false;
   std::int64_t running = 0;
   for (int i = 0; i < n; ++i) {
     if (!extend(controlEntries(image, h)[i], running)) return false;
@@ -161,8 +167,10 @@ bool panel3Length(const std::vector<std::uint8_t>& image, const PanelDefinitionH
   return endOverControls(image, h, length, [&](const ControlOffsetEntry& c, std::int64_t& running) {
     const auto t = c.P2_C_CONTROL_TYPE;
     if (!hasListBlock(t) && t != ControlType::kOlderList) return true;
-    const std::int64_t record = std::int64_t{h.OFFSET_2_CONTROL_DEFINITIONS} + c.P2_C_CTRL_OFFSET;
-    if (h.OFFSET_2_CONTROL_DEFINITIONS <= 0 || record + 8 > std::int64_t(image.size())) return false;
+    const std::int64_t record =
+        std::int64_t{h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS} + c.P2_C_CTRL_OFFSET;
+    if (h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS <= 0 || record + 8 > std::int64_t(image.size()))
+      return false;
     const auto listOffset = at<std::int32_t>(image, std::size_t(record));
     const auto listLength = at<std::int32_t>(image, std::size_t(record) + 4);
     if (listOffset >= running) running = std::int64_t{listOffset} + listLength;

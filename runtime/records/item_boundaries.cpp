@@ -1,5 +1,5 @@
 // The item boundaries of a body: one pass over its bytes, 32 at a time, without a branch that the
-// data decides, so that the packer's per-item work no longer waits on a byte-by-byte search.
+// data decides, so that the packer's per-item work does not wait on a byte-by-byte search.
 #include "runtime/records/item_boundaries.h"
 
 #include <emmintrin.h>

@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "common/record_layout.h"
+#include "runtime/records/panel_offsets.h"
 
 namespace qv {
 
 #pragma pack(push, 1)
 
-// The header. OFFSET-2-* fields are 0-based offsets from the start of the image (0: the table is
-// absent); OFFSET-1-* fields are 0-based offsets from the start of panel-1 (0: not present).
+// The header.
 struct PanelDefinitionHeader {
   // 2-HEADER
   std::int16_t P2_STRUCTURE_TYPE;  // -9 current, -8 same layout; -7 and a non-negative word are older
@@ -24,34 +24,8 @@ struct PanelDefinitionHeader {
   std::uint32_t P3_LENGTH;
   std::uint32_t P4_LENGTH;
   // 2-OFFSET-TABLE
-  std::int32_t OFFSET_1_TIMEOUTS;  // the 6-byte time-out block, the last item of panel-1
-  std::int32_t OFFSET_1_STRINGS;
-  std::int32_t OFFSET_1_VARIABLE;
-  std::int32_t OFFSET_1_FIELD_ATTRIBUTES;
-  std::int32_t OFFSET_1_MENU_SWITCHES;
-  std::int32_t OFFSET_1_TOOLBAR_DEF;
-  std::int32_t OFFSET_1_STATUSBAR_DEF;
-  std::int32_t OFFSET_1_COLOR_NAMES;
-  std::int32_t OFFSET_1_SPARE[5];
-  std::int32_t OFFSET_2_MASK_POINTER_TABLE;
-  std::int32_t OFFSET_2_SPT_TITLE;  // string pointers of language 0, kinds 1 to 8 in this order
-  std::int32_t OFFSET_2_SPT_MENU;
-  std::int32_t OFFSET_2_SPT_CONTROL_LABELS;
-  std::int32_t OFFSET_2_SPT_FIELD_HELP;
-  std::int32_t OFFSET_2_SPT_PAGE_TITLES;
-  std::int32_t OFFSET_2_SPT_EXTRA_STRINGS;
-  std::int32_t OFFSET_2_SPT_TOOLTIPS;
-  std::int32_t OFFSET_2_SPT_STATUSBAR;
-  std::int32_t OFFSET_2_CONTROL_OFFSET_TABLE;
-  std::int32_t OFFSET_2_PSPAGE_TABLE;
-  std::int32_t OFFSET_2_CONTROL_DEFINITIONS;  // the control heap of type records
-  std::int32_t OFFSET_2_MENU_DEFINITIONS;
-  std::int32_t OFFSET_2_MASK_DEFINITIONS;
-  std::int32_t OFFSET_2_STATUS_BAR_DEF;
-  std::int32_t OFFSET_2_FONT_TABLE;
-  std::int32_t OFFSET_2_ARRAY_TABLE;
-  std::int32_t OFFSET_2_COLOR_TABLE;
-  std::int32_t OFFSET_2_SPARE[10];
+  Panel1Offsets PANEL_1_OFFSETS;
+  Panel2Offsets PANEL_2_OFFSETS;
   // Single items
   std::uint16_t P2_VERSION;  // shown after " V" in the runtime's boxes
   std::int16_t P2_PRIVATE_STYLES;
@@ -96,18 +70,18 @@ QV_FIELD_AT(PanelDefinitionHeader, P2_PACKED_LENGTH, 6);
 QV_FIELD_AT(PanelDefinitionHeader, P2_TYPE, 10);
 QV_FIELD_AT(PanelDefinitionHeader, P1_LENGTH, 12);
 QV_FIELD_AT(PanelDefinitionHeader, P4_LENGTH, 20);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_1_TIMEOUTS, 24);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_1_STRINGS, 28);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_1_FIELD_ATTRIBUTES, 36);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_1_COLOR_NAMES, 52);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_2_MASK_POINTER_TABLE, 76);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_2_SPT_TITLE, 80);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_2_SPT_STATUSBAR, 108);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_2_CONTROL_OFFSET_TABLE, 112);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_2_CONTROL_DEFINITIONS, 120);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_2_MENU_DEFINITIONS, 124);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_2_COLOR_TABLE, 144);
-QV_FIELD_AT(PanelDefinitionHeader, OFFSET_2_SPARE, 148);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, 24);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_1_OFFSETS.OFFSET_1_STRINGS, 28);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES, 36);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES, 52);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE, 76);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, 80);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_SPT_STATUSBAR, 108);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE, 112);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS, 120);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS, 124);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE, 144);
+QV_FIELD_AT(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_SPARE, 148);
 QV_FIELD_AT(PanelDefinitionHeader, P2_VERSION, 188);
 QV_FIELD_AT(PanelDefinitionHeader, P2_PRIVATE_STYLES, 190);
 QV_FIELD_AT(PanelDefinitionHeader, P2_LONGEST_STRING, 192);

@@ -13,9 +13,10 @@ constexpr std::int64_t kEntry = sizeof(StringPointerEntry);
 
 // The language-0 table of each kind, by kind - 1.
 std::array<std::int32_t, 8> kindTables(const PanelDefinitionHeader& h) {
-  return {h.OFFSET_2_SPT_TITLE,      h.OFFSET_2_SPT_MENU,        h.OFFSET_2_SPT_CONTROL_LABELS,
-          h.OFFSET_2_SPT_FIELD_HELP, h.OFFSET_2_SPT_PAGE_TITLES, h.OFFSET_2_SPT_EXTRA_STRINGS,
-          h.OFFSET_2_SPT_TOOLTIPS,   h.OFFSET_2_SPT_STATUSBAR};
+  return {h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE,          h.PANEL_2_OFFSETS.OFFSET_2_SPT_MENU,
+          h.PANEL_2_OFFSETS.OFFSET_2_SPT_CONTROL_LABELS, h.PANEL_2_OFFSETS.OFFSET_2_SPT_FIELD_HELP,
+          h.PANEL_2_OFFSETS.OFFSET_2_SPT_PAGE_TITLES,    h.PANEL_2_OFFSETS.OFFSET_2_SPT_EXTRA_STRINGS,
+          h.PANEL_2_OFFSETS.OFFSET_2_SPT_TOOLTIPS,       h.PANEL_2_OFFSETS.OFFSET_2_SPT_STATUSBAR};
 }
 
 // Where a kind's language-0 table ends: at the next table above it, or at the end of the
@@ -57,9 +58,10 @@ std::string_view stringText(const DefinitionView& image, const char* panel1,
   if (!image.valid() || entry.STRING_LENGTH <= 0) return {};
   const PanelDefinitionHeader& h = image.header();
   const std::int64_t panel1Length = std::min<std::int64_t>(h.P1_LENGTH, kLargestPanel1);
-  const std::int64_t start = std::int64_t{h.OFFSET_1_STRINGS} + entry.STRING_OFFSET - 1;
+  const std::int64_t start = std::int64_t{h.PANEL_1_OFFSETS.OFFSET_1_STRINGS} + entry.STRING_OFFSET - 1;
   const std::int64_t n = std::min<std::int64_t>(entry.STRING_LENGTH, kStringBufferLength);
-  if (h.OFFSET_1_STRINGS <= 0 || entry.STRING_OFFSET < 1 || start + n > panel1Length) return {};
+  if (h.PANEL_1_OFFSETS.OFFSET_1_STRINGS <= 0 || entry.STRING_OFFSET < 1 || start + n > panel1Length)
+    return {};
   return {panel1 + start, static_cast<std::size_t>(n)};
 }
 

@@ -61,7 +61,8 @@ struct Panel {
   // Item slot i of control n's list: its selection flag and its value.
   void setItem(int n, int i, const std::string& v, bool selected = false) {
     const auto* h = reinterpret_cast<const qv::ListHeader*>(
-        built.image.data() + built.header().OFFSET_2_CONTROL_DEFINITIONS + entry(n).P2_C_CTRL_OFFSET);
+        built.image.data() + built.header().PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS +
+        entry(n).P2_C_CTRL_OFFSET);
     char* block = panel3.data() + h->LIST_OFFSET;
     block[1 + i] = selected ? qv::kItemSelected : qv::kItemNotSelected;
     std::string padded = v;

@@ -85,12 +85,12 @@ Panel mainPanel() {
   b.adjust([caption](qv::PanelDefinitionHeader& h) {
     h.P2_MSGBOX_EXTRA_STRNG = static_cast<std::int16_t>(caption);
     // The status-bar text area: 12 more bytes at the end of panel-1, the user's name.
-    h.OFFSET_1_STATUSBAR_DEF = static_cast<std::int32_t>(h.P1_LENGTH);
+    h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF = static_cast<std::int32_t>(h.P1_LENGTH);
     h.P1_LENGTH += 12;
   });
   const BuiltPanel built = b.build();
   Panel p(built);
-  const std::size_t area = static_cast<std::size_t>(built.header().OFFSET_1_STATUSBAR_DEF);
+  const std::size_t area = static_cast<std::size_t>(built.header().PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF);
   if (p.panel1.size() < area + 12) p.panel1.resize(area + 12, ' ');
   std::memcpy(p.panel1.data() + area, "User: ANNE  ", 12);
   p.panel4[offsetof(qv::MainPanelGlobals, MULTIPLE_INSTANCE)] = 'Y';

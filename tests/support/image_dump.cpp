@@ -46,38 +46,40 @@ const std::vector<Field>& headerFields() {
         QV_DUMP_FIELD(H, P1_LENGTH, "1-LENGTH", Unsigned),
         QV_DUMP_FIELD(H, P3_LENGTH, "3-LENGTH", Unsigned),
         QV_DUMP_FIELD(H, P4_LENGTH, "4-LENGTH", Unsigned),
-        QV_DUMP_FIELD(H, OFFSET_1_TIMEOUTS, "OFFSET-1-TIMEOUTS", Signed),
-        QV_DUMP_FIELD(H, OFFSET_1_STRINGS, "OFFSET-1-STRINGS", Signed),
-        QV_DUMP_FIELD(H, OFFSET_1_VARIABLE, "OFFSET-1-VARIABLE", Signed),
-        QV_DUMP_FIELD(H, OFFSET_1_FIELD_ATTRIBUTES, "OFFSET-1-FIELD-ATTRIBUTES", Signed),
-        QV_DUMP_FIELD(H, OFFSET_1_MENU_SWITCHES, "OFFSET-1-MENU-SWITCHES", Signed),
-        QV_DUMP_FIELD(H, OFFSET_1_TOOLBAR_DEF, "OFFSET-1-TOOLBAR-DEF", Signed),
-        QV_DUMP_FIELD(H, OFFSET_1_STATUSBAR_DEF, "OFFSET-1-STATUSBAR-DEF", Signed),
-        QV_DUMP_FIELD(H, OFFSET_1_COLOR_NAMES, "OFFSET-1-COLOR-NAMES", Signed),
+        QV_DUMP_FIELD(H, PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, "OFFSET-1-TIMEOUTS", Signed),
+        QV_DUMP_FIELD(H, PANEL_1_OFFSETS.OFFSET_1_STRINGS, "OFFSET-1-STRINGS", Signed),
+        QV_DUMP_FIELD(H, PANEL_1_OFFSETS.OFFSET_1_VARIABLE, "OFFSET-1-VARIABLE", Signed),
+        QV_DUMP_FIELD(H, PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES, "OFFSET-1-FIELD-ATTRIBUTES", Signed),
+        QV_DUMP_FIELD(H, PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES, "OFFSET-1-MENU-SWITCHES", Signed),
+        QV_DUMP_FIELD(H, PANEL_1_OFFSETS.OFFSET_1_TOOLBAR_DEF, "OFFSET-1-TOOLBAR-DEF", Signed),
+        QV_DUMP_FIELD(H, PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF, "OFFSET-1-STATUSBAR-DEF", Signed),
+        QV_DUMP_FIELD(H, PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES, "OFFSET-1-COLOR-NAMES", Signed),
     };
-    addArray(f, "OFFSET-1-SPARE", offsetof(H, OFFSET_1_SPARE), 5, 4, Shape::Signed);
+    addArray(f, "OFFSET-1-SPARE", offsetof(H, PANEL_1_OFFSETS.OFFSET_1_SPARE), 5, 4, Shape::Signed);
     const std::vector<Field> offsets2 = {
-        QV_DUMP_FIELD(H, OFFSET_2_MASK_POINTER_TABLE, "OFFSET-2-MASK-POINTER-TABLE", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_SPT_TITLE, "OFFSET-2-SPT-TITLE", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_SPT_MENU, "OFFSET-2-SPT-MENU", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_SPT_CONTROL_LABELS, "OFFSET-2-SPT-CONTROL-LABELS", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_SPT_FIELD_HELP, "OFFSET-2-SPT-FIELD-HELP", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_SPT_PAGE_TITLES, "OFFSET-2-SPT-PAGE-TITLES", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_SPT_EXTRA_STRINGS, "OFFSET-2-SPT-EXTRA-STRINGS", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_SPT_TOOLTIPS, "OFFSET-2-SPT-TOOLTIPS", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_SPT_STATUSBAR, "OFFSET-2-SPT-STATUSBAR", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_CONTROL_OFFSET_TABLE, "OFFSET-2-CONTROL-OFFSET-TABLE", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_PSPAGE_TABLE, "OFFSET-2-PSPAGE-TABLE", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_CONTROL_DEFINITIONS, "OFFSET-2-CONTROL-DEFINITIONS", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_MENU_DEFINITIONS, "OFFSET-2-MENU-DEFINITIONS", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_MASK_DEFINITIONS, "OFFSET-2-MASK-DEFINITIONS", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_STATUS_BAR_DEF, "OFFSET-2-STATUS-BAR-DEF", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_FONT_TABLE, "OFFSET-2-FONT-TABLE", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_ARRAY_TABLE, "OFFSET-2-ARRAY-TABLE", Signed),
-        QV_DUMP_FIELD(H, OFFSET_2_COLOR_TABLE, "OFFSET-2-COLOR-TABLE", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE, "OFFSET-2-MASK-POINTER-TABLE", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, "OFFSET-2-SPT-TITLE", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_SPT_MENU, "OFFSET-2-SPT-MENU", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_SPT_CONTROL_LABELS, "OFFSET-2-SPT-CONTROL-LABELS", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_SPT_FIELD_HELP, "OFFSET-2-SPT-FIELD-HELP", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_SPT_PAGE_TITLES, "OFFSET-2-SPT-PAGE-TITLES", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_SPT_EXTRA_STRINGS, "OFFSET-2-SPT-EXTRA-STRINGS", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_SPT_TOOLTIPS, "OFFSET-2-SPT-TOOLTIPS", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_SPT_STATUSBAR, "OFFSET-2-SPT-STATUSBAR", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE, "OFFSET-2-CONTROL-OFFSET-TABLE",
+                      Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_PSPAGE_TABLE, "OFFSET-2-PSPAGE-TABLE", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS, "OFFSET-2-CONTROL-DEFINITIONS",
+                      Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS, "OFFSET-2-MENU-DEFINITIONS", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_MASK_DEFINITIONS, "OFFSET-2-MASK-DEFINITIONS", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_STATUS_BAR_DEF, "OFFSET-2-STATUS-BAR-DEF", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_FONT_TABLE, "OFFSET-2-FONT-TABLE", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE, "OFFSET-2-ARRAY-TABLE", Signed),
+        QV_DUMP_FIELD(H, PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE, "OFFSET-2-COLOR-TABLE", Signed),
     };
     f.insert(f.end(), offsets2.begin(), offsets2.end());
-    addArray(f, "OFFSET-2-SPARE-", offsetof(H, OFFSET_2_SPARE), 10, 4, Shape::Signed);
+    addArray(f, "OFFSET-2-SPARE-", offsetof(H, PANEL_2_OFFSETS.OFFSET_2_SPARE), 10, 4, Shape::Signed);
     const std::vector<Field> items = {
         QV_DUMP_FIELD(H, P2_VERSION, "2-VERSION", Unsigned),
         QV_DUMP_FIELD(H, P2_PRIVATE_STYLES, "2-PRIVATE-STYLES", Signed),
@@ -334,10 +336,11 @@ void addTable(std::vector<Region>& regions, std::span<const std::uint8_t> whole,
 
 // The string kind whose language-0 table holds the entry at byte `at0`, and the entry's index.
 std::pair<int, int> kindOf(const PanelDefinitionHeader& h, std::int64_t at0) {
-  const std::int32_t tables[] = {h.OFFSET_2_SPT_TITLE,          h.OFFSET_2_SPT_MENU,
-                                 h.OFFSET_2_SPT_CONTROL_LABELS, h.OFFSET_2_SPT_FIELD_HELP,
-                                 h.OFFSET_2_SPT_PAGE_TITLES,    h.OFFSET_2_SPT_EXTRA_STRINGS,
-                                 h.OFFSET_2_SPT_TOOLTIPS,       h.OFFSET_2_SPT_STATUSBAR};
+  const std::int32_t tables[] = {
+      h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE,          h.PANEL_2_OFFSETS.OFFSET_2_SPT_MENU,
+      h.PANEL_2_OFFSETS.OFFSET_2_SPT_CONTROL_LABELS, h.PANEL_2_OFFSETS.OFFSET_2_SPT_FIELD_HELP,
+      h.PANEL_2_OFFSETS.OFFSET_2_SPT_PAGE_TITLES,    h.PANEL_2_OFFSETS.OFFSET_2_SPT_EXTRA_STRINGS,
+      h.PANEL_2_OFFSETS.OFFSET_2_SPT_TOOLTIPS,       h.PANEL_2_OFFSETS.OFFSET_2_SPT_STATUSBAR};
   int kind = 0;
   for (int k = 0; k < 8; ++k) {
     if (tables[k] > 0 && tables[k] <= at0 && (kind == 0 || tables[k] >= tables[kind - 1])) kind = k + 1;
@@ -355,12 +358,13 @@ std::vector<Region> regionsOf(std::span<const std::uint8_t> image) {
   const auto masks = v.maskPointers();
   addTable(r, image, masks.data(), masks.size(), sizeof(MaskPointerEntry), "mask pointer",
            kMaskPointerFields);
-  const auto strings = v.table<StringPointerEntry>(h.OFFSET_2_SPT_TITLE, h.P2_STRING_COUNT);
+  const auto strings = v.table<StringPointerEntry>(h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, h.P2_STRING_COUNT);
   const std::int64_t perLanguage = std::max<std::int32_t>(h.P2_PER_LANG_SPT_COUNT, 1);
   for (std::size_t i = 0; i < strings.size(); ++i) {
     const std::int64_t language = std::int64_t(i) / perLanguage;
-    const auto [kind, index] = kindOf(h, h.OFFSET_2_SPT_TITLE + (std::int64_t(i) % perLanguage) * 6);
-    r.push_back({std::size_t(h.OFFSET_2_SPT_TITLE) + i * 6, 6,
+    const auto [kind, index] =
+        kindOf(h, h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE + (std::int64_t(i) % perLanguage) * 6);
+    r.push_back({std::size_t(h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE) + i * 6, 6,
                  "string pointer language " + std::to_string(language) + " " +
                      (kind ? kKindNames[kind - 1] : "?") + " " + std::to_string(index),
                  kStringPointerFields});
@@ -392,8 +396,8 @@ std::vector<Region> regionsOf(std::span<const std::uint8_t> image) {
   addTable(r, image, cells.data(), cells.size(), sizeof(StatusBarCell), "status-bar cell", kCellFields);
   const auto fonts = v.fonts();
   addTable(r, image, fonts.data(), fonts.size(), sizeof(FontEntry), "font", kFontFields);
-  if (!v.table<ArrayTableHead>(h.OFFSET_2_ARRAY_TABLE, 1).empty()) {
-    r.push_back({std::size_t(h.OFFSET_2_ARRAY_TABLE), 2, "array table", kArrayCountField});
+  if (!v.table<ArrayTableHead>(h.PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE, 1).empty()) {
+    r.push_back({std::size_t(h.PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE), 2, "array table", kArrayCountField});
   }
   const auto arrays = v.arrays();
   addTable(r, image, arrays.data(), arrays.size(), sizeof(ArrayEntry), "array", kArrayFields);

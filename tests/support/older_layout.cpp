@@ -13,7 +13,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kOffsets2 = offsetof(PanelDefinitionHeader, OFFSET_2_MASK_POINTER_TABLE);
+constexpr std::size_t kOffsets2 =
+    offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE);
 constexpr std::size_t kOffsets2End = offsetof(PanelDefinitionHeader, P2_VERSION);
 
 using test::at;
@@ -36,7 +37,8 @@ Bytes olderLayout(const Bytes& current, int format, std::int16_t firstWord, std:
   }
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(current.data());
   for (int k = 0; k < h.P2_MASK_COUNT; ++k) {
-    const std::size_t field = h.OFFSET_2_MASK_POINTER_TABLE + std::size_t(k) * sizeof(MaskPointerEntry);
+    const std::size_t field =
+        h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE + std::size_t(k) * sizeof(MaskPointerEntry);
     put<std::int32_t>(old, field, at<std::int32_t>(old, field) - static_cast<std::int32_t>(g));
   }
   put<std::uint32_t>(old, offsetof(PanelDefinitionHeader, P2_LENGTH), h.P2_LENGTH - g);

@@ -126,8 +126,8 @@ PictureWindow::~PictureWindow() {
 
 const ControlOffsetEntry& PictureWindow::entry(int number) const {
   const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(image_.data());
-  return reinterpret_cast<const ControlOffsetEntry*>(image_.data() +
-                                                     h.OFFSET_2_CONTROL_OFFSET_TABLE)[number - 1];
+  return reinterpret_cast<const ControlOffsetEntry*>(
+      image_.data() + h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE)[number - 1];
 }
 
 ControlSite PictureWindow::site(int number, const RECT& pixels) {
@@ -137,7 +137,7 @@ ControlSite PictureWindow::site(int number, const RECT& pixels) {
   s.number = number;
   s.entry = &e;
   if (typeRecordSize(e.P2_C_CONTROL_TYPE) != 0)
-    s.typeRecord = image_.data() + h.OFFSET_2_CONTROL_DEFINITIONS + e.P2_C_CTRL_OFFSET;
+    s.typeRecord = image_.data() + h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS + e.P2_C_CTRL_OFFSET;
   s.pixels = pixels;
   s.style = e.P2_C_STYLE;
   s.exStyle = e.P2_C_STYLEEX;

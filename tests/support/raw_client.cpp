@@ -75,7 +75,7 @@ RawClient::RawClient(std::uint16_t port, std::string_view source, DWORD timeoutM
       return;
     }
     closesocket(s);
-    Sleep(20);  // the listener is not there yet: the next attempt after a moment
+    Sleep(20);  // no listener answers yet: the next attempt after a moment
   } while (GetTickCount() - start < timeoutMs);
 }
 

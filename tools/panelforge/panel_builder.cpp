@@ -251,7 +251,7 @@ std::vector<std::uint8_t> PanelBuilder::blockOf(const ControlSpec& c) const {
     }
     case ControlType::kComboBox:
     case ControlType::kOlderList: {
-      model::ListDefinitionHead d{};
+      ListHeader d{};
       d.LIST_MAX_ITEMS = c.maxItems_;
       d.LIST_ITEM_SIZE = c.itemSize_;
       return bytesOf(d);
@@ -282,7 +282,7 @@ std::vector<std::uint8_t> PanelBuilder::blockOf(const ControlSpec& c) const {
       d.HEAD.LIST_MAX_ITEMS = c.maxItems_;
       d.HEAD.LIST_ITEM_SIZE = c.itemSize_;
       std::vector<std::uint8_t> block = bytesOf(d);
-      const std::size_t from = sizeof(model::ListDefinitionHead);
+      const std::size_t from = sizeof(ListHeader);
       std::copy_n(c.recordBytes_.begin(), std::min(c.recordBytes_.size(), block.size() - from),
                   block.begin() + from);
       return block;

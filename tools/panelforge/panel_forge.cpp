@@ -278,7 +278,7 @@ int PanelForge::radioButton(int number, Place at, std::string_view name, std::st
 }
 
 int PanelForge::comboBox(int number, Place at, std::string_view name, int items, int width, std::int32_t kind) {
-  ListDefinitionHead d{};
+  ListHeader d{};
   d.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
   d.LIST_ITEM_SIZE = static_cast<std::int16_t>(width);
   return data(number, kTypeComboBox, at, name, width, picture(width), "SPACE", {}, style::kVerticalScroll | kind,

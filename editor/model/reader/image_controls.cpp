@@ -17,8 +17,8 @@ namespace {
 
 using namespace qv::model;
 
-constexpr std::size_t kSizesAt = offsetof(ListDefinitionHead, LIST_LENGTH);
-constexpr std::size_t kSizesLength = sizeof(ListDefinitionHead) - kSizesAt;
+constexpr std::size_t kSizesAt = offsetof(ListHeader, LIST_LENGTH);
+constexpr std::size_t kSizesLength = sizeof(ListHeader) - kSizesAt;
 constexpr std::int32_t kGroupStart = 0x00020000;
 // Colour numbers 1 to 16 of revisions before 17, in the palette of 216.
 constexpr std::uint8_t kOldColors[16] = {1, 4, 145, 148, 37, 40, 169, 179, 172, 6, 121, 126, 61, 66, 91, 96};
@@ -137,7 +137,7 @@ void LoadRun::takeBlock(ControlRecord& c) {
   if (static_cast<int>(block.size()) < E) block.resize(static_cast<std::size_t>(E), 0);
   if (hasListData(caps)) {
     ListDefinition d = definitionFrom(block, static_cast<int>(block.size()));
-    const ListDefinitionHead before = d.HEAD;
+    const ListHeader before = d.HEAD;
     applySizes(c, d);
     if (std::memcmp(reinterpret_cast<const char*>(&before) + kSizesAt, reinterpret_cast<const char*>(&d.HEAD) + kSizesAt,
                     kSizesLength) != 0) {

@@ -123,7 +123,8 @@ void LoadRun::widenImage() {
   PanelHeaderRecord& h = r.header;
   const std::int16_t rev = h.PACKER_REVISION;
   if (image_.size() < kHeaderLength) image_.resize(kHeaderLength, 0);
-  std::memcpy(&h.PANEL_1_OFFSETS, image_.data() + offsetof(PanelDefinitionHeader, OFFSET_1_TIMEOUTS), kOffsetBytes);
+  std::memcpy(&h.PANEL_1_OFFSETS, image_.data() + offsetof(PanelDefinitionHeader, PANEL_1_OFFSETS),
+              kOffsetBytes);
   correct(h.PANEL_2_OFFSETS, gap_);
   std::size_t g = 0;
   if (rev < 5) {

@@ -89,7 +89,7 @@ void LoadRun::listContainer(const ItemLine&) {
   }
   listShift_ = d.HEAD.LIST_OFFSET - start;
   const std::int32_t heapOffset = static_cast<std::int32_t>(start);
-  std::memcpy(r.definitions.BYTES + c.P2_C_CTRL_OFFSET + offsetof(ListDefinitionHead, LIST_OFFSET), &heapOffset,
+  std::memcpy(r.definitions.BYTES + c.P2_C_CTRL_OFFSET + offsetof(ListHeader, LIST_OFFSET), &heapOffset,
               sizeof heapOffset);
   heapAt_ += sizes.HEADER_LENGTH;
   listControl_ = n;

@@ -160,8 +160,8 @@ MessageAnswer controlColours(ProgramTrace& trace, WindowContext& c, WPARAM wpara
   if (found == nullptr) return {0, true};
   const ControlOffsetEntry entry = *found;
   const std::uint8_t* attributes = nullptr;
-  if (entry.P2_C_ATTRIB_NUMB > 0 && h.OFFSET_1_FIELD_ATTRIBUTES > 0) {
-    const std::uint32_t a = static_cast<std::uint32_t>(h.OFFSET_1_FIELD_ATTRIBUTES) +
+  if (entry.P2_C_ATTRIB_NUMB > 0 && h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES > 0) {
+    const std::uint32_t a = static_cast<std::uint32_t>(h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES) +
                             static_cast<std::uint32_t>(entry.P2_C_ATTRIB_NUMB - 1) * 5;
     if (a + 5 <= h.P1_LENGTH) attributes = reinterpret_cast<const std::uint8_t*>(c.p1) + a;
   }

@@ -32,9 +32,10 @@ class FieldArea {
  public:
   explicit FieldArea(const WindowContext& c) {
     const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(c.image);
-    if (h.OFFSET_1_STATUSBAR_DEF > 0 && static_cast<std::uint32_t>(h.OFFSET_1_STATUSBAR_DEF) < h.P1_LENGTH) {
-      start_ = reinterpret_cast<const char*>(c.p1) + h.OFFSET_1_STATUSBAR_DEF;
-      left_ = h.P1_LENGTH - static_cast<std::uint32_t>(h.OFFSET_1_STATUSBAR_DEF);
+    if (h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF > 0 &&
+        static_cast<std::uint32_t>(h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF) < h.P1_LENGTH) {
+      start_ = reinterpret_cast<const char*>(c.p1) + h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF;
+      left_ = h.P1_LENGTH - static_cast<std::uint32_t>(h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF);
     }
   }
   std::string_view next(std::size_t width) {

@@ -55,8 +55,9 @@ PanelParts panelParts(const WindowContext& context) {
   p.panel4 = area(c.WC_PANEL_4, h.P4_LENGTH);
   p.controlCount = static_cast<int>(p.image.controls().size());
   p.fieldCount = h.P2_FIELD_COUNT > 0 ? h.P2_FIELD_COUNT : 0;
-  p.attributes = inside(p.panel1, h.OFFSET_1_FIELD_ATTRIBUTES, std::int64_t{p.fieldCount} * Attr::kLength);
-  if (h.OFFSET_1_FIELD_ATTRIBUTES <= 0) p.attributes = {};
+  p.attributes = inside(p.panel1, h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES,
+                        std::int64_t{p.fieldCount} * Attr::kLength);
+  if (h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES <= 0) p.attributes = {};
   return p;
 }
 

@@ -155,8 +155,9 @@ ProgramTrace& subclassTrace() {
 unsigned char* ControlContext::attributeOf(int fieldNumber) const {
   if (fieldNumber <= 0 || panel.p1 == nullptr) return nullptr;
   const PanelDefinitionHeader& h = header();
-  if (h.OFFSET_1_FIELD_ATTRIBUTES <= 0 || fieldNumber > h.P2_FIELD_COUNT) return nullptr;
-  const std::int64_t at = std::int64_t{h.OFFSET_1_FIELD_ATTRIBUTES} + std::int64_t{fieldNumber - 1} * 5;
+  if (h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES <= 0 || fieldNumber > h.P2_FIELD_COUNT) return nullptr;
+  const std::int64_t at =
+      std::int64_t{h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES} + std::int64_t{fieldNumber - 1} * 5;
   if (at + 5 > std::min<std::int64_t>(h.P1_LENGTH, kLargestPanel1)) return nullptr;
   return reinterpret_cast<unsigned char*>(panel.p1) + at;
 }

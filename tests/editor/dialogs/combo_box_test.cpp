@@ -113,7 +113,7 @@ TEST_F(ComboBox, ANewOneHasNoTypeItsOkOpensTheEditPartAndUpperCaseBecomesTheComb
   EXPECT_NE(c.P2_C_STYLE & kComboUpperCase, 0) << std::hex << c.P2_C_STYLE;
   EXPECT_EQ(c.P2_C_STYLE & kEditUpperCase, 0) << "the edit part's upper case is not the combo box's";
   EXPECT_EQ(c.P2_C_STYLE & kTypeBits, kDropDown);
-  model::ListDefinitionHead head{};
+  ListHeader head{};
   std::memcpy(&head, m->definitions.BYTES + c.P2_C_CTRL_OFFSET, sizeof head);
   EXPECT_EQ(head.LIST_MAX_ITEMS, 2);
   EXPECT_EQ(head.LIST_ITEM_SIZE, 8);

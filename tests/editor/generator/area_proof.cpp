@@ -93,22 +93,25 @@ class Prover {
   }
 
   void panel1Parts() {
-    places(p_ + "1-VARIABLE-PORTION", '1', h_.OFFSET_1_VARIABLE, h_.P1_LENGTH - h_.OFFSET_1_VARIABLE);
-    if (h_.P2_TYPE == PanelType::kPropertySheet) places(p_ + "PAGE-COUNT", '1', h_.OFFSET_1_VARIABLE, 2);
+    places(p_ + "1-VARIABLE-PORTION", '1', h_.PANEL_1_OFFSETS.OFFSET_1_VARIABLE,
+           h_.P1_LENGTH - h_.PANEL_1_OFFSETS.OFFSET_1_VARIABLE);
+    if (h_.P2_TYPE == PanelType::kPropertySheet)
+      places(p_ + "PAGE-COUNT", '1', h_.PANEL_1_OFFSETS.OFFSET_1_VARIABLE, 2);
     if (m_.header.P2_FIELD_COUNT > 0)
-      places(p_ + "ATTRIBUTE-TABLE", '1', h_.OFFSET_1_FIELD_ATTRIBUTES, 5 * m_.header.P2_FIELD_COUNT);
-    if (h_.OFFSET_1_COLOR_NAMES > 0) {
+      places(p_ + "ATTRIBUTE-TABLE", '1', h_.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES,
+             5 * m_.header.P2_FIELD_COUNT);
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES > 0) {
       const auto colors = static_cast<std::int64_t>(b_.panel.namedColors.size());
-      places(p_ + "NAMED-COLORS", '1', h_.OFFSET_1_COLOR_NAMES, 2 + 2 * colors);
+      places(p_ + "NAMED-COLORS", '1', h_.PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES, 2 + 2 * colors);
       for (std::size_t k = 0; k < b_.panel.namedColors.size(); ++k)
         places(p_ + std::string(trimmed(m_.colors.ENTRIES[b_.panel.namedColors[k]].NAME)), '1',
-               h_.OFFSET_1_COLOR_NAMES + 2 + 2 * static_cast<std::int64_t>(k), 2);
+               h_.PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES + 2 + 2 * static_cast<std::int64_t>(k), 2);
     }
-    if (h_.OFFSET_1_MENU_SWITCHES > 0)
-      places(p_ + "MENU-SWITCHES", '1', h_.OFFSET_1_MENU_SWITCHES,
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES > 0)
+      places(p_ + "MENU-SWITCHES", '1', h_.PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES,
              2 * std::int64_t(b_.panel.switches.size()));
-    if (h_.OFFSET_1_STATUSBAR_DEF > 0) {
-      std::int64_t offset = h_.OFFSET_1_STATUSBAR_DEF, total = 0;
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF > 0) {
+      std::int64_t offset = h_.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF, total = 0;
       for (int k : b_.panel.statusCells) {
         const int size = m_.header.STATUS_BAR_CELLS[k - 1].CELL_SIZE;
         places(p_ + "SB-CELL-" + zeroPadded(k, 2), '1', offset + total, size);
@@ -116,14 +119,15 @@ class Prover {
       }
       places(p_ + "SB-CELLS", '1', offset, total);
     }
-    if (h_.OFFSET_1_STRINGS > 0)
+    if (h_.PANEL_1_OFFSETS.OFFSET_1_STRINGS > 0)
       for (int l = 1; l <= h_.P2_LANGUAGE_COUNT; ++l) {
         const auto [first, length] = languageStrings(l);
         if (length > 0)
-          places(p_ + "STRINGS-" + languageName(l), '1', h_.OFFSET_1_STRINGS + first - 1, length);
+          places(p_ + "STRINGS-" + languageName(l), '1', h_.PANEL_1_OFFSETS.OFFSET_1_STRINGS + first - 1,
+                 length);
       }
-    places(p_ + "TIMEOUT-TYPE", '1', h_.OFFSET_1_TIMEOUTS, 1);
-    places(p_ + "TIMEOUT-SECONDS", '1', h_.OFFSET_1_TIMEOUTS + 1, 5);
+    places(p_ + "TIMEOUT-TYPE", '1', h_.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, 1);
+    places(p_ + "TIMEOUT-SECONDS", '1', h_.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS + 1, 5);
   }
 
   static int arrayOf(const ControlRecord& c) { return static_cast<unsigned char>(c.CTL_SUBCLASS_CODE[2]); }
@@ -164,8 +168,8 @@ class Prover {
       const model::MenuElement& e = element(m_.menus, s.element);
       std::string name(trimmed(e.ME_88_NAME));
       if (name.empty()) name = "MENU-ITM-" + zeroPadded(s.element, 3);
-      const auto pointer =
-          at<std::int32_t>(b_.image, h_.OFFSET_2_MENU_DEFINITIONS + 20 * (s.element - 1) + 16);
+      const auto pointer = at<std::int32_t>(
+          b_.image, h_.PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS + 20 * (s.element - 1) + 16);
       places(p_ + "DIS-" + name, '1', pointer - 1, 1);
       if (!s.pushButton) places(p_ + "CHK-" + name, '1', pointer, 1);
     }
@@ -177,13 +181,16 @@ class Prover {
     const StringLayout layout = recount(m_.header);
     const auto check = [&](int l, char cls, int n, const std::string& name) {
       const int cell = layout.cell(l, cls, n);
-      const auto offset = at<std::int32_t>(b_.image, h_.OFFSET_2_SPT_TITLE + 6 * std::int64_t(cell - 1));
-      const auto length = at<std::int16_t>(b_.image, h_.OFFSET_2_SPT_TITLE + 6 * std::int64_t(cell - 1) + 4);
+      const auto offset =
+          at<std::int32_t>(b_.image, h_.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE + 6 * std::int64_t(cell - 1));
+      const auto length =
+          at<std::int16_t>(b_.image, h_.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE + 6 * std::int64_t(cell - 1) + 4);
       if (length <= 0) return;
       const char* text = m_.pool.TEXT + m_.strings.CELLS[cell - 1].OFFSET - 1;
       if (std::any_of(text, text + length, [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
         return;
-      places(name + "/" + p_ + "STRINGS-" + languageName(l), '1', h_.OFFSET_1_STRINGS + offset - 1, length);
+      places(name + "/" + p_ + "STRINGS-" + languageName(l), '1',
+             h_.PANEL_1_OFFSETS.OFFSET_1_STRINGS + offset - 1, length);
     };
     for (int l = 1; l <= h_.P2_LANGUAGE_COUNT; ++l) {
       check(l, kClassTitle, 1, "N--PANEL-TITLE");

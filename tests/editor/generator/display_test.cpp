@@ -155,8 +155,8 @@ TEST_F(DisplayedPanels, MainBasePopupEmbeddedAndPropertySheet) {
   PanelMaker mainMade = mainPanel(PT::kMain, "PGMAIN");
   ShownPanel main(mainMade.m);
   const auto& header = *reinterpret_cast<const PanelDefinitionHeader*>(main.p2.data());
-  ASSERT_GT(header.OFFSET_1_STATUSBAR_DEF, 0);
-  std::memcpy(main.p1.data() + header.OFFSET_1_STATUSBAR_DEF, "Ready", 5);
+  ASSERT_GT(header.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF, 0);
+  std::memcpy(main.p1.data() + header.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF, "Ready", 5);
   ASSERT_EQ(main.call(DO::kDisplayAndReturn), 0);
   pump(300);
   ASSERT_TRUE(IsWindow(main.window()));

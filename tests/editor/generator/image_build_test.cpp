@@ -23,22 +23,22 @@ TEST(ImageBuild, AnEmptyPanelsLayout) {
   const PanelDefinitionHeader& h = b.header();
   EXPECT_EQ(h.P2_STRUCTURE_TYPE, -9);
   EXPECT_EQ(h.P2_LENGTH, b.image.size());
-  EXPECT_EQ(h.OFFSET_2_MASK_POINTER_TABLE, 306);
-  EXPECT_EQ(h.OFFSET_2_SPT_TITLE, 306) << "no masks";
-  EXPECT_EQ(h.OFFSET_1_VARIABLE, 174);
-  EXPECT_EQ(h.OFFSET_1_FIELD_ATTRIBUTES, 174);
-  EXPECT_EQ(h.OFFSET_1_STRINGS, 174);
-  EXPECT_EQ(h.OFFSET_1_COLOR_NAMES, 0);
-  EXPECT_EQ(h.OFFSET_1_MENU_SWITCHES, 0);
+  EXPECT_EQ(h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE, 306);
+  EXPECT_EQ(h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, 306) << "no masks";
+  EXPECT_EQ(h.PANEL_1_OFFSETS.OFFSET_1_VARIABLE, 174);
+  EXPECT_EQ(h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES, 174);
+  EXPECT_EQ(h.PANEL_1_OFFSETS.OFFSET_1_STRINGS, 174);
+  EXPECT_EQ(h.PANEL_1_OFFSETS.OFFSET_1_COLOR_NAMES, 0);
+  EXPECT_EQ(h.PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES, 0);
   const int title = static_cast<int>(std::string("PEMPTY title 1").size());
-  EXPECT_EQ(h.OFFSET_1_TIMEOUTS, 174 + title);
+  EXPECT_EQ(h.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, 174 + title);
   EXPECT_EQ(h.P1_LENGTH, 174u + title + 6);
   EXPECT_EQ(h.P3_LENGTH, 1u);
   EXPECT_EQ(h.P4_LENGTH, 1u);
-  EXPECT_EQ(h.OFFSET_2_COLOR_TABLE, 0);
-  EXPECT_GT(h.OFFSET_2_ARRAY_TABLE, 0) << "the array table is always there";
+  EXPECT_EQ(h.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE, 0);
+  EXPECT_GT(h.PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE, 0) << "the array table is always there";
   EXPECT_EQ(b.text(StringKind::kTitle, 1), "PEMPTY title 1");
-  EXPECT_EQ(std::memcmp(&p.m.header.PANEL_1_OFFSETS, &h.OFFSET_1_TIMEOUTS, 164), 0)
+  EXPECT_EQ(std::memcmp(&p.m.header.PANEL_1_OFFSETS, &h.PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, 164), 0)
       << "the model keeps the image's offsets";
   EXPECT_EQ(std::string(b.areas.panel1.data(), 8), "PEMPTY  ");
 }
@@ -66,7 +66,8 @@ TEST(ImageBuild, FieldsTakePanel4PositionsInFieldOrder) {
       EXPECT_EQ(built.header().P3_LENGTH, 6u);
       EXPECT_EQ(std::string(built.areas.panel3.data(), 6), "1py109");
     }
-    EXPECT_EQ(built.header().OFFSET_1_TIMEOUTS - built.header().OFFSET_1_FIELD_ATTRIBUTES,
+    EXPECT_EQ(built.header().PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS -
+                  built.header().PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES,
               3 * 5 + static_cast<int>(std::string("PFIELDS title 1").size()))
         << "an attribute entry per field, then the title";
   }
@@ -168,7 +169,7 @@ TEST(ImageBuild, MenusGetTheirSwitchPointersAndRepairs) {
   control(p.m.controls, text).P2_C_MENU_ELEMENT = static_cast<std::uint16_t>(file);  // no context menus
   const Built built = build(p.m);
   const DefinitionView v = built.view();
-  const std::int32_t switches = built.header().OFFSET_1_MENU_SWITCHES;
+  const std::int32_t switches = built.header().PANEL_1_OFFSETS.OFFSET_1_MENU_SWITCHES;
   ASSERT_GT(switches, 0);
   EXPECT_EQ(v.menuElement(file)->P2_ME_SWITCH_PNTR, 0);
   EXPECT_EQ(v.menuElement(open)->P2_ME_SWITCH_PNTR, switches + 1);

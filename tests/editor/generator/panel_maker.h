@@ -105,7 +105,7 @@ class PanelMaker {
   }
   int comboBox(Place at, std::string_view name, int items, int size,
                const std::vector<std::string>& entries) {
-    ListDefinitionHead d{};
+    ListHeader d{};
     d.LIST_MAX_ITEMS = static_cast<std::int16_t>(items);
     d.LIST_ITEM_SIZE = static_cast<std::int16_t>(size);
     const int n =

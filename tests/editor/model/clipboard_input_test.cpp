@@ -148,7 +148,7 @@ TEST_F(OutsideBlockTest, ListDataLongerThanTheNewSegmentFillsOnlyTheSegment) {
   std::vector<std::uint8_t> block = copyControls(m);
   const std::size_t definition = kFirstRecord + sizeof(ControlRecord) + sizeof(ClipboardItemHeader);
   const std::int16_t fewer = 1;
-  std::memcpy(block.data() + definition + offsetof(ListDefinitionHead, LIST_MAX_ITEMS), &fewer, 2);
+  std::memcpy(block.data() + definition + offsetof(ListHeader, LIST_MAX_ITEMS), &fewer, 2);
   ASSERT_EQ(paste(target, block), kDone);
   const int segment = 2 + 1 + 10;  // one selection byte and one entry
   ASSERT_EQ(target.header.HEAP_USED, segment);

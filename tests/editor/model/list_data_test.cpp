@@ -86,8 +86,8 @@ class ListEntries : public ListData {
     ControlRecord record = control(m.controls, n);
     std::int16_t number = static_cast<std::int16_t>(n);
     std::vector<std::uint8_t> b = block(n);
-    std::memcpy(b.data() + offsetof(ListDefinitionHead, LIST_MAX_ITEMS), &items, 2);
-    std::memcpy(b.data() + offsetof(ListDefinitionHead, LIST_ITEM_SIZE), &size, 2);
+    std::memcpy(b.data() + offsetof(ListHeader, LIST_MAX_ITEMS), &items, 2);
+    std::memcpy(b.data() + offsetof(ListHeader, LIST_ITEM_SIZE), &size, 2);
     return putControl(record, number, b);
   }
 };

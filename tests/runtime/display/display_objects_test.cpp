@@ -165,7 +165,8 @@ namespace {
 
 // The same image as an older generator wrote it: format 7 lacked the three area lengths at +12.
 std::vector<std::uint8_t> format7(std::vector<std::uint8_t> image) {
-  constexpr std::size_t kFirst = offsetof(qv::PanelDefinitionHeader, OFFSET_2_MASK_POINTER_TABLE);
+  constexpr std::size_t kFirst =
+      offsetof(qv::PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE);
   constexpr std::size_t kEnd = offsetof(qv::PanelDefinitionHeader, P2_VERSION);
   for (std::size_t f = kFirst; f < kEnd; f += 4) {
     std::int32_t offset;

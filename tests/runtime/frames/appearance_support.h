@@ -51,8 +51,8 @@ struct HandMadeWindow {
 
   PanelDefinitionHeader& header() { return *reinterpret_cast<PanelDefinitionHeader*>(image.data()); }
   unsigned char* attributes(int field) {
-    return reinterpret_cast<unsigned char*>(panel1.data()) + header().OFFSET_1_FIELD_ATTRIBUTES +
-           (field - 1) * 5;
+    return reinterpret_cast<unsigned char*>(panel1.data()) +
+           header().PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES + (field - 1) * 5;
   }
   char& pageFlag(int page) { return panel1[kPanel1FixedLength + 2 + static_cast<std::size_t>(page - 1)]; }
 };

@@ -55,7 +55,7 @@ HandMadeWindow colourPanel(bool table, unsigned char first, unsigned char second
     auto& h = w.header();
     for (int n = 0; n < 3; ++n) {
       const std::int32_t brush = 2000 + n;
-      std::memcpy(w.image.data() + h.OFFSET_2_COLOR_TABLE + 2 + 9 + n * 4, &brush, 4);
+      std::memcpy(w.image.data() + h.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE + 2 + 9 + n * 4, &brush, 4);
     }
   }
   return w;
@@ -89,7 +89,8 @@ TEST(Colours, FindColoursByPairClassicAndTableFieldColours) {
     w.attributes(1)[2] = k.byte3;
     const qv::WindowContext c = w.context(nullptr);
     qv::ControlOffsetEntry entry;
-    std::memcpy(&entry, w.image.data() + w.header().OFFSET_2_CONTROL_OFFSET_TABLE, sizeof entry);
+    std::memcpy(&entry, w.image.data() + w.header().PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE,
+                sizeof entry);
     const qv::ColourChoice r = qv::findColours(trace(), c, entry, w.attributes(1), COLOR_WINDOW);
     EXPECT_EQ(r.markF, k.markF) << k.name;
     EXPECT_EQ(r.markB, k.markB) << k.name;
@@ -251,7 +252,8 @@ TEST(Fonts, EveryEntryGetsAHandle) {
   HandMadeWindow w(b.build());
   qv::WindowContext c = w.context(nullptr);
   qv::createPanelFonts(trace(), c);
-  auto* fonts = reinterpret_cast<qv::FontEntry*>(w.image.data() + w.header().OFFSET_2_FONT_TABLE);
+  auto* fonts =
+      reinterpret_cast<qv::FontEntry*>(w.image.data() + w.header().PANEL_2_OFFSETS.OFFSET_2_FONT_TABLE);
   EXPECT_NE(fonts[0].FNT_HFONT, 0u);
   EXPECT_NE(fonts[1].FNT_HFONT, 0u);
   EXPECT_EQ(w.globals.FONT_COUNT, 2);

@@ -52,8 +52,8 @@ struct ColourPanel {
     return b.build();
   }
   unsigned char* attributes(int field) {
-    return reinterpret_cast<unsigned char*>(p.panel1.data()) + built.header().OFFSET_1_FIELD_ATTRIBUTES +
-           (field - 1) * 5;
+    return reinterpret_cast<unsigned char*>(p.panel1.data()) +
+           built.header().PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES + (field - 1) * 5;
   }
   // As the program does: the entry takes the colour and the field shows the entry.
   void colourField(int field) {

@@ -66,7 +66,7 @@ TestPanel cellPanel(const std::string& name, bool withMessageCell = true) {
   const int caption = b.extraString({"Question time"});
   // The usage-15 cells read panel-1 from the status-bar text area; here it is the message text.
   b.adjust([caption](qv::PanelDefinitionHeader& h) {
-    h.OFFSET_1_STATUSBAR_DEF = offsetof(qv::Panel1Fixed, MESSAGE_TEXT);
+    h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF = offsetof(qv::Panel1Fixed, MESSAGE_TEXT);
     h.P2_MSGBOX_EXTRA_STRNG = static_cast<std::int16_t>(caption);
   });
   TestPanel p(b.build());
@@ -313,7 +313,7 @@ TEST_F(MainWindowFrame, ReportsAMenuAcceleratorAndConsumesItsKeyWithOtherModifie
   const auto* image =
       reinterpret_cast<const qv::PanelDefinitionHeader*>(static_cast<std::uintptr_t>(s.cell(1).WC_PANEL_2));
   const auto* elements = reinterpret_cast<const qv::MenuElement*>(
-      reinterpret_cast<const std::uint8_t*>(image) + image->OFFSET_2_MENU_DEFINITIONS);
+      reinterpret_cast<const std::uint8_t*>(image) + image->PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS);
   p.panel1[static_cast<std::size_t>(elements[2].P2_ME_SWITCH_PNTR - 1)] = 'Y';
   ASSERT_EQ(save, 2);
 

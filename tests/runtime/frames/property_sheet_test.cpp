@@ -51,7 +51,7 @@ struct Sheet {
   }
   // The five attribute bytes of field n in panel-1.
   char* attributes(int field) {
-    return p.panel1.data() + built.header().OFFSET_1_FIELD_ATTRIBUTES + (field - 1) * 5;
+    return p.panel1.data() + built.header().PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES + (field - 1) * 5;
   }
   char& pageFlag(int page) {
     return p.panel1[qv::kPanel1FixedLength + 2 + static_cast<std::size_t>(page - 1)];

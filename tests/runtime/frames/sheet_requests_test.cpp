@@ -54,7 +54,7 @@ struct HotSheet {
     return b.build();
   }
   char* attributes(int field) {
-    return p.panel1.data() + built.header().OFFSET_1_FIELD_ATTRIBUTES + (field - 1) * 5;
+    return p.panel1.data() + built.header().PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES + (field - 1) * 5;
   }
   std::string field(int n) { return std::string(p.panel4.data() + (n - 1) * 6, 6); }
   HWND page() { return reinterpret_cast<HWND>(SendMessageA(p.window(), PSM_GETCURRENTPAGEHWND, 0, 0)); }

@@ -116,19 +116,19 @@ struct TableFields {
   std::size_t offset, count, countWidth;
 };
 constexpr TableFields kTables[] = {
-    {offsetof(PanelDefinitionHeader, OFFSET_2_MASK_POINTER_TABLE),
+    {offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE),
      offsetof(PanelDefinitionHeader, P2_MASK_COUNT), 2},
-    {offsetof(PanelDefinitionHeader, OFFSET_2_SPT_TITLE), offsetof(PanelDefinitionHeader, P2_STRING_COUNT),
-     4},
-    {offsetof(PanelDefinitionHeader, OFFSET_2_SPT_MENU),
+    {offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE),
+     offsetof(PanelDefinitionHeader, P2_STRING_COUNT), 4},
+    {offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_SPT_MENU),
      offsetof(PanelDefinitionHeader, P2_PER_LANG_SPT_COUNT), 4},
-    {offsetof(PanelDefinitionHeader, OFFSET_2_CONTROL_OFFSET_TABLE),
+    {offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE),
      offsetof(PanelDefinitionHeader, P2_CONTROL_COUNT), 2},
-    {offsetof(PanelDefinitionHeader, OFFSET_2_CONTROL_DEFINITIONS),
+    {offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS),
      offsetof(PanelDefinitionHeader, P2_CONTROL_COUNT), 2},
-    {offsetof(PanelDefinitionHeader, OFFSET_2_MENU_DEFINITIONS),
+    {offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS),
      offsetof(PanelDefinitionHeader, P2_MENU_ITEM_COUNT), 2},
-    {offsetof(PanelDefinitionHeader, OFFSET_2_SPT_EXTRA_STRINGS),
+    {offsetof(PanelDefinitionHeader, PANEL_2_OFFSETS.OFFSET_2_SPT_EXTRA_STRINGS),
      offsetof(PanelDefinitionHeader, P2_LANGUAGE_COUNT), 2},
 };
 

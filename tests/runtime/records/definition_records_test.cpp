@@ -46,7 +46,7 @@ TEST(ControlEntries, AFirstListBoxHasItsRecordAndBlockAtOffset0) {
   const auto* r = v.typeRecord<qv::ListboxRuntimeRecord>(list);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(r),
-            p.image.data() + p.header().OFFSET_2_CONTROL_DEFINITIONS);
+            p.image.data() + p.header().PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS);
   EXPECT_EQ(r->LIST_HEADER.LIST_OFFSET, 0);
   EXPECT_EQ(r->LIST_HEADER.LIST_OFST_SELS, 2);
   EXPECT_EQ(r->LIST_HEADER.LIST_OFST_ITMS, 152);
@@ -180,15 +180,17 @@ TEST(DefinitionView, AbsentTablesAreEmpty) {
   PanelBuilder b(qv::PanelType::kPopup, "PBARE");
   // The editor places its empty tables where they would start; an image may leave them at 0.
   b.adjust([](qv::PanelDefinitionHeader& h) {
-    for (std::int32_t* table : {&h.OFFSET_2_MASK_POINTER_TABLE, &h.OFFSET_2_CONTROL_OFFSET_TABLE,
-                                &h.OFFSET_2_PSPAGE_TABLE, &h.OFFSET_2_CONTROL_DEFINITIONS, &h.OFFSET_2_MENU_DEFINITIONS,
-                                &h.OFFSET_2_MASK_DEFINITIONS, &h.OFFSET_2_STATUS_BAR_DEF, &h.OFFSET_2_FONT_TABLE,
-                                &h.OFFSET_2_ARRAY_TABLE, &h.OFFSET_2_COLOR_TABLE})
+    for (std::int32_t* table :
+         {&h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE, &h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE,
+          &h.PANEL_2_OFFSETS.OFFSET_2_PSPAGE_TABLE, &h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS,
+          &h.PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS, &h.PANEL_2_OFFSETS.OFFSET_2_MASK_DEFINITIONS,
+          &h.PANEL_2_OFFSETS.OFFSET_2_STATUS_BAR_DEF, &h.PANEL_2_OFFSETS.OFFSET_2_FONT_TABLE,
+          &h.PANEL_2_OFFSETS.OFFSET_2_ARRAY_TABLE, &h.PANEL_2_OFFSETS.OFFSET_2_COLOR_TABLE})
       *table = 0;
   });
   const BuiltPanel p = b.build();
   const DefinitionView v(p.image);
-  EXPECT_EQ(p.header().OFFSET_2_CONTROL_OFFSET_TABLE, 0);
+  EXPECT_EQ(p.header().PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE, 0);
   EXPECT_TRUE(v.controls().empty());
   EXPECT_TRUE(v.menuElements().empty());
   EXPECT_TRUE(v.maskPointers().empty());
@@ -290,16 +292,17 @@ TEST(BoundedPacking, NamesWhatIsWrongWithAPackedImage) {
 TEST(ImageDump, NamesEveryByteByItsField) {
   const BuiltPanel p = listPanel();
   const auto& h = p.header();
-  const std::size_t controls = static_cast<std::size_t>(h.OFFSET_2_CONTROL_OFFSET_TABLE);
+  const std::size_t controls = static_cast<std::size_t>(h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE);
   EXPECT_EQ(qv::builder::byteName(p.image, 200), "2-CONTROL-COUNT");
   EXPECT_EQ(qv::builder::byteName(p.image, 3), "2-LENGTH +1");
   EXPECT_EQ(qv::builder::byteName(p.image, 150), "OFFSET-2-SPARE-1 +2");
   EXPECT_EQ(qv::builder::byteName(p.image, controls + 53 + 9), "control 2 -2-C-DATA-POINTER +1");
+  EXPECT_EQ(qv::builder::byteName(
+                p.image, static_cast<std::size_t>(h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS) + 22 + 20),
+            "type record of control 3 -TREE-DATA-LNGH");
   EXPECT_EQ(
-      qv::builder::byteName(p.image, static_cast<std::size_t>(h.OFFSET_2_CONTROL_DEFINITIONS) + 22 + 20),
-      "type record of control 3 -TREE-DATA-LNGH");
-  EXPECT_EQ(qv::builder::byteName(p.image, static_cast<std::size_t>(h.OFFSET_2_SPT_TITLE) + 4),
-            "string pointer language 0 title 1 length");
+      qv::builder::byteName(p.image, static_cast<std::size_t>(h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE) + 4),
+      "string pointer language 0 title 1 length");
 
   Bytes changed = p.image;
   changed[controls + 53 * 2 + 12] ^= 1;

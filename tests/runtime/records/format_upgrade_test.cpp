@@ -144,11 +144,13 @@ TEST(FormatUpgrade, ATimeOutBlockEndsPanel1WhateverStringsItHas) {
   b.title({"Waiting"}).version(7).timeout('2', 30);
   b.control(ControlType::kStaticText).label({"a label after the title"});
   const BuiltPanel p = b.build();
-  ASSERT_GT(p.header().OFFSET_1_TIMEOUTS, 0);
+  ASSERT_GT(p.header().PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, 0);
   for (const int format : {6, 7}) {
     const Bytes now = upgraded(olderLayout(p.image, format, 520));
-    EXPECT_EQ(header(now).P1_LENGTH, static_cast<std::uint32_t>(p.header().OFFSET_1_TIMEOUTS + 6)) << format;
-    EXPECT_EQ(header(now).OFFSET_1_TIMEOUTS, p.header().OFFSET_1_TIMEOUTS);
+    EXPECT_EQ(header(now).P1_LENGTH,
+              static_cast<std::uint32_t>(p.header().PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS + 6))
+        << format;
+    EXPECT_EQ(header(now).PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, p.header().PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS);
   }
 }
 
@@ -158,8 +160,9 @@ TEST(FormatUpgrade, AnOldFormat6ImageLosesItsTimeOutOffset) {
   b.title({"Waiting"}).version(5).timeout('2', 30);
   const BuiltPanel p = b.build();
   const Bytes now = upgraded(olderLayout(p.image, 6, 300));
-  EXPECT_EQ(header(now).OFFSET_1_TIMEOUTS, 0);
-  EXPECT_EQ(header(now).P1_LENGTH, static_cast<std::uint32_t>(p.header().OFFSET_1_STRINGS + 7))
+  EXPECT_EQ(header(now).PANEL_1_OFFSETS.OFFSET_1_TIMEOUTS, 0);
+  EXPECT_EQ(header(now).P1_LENGTH,
+            static_cast<std::uint32_t>(p.header().PANEL_1_OFFSETS.OFFSET_1_STRINGS + 7))
       << "the title ends panel-1";
 }
 
@@ -186,11 +189,11 @@ TEST(FormatUpgrade, AHandMadeFormat7ImageGetsEveryOffsetShifted) {
   const auto& h = header(now);
   EXPECT_EQ(h.P2_STRUCTURE_TYPE, -9);
   EXPECT_EQ(h.P2_LENGTH, old.size() + 12);
-  EXPECT_EQ(h.OFFSET_2_MASK_POINTER_TABLE, 306);
-  EXPECT_EQ(h.OFFSET_2_CONTROL_OFFSET_TABLE, 316);
-  EXPECT_EQ(h.OFFSET_2_MASK_DEFINITIONS, 312);
-  EXPECT_EQ(h.OFFSET_2_MENU_DEFINITIONS, -5);
-  EXPECT_EQ(h.OFFSET_2_SPT_TITLE, 0);
+  EXPECT_EQ(h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE, 306);
+  EXPECT_EQ(h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE, 316);
+  EXPECT_EQ(h.PANEL_2_OFFSETS.OFFSET_2_MASK_DEFINITIONS, 312);
+  EXPECT_EQ(h.PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS, -5);
+  EXPECT_EQ(h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, 0);
   EXPECT_EQ(at<std::int32_t>(now, 306), 313) << "the mask pointer";
   EXPECT_EQ(h.P2_VERSION, 77);
   EXPECT_EQ(h.P4_LENGTH, 49u);

@@ -123,10 +123,11 @@ TEST(StringLookup, TheLanguageTablesLieBackToBack) {
   for (int i = 0; i < 39; ++i) b.menu({.id = static_cast<std::int16_t>(100 + i), .text = {"m0", "m1"}});
   const BuiltPanel p = b.build();
   ASSERT_EQ(p.header().P2_PER_LANG_SPT_COUNT, 79);
-  const std::size_t menu1 = static_cast<std::size_t>(p.header().OFFSET_2_SPT_MENU) + 474;
+  const std::size_t menu1 = static_cast<std::size_t>(p.header().PANEL_2_OFFSETS.OFFSET_2_SPT_MENU) + 474;
   std::int32_t position;
   std::memcpy(&position, p.image.data() + menu1, 4);
-  EXPECT_EQ(std::string(p.panel1.data() + p.header().OFFSET_1_STRINGS + position - 1, 2), "m1");
+  EXPECT_EQ(std::string(p.panel1.data() + p.header().PANEL_1_OFFSETS.OFFSET_1_STRINGS + position - 1, 2),
+            "m1");
   EXPECT_EQ(lookUp(p, 1, Kind::kMenu, 1), "m1");
   EXPECT_EQ(lookUp(p, 1, Kind::kMenu, 39), "m1");
 }
@@ -140,10 +141,10 @@ TEST(StringLookup, AFullBufferTextHasNoTerminator) {
     // The strings part at +174, right after the fixed part, so that a title longer than any panel
     // takes fits panel-1.
     auto& h = *reinterpret_cast<qv::PanelDefinitionHeader*>(p.image.data());
-    h.OFFSET_1_STRINGS = 174;
+    h.PANEL_1_OFFSETS.OFFSET_1_STRINGS = 174;
     h.P1_LENGTH = 174 + 32000;
     const qv::StringPointerEntry title{1, static_cast<std::int16_t>(length)};
-    std::memcpy(p.image.data() + h.OFFSET_2_SPT_TITLE, &title, sizeof title);
+    std::memcpy(p.image.data() + h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, &title, sizeof title);
     p.panel1.resize(h.P1_LENGTH);
     std::fill(p.panel1.begin() + 174, p.panel1.end(), 'x');
     std::vector<char> buffer;
@@ -196,13 +197,15 @@ TEST(StringLookup, AnAbsentTableGivesTheEmptyText) {
   b.title({"Only a title"});
   // The editor places even an empty table; an image may leave the places of its empty ones at 0.
   b.adjust([](qv::PanelDefinitionHeader& h) {
-    for (std::int32_t* table : {&h.OFFSET_2_SPT_MENU, &h.OFFSET_2_SPT_CONTROL_LABELS, &h.OFFSET_2_SPT_FIELD_HELP,
-                                &h.OFFSET_2_SPT_PAGE_TITLES, &h.OFFSET_2_SPT_EXTRA_STRINGS, &h.OFFSET_2_SPT_TOOLTIPS,
-                                &h.OFFSET_2_SPT_STATUSBAR})
+    for (std::int32_t* table :
+         {&h.PANEL_2_OFFSETS.OFFSET_2_SPT_MENU, &h.PANEL_2_OFFSETS.OFFSET_2_SPT_CONTROL_LABELS,
+          &h.PANEL_2_OFFSETS.OFFSET_2_SPT_FIELD_HELP, &h.PANEL_2_OFFSETS.OFFSET_2_SPT_PAGE_TITLES,
+          &h.PANEL_2_OFFSETS.OFFSET_2_SPT_EXTRA_STRINGS, &h.PANEL_2_OFFSETS.OFFSET_2_SPT_TOOLTIPS,
+          &h.PANEL_2_OFFSETS.OFFSET_2_SPT_STATUSBAR})
       *table = 0;
   });
   const BuiltPanel p = b.build();
-  ASSERT_EQ(p.header().OFFSET_2_SPT_EXTRA_STRINGS, 0);
+  ASSERT_EQ(p.header().PANEL_2_OFFSETS.OFFSET_2_SPT_EXTRA_STRINGS, 0);
   GuardedAreas g(p);
   for (int kind = static_cast<int>(Kind::kMenu); kind <= static_cast<int>(Kind::kStatusBar); ++kind)
     EXPECT_EQ(g.lookUp(0, kind, 1), "") << kind;
@@ -225,7 +228,8 @@ TEST_P(BrokenStrings, GiveTheEmptyTextWithoutReadingOutside) {
 
 // The status-bar table is the last one; language 1's entry is the image's last string pointer.
 std::size_t lastPointer(GuardedAreas& g) {
-  return static_cast<std::size_t>(g.header().OFFSET_2_SPT_TITLE) + 6 * (g.header().P2_STRING_COUNT - 1);
+  return static_cast<std::size_t>(g.header().PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE) +
+         6 * (g.header().P2_STRING_COUNT - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,19 +239,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenHeader{"TextLongerThanPanel1", [](GuardedAreas& g) { g.setPointer(lastPointer(g), 1, 32767); }},
         BrokenHeader{"NegativeLength", [](GuardedAreas& g) { g.setPointer(lastPointer(g), 1, -4); }},
         BrokenHeader{"PositionZero", [](GuardedAreas& g) { g.setPointer(lastPointer(g), 0, 5); }},
-        BrokenHeader{"NoStringsPart", [](GuardedAreas& g) { g.header().OFFSET_1_STRINGS = 0; }},
+        BrokenHeader{"NoStringsPart",
+                     [](GuardedAreas& g) { g.header().PANEL_1_OFFSETS.OFFSET_1_STRINGS = 0; }},
         // Panel-1 ends a byte before the last string does.
         BrokenHeader{"Panel1LengthShort",
                      [](GuardedAreas& g) {
                        qv::StringPointerEntry last;
                        std::memcpy(&last, g.image + lastPointer(g), sizeof last);
                        g.header().P1_LENGTH =
-                           static_cast<std::uint32_t>(g.header().OFFSET_1_STRINGS + last.STRING_OFFSET - 2 + last.STRING_LENGTH);
+                           static_cast<std::uint32_t>(g.header().PANEL_1_OFFSETS.OFFSET_1_STRINGS +
+                                                      last.STRING_OFFSET - 2 + last.STRING_LENGTH);
                      }},
         BrokenHeader{"LanguagesBeyondTheImage",
                      [](GuardedAreas& g) { g.header().P2_PER_LANG_SPT_COUNT = 5000; }},
         BrokenHeader{"TableBeyondTheImage",
-                     [](GuardedAreas& g) { g.header().OFFSET_2_SPT_STATUSBAR = 0x7FFFFF00; }},
+                     [](GuardedAreas& g) { g.header().PANEL_2_OFFSETS.OFFSET_2_SPT_STATUSBAR = 0x7FFFFF00; }},
         BrokenHeader{"ImageLengthShort", [](GuardedAreas& g) { g.header().P2_LENGTH = 300; }}),
     [](const testing::TestParamInfo<BrokenHeader>& i) { return i.param.name; });
 

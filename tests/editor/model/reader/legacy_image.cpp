@@ -21,16 +21,17 @@ std::vector<std::uint8_t> legacyImage(const LegacyPanel& panel, int revision) {
   h.P2_MAX_WIDTH = panel.width;
   h.P2_MAX_HEIGHT = panel.height;
   std::int32_t at = sizeof h;
-  h.OFFSET_2_MASK_POINTER_TABLE = at;
-  h.OFFSET_2_SPT_TITLE = at;
-  h.OFFSET_2_SPT_MENU = h.OFFSET_2_SPT_CONTROL_LABELS = at + 6;
-  h.OFFSET_2_SPT_FIELD_HELP = h.OFFSET_2_SPT_PAGE_TITLES = h.OFFSET_2_SPT_EXTRA_STRINGS = h.OFFSET_2_SPT_TOOLTIPS =
-      h.OFFSET_2_SPT_STATUSBAR = at + 6 * perLanguage;
+  h.PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE = at;
+  h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE = at;
+  h.PANEL_2_OFFSETS.OFFSET_2_SPT_MENU = h.PANEL_2_OFFSETS.OFFSET_2_SPT_CONTROL_LABELS = at + 6;
+  h.PANEL_2_OFFSETS.OFFSET_2_SPT_FIELD_HELP = h.PANEL_2_OFFSETS.OFFSET_2_SPT_PAGE_TITLES =
+      h.PANEL_2_OFFSETS.OFFSET_2_SPT_EXTRA_STRINGS = h.PANEL_2_OFFSETS.OFFSET_2_SPT_TOOLTIPS =
+          h.PANEL_2_OFFSETS.OFFSET_2_SPT_STATUSBAR = at + 6 * perLanguage;
   at += 6 * perLanguage;
   const int entry = revision >= 5 ? 53 : revision == 4 ? 49 : revision == 3 ? 46 : 42;
-  h.OFFSET_2_CONTROL_OFFSET_TABLE = at;
+  h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE = at;
   at += entry * controls;
-  h.OFFSET_2_CONTROL_DEFINITIONS = at;
+  h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS = at;
   std::vector<std::uint8_t> blocks;
   std::vector<ControlOffsetEntry> entries;
   for (const LegacyControl& c : panel.controls) {
@@ -40,20 +41,22 @@ std::vector<std::uint8_t> legacyImage(const LegacyPanel& panel, int revision) {
     blocks.insert(blocks.end(), c.block.begin(), c.block.end());
   }
   at += static_cast<std::int32_t>(blocks.size());
-  h.OFFSET_2_MENU_DEFINITIONS = h.OFFSET_2_PSPAGE_TABLE = h.OFFSET_2_MASK_DEFINITIONS = h.OFFSET_2_STATUS_BAR_DEF =
-      h.OFFSET_2_FONT_TABLE = at;
+  h.PANEL_2_OFFSETS.OFFSET_2_MENU_DEFINITIONS = h.PANEL_2_OFFSETS.OFFSET_2_PSPAGE_TABLE =
+      h.PANEL_2_OFFSETS.OFFSET_2_MASK_DEFINITIONS = h.PANEL_2_OFFSETS.OFFSET_2_STATUS_BAR_DEF =
+          h.PANEL_2_OFFSETS.OFFSET_2_FONT_TABLE = at;
   h.P2_LENGTH = static_cast<std::uint32_t>(at);
   std::vector<std::uint8_t> image(static_cast<std::size_t>(at), 0);
   std::memcpy(image.data(), &h, sizeof h);
   const StringPointerEntry title{1, static_cast<std::int16_t>(panel.titleLength)};
-  std::memcpy(image.data() + h.OFFSET_2_SPT_TITLE, &title, sizeof title);
+  std::memcpy(image.data() + h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE, &title, sizeof title);
   for (int i = 0; i < controls; ++i)
-    std::memcpy(image.data() + h.OFFSET_2_CONTROL_OFFSET_TABLE + entry * i, &entries[static_cast<std::size_t>(i)],
-                static_cast<std::size_t>(entry));
-  std::memcpy(image.data() + h.OFFSET_2_CONTROL_DEFINITIONS, blocks.data(), blocks.size());
+    std::memcpy(image.data() + h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE + entry * i,
+                &entries[static_cast<std::size_t>(i)], static_cast<std::size_t>(entry));
+  std::memcpy(image.data() + h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS, blocks.data(), blocks.size());
   if (revision < 12) {
     // No packed length: the panel type is the first word, and every table six bytes nearer.
-    std::int32_t* offsets = &reinterpret_cast<PanelDefinitionHeader*>(image.data())->OFFSET_2_MASK_POINTER_TABLE;
+    std::int32_t* offsets =
+        &reinterpret_cast<PanelDefinitionHeader*>(image.data())->PANEL_2_OFFSETS.OFFSET_2_MASK_POINTER_TABLE;
     for (int k = 0; k < 16; ++k)
       if (offsets[k] > 0) offsets[k] -= 6;
     std::memcpy(image.data(), &h.P2_TYPE, sizeof h.P2_TYPE);

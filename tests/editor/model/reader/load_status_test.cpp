@@ -152,12 +152,13 @@ TEST_F(LoadStatus, EachFaultEndsWithItsStatusAndItsRepairLines) {
        withOptions([](CopybookOptions& o) {
          o.changeImage = [](std::vector<std::uint8_t>& image) {
            auto& h = *reinterpret_cast<PanelDefinitionHeader*>(image.data());
-           auto* cells = entryOf<StringPointerEntry>(image, h.OFFSET_2_SPT_TITLE);
-           const int labels = (h.OFFSET_2_SPT_CONTROL_LABELS - h.OFFSET_2_SPT_TITLE) / 6;
+           auto* cells = entryOf<StringPointerEntry>(image, h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE);
+           const int labels =
+               (h.PANEL_2_OFFSETS.OFFSET_2_SPT_CONTROL_LABELS - h.PANEL_2_OFFSETS.OFFSET_2_SPT_TITLE) / 6;
            for (int l = 0; l < h.P2_LANGUAGE_COUNT; ++l)
              for (int j = h.P2_CONTROL_COUNT - 1; j >= 0; --j)
                cells[l * h.P2_PER_LANG_SPT_COUNT + labels + j + 2] = cells[l * h.P2_PER_LANG_SPT_COUNT + labels + j];
-           h.OFFSET_2_SPT_CONTROL_LABELS += 12;
+           h.PANEL_2_OFFSETS.OFFSET_2_SPT_CONTROL_LABELS += 12;
          };
        })},
       {"counts above the model's tables", same, kLoadRepaired,

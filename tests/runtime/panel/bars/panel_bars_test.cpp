@@ -64,7 +64,7 @@ TestPanel popup(const std::string& name, const std::vector<std::pair<int, int>>&
   b.control(CT::kStaticImage).at(5, 40, 20, 20).field(12).help({"."});
   b.control(CT::kStaticText).at(5, 70, 40, 10).label({"Label"});
   b.adjust([caption](qv::PanelDefinitionHeader& h) {
-    h.OFFSET_1_STATUSBAR_DEF = offsetof(qv::Panel1Fixed, MESSAGE_TEXT);
+    h.PANEL_1_OFFSETS.OFFSET_1_STATUSBAR_DEF = offsetof(qv::Panel1Fixed, MESSAGE_TEXT);
     h.P2_MSGBOX_EXTRA_STRNG = static_cast<std::int16_t>(caption);
   });
   TestPanel p(b.build());

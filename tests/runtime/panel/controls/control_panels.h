@@ -67,7 +67,7 @@ class Popup {
     std::memcpy(field(n), v.data(), v.size());
   }
   char* attributes(int n) {
-    return panel_.panel1.data() + built_.header().OFFSET_1_FIELD_ATTRIBUTES +
+    return panel_.panel1.data() + built_.header().PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES +
            5 * (entry(n).P2_C_ATTRIB_NUMB - 1);
   }
   // The first menu switch of menu element e in panel-1.
@@ -95,8 +95,9 @@ class Popup {
     return built;
   }
   const ListHeader& header(int n) const {
-    return *reinterpret_cast<const ListHeader*>(
-        built_.image.data() + built_.header().OFFSET_2_CONTROL_DEFINITIONS + entry(n).P2_C_CTRL_OFFSET);
+    return *reinterpret_cast<const ListHeader*>(built_.image.data() +
+                                                built_.header().PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS +
+                                                entry(n).P2_C_CTRL_OFFSET);
   }
   std::size_t listAt(int n) const { return static_cast<std::size_t>(header(n).LIST_OFFSET); }
   builder::BuiltPanel built_;

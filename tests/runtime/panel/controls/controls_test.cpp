@@ -589,8 +589,8 @@ TEST_F(Controls, AnUpdateRefillsOnlyTheFieldsThatChanged) {
 TEST_F(Controls, AnUpdateComparesFieldsThatLieBeyondTheSumOfTheFieldLengths) {
   Popup p(twoEdits(5, 'A'), [](qv::builder::BuiltPanel& built) {
     auto& h = *reinterpret_cast<qv::PanelDefinitionHeader*>(built.image.data());
-    auto* entries =
-        reinterpret_cast<qv::ControlOffsetEntry*>(built.image.data() + h.OFFSET_2_CONTROL_OFFSET_TABLE);
+    auto* entries = reinterpret_cast<qv::ControlOffsetEntry*>(
+        built.image.data() + h.PANEL_2_OFFSETS.OFFSET_2_CONTROL_OFFSET_TABLE);
     for (int i = 0; i < h.P2_CONTROL_COUNT; ++i) entries[i].P2_C_DATA_POINTER += 100;
     h.P4_LENGTH += 100;
     built.panel4Length += 100;

@@ -444,10 +444,10 @@ TEST_F(ControlSubclass, AListViewSavesItsColumnWidthsAndFreesItsMemory) {
     SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
   }
   const HGLOBAL cache = GlobalAlloc(GMEM_MOVEABLE, 64);
-  auto* r =
-      reinterpret_cast<std::uint8_t*>(cell().WC_PANEL_2) +
-      reinterpret_cast<const qv::PanelDefinitionHeader*>(cell().WC_PANEL_2)->OFFSET_2_CONTROL_DEFINITIONS +
-      entry(1)->P2_C_CTRL_OFFSET;
+  auto* r = reinterpret_cast<std::uint8_t*>(cell().WC_PANEL_2) +
+            reinterpret_cast<const qv::PanelDefinitionHeader*>(cell().WC_PANEL_2)
+                ->PANEL_2_OFFSETS.OFFSET_2_CONTROL_DEFINITIONS +
+            entry(1)->P2_C_CTRL_OFFSET;
   const auto handle = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(cache));
   std::memcpy(r + 237, &handle, 4);
   const std::int16_t allocations = globals().ALLOCATION_COUNT;

@@ -117,8 +117,8 @@ class SubclassedPanel : public testing::Test {
   }
   unsigned char* attribute(int field) {
     const auto& h = *reinterpret_cast<const PanelDefinitionHeader*>(cell().WC_PANEL_2);
-    return reinterpret_cast<unsigned char*>(panel->panel1.data()) + h.OFFSET_1_FIELD_ATTRIBUTES +
-           (field - 1) * 5;
+    return reinterpret_cast<unsigned char*>(panel->panel1.data()) +
+           h.PANEL_1_OFFSETS.OFFSET_1_FIELD_ATTRIBUTES + (field - 1) * 5;
   }
   std::string field(int n) {
     const ControlOffsetEntry* e = entry(n);
