@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "editor/design/session.h"
+
 namespace qv::design {
 namespace {
 
-#define QV_COMMAND(level, event, text, name, command, tool, shape) {level, event, text, name, Command::command, tool},
+#define QV_COMMAND(level, event, text, name, handler, argument, shape) {level, event, name, &Session::handler, argument},
 constexpr CommandRow kRows[] = {
 #include "editor/design/command_list.inc"
 };

@@ -13,7 +13,6 @@
 namespace qv::design {
 namespace {
 
-constexpr std::int16_t kContextMenuRow = 8232, kHelpRow = 8241, kTipsRow = 8242, kArrayRow = 8257;
 constexpr char kControlMenu = '2';
 
 void controlMenu(const ContextDialogCall& call, int n) {
@@ -63,22 +62,31 @@ void markArray(const ContextDialogCall& call, int n) {
     if (model::arrayOf(s.control(k)) == array) setMark(s, k, 'Y');
 }
 
-}  // namespace
-
-bool isContextDialogRow(std::int16_t event) {
-  return event == kContextMenuRow || event == kHelpRow || event == kTipsRow || event == kArrayRow;
+// The control of the context menu, or 0.
+int controlOf(const ContextDialogCall& call) {
+  const int n = call.design->DR_DESIGN_STATE.DS_CONTROL_INDEX;
+  return model::isControl(*call.model.header, n) ? n : 0;
 }
 
-bool contextDialogRow(const ContextDialogCall& call) {
-  const int n = call.design->DR_DESIGN_STATE.DS_CONTROL_INDEX;
-  if (!model::isControl(*call.model.header, n)) return false;
-  switch (call.event) {
-    case kContextMenuRow: controlMenu(call, n); return false;
-    case kHelpRow: helpText(call, n); return false;
-    case kTipsRow: tooltip(call, n); return false;
-    case kArrayRow: markArray(call, n); return true;
-    default: return false;
-  }
+}  // namespace
+
+void contextMenuOf(const ContextDialogCall& call) {
+  if (const int n = controlOf(call)) controlMenu(call, n);
+}
+
+void helpTextOf(const ContextDialogCall& call) {
+  if (const int n = controlOf(call)) helpText(call, n);
+}
+
+void tooltipOf(const ContextDialogCall& call) {
+  if (const int n = controlOf(call)) tooltip(call, n);
+}
+
+bool markArrayOf(const ContextDialogCall& call) {
+  const int n = controlOf(call);
+  if (n == 0) return false;
+  markArray(call, n);
+  return true;
 }
 
 }  // namespace qv::design

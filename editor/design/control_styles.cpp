@@ -225,17 +225,6 @@ class Styling {
 
 }  // namespace
 
-bool isStyleEvent(std::int16_t event) {
-  switch (event) {
-    case kTextColour: case kFontSelector: case kDefaultFont: case kBackColour: case kWindowsColours:
-    case kContextFont: case kContextBack: case kContextText: case kContextEffects: case kContextDefaultFont:
-    case kContextWindowsText: case kContextWindowsBack:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void styleCommand(const StyleCall& call) { Styling(call).run(); }
 
 std::array<std::int32_t, 16>& customColours() { return remembered().custom; }

@@ -20,9 +20,6 @@ struct StyleCall {
   void (*fontEffects)(model::FontEntry* font);  // the font effects dialog; null: not there
 };
 
-// Whether the event is one of these commands.
-bool isStyleEvent(std::int16_t event);
-
 // Carries it out on the marked controls; a context event marks its control alone first.
 void styleCommand(const StyleCall& call);
 

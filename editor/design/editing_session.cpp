@@ -31,6 +31,7 @@
 #include "editor/design/panels/PQVEMDI1.h"
 #include "editor/design/program_starts.h"
 #include "editor/design/recent_captions.h"
+#include "editor/design/session.h"
 #include "editor/design/unshown_window.h"
 #include "editor/design/window/design_events.h"
 #include "editor/design/window/design_sheet.h"
@@ -66,25 +67,10 @@ static_assert(PQVEEDIT::E__EXTRA_STRING_001.length == kPageTitleWidth &&
 constexpr std::int16_t kDesignWindowType = 0, kDesignSheetType = 10;
 
 constexpr std::int32_t kFineGrid = 4, kCoarseGrid = 10;
-constexpr std::int16_t kSheetCancelEvent = 8900;
 constexpr std::int16_t kKeptOpen = 8901;
 // OFN_HIDEREADONLY, OFN_PATHMUSTEXIST, OFN_FILEMUSTEXIST, OFN_EXPLORER, OFN_ALLOWMULTISELECT.
 constexpr std::int32_t kOpenFlags = 0x4 | 0x800 | 0x1000 | 0x80000 | 0x200;
 constexpr std::int32_t kSaveFlags = 0x4 | 0x800 | 0x80000;
-constexpr int kRecentEvent = 370, kAddInEvent = 364;
-constexpr std::int16_t kFieldOrderEvent = 361, kContextFieldOrderEvent = 396, kReorderPagesEvent = 7003;
-constexpr std::int16_t kFieldTipsEvent = 363, kTranslationsEvent = 358;
-constexpr std::int16_t kExecuteEvent = 387, kContextExecuteEvent = 393;
-constexpr std::int16_t kWorkingLanguageEvent = 359, kTabOrderEvent = 362;
-constexpr std::int16_t kFieldHelpEvent = 412, kPanelHelpEvent = 413, kSheetPanelHelpEvent = 7006;
-// The menus each menu command edits.
-struct MenuCommand {
-  std::int16_t event;
-  char kind;
-};
-constexpr MenuCommand kMenuCommands[] = {{345, '0'}, {390, '0'}, {346, '9'}, {391, '9'}, {385, '1'}, {392, '1'}};
-constexpr std::int16_t kSelectAll = 34, kArrayDefinition = 403, kCleanUp = 410, kContextCleanUp = 7005,
-                       kNamedColors = 406;
 constexpr std::int32_t kFarCorner = 32000;
 // The array definition's return codes the session answers with a notice.
 constexpr std::int16_t kArrayNothingSelected = 16, kArrayTableFull = 24;
@@ -147,85 +133,15 @@ struct PanelFilter {
   std::vector<std::string_view> pairs;
 };
 
-class Session {
- public:
-  Session()
-      : p1_(PQVEEDIT_P1, PQVEEDIT_P1 + sizeof PQVEEDIT_P1),
-        p2_(PQVEEDIT_P2, PQVEEDIT_P2 + sizeof PQVEEDIT_P2),
-        panels_(trace(), DesignTemplate{{{p1_}, {p2_}, {&p3_, 1}, {&p4_, 1}}}),
-        files_(panels_, profile_, trace()),
-        main_(PQVEMDI1::kAreas),
-        print_(trace()) {}
+}  // namespace
 
-  void run(EditorSessionBlock& s, ApplicationProfile& profile, const SessionPrograms& programs);
-
- private:
-  CompiledPanel design() const { return CompiledPanel(designAreas_); }
-  void start();
-  void settle();
-  void sessionLoop();
-  void designTurn();
-  void mainPanelTurn();
-  void dispatch(std::int16_t event);
-  void openDialog();
-  void openFile(std::string_view path, bool showAtOnce);
-  void panelIndex();
-  void newPanel();
-  void afterLoad(const Opened& o);
-  void setUpDesign();
-  bool patchDesignImage();
-  void loadPageTitles();
-  void panelProperties();
-  void panelDialog(std::int16_t event);
-  void menuDialog(char kind);
-  void workingLanguage();
-  DesignPanel designPanel();
-  void editHelp(int control);
-  void selectProfile();
-  void programGenerator();
-  void designCommand(std::int16_t event);
-  void styleOrLayer(std::int16_t event);
-  void selectAll();
-  void notice(std::string_view text);
-  void followPageCount(std::int16_t pages);
-  void refreshRecent();
-  void keepPosition();
-  bool preSaveCheck();
-  bool save();
-  bool saveAs();
-  void reloadAfterSave();
-  void close(bool exiting);
-  void finishClose(bool exiting);
-  void closeDesignWindow();
-  void toggleSnap(std::int32_t grid);
-  void setSwitches(bool& changed);
-  void bindAreas() {
-    for (int a = 0; a < 4; ++a) designAreas_[a] = panels_.bound().designAreas[a];
-  }
-  Panel1Fixed& fixed() const { return *reinterpret_cast<Panel1Fixed*>(designAreas_[0]); }
-  model::PanelRecords& model() { return model_; }
-  bool untitled() const;
-  BaseUnits savedUnits() const;
-  bool inUseWarned() const { return holdsText(panels_.bound().model.file->PFB_IN_USE_WARNING); }
-
-  std::vector<unsigned char> p1_, p2_;
-  unsigned char p3_ = 0, p4_ = 0;
-  ApplicationProfile profile_{};
-  OpenPanels panels_;
-  PanelFiles files_;
-  CompiledPanel main_;
-  WindowPrint print_;
-  unsigned char* designAreas_[4] = {};
-  model::PanelRecords model_;
-  EditorSessionBlock* s_ = nullptr;
-  ApplicationProfile* callerProfile_ = nullptr;
-  SessionPrograms programs_;
-  BaseUnits units_;
-  bool measured_ = false;
-  bool addInsStarted_ = false;
-  bool autoBind_ = true;
-  std::int16_t event_ = 0;
-};
+Session::Session()
+    : p1_(PQVEEDIT_P1, PQVEEDIT_P1 + sizeof PQVEEDIT_P1),
+      p2_(PQVEEDIT_P2, PQVEEDIT_P2 + sizeof PQVEEDIT_P2),
+      panels_(trace(), DesignTemplate{{{p1_}, {p2_}, {&p3_, 1}, {&p4_, 1}}}),
+      files_(panels_, profile_, trace()),
+      main_(PQVEMDI1::kAreas),
+      print_(trace()) {}
 
 void Session::run(EditorSessionBlock& s, ApplicationProfile& profile, const SessionPrograms& programs) {
   s_ = &s;
@@ -517,75 +433,83 @@ void Session::panelProperties() {
   setUpDesign();
 }
 
-// The panel dialogs over the current panel's model, by their event; one the shell gave no program
-// for does nothing.
-void Session::panelDialog(std::int16_t event) {
+// A panel dialog over the current panel's model records; one the shell gave no program for does
+// nothing.
+void Session::modelDialog(SessionPrograms::ModelDialog dialog) {
   const model::PanelRecords& r = model_;
-  const auto over = [&](SessionPrograms::ModelDialog dialog) {
-    if (dialog == nullptr) return false;
-    dialog(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
-    return true;
-  };
-  DesignRecord& d = *panels_.bound().design;
-  for (const MenuCommand& m : kMenuCommands)
-    if (m.event == event) return menuDialog(m.kind);
-  switch (event) {
-    case kFieldOrderEvent:
-    case kContextFieldOrderEvent:
-      over(programs_.fieldOrder);
-      return;
-    case kReorderPagesEvent:
-      // The pages' new order shows only in a sheet made anew.
-      if (over(programs_.pageSequence)) {
-        loadPageTitles();
-        closeDesignWindow();
-      }
-      return;
-    case kFieldTipsEvent:
-      if (programs_.fieldTips == nullptr || !over(programs_.fieldTipsPoint)) return;
-      for (int n = 1; n <= r.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
-        const model::ControlRecord& c = r.controls->CONTROLS[n - 1];
-        std::int16_t field = static_cast<std::int16_t>(c.P2_C_ATTRIB_NUMB);
-        if (c.CTL_SELECTED == 'Y' && field > 0) programs_.fieldTips(&field);
-      }
-      return;
-    case kPanelHelpEvent:
-    case kSheetPanelHelpEvent:
-      if (programs_.help == nullptr || !over(programs_.helpPoint)) return;
-      editHelp(0);
-      return;
-    case kFieldHelpEvent:
-      // Each selected data field and push button, one after the other.
-      if (programs_.help == nullptr || !over(programs_.helpPoint)) return;
-      for (int n = 1; n <= r.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
-        const model::ControlRecord& c = r.controls->CONTROLS[n - 1];
-        if (c.CTL_SELECTED == 'Y' && (c.P2_C_ATTRIB_NUMB > 0 || c.P2_C_CONTROL_TYPE == model::kTypePushButton))
-          editHelp(n);
-      }
-      return;
-    case kNamedColors:
-      if (programs_.namedColors != nullptr)
-        programs_.namedColors(&d.NAMED_COLOR_TABLE, profile_.PANEL_SOURCE_DIRECTORY);
-      return;
-    case kExecuteEvent:
-    case kContextExecuteEvent:
-      keepPosition();
-      return testPanel(trace(), panels_.bound(), savedUnits());
-    case kTranslationsEvent:
-      if (programs_.translations == nullptr) return;
-      d.DR_DIALOG_MODE = 1;
-      programs_.translations(&d.DR_DIALOG_RESULT, r.header, r.cells, r.pool, r.controls, r.definitions);
-      return;
-    case kTabOrderEvent:
-      return tabOrder(designPanel(), model_);
-    case kWorkingLanguageEvent:
-      return workingLanguage();
-    default:
-      if (isWindowColourEvent(event))
-        windowColour(event, r, static_cast<std::int32_t>(fixed().HWND), s_->SESSION_WINDOW);
-      return;
+  dialog(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+}
+
+void Session::fieldOrder(const CommandRow&) {
+  if (programs_.fieldOrder != nullptr) modelDialog(programs_.fieldOrder);
+}
+
+// The pages' new order shows only in a sheet made anew.
+void Session::reorderPages(const CommandRow&) {
+  if (programs_.pageSequence == nullptr) return;
+  modelDialog(programs_.pageSequence);
+  loadPageTitles();
+  closeDesignWindow();
+}
+
+void Session::fieldTips(const CommandRow&) {
+  if (programs_.fieldTips == nullptr || programs_.fieldTipsPoint == nullptr) return;
+  modelDialog(programs_.fieldTipsPoint);
+  const model::PanelRecords& r = model_;
+  for (int n = 1; n <= r.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
+    const model::ControlRecord& c = r.controls->CONTROLS[n - 1];
+    std::int16_t field = static_cast<std::int16_t>(c.P2_C_ATTRIB_NUMB);
+    if (c.CTL_SELECTED == 'Y' && field > 0) programs_.fieldTips(&field);
   }
 }
+
+void Session::panelHelp(const CommandRow&) { editPanelHelp(); }
+
+void Session::editPanelHelp() {
+  if (programs_.help == nullptr || programs_.helpPoint == nullptr) return;
+  modelDialog(programs_.helpPoint);
+  editHelp(0);
+}
+
+// Each selected data field and push button, one after the other.
+void Session::fieldHelp(const CommandRow&) {
+  if (programs_.help == nullptr || programs_.helpPoint == nullptr) return;
+  modelDialog(programs_.helpPoint);
+  const model::PanelRecords& r = model_;
+  for (int n = 1; n <= r.header->P2_CONTROL_COUNT && n <= model::kControlLimit; ++n) {
+    const model::ControlRecord& c = r.controls->CONTROLS[n - 1];
+    if (c.CTL_SELECTED == 'Y' && (c.P2_C_ATTRIB_NUMB > 0 || c.P2_C_CONTROL_TYPE == model::kTypePushButton))
+      editHelp(n);
+  }
+}
+
+void Session::namedColours(const CommandRow&) {
+  if (programs_.namedColors != nullptr)
+    programs_.namedColors(&designRecord().NAMED_COLOR_TABLE, profile_.PANEL_SOURCE_DIRECTORY);
+}
+
+void Session::execute(const CommandRow&) {
+  keepPosition();
+  testPanel(trace(), panels_.bound(), savedUnits());
+}
+
+void Session::translations(const CommandRow&) { editTranslations(); }
+
+void Session::editTranslations() {
+  if (programs_.translations == nullptr) return;
+  const model::PanelRecords& r = model_;
+  DesignRecord& d = designRecord();
+  d.DR_DIALOG_MODE = 1;
+  programs_.translations(&d.DR_DIALOG_RESULT, r.header, r.cells, r.pool, r.controls, r.definitions);
+}
+
+void Session::tabOrder(const CommandRow&) { design::tabOrder(designPanel(), model_); }
+
+void Session::windowColour(const CommandRow& row) {
+  design::windowColour(row.event, model_, designWindow(), s_->SESSION_WINDOW);
+}
+
+void Session::notes(const CommandRow&) { openNotes(trace(), *model_.file, *model_.header, designRecord()); }
 
 DesignPanel Session::designPanel() {
   return {designAreas_, *panels_.bound().design, trace(), [this] { closeDesignWindow(); }};
@@ -626,7 +550,7 @@ void Session::menuDialog(char kind) {
 
 // The profile chosen anew: the main window says which at once, and the session goes on with its
 // settings, or with the defaults when none was chosen.
-void Session::selectProfile() {
+void Session::selectProfile(const CommandRow&) {
   if (programs_.selectProfile == nullptr) return;
   programs_.selectProfile(s_, &profile_);
   win::setWindowText(trace().block(), s_->SESSION_WINDOW, editorTitle(*s_).c_str());
@@ -637,79 +561,120 @@ void Session::selectProfile() {
   refreshRecent();
 }
 
+void Session::editProfile(const CommandRow&) {
+  if (programs_.editProfile != nullptr) programs_.editProfile(s_->SESSION_PROFILE_PATH, &profile_);
+}
+
+void Session::massChange(const CommandRow&) {
+  if (programs_.massChange != nullptr) programs_.massChange();
+}
+
 // The program generator walks every open panel through the table and leaves it current at the one
 // it selected last: the session goes on with the panel whose window raised the command, whose
 // entry a later close must free.
-void Session::programGenerator() {
+void Session::programGenerator(const CommandRow&) {
   if (programs_.programGenerator == nullptr) return;
-  panels_.bound().design->DR_DESIGN_STATE.DS_TOOL = 0;
+  designRecord().DR_DESIGN_STATE.DS_TOOL = 0;
   const int current = panels_.current();
   programs_.programGenerator(panels_.table(), *s_);
   panels_.switchTo(current);
   settle();
 }
 
-// The design surface's commands: Select All, the align tool, the array definition, the styles and
-// layers, and the commands on the selection.
-void Session::designCommand(std::int16_t event) {
-  const model::PanelRecords& r = model_;
-  DesignRecord& d = *panels_.bound().design;
-  const std::int32_t window = static_cast<std::int32_t>(fixed().HWND);
-  switch (event) {
-    case kSelectAll:
-      return selectAll();
-    case kCleanUp:
-    case kContextCleanUp: {
-      if (programs_.align == nullptr) return;
-      const std::int32_t message = PrivateMessage::kControlUpdate;
-      programs_.align(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &window,
-                      &message, d.DR_WORK_TEXT);
-      return;
-    }
-    case kArrayDefinition: {
-      if (programs_.arrayDefinition == nullptr) return;
-      std::int32_t workArea = 0;
-      const std::int16_t code = programs_.arrayDefinition(
-          r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_LAST_BIND_NUMBER,
-          &window, reinterpret_cast<std::uint8_t*>(&d.DR_DESIGN_STATE), &workArea);
-      if (code == kArrayTableFull) notice("Maximum arrays (nine) already defined for this panel.");
-      if (code == kArrayNothingSelected) notice("You must first select the field(s) you wist to replicate into an array...");
-      if (r.header->P2_TYPE != PanelType::kPropertySheet) return;
-      // A sheet shows its new controls only once it is made anew.
-      fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
-      QV(designAreas_[0], designAreas_[1], designAreas_[2], d.DR_MODEL_ADDRESSES);
-      fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
-      closeDesignWindow();
-      return;
-    }
-    default: {
-      if (isStyleEvent(event)) return styleOrLayer(event);
-      std::string text;
-      bool remake = false;
-      if (selectionCommand({model_, &d, window, &programs_.controlDialogs, &remake}, event, &profile_, text) &&
-          !text.empty())
-        notice(text);
-      if (remake) closeDesignWindow();  // made anew at the next display
-      return;  // an event that no command of the selection takes does nothing
-    }
-  }
+void Session::addIn(const CommandRow& row) {
+  startAddIn(trace(), std::string_view(profile_.ADDIN_PROGRAMS[row.argument - 1], kPathWidth));
 }
 
-// The fonts, colours and layers of the selection, from the Tools menu and the control's context
-// menu alike; a layer move shows in a design window made anew.
-void Session::styleOrLayer(std::int16_t event) {
-  DesignRecord& d = *panels_.bound().design;
-  if (isStyleEvent(event))
-    return styleCommand({event, model_, &d, static_cast<std::int32_t>(fixed().HWND), s_->SESSION_WINDOW,
-                         programs_.fontEffects});
-  if (!layerMove(model_, d, event)) return;
+// The clipboard's commands on the selection, and a control's own Copy.
+void Session::clipboard(const CommandRow& row) {
+  clipboardCommand({model_, &designRecord(), &fixed(), designWindow(), s_, &profile_}, row.event);
+}
+
+// The align tool over the model.
+void Session::cleanUp(const CommandRow&) {
+  if (programs_.align == nullptr) return;
+  const model::PanelRecords& r = model_;
+  const std::int32_t window = designWindow(), message = PrivateMessage::kControlUpdate;
+  programs_.align(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &window,
+                  &message, designRecord().DR_WORK_TEXT);
+}
+
+void Session::arrayDefinition() {
+  if (programs_.arrayDefinition == nullptr) return;
+  const model::PanelRecords& r = model_;
+  DesignRecord& d = designRecord();
+  const std::int32_t window = designWindow();
+  std::int32_t workArea = 0;
+  const std::int16_t code = programs_.arrayDefinition(
+      r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_LAST_BIND_NUMBER,
+      &window, reinterpret_cast<std::uint8_t*>(&d.DR_DESIGN_STATE), &workArea);
+  if (code == kArrayTableFull) notice("Maximum arrays (nine) already defined for this panel.");
+  if (code == kArrayNothingSelected) notice("You must first select the field(s) you wist to replicate into an array...");
+  if (r.header->P2_TYPE != PanelType::kPropertySheet) return;
+  // A sheet shows its new controls only once it is made anew.
+  fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
+  QV(designAreas_[0], designAreas_[1], designAreas_[2], d.DR_MODEL_ADDRESSES);
+  fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
   closeDesignWindow();
-  releaseDrawing(model_);
+}
+
+// The commands on the selection; a notice when one has something to say, the design window made
+// anew when one changed what it shows.
+void Session::selection(const CommandRow& row) {
+  std::string text;
+  bool remake = false;
+  if (selectionCommand({model_, &designRecord(), designWindow(), &programs_.controlDialogs, &remake}, row.event,
+                       &profile_, text) &&
+      !text.empty())
+    notice(text);
+  if (remake) closeDesignWindow();  // made anew at the next display
+}
+
+// The fonts and colours of the selection, from the Tools menu and the control's context menu alike.
+void Session::style(const CommandRow& row) {
+  styleCommand({row.event, model_, &designRecord(), designWindow(), s_->SESSION_WINDOW, programs_.fontEffects});
+}
+
+// The same from a control's context menu, which ends the tool chosen as the surface's events do.
+void Session::controlStyle(const CommandRow& row) {
+  style(row);
+  endTool();
+}
+
+// A layer move shows in a design window made anew.
+void Session::layer(const CommandRow& row) {
+  if (layerMove(model_, designRecord(), row.event)) {
+    closeDesignWindow();
+    releaseDrawing(model_);
+  }
+  endTool();
+}
+
+// The next click on the surface makes a control of the row's type.
+void Session::tool(const CommandRow& row) { designRecord().DR_DESIGN_STATE.DS_TOOL = row.argument; }
+
+// The dialogs of the control of the context menu.
+void Session::controlMenu(const CommandRow&) {
+  contextMenuOf({model_, &designRecord(), designWindow(), &programs_});
+  endTool();
+}
+void Session::controlHelp(const CommandRow&) {
+  helpTextOf({model_, &designRecord(), designWindow(), &programs_});
+  endTool();
+}
+void Session::controlTips(const CommandRow&) {
+  tooltipOf({model_, &designRecord(), designWindow(), &programs_});
+  endTool();
+}
+// Every member of the control's array marked, and nothing else, for their array's definition.
+void Session::arrayMembers(const CommandRow&) {
+  if (markArrayOf({model_, &designRecord(), designWindow(), &programs_})) arrayDefinition();
+  endTool();
 }
 
 // Every control of the page shown is marked, every other one unmarked; the selection's corner is
 // the smallest place of the marked ones.
-void Session::selectAll() {
+void Session::selectAll(const CommandRow&) {
   DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
   state.DS_SELECTION_LEFT = state.DS_SELECTION_TOP = kFarCorner;
   const model::PanelHeaderRecord& h = *model_.header;
@@ -865,127 +830,98 @@ void Session::toggleSnap(std::int32_t grid) {
   fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
 }
 
+// An event of the command table runs its row's handler; any other is the design surface's own, for
+// the design-event step.
 void Session::dispatch(std::int16_t event) {
   const CommandRow* row = commandOf(event);
-  DesignState& state = panels_.bound().design->DR_DESIGN_STATE;
-  if (row == nullptr && (isStyleEvent(event) || isLayerEvent(event))) {
-    styleOrLayer(event);
-    state.DS_TOOL = 0;
-    return;
-  }
-  const auto clipboard = [&] {
-    return clipboardCommand({model_, panels_.bound().design, &fixed(), static_cast<std::int32_t>(fixed().HWND), s_, &profile_},
-                            event);
-  };
-  if (row == nullptr && isContextDialogRow(event)) {
-    if (contextDialogRow({event, model_, panels_.bound().design, static_cast<std::int32_t>(fixed().HWND), &programs_}))
-      designCommand(kArrayDefinition);
-    state.DS_TOOL = 0;
-    return;
-  }
-  if (row == nullptr) {
-    if (clipboard()) return;  // a control's own Copy
-    // The design surface's own events go to the design-event step.
-    bool remake = false;
-    designEventStep({event, model_, panels_.bound().design, &profile_, static_cast<std::int32_t>(fixed().HWND),
-                     &programs_.controlDialogs, &remake, autoBind_});
-    if (remake) closeDesignWindow();  // made anew at the next display
-    state.DS_TOOL = 0;
-    return;
-  }
+  if (row == nullptr) return surfaceEvent(event);
   trace().line("Command (Event)", TraceValue::number(event), TraceValue::text(row->name));
-  if (clipboard()) return;
-  const bool mainOpen = panels_.mainPanelIndex > 0;
-  switch (row->command) {
-    case Command::New:
-      state.DS_TOOL = 0;
-      return newPanel();
-    case Command::Open:
-      if (mainOpen) break;
-      state.DS_TOOL = 0;
-      return openDialog();
-    case Command::Recent:
-      return openFile(std::string(untilNul(profile_.RECENT_FILES[event - kRecentEvent], kPathWidth)), false);
-    case Command::Save:
-      state.DS_TOOL = 0;
-      save();
-      return;
-    case Command::SaveAs:
-      keepPosition();
-      if (!preSaveCheck()) return;
-      state.DS_TOOL = 0;
-      if (saveAs()) reloadAfterSave();
-      return;
-    case Command::Close:
-      return close(false);
-    case Command::Exit:
-      event_ = 356;
-      while (event_ == 356 && s_->SESSION_OPERATION != kSessionExit && panels_.current() > 0) {
-        event_ = 0;
-        close(true);
-      }
-      return;
-    case Command::Notes:
-      return openNotes(trace(), *model_.file, *model_.header, *panels_.bound().design);
-    case Command::SnapFine:
-      return toggleSnap(kFineGrid);
-    case Command::SnapCoarse:
-      return toggleSnap(kCoarseGrid);
-    case Command::AutoBind: {
-      bool changed = false;
-      autoBind_ = !autoBind_;
-      setCheck(design(), PQVEEDIT::PQVEEDIT_DIS_AUTO_BIND, autoBind_, changed);
-      fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
-      return;
-    }
-    case Command::ShowValues: {
-      bool changed = false;
-      files_.showValues = files_.showValues == 'Y' ? 'N' : 'Y';
-      state.DS_SHOW_VALUES = files_.showValues == 'Y' ? '1' : '\0';
-      setCheck(design(), PQVEEDIT::PQVEEDIT_DIS_SHOW_VALUES, files_.showValues == 'Y', changed);
-      fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
-      // The surface shows the edit controls' texts anew.
-      win::postMessage(trace().block(), fixed().HWND, PrivateMessage::kPanelUpdate, 0, 0);
-      return;
-    }
-    case Command::AddIn:
-      startAddIn(trace(), std::string_view(profile_.ADDIN_PROGRAMS[event - kAddInEvent], kPathWidth));
-      return;
-    case Command::SelectProfile:
-      return selectProfile();
-    case Command::EditProfile:
-      if (programs_.editProfile != nullptr) programs_.editProfile(s_->SESSION_PROFILE_PATH, &profile_);
-      return;
-    case Command::PanelProperties:
-      return panelProperties();
-    case Command::Panel:
-      return panelDialog(event);
-    case Command::MassChange:
-      if (programs_.massChange != nullptr) programs_.massChange();
-      return;
-    case Command::ProgramGenerator:
-      return programGenerator();
-    case Command::Design:
-    case Command::NextControl:
-      return designCommand(event);
-    case Command::Tool:
-      state.DS_TOOL = row->tool;
-      return;
-    case Command::PanelIndex:
-      if (mainOpen) break;
-      state.DS_TOOL = 0;
-      return panelIndex();
-    case Command::Print:
-      if (mainOpen) break;
-      return print_.print(static_cast<std::int32_t>(fixed().HWND));
-    case Command::PrintSetup:
-      if (mainOpen) break;
-      return print_.printSetup(static_cast<std::int32_t>(fixed().HWND));
-    default:
-      // A menu that the runtime opens, or an event that no command stands for: nothing to do.
-      return;
-  }
+  (this->*row->run)(*row);
+}
+
+void Session::surfaceEvent(std::int16_t event) {
+  bool remake = false;
+  designEventStep({event, model_, &designRecord(), &profile_, designWindow(), &programs_.controlDialogs, &remake, autoBind_});
+  if (remake) closeDesignWindow();  // made anew at the next display
+  endTool();
+}
+
+// A main panel is edited alone: the commands of other panels' files tell so.
+bool Session::mainPanelOpen() {
+  if (panels_.mainPanelIndex == 0) return false;
   model::mainPanelNotice();
+  return true;
+}
+
+void Session::newCommand(const CommandRow&) {
+  designRecord().DR_DESIGN_STATE.DS_TOOL = 0;
+  newPanel();
+}
+
+void Session::openCommand(const CommandRow&) {
+  if (mainPanelOpen()) return;
+  designRecord().DR_DESIGN_STATE.DS_TOOL = 0;
+  openDialog();
+}
+
+void Session::panelIndexCommand(const CommandRow&) {
+  if (mainPanelOpen()) return;
+  designRecord().DR_DESIGN_STATE.DS_TOOL = 0;
+  panelIndex();
+}
+
+void Session::recent(const CommandRow& row) {
+  openFile(std::string(untilNul(profile_.RECENT_FILES[row.argument - 1], kPathWidth)), false);
+}
+
+void Session::saveCommand(const CommandRow&) {
+  designRecord().DR_DESIGN_STATE.DS_TOOL = 0;
+  save();
+}
+
+void Session::saveAsCommand(const CommandRow&) {
+  keepPosition();
+  if (!preSaveCheck()) return;
+  designRecord().DR_DESIGN_STATE.DS_TOOL = 0;
+  if (saveAs()) reloadAfterSave();
+}
+
+void Session::closeCommand(const CommandRow&) { close(false); }
+
+void Session::exitCommand(const CommandRow&) {
+  closeNext_ = true;
+  while (closeNext_ && s_->SESSION_OPERATION != kSessionExit && panels_.current() > 0) {
+    closeNext_ = false;
+    close(true);
+  }
+}
+
+void Session::print(const CommandRow&) {
+  if (!mainPanelOpen()) print_.print(designWindow());
+}
+
+void Session::printSetup(const CommandRow&) {
+  if (!mainPanelOpen()) print_.printSetup(designWindow());
+}
+
+void Session::snapFine(const CommandRow&) { toggleSnap(kFineGrid); }
+void Session::snapCoarse(const CommandRow&) { toggleSnap(kCoarseGrid); }
+
+void Session::autoBind(const CommandRow&) {
+  bool changed = false;
+  autoBind_ = !autoBind_;
+  setCheck(design(), PQVEEDIT::PQVEEDIT_DIS_AUTO_BIND, autoBind_, changed);
+  fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+}
+
+void Session::showValues(const CommandRow&) {
+  bool changed = false;
+  files_.showValues = files_.showValues == 'Y' ? 'N' : 'Y';
+  designRecord().DR_DESIGN_STATE.DS_SHOW_VALUES = files_.showValues == 'Y' ? '1' : '\0';
+  setCheck(design(), PQVEEDIT::PQVEEDIT_DIS_SHOW_VALUES, files_.showValues == 'Y', changed);
+  fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
+  // The surface shows the edit controls' texts anew.
+  win::postMessage(trace().block(), fixed().HWND, PrivateMessage::kPanelUpdate, 0, 0);
 }
 
 // The design window's place goes back into the panel before it is saved or closed, as the
@@ -1111,13 +1047,10 @@ void Session::close(bool exiting) {
     const bool written = untitled() || inUseWarned() ? (!inUseWarned() || warnedOfUse()) && saveAs()
                                                      : files_.save(savedUnits()) == 0;
     if (written) return finishClose(exiting);
-    event_ = kKeptOpen;
     return;
   }
-  event_ = 0;
   if (model_.header->P2_TYPE != PanelType::kPropertySheet) return;
   // A sheet's Cancel button closed its frame: the sheet is shown anew where the panel says.
-  event_ = kSheetCancelEvent;
   closeDesignWindow();
   setUpDesign();
 }
@@ -1137,7 +1070,7 @@ void Session::finishClose(bool exiting) {
   settle();
   if (!exiting)
     for (int k = 1; k <= panels_.count(); ++k) panels_.entry(k).OPE_REFRESH = 'Y';
-  if (exiting) event_ = 356;
+  if (exiting) closeNext_ = true;
 }
 
 // A main panel has no design surface: its window says so and carries its own few commands.
@@ -1162,11 +1095,11 @@ void Session::mainPanelTurn() {
     case PQVEMDI1::PQVEMDI1_PROPERTIES:
       return panelProperties();
     case PQVEMDI1::PQVEMDI1_TRANSLATIONS:
-      return panelDialog(kTranslationsEvent);
+      return editTranslations();
     case PQVEMDI1::PQVEMDI1_WORKING_LANGUAGE:
       return workingLanguage();
     case PQVEMDI1::PQVEMDI1_PANEL_HELP:
-      return panelDialog(kPanelHelpEvent);
+      return editPanelHelp();
     case PQVEMDI1::PQVEMDI1_PANEL_MENU:
       return menuDialog('0');
     case PQVEMDI1::PQVEMDI1_FILE_CLOSE:
@@ -1178,8 +1111,6 @@ void Session::mainPanelTurn() {
       return;  // the main panel's other events ask nothing of the session
   }
 }
-
-}  // namespace
 
 void editingSession(EditorSessionBlock* session, ApplicationProfile* profile, std::int32_t*,
                     const SessionPrograms& programs) {

@@ -26,8 +26,6 @@ void dropBrush(model::ColorSlot& slot) {
 
 }  // namespace
 
-bool isLayerEvent(std::int16_t event) { return event >= kSendBack && event <= kBringFrontmost; }
-
 bool layerMove(const model::PanelRecords& m, DesignRecord& design, std::int16_t event) {
   const int n = design.DR_DESIGN_STATE.DS_CONTROL_INDEX;
   if (!model::isControl(*m.header, n)) return false;
