@@ -17,7 +17,6 @@ struct StyleCall {
   DesignRecord* design;
   std::int32_t designWindow;   // told of every changed control
   std::int32_t owner;          // of the boxes
-  void (*fontEffects)(model::FontEntry* font);  // the font effects dialog; null: not there
 };
 
 // Carries it out on the marked controls; a context event marks its control alone first.

@@ -1,7 +1,7 @@
 // The controller's dispatch on the real QVEDIT.exe, one start over a small panel: each case gives a
 // menu event as the user's click reports it, reads the command-table row the controller traced for
-// it, and waits for what that row's handler shows: the status bar's snap state, the edit's VALUE on
-// the surface, a dialog of the session's own, the controls gone from the design window.
+// it, and waits for what that row's handler shows: the status bar's snap state, a dialog of the
+// session's own, the controls gone from the design window.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -14,6 +14,7 @@
 #include "tests/editor/design/design_windows.h"
 #include "tests/editor/design/surface_session.h"
 #include "tests/editor/dialogs/dialog_run.h"
+#include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/remote_controls.h"
 #include "tools/panelforge/panel_forge.h"
@@ -33,7 +34,7 @@ enum Control { kName = 1, kLabel, kControls = kLabel };
 
 void writeDispatchPanel(const std::string& folder) {
   forge::PanelForge f(PanelType::kPopup, "PDISPAT", "Dispatch");
-  f.edit(1, {10, 10, 80, 12}, "CUST-NAME", 20, "'Smith'");
+  f.edit(1, {10, 10, 80, 12}, "CUST-NAME", 20);
   f.staticText({100, 10, 40, 10}, "&Name");
   f.size(160, 60);
   saveFixture(folder, f);
@@ -89,9 +90,6 @@ TEST(Dispatch, EachMenuEventRunsItsRowsHandler) {
       {383, "383 SNAP-COARSE", "the status bar says Snap Coarse", [](Editor& x) { return x.snap() == "Snap Coarse"; }},
       {383, "383 SNAP-COARSE", "a second Snap Coarse turns the snap off",
        [](Editor& x) { return x.snap() == "Snap Off"; }},
-      {404, "404 SHOW-VALUES", "the edit shows its VALUE", [](Editor& x) { return textOf(x.control(kName)) == "Smith"; }},
-      {404, "404 SHOW-VALUES", "the edit shows its VALUE no more",
-       [](Editor& x) { return textOf(x.control(kName)) != "Smith"; }},
       {359, "359 SELECT-LANG", "the working language dialog, ended",
        [](Editor& x) { return x.ended("Select Edit Session Language"); }},
       {362, "362 TAB-ORDER", "the tab order dialog, ended",

@@ -1,10 +1,10 @@
 // The command table's rows, made from the one list the design panel's menus are made of.
-#include "editor/design/commands.h"
+#include "editor/controller/commands.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "editor/design/session.h"
+#include "editor/controller/session.h"
 
 namespace qv::design {
 namespace {

@@ -1,8 +1,11 @@
 // The control context menu's rows that open another part's dialog: the menu editor on the
 // control's own context menu, the help text and the tooltip dialog of its field, the array's
 // members marked for the Array Definition.
-#include "editor/design/context_dialogs.h"
+#include "editor/controller/context_dialogs.h"
 
+#include "editor/dialogs/help_editor.h"
+#include "editor/dialogs/menu_editor.h"
+#include "editor/dialogs/model_dialogs.h"
 #include "editor/design/window/design_context.h"
 #include "editor/design/window/selection_commands.h"
 #include "editor/model/control_records.h"
@@ -16,9 +19,8 @@ namespace {
 constexpr char kControlMenu = '2';
 
 void controlMenu(const ContextDialogCall& call, int n) {
-  const SessionPrograms& p = *call.programs;
   const model::PanelRecords& r = call.model;
-  if (p.menus == nullptr || model::capabilitiesOf(model::control(*r.controls, n).P2_C_CONTROL_TYPE).CONTEXT_MENU != 'Y')
+  if (model::capabilitiesOf(model::control(*r.controls, n).P2_C_CONTROL_TYPE).CONTEXT_MENU != 'Y')
     return;
   DesignRecord& d = *call.design;
   d.DR_MENU_KIND = kControlMenu;
@@ -27,30 +29,27 @@ void controlMenu(const ContextDialogCall& call, int n) {
   d.DR_DIALOG_RESULT = 'P';
   const std::int16_t first = 1, owner = static_cast<std::int16_t>(n);
   designTrace().line("Control context menu    (Control)  ", TraceValue::number(n));
-  p.menus(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_DIALOG_RESULT,
+  QVE_MNU1(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_DIALOG_RESULT,
           &d.DR_MENU_KIND, &first, &owner);
 }
 
 void tooltip(const ContextDialogCall& call, int n) {
-  const SessionPrograms& p = *call.programs;
   const model::PanelRecords& r = call.model;
   std::int16_t field = static_cast<std::int16_t>(model::control(*r.controls, n).P2_C_ATTRIB_NUMB);
-  if (p.fieldTips == nullptr || p.fieldTipsPoint == nullptr || field <= 0) return;
-  p.fieldTipsPoint(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
-  p.fieldTips(&field);
+  if (field <= 0) return;
+  QVE_TIPS_POINT(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+  QVE_TIPS(&field);
 }
 
 // The help text of a data field or push button, as the Field menu's help item edits it; the help
 // file holds it until the save, whose change hash then sees it.
 void helpText(const ContextDialogCall& call, int n) {
-  const SessionPrograms& p = *call.programs;
   const model::PanelRecords& r = call.model;
   const model::ControlRecord& c = model::control(*r.controls, n);
-  if (p.help == nullptr || p.helpPoint == nullptr || (c.P2_C_ATTRIB_NUMB <= 0 && c.P2_C_CONTROL_TYPE != model::kTypePushButton))
-    return;
-  p.helpPoint(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+  if (c.P2_C_ATTRIB_NUMB <= 0 && c.P2_C_CONTROL_TYPE != model::kTypePushButton) return;
+  QVE_HELP_POINT(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
   model::HelpEditRequest request{static_cast<std::int16_t>(n), 0, model::kHelpUnchanged};
-  p.help(&request);
+  QVE_HELP(&request);
 }
 
 // Every mark cleared, then every control of n's array marked.

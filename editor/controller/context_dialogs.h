@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "editor/design/design_record.h"
-#include "editor/design/editing_session.h"
 #include "editor/model/current_panel.h"
 
 namespace qv::design {
@@ -15,7 +14,6 @@ struct ContextDialogCall {
   model::PanelRecords model;
   DesignRecord* design;
   std::int32_t designWindow;  // the design window told of each control whose mark changes
-  const SessionPrograms* programs;
 };
 
 // "Context &menu...": the control's own context menu in the menu editor.

@@ -10,8 +10,7 @@
 #include "editor/base/application_profile.h"
 #include "editor/base/compiled_panel.h"
 #include "editor/base/editor_session_block.h"
-#include "editor/design/commands.h"
-#include "editor/design/editing_session.h"
+#include "editor/controller/commands.h"
 #include "editor/design/open_panels.h"
 #include "editor/design/panel_commands.h"
 #include "editor/design/panel_files.h"
@@ -25,7 +24,7 @@ class Session {
  public:
   Session();
 
-  void run(EditorSessionBlock& s, ApplicationProfile& profile, const SessionPrograms& programs);
+  void run(EditorSessionBlock& s, ApplicationProfile& profile);
 
   // The commands, as the rows of the command table name them: each is given its row.
   void none(const CommandRow&) {}
@@ -84,6 +83,14 @@ class Session {
   void programGenerator(const CommandRow&);
 
  private:
+  static constexpr std::int32_t kFineGrid = 4, kCoarseGrid = 10;
+  // The event a design window's panel call returns when it was kept open.
+  static constexpr std::int16_t kKeptOpen = 8901;
+  // A dialog over the nine records of the current panel's model.
+  using ModelDialog = void (*)(model::PanelFileBlock*, model::PanelHeaderRecord*, model::StringPointerTable*,
+                               model::StringTextPool*, model::ControlTable*, model::ControlDefinitionArea*,
+                               model::ControlHeap*, model::PropertySheetPageTable*, model::MenuTable*);
+
   CompiledPanel design() const { return CompiledPanel(designAreas_); }
   void start();
   void settle();
@@ -103,7 +110,7 @@ class Session {
   void panelProperties();
   void menuDialog(char kind);
   void workingLanguage();
-  void modelDialog(SessionPrograms::ModelDialog dialog);
+  void modelDialog(ModelDialog dialog);
   void editPanelHelp();
   void editTranslations();
   void endTool() { designRecord().DR_DESIGN_STATE.DS_TOOL = 0; }
@@ -145,7 +152,6 @@ class Session {
   model::PanelRecords model_;
   EditorSessionBlock* s_ = nullptr;
   ApplicationProfile* callerProfile_ = nullptr;
-  SessionPrograms programs_;
   BaseUnits units_;
   bool measured_ = false;
   bool addInsStarted_ = false;
