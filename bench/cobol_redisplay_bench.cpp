@@ -13,7 +13,7 @@
 
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 #include "samples/cobol/panels/ORDFORM.h"
 #include "samples/cobol/panels/ORDMAIN.h"

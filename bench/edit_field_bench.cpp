@@ -13,9 +13,9 @@
 #include "bench/bench_watchdog.h"
 #include "bench/sheet_baseline.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/edit_field_dialog.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::forge {
 PanelForge describePQVECTL1();

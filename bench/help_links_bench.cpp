@@ -16,11 +16,11 @@
 #include "bench/bench_watchdog.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/help_links.h"
 #include "editor/dialogs/panels/PQVEHELP.h"
 #include "editor/model/help_text_file.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 
 namespace {

@@ -16,12 +16,12 @@
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "bench/sheet_baseline.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/list_view_dialog.h"
 #include "editor/model/control_table.h"
 #include "editor/model/event_ids.h"
 #include "editor/model/extra_strings.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv::forge {

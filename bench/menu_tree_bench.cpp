@@ -13,12 +13,12 @@
 
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/menu_tree.h"
 #include "editor/dialogs/panels/PQVEMNU1.h"
 #include "editor/model/menu_table.h"
 #include "editor/model/string_store.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include "converter/panels/qvexpanl.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "editor/base/program_panel.h"
 #include "editor/generator/save_request.h"
 #include "editor/model/panel_model.h"
 #include "editor/model/reader/copybook_load.h"
+#include "floor/program_panel.h"
 #include "tests/support/legacy_application.h"
 #include "tests/support/legacy_library_writer.h"
 

@@ -15,11 +15,11 @@
 #include "bench/bench_timing.h"
 #include "bench/bench_watchdog.h"
 #include "common/fixed_text.h"
-#include "converter/prescan/prescan.h"
 #include "converter/legacy/source_search.h"
+#include "converter/prescan/prescan.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "editor/base/program_panel.h"
+#include "floor/program_panel.h"
 #include "tests/support/legacy_application.h"
 
 #ifndef QV_LEGACY_APPLICATION

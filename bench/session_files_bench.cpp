@@ -11,8 +11,8 @@
 #include "bench/large_panel.h"
 #include "editor/design/panel_files.h"
 #include "editor/generator/save_request.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/reader/copybook_load.h"
+#include "floor/program_trace.h"
 
 using qv::bench::kLanguages;
 using qv::bench::largePanel;
@@ -29,7 +29,7 @@ int main() {
   const std::string path = folder + "PBENCH.COB";
   DeleteFileA((folder + "PBENCH.TXT").c_str());
 
-  qv::ProgramTrace trace = qv::model::editorTrace("QVE-EDIT");
+  qv::ProgramTrace trace = qv::editorTrace("QVE-EDIT");
   unsigned char p1[200] = {}, p2[20] = {}, p3 = 0, p4 = 0;
   qv::ApplicationProfile profile{};
   qv::design::OpenPanels panels(qv::registered(trace), {{{p1}, {p2}, {&p3, 1}, {&p4, 1}}});

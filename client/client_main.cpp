@@ -23,7 +23,7 @@
 #include "client/shortcut_maker.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
+#include "floor/compiled_panel.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/nio_link.h"
 #include "runtime/records/services/message_box_record.h"

@@ -11,7 +11,7 @@
 #include "client/session_atom.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/nio_link.h"
 #include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/service_calls.h"

@@ -11,7 +11,7 @@
 #include "common/byte_order.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"

@@ -7,7 +7,7 @@
 #include "client/client_trace.h"
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_areas.h"
 

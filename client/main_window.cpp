@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "client/panels/PCLMAIN.h"
-#include "editor/base/compiled_panel.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::client {

@@ -7,7 +7,7 @@
 #include "client/panels/PCLMENU.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::client {
 namespace {

@@ -7,7 +7,7 @@
 #include "client/server_list.h"
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::client {

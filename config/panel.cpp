@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv::config {

@@ -9,7 +9,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/services/service_calls.h"
 #include "server/farm.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 #include "server/job_list.h"
 #include "server/jobs.h"

@@ -16,8 +16,6 @@
 #include "converter/panels/panel_converter.h"
 #include "converter/panels/panels/QVEXPNL1.h"
 #include "converter/panels/qvexpanl.h"
-#include "editor/base/file_replace.h"
-#include "editor/base/program_panel.h"
 #include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/model_panels.h"
@@ -25,13 +23,15 @@
 #include "editor/generator/save_settings.h"
 #include "editor/generator/save_status.h"
 #include "editor/model/extra_strings.h"
-#include "editor/model/folder_files.h"
 #include "editor/model/font_handles.h"
 #include "editor/model/key_equivalents.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/text_extents.h"
+#include "floor/file_replace.h"
+#include "floor/folder_files.h"
+#include "floor/message_boxes.h"
+#include "floor/program_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::panels {
 namespace {
@@ -50,12 +50,12 @@ constexpr int kProgressOffset = 40;
 constexpr std::size_t kReferenceRecord = 400;
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVEXPANL");
+  static ProgramTrace t = editorTrace("QVEXPANL");
   return registered(t);
 }
 
 void box(std::string_view heading, std::string_view first, std::string_view second = {}) {
-  model::QVE_XMSG(model::messageLines(heading, first.substr(0, kBoxLine), second.substr(0, kBoxLine)));
+  QVE_XMSG(messageLines(heading, first.substr(0, kBoxLine), second.substr(0, kBoxLine)));
 }
 
 std::string argument(const char* field, std::size_t length) {
@@ -196,7 +196,7 @@ class PanelRun {
       return PanelCode::kNotFound;
     }
     for (const char* folder : {"PANDAT\\", "PANELS\\", "PANELS\\BAK\\"}) {
-      if (!model::makeWritableFolder(output_ + folder)) return notWritten(output_ + folder);
+      if (!makeWritableFolder(output_ + folder)) return notWritten(output_ + folder);
     }
     ProgressPanel progress;
     std::size_t processed = 0;
@@ -212,7 +212,7 @@ class PanelRun {
       // later one would give a box too: the run ends there.
       if (!convertPanel(h, name)) {
         unwritten = true;
-        if (!model::makeWritableFolder(output_ + "PANELS\\")) {
+        if (!makeWritableFolder(output_ + "PANELS\\")) {
           trace().line("Panel conversion stopped (Folder) ", TraceValue::text(output_ + "PANELS\\"));
           return PanelCode::kNotWritten;
         }

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "common/fixed_text.h"
-#include "editor/base/file_replace.h"
+#include "floor/file_replace.h"
 
 namespace qv::prescan {
 

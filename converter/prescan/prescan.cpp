@@ -17,16 +17,16 @@
 #include "converter/legacy/file_names.h"
 #include "converter/legacy/legacy_library.h"
 #include "converter/legacy/source_lines.h"
+#include "converter/legacy/source_search.h"
 #include "converter/prescan/exit_key_analysis.h"
-#include "converter/prescan/panel_usage.h"
 #include "converter/prescan/pandat_files.h"
+#include "converter/prescan/panel_usage.h"
 #include "converter/prescan/panels/QVEXPNL0.h"
 #include "converter/prescan/reference_files.h"
-#include "converter/legacy/source_search.h"
-#include "editor/base/program_panel.h"
-#include "editor/model/folder_files.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
+#include "floor/folder_files.h"
+#include "floor/message_boxes.h"
+#include "floor/program_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::prescan {
 namespace {
@@ -45,12 +45,12 @@ constexpr std::int16_t kCancelled = 8051;
 constexpr char kIconQuestion = '2', kButtonsOkCancel = '2';
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVEXSCAN");
+  static ProgramTrace t = editorTrace("QVEXSCAN");
   return registered(t);
 }
 
 void box(std::string_view heading, std::string_view first, std::string_view second = {}) {
-  model::QVE_XMSG(model::messageLines(heading, first.substr(0, kBoxLine), second.substr(0, kBoxLine)));
+  QVE_XMSG(messageLines(heading, first.substr(0, kBoxLine), second.substr(0, kBoxLine)));
 }
 
 std::string withBackslash(std::string folder) {
@@ -116,7 +116,7 @@ class PrescanRun {
   std::int16_t run() {
     trace().line("Pre-scan of the sources           ", TraceValue::text(selection_));
     if (!openLibrary()) return ScanCode::kNoLibrary;
-    if (!model::makeWritableFolder(pandat_)) return notWritten();
+    if (!makeWritableFolder(pandat_)) return notWritten();
     files_ = std::make_unique<PandatFiles>(pandat_);
     const legacy::SourceSelection found = legacy::searchSources(selection_);
     if (found.names.empty()) {
@@ -136,7 +136,7 @@ class PrescanRun {
       }
       readProgram(found.folder + name, program);
       // A folder that takes no file any more would refuse every later one too.
-      if (!unwritten_.empty() && !model::makeWritableFolder(pandat_)) {
+      if (!unwritten_.empty() && !makeWritableFolder(pandat_)) {
         unwritten_.clear();
         code = notWritten();
         break;

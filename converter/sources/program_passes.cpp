@@ -6,7 +6,7 @@
 #include "common/display_number.h"
 #include "converter/legacy/source_lines.h"
 #include "converter/sources/panel_groups.h"
-#include "editor/base/file_replace.h"
+#include "floor/file_replace.h"
 
 namespace qv::sources {
 namespace {

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "converter/sources/conversion_progress.h"
-#include "editor/base/program_panel.h"
+#include "floor/program_panel.h"
 
 namespace qv::sources {
 

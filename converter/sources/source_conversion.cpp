@@ -12,12 +12,12 @@
 #include "common/fixed_text.h"
 #include "converter/legacy/file_names.h"
 #include "converter/legacy/source_search.h"
-#include "converter/sources/progress_panel.h"
 #include "converter/sources/program_passes.h"
-#include "editor/base/file_replace.h"
-#include "editor/model/folder_files.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
+#include "converter/sources/progress_panel.h"
+#include "floor/file_replace.h"
+#include "floor/folder_files.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::sources {
 namespace {
@@ -25,7 +25,7 @@ namespace {
 constexpr std::size_t kBoxLine = 200;
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVEXCODE");
+  static ProgramTrace t = editorTrace("QVEXCODE");
   return registered(t);
 }
 
@@ -56,7 +56,7 @@ class ConversionRun {
     cobolout_ = output + "COBOLOUT\\";
     pandat_ = output + "PANDAT\\";
     // Neither a pass file nor the log could be written: the box names the folder, not the log.
-    if (!model::makeWritableFolder(cobolout_)) {
+    if (!makeWritableFolder(cobolout_)) {
       outcome_.code = ConvertCode::kNotWritten;
       outcome_.box = {"SOURCE CONVERSION - OUTPUT FOLDER", "The folder " + cobolout_ + " cannot be written.",
                       "No program was converted: choose an output folder that can be written."};
@@ -176,7 +176,7 @@ std::int16_t QVEXCODE(const char (&sources)[kArgumentLength], const char (&outpu
     const auto line = [&](std::size_t i) {
       return i < outcome.box.size() ? std::string_view(outcome.box[i]).substr(0, kBoxLine) : std::string_view();
     };
-    model::QVE_XMSG(model::messageLines(line(0), line(1), line(2)));
+    QVE_XMSG(messageLines(line(0), line(1), line(2)));
   }
   trace().line("Source conversion ends     (Code) ", TraceValue::number(outcome.code));
   return outcome.code;

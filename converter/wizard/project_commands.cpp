@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "common/fixed_text.h"
-#include "editor/base/file_replace.h"
-#include "editor/model/message_boxes.h"
+#include "floor/file_replace.h"
+#include "floor/message_boxes.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::wizard {
@@ -24,7 +24,7 @@ constexpr std::int32_t kExplorer = 0x80000;
 constexpr std::size_t kBoxLine = 200;
 
 void box(const std::string& first, const std::string& second) {
-  model::QVE_XMSG(model::messageLines("PROJECT FILE", std::string_view(first).substr(0, kBoxLine),
+  QVE_XMSG(messageLines("PROJECT FILE", std::string_view(first).substr(0, kBoxLine),
                                       std::string_view(second).substr(0, kBoxLine)));
 }
 

@@ -21,8 +21,8 @@
 #include "converter/wizard/panels/QXVERT4.h"
 #include "converter/wizard/project_commands.h"
 #include "converter/wizard/step_arguments.h"
-#include "editor/base/program_panel.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::wizard {
 namespace {
@@ -42,7 +42,7 @@ static_assert(sizeof QXMAIN2_P4 == sizeof(MainPanelGlobals));
 constexpr char kMarkedInError = 'E';
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QXVERT");
+  static ProgramTrace t = editorTrace("QXVERT");
   return registered(t);
 }
 

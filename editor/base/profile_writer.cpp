@@ -6,11 +6,11 @@
 
 #include "common/fixed_text.h"
 #include "editor/base/application_profile.h"
-#include "editor/base/file_replace.h"
 #include "editor/base/profile_keys.h"
 #include "editor/base/profile_messages.h"
 #include "editor/base/profile_path.h"
 #include "editor/base/profile_values.h"
+#include "floor/file_replace.h"
 #include "runtime/entries.h"
 
 namespace qv::profile {

@@ -3,11 +3,11 @@
 // members marked for the Array Definition.
 #include "editor/controller/context_dialogs.h"
 
+#include "editor/design/window/design_context.h"
+#include "editor/design/window/selection_commands.h"
 #include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/menu_editor.h"
 #include "editor/dialogs/model_dialogs.h"
-#include "editor/design/window/design_context.h"
-#include "editor/design/window/selection_commands.h"
 #include "editor/model/control_records.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/base/qv_stub.h"
 #include "editor/controller/control_dialog_table.h"
 #include "editor/controller/design_panel_items.h"
 #include "editor/design/clipboard_commands.h"
@@ -22,6 +21,7 @@
 #include "editor/dialogs/array_dialog.h"
 #include "editor/tools/mass_change/mass_change.h"
 #include "editor/tools/program_shells/program_generator.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/private_messages.h"
 #include "runtime/records/services/message_box_record.h"

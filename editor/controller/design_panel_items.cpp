@@ -3,12 +3,12 @@
 
 #include "editor/base/application_profile.h"
 #include "editor/design/panels/PQVEEDIT.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 
 namespace qv::design {
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVE-EDIT");
+  static ProgramTrace t = editorTrace("QVE-EDIT");
   return registered(t);
 }
 

@@ -2,8 +2,8 @@
 // captions, the add-in items, and the two bytes of a menu item's switch.
 #pragma once
 
-#include "editor/base/compiled_panel.h"
 #include "common/copybook_item.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/trace_line.h"
 
 namespace qv::design {

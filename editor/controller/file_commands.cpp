@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
 #include "editor/controller/design_panel_items.h"
 #include "editor/design/definition_check.h"
 #include "editor/design/drawing_objects.h"
@@ -18,9 +17,10 @@
 #include "editor/design/panels/PQVEEDIT.h"
 #include "editor/dialogs/panel_properties.h"
 #include "editor/model/editor_variables.h"
-#include "editor/model/folder_files.h"
-#include "editor/model/message_boxes.h"
+#include "editor/model/panel_directory.h"
 #include "editor/tools/panel_index/panel_index.h"
+#include "floor/message_boxes.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -133,7 +133,7 @@ void Session::panelIndex() {
 void Session::newPanel() {
   // A main panel is edited alone: no sheet to fill in for nothing.
   if (panels_.mainPanelIndex > 0) {
-    model::mainPanelNotice();
+    mainPanelNotice();
     return;
   }
   if (panels_.open() != OpenStatus::Opened) return;
@@ -177,7 +177,7 @@ void Session::newPanel() {
 // A main panel is edited alone: the commands of other panels' files tell so.
 bool Session::mainPanelOpen() {
   if (panels_.mainPanelIndex == 0) return false;
-  model::mainPanelNotice();
+  mainPanelNotice();
   return true;
 }
 
@@ -307,11 +307,11 @@ bool Session::saveAs() {
     }
     const PanelPath target = splitPanelPath(chosen.path);
     if (!holdsText(target.directory)) {
-      model::QVE_XMSG(model::messageLines("QVE-EDIT", "Target Directory not found: " + target.directory));
+      QVE_XMSG(messageLines("QVE-EDIT", "Target Directory not found: " + target.directory));
       continue;
     }
     if (const std::string problem = panelNameProblem(target.name); !problem.empty()) {
-      model::QVE_XMSG(model::messageLines("QVE-EDIT", problem));
+      QVE_XMSG(messageLines("QVE-EDIT", problem));
       continue;
     }
     return files_.saveAs(savedUnits(), target) == 0;

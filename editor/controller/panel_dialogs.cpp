@@ -25,8 +25,8 @@
 #include "editor/dialogs/profile_selector.h"
 #include "editor/dialogs/translations.h"
 #include "editor/model/control_types.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/string_store.h"
+#include "floor/message_boxes.h"
 #include "runtime/entries/win.h"
 
 namespace qv::design {
@@ -74,7 +74,7 @@ void Session::panelProperties() {
   if (rebuild) closeDesignWindow();
   model::StringKey key = model::stringKey(model::kClassTitle, 1);
   if (model::QVE_STRING_PUT(h, *model_.cells, *model_.pool, key, untilNul(d.DR_WORK_TEXT, sizeof d.DR_WORK_TEXT)) != 0)
-    model::QVE_XMSG(model::messageLines("QVE-EDIT", "The panel's title was not stored: its strings are full."));
+    QVE_XMSG(messageLines("QVE-EDIT", "The panel's title was not stored: its strings are full."));
   std::int16_t cells = 0;
   for (int k = 0; k < static_cast<int>(std::size(h.STATUS_BAR_CELLS)); ++k) {
     const model::StatusBarCellDefinition& c = h.STATUS_BAR_CELLS[k];

@@ -8,7 +8,6 @@
 
 #include "common/fixed_text.h"
 #include "editor/base/application_profile.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/base/editor_session_block.h"
 #include "editor/controller/commands.h"
 #include "editor/design/open_panels.h"
@@ -16,6 +15,7 @@
 #include "editor/design/panel_files.h"
 #include "editor/design/window_print.h"
 #include "editor/model/current_panel.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv::design {

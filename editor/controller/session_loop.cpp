@@ -11,8 +11,6 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/command_tail.h"
-#include "editor/base/qv_stub.h"
 #include "editor/controller/control_dialog_table.h"
 #include "editor/controller/design_panel_items.h"
 #include "editor/design/drawing_objects.h"
@@ -27,6 +25,8 @@
 #include "editor/design/window/selection_commands.h"
 #include "editor/design/window_show_state.h"
 #include "editor/model/string_store.h"
+#include "floor/command_tail.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/services/service_calls.h"

@@ -19,10 +19,10 @@
 #include "editor/model/clipboard_transfer.h"
 #include "editor/model/control_records.h"
 #include "editor/model/event_ids.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
 #include "editor/model/whole_paste.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/private_messages.h"
 #include "runtime/records/services/service_calls.h"
@@ -40,7 +40,7 @@ constexpr std::string_view kNotDeleted = "Some controls not deleted. Remove LOCK
 constexpr std::string_view kArrayPasted = "Array elements will be pasted as individual fields!";
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVE-EDIT");
+  static ProgramTrace t = editorTrace("QVE-EDIT");
   return registered(t);
 }
 const DebugBlock& block() { return trace().block(); }
@@ -142,7 +142,7 @@ bool copySelection(const ClipboardCall& call) {
   const std::unique_ptr<ClipBuffer> buffer = builtBlock(call);
   if (buffer != nullptr && model::putClipboardBlock(model::kControlsFormat, call.designWindow, buffer->bytes()))
     return true;
-  model::QVE_XMSG(model::messageLines("QVE-EDIT", "The controls could not be put on the clipboard."));
+  QVE_XMSG(messageLines("QVE-EDIT", "The controls could not be put on the clipboard."));
   return false;
 }
 
@@ -163,12 +163,12 @@ void insertBlock(const ClipboardCall& call, std::span<const std::uint8_t> data, 
   trace().line("Clipboard block inserted (Size/Rc)", TraceValue::number(static_cast<std::int64_t>(data.size())),
                TraceValue::number(rc));
   if (rc == model::kWrongBlock || rc == model::kBlockCut) {
-    model::QVE_XMSG(model::messageLines("QVE-EDIT", std::string(from) + " holds no whole block of controls;",
+    QVE_XMSG(messageLines("QVE-EDIT", std::string(from) + " holds no whole block of controls;",
                                         "nothing was pasted."));
     return;
   }
   if (rc != model::kDone) {
-    model::QVE_XMSG(model::messageLines("QVE-EDIT", "The panel has no room for these controls;", "nothing was pasted."));
+    QVE_XMSG(messageLines("QVE-EDIT", "The panel has no room for these controls;", "nothing was pasted."));
     return;
   }
   if (controlCount(call) < s.DS_FIRST_NEW_CONTROL) return;

@@ -1,8 +1,8 @@
 // OVERWRIT shown and waited on; the explanation shows while "Tell me more..." is checked.
 #include "editor/design/in_use_warning.h"
 
-#include "editor/base/compiled_panel.h"
 #include "editor/design/panels/OVERWRIT.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::design {
 namespace {

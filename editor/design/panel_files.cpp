@@ -12,11 +12,11 @@
 #include "editor/design/recent_list.h"
 #include "editor/generator/save_request.h"
 #include "editor/generator/save_settings.h"
-#include "editor/model/folder_files.h"
-#include "editor/model/message_boxes.h"
+#include "editor/model/panel_directory.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/string_store.h"
 #include "editor/model/string_undup.h"
+#include "floor/message_boxes.h"
 #include "runtime/entries.h"
 
 namespace qv::design {
@@ -38,7 +38,7 @@ constexpr Refusal kRefusals[] = {
 };
 
 void cannotComply(std::string_view context, std::string_view line1, std::string_view line2 = {}) {
-  model::QVE_XMSG(model::messageLines(context, line1, line2));
+  QVE_XMSG(messageLines(context, line1, line2));
 }
 
 std::string fullPathOf(ProgramTrace& trace, std::string_view path) {
@@ -202,7 +202,7 @@ bool PanelFiles::admitted(bool& main) {
   main = isMainPanel(panels_.bound().model.header->P2_TYPE);
   const int self = panels_.current();
   if ((panels_.mainPanelIndex > 0 && panels_.mainPanelIndex != self) || (main && panels_.count() > 1)) {
-    model::mainPanelNotice();
+    mainPanelNotice();
     return false;
   }
   if (main) panels_.mainPanelIndex = self;

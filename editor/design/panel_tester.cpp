@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
-#include "editor/base/qv_stub.h"
 #include "editor/design/panels/PQVCLOSE.h"
 #include "editor/design/tester_events.h"
 #include "editor/generator/save_request.h"
-#include "editor/model/message_boxes.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 
@@ -148,7 +148,7 @@ class Tester {
     tester_.show(DisplayOption::kClose);
     tested_.show(DisplayOption::kClose);
     if (repeats_.looping())
-      model::QVE_WMSG(model::messageLines(kCaller, "Hot field Loop detected",
+      QVE_WMSG(messageLines(kCaller, "Hot field Loop detected",
                                           "Execute test terminated. May cause runtime problem too."));
   }
 
@@ -250,7 +250,7 @@ void testPanel(ProgramTrace& trace, const BoundPanel& panel, BaseUnits units) {
   try {
     m = modelCopy(panel);
   } catch (const std::bad_alloc&) {
-    model::QVE_WMSG(model::messageLines(kCaller, "Could not execute panel Memory allocate failed "));
+    QVE_WMSG(messageLines(kCaller, "Could not execute panel Memory allocate failed "));
     return;
   }
   m->header.P2_EDIT_PIXLS_WIDTH = units.width;
@@ -258,12 +258,12 @@ void testPanel(ProgramTrace& trace, const BoundPanel& panel, BaseUnits units) {
   std::memset(m->file.PFB_WORK_ADDRESSES, 0, sizeof m->file.PFB_WORK_ADDRESSES);
   const generator::TestBuild built = generator::buildTest(*m);
   if (built.status != 0) {
-    model::QVE_WMSG(model::messageLines(kCaller, "Could not execute panel in test mode. Save and reload."));
+    QVE_WMSG(messageLines(kCaller, "Could not execute panel in test mode. Save and reload."));
     return;
   }
   TestAreas areas(trace);
   if (!areas.take(built)) {
-    model::QVE_WMSG(model::messageLines(kCaller, "Could not execute panel Memory allocate failed "));
+    QVE_WMSG(messageLines(kCaller, "Could not execute panel Memory allocate failed "));
     return;
   }
   trace.line("Execute (Panel/Type)", TraceValue::text(std::string(trimmed(m->header.PHR_PANEL_NAME))),

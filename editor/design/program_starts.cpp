@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "common/fixed_text.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/notepad.h"
+#include "floor/message_boxes.h"
 #include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -89,14 +89,14 @@ void openNotes(ProgramTrace& trace, const model::PanelFileBlock& file, const mod
   design.DR_NOTES_RESULT = started == model::NotepadStart::Started ? 1 : 0;
   trace.line("Notes (Result)", TraceValue::number(design.DR_NOTES_RESULT), TraceValue::text(path));
   if (started == model::NotepadStart::Refused)
-    model::QVE_XMSG(model::messageLines("QVE-EDIT-Notes", "The notes file's path is too long to open:", path.substr(0, 120)));
+    QVE_XMSG(messageLines("QVE-EDIT-Notes", "The notes file's path is too long to open:", path.substr(0, 120)));
 }
 
 bool startAddIn(ProgramTrace& trace, std::string_view path) {
   const std::string program(trimmed(untilNul(path.data(), path.size())));
   if (program.empty()) return false;
   if (!absolutePath(program) || program.find('"') != std::string::npos || !std::ifstream(program, std::ios::binary)) {
-    model::QVE_XMSG(model::messageLines("QVE-EDIT-Add-in", "An add-in needs the full path of an existing program:",
+    QVE_XMSG(messageLines("QVE-EDIT-Add-in", "An add-in needs the full path of an existing program:",
                                         program.substr(0, 120)));
     return false;
   }

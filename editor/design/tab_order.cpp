@@ -7,8 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "editor/base/compiled_panel.h"
-#include "editor/base/qv_stub.h"
 #include "editor/design/panel_commands.h"
 #include "editor/design/panels/PQVETABS.h"
 #include "editor/design/tab_order_list.h"
@@ -16,6 +14,8 @@
 #include "editor/model/control_records.h"
 #include "editor/model/physical_order.h"
 #include "editor/model/reading_order.h"
+#include "floor/compiled_panel.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "editor/model/message_boxes.h"
+#include "floor/message_boxes.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::design {
@@ -39,7 +39,7 @@ void WindowPrint::printOn(std::int32_t window, bool chosenNow) {
   if (printed) return;
   // A print dialog left with Cancel chose no printer: the user knows.
   if (chosenNow && printed.errorCode == kNoPrinter) return;
-  model::QVE_XMSG(model::messageLines("QVE-EDIT-Print", "The window could not be printed:", printed.message));
+  QVE_XMSG(messageLines("QVE-EDIT-Print", "The window could not be printed:", printed.message));
 }
 
 }  // namespace qv::design

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/design/panel_commands.h"
 #include "editor/design/panels/PQVEDLNG.h"
 #include "editor/model/editor_variables.h"
 #include "editor/model/panel_records.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::design {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/align_layout.h"
 #include "editor/dialogs/panel_sheet.h"
 #include "editor/dialogs/panels/PQVEADJ.h"
 #include "editor/dialogs/panels/PQVEADJ1.h"
 #include "editor/model/string_store.h"
 #include "editor/model/text_extents.h"
+#include "floor/compiled_panel.h"
 #include "runtime/entries/win.h"
 
 namespace qv::dialogs {

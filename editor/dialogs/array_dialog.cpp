@@ -12,7 +12,6 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/panel_sheet.h"
 #include "editor/dialogs/panels/QVEARRAY.h"
 #include "editor/generator/cobol_words.h"
@@ -22,7 +21,8 @@
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
 #include "editor/model/font_handles.h"
-#include "editor/model/message_boxes.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/private_messages.h"
 
@@ -294,7 +294,7 @@ class ArrayDialog {
     std::memcpy(&d_.fixed().MESSAGE_DESTINATION, digits, sizeof digits);
   }
 
-  void tell(std::string_view text) const { model::QVE_WMSG(model::messageLines(text)); }
+  void tell(std::string_view text) const { QVE_WMSG(messageLines(text)); }
 
   int outer() { return std::clamp(twoDigits(d_.text(P::ARRY_OUTER)), 1, 99); }
   int inner() { return std::clamp(twoDigits(d_.text(P::ARRY_INNER)), 1, 99); }

@@ -13,7 +13,7 @@
 #include "editor/dialogs/panels/PQVCTL18.h"
 #include "editor/dialogs/panels/PQVCTL19.h"
 #include "editor/dialogs/panels/PQVCTL23.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -55,8 +55,8 @@ const LinePanel kVerticalLine{V::kAreas, V::PQVCTL19_ATTRIBUTE_TABLE, V::CTL19_T
                           "QVECTL19", false};
 
 ProgramTrace& traceOf(const char* name) {
-  static ProgramTrace horizontal = model::editorTrace("QVECTL18"), vertical = model::editorTrace("QVECTL19"),
-                      bar = model::editorTrace("QVECTL23");
+  static ProgramTrace horizontal = editorTrace("QVECTL18"), vertical = editorTrace("QVECTL19"),
+                      bar = editorTrace("QVECTL23");
   const std::string n(name);
   return n == "QVECTL18" ? horizontal : n == "QVECTL19" ? vertical : bar;
 }

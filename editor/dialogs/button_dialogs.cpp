@@ -12,7 +12,7 @@
 #include "editor/dialogs/mnemonic_check.h"
 #include "editor/dialogs/panels/PQVECTL2.h"
 #include "editor/dialogs/panels/PQVECTL4.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -62,7 +62,7 @@ const ButtonPanel kRadioButton{
     R::PQVECTL4_EVENT_CLOSE_AND_STOP, "text", "QVECTL04"};
 
 ProgramTrace& traceOf(const ButtonPanel& p) {
-  static ProgramTrace check = model::editorTrace("QVECTL02"), radio = model::editorTrace("QVECTL04");
+  static ProgramTrace check = editorTrace("QVECTL02"), radio = editorTrace("QVECTL04");
   return &p == &kCheckBox ? check : radio;
 }
 

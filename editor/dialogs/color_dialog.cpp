@@ -10,7 +10,6 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/named_colors.h"
 #include "editor/dialogs/palette_file.h"
 #include "editor/dialogs/panel_sheet.h"
@@ -19,7 +18,8 @@
 #include "editor/dialogs/report_list.h"
 #include "editor/generator/literal_text.h"
 #include "editor/model/file_dialog.h"
-#include "editor/model/message_boxes.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
@@ -85,14 +85,14 @@ class ColorDialog {
     std::array<std::string, 3> lines;
     for (std::string& line : lines) {
       std::size_t cut = text.size();
-      if (cut > sizeof(model::MessageRequestBlock::LINE_1)) {
-        cut = text.rfind(' ', sizeof(model::MessageRequestBlock::LINE_1));
-        if (cut == std::string_view::npos || cut == 0) cut = sizeof(model::MessageRequestBlock::LINE_1);
+      if (cut > sizeof(MessageRequestBlock::LINE_1)) {
+        cut = text.rfind(' ', sizeof(MessageRequestBlock::LINE_1));
+        if (cut == std::string_view::npos || cut == 0) cut = sizeof(MessageRequestBlock::LINE_1);
       }
       line = std::string(text.substr(0, cut));
       text.remove_prefix(std::min(text.size(), cut + (cut < text.size() && text[cut] == ' ' ? 1 : 0)));
     }
-    model::QVE_WMSG(model::messageLines(lines[0], lines[1], lines[2]));
+    QVE_WMSG(messageLines(lines[0], lines[1], lines[2]));
   }
 
   // Colour n of the dialog's image and its brush: a brush the window made is deleted before the

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/panels/PQVECSEQ.h"
 #include "editor/dialogs/two_lists.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 namespace {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/control_dialog.h"
 #include "editor/dialogs/control_flags.h"
 #include "editor/dialogs/edit_field_dialog.h"
@@ -17,7 +16,8 @@
 #include "editor/dialogs/value_edit.h"
 #include "editor/dialogs/value_list.h"
 #include "editor/model/list_records.h"
-#include "editor/model/program_trace.h"
+#include "floor/compiled_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -52,7 +52,7 @@ struct EditSwitches {
 };
 
 ProgramTrace& comboBoxTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL06");
+  static ProgramTrace trace = editorTrace("QVECTL06");
   return trace;
 }
 

@@ -8,7 +8,7 @@
 #include "common/fixed_text.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/generator/cobol_words.h"
-#include "editor/model/message_boxes.h"
+#include "floor/message_boxes.h"
 #include "runtime/entries/call_items.h"
 #include "runtime/entries/frame.h"
 
@@ -153,7 +153,7 @@ bool ControlDialog::nameAccepted(bool refuseFiller) {
   trace_.line("FIELD NAME error");
   setState(dialog_state::kRunning);
   if (!problem.empty())
-    model::QVE_XMSG(model::messageLines("\"" + name + "\" cannot be the COBOL field name:", problem + ".",
+    QVE_XMSG(messageLines("\"" + name + "\" cannot be the COBOL field name:", problem + ".",
                                         "Type another name."));
   return false;
 }

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "common/copybook_item.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/model/control_records.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/trace_line.h"
 
 namespace qv::dialogs {

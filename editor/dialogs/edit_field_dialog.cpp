@@ -13,7 +13,7 @@
 #include "editor/dialogs/validation_dialog.h"
 #include "editor/model/control_types.h"
 #include "editor/model/picture_builder.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs::edit_field {
 namespace {
@@ -108,7 +108,7 @@ constexpr std::initializer_list<int> kMaskTexts = {76, 77, 82, 83};
 const Item& field(int n) { return *kFields[std::clamp(n, 1, kFieldCount)]; }
 
 ProgramTrace& editTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL01");
+  static ProgramTrace trace = editorTrace("QVECTL01");
   return trace;
 }
 

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/control_flags.h"
 #include "editor/dialogs/element_formats.h"
 #include "editor/dialogs/panels/PQVCTLXX.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/picture_builder.h"
-#include "editor/model/program_trace.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -30,7 +30,7 @@ static_assert(P::PQVCTLXX_4.length == 342 && P::CTLXX_INTEGER.offset == 3 && P::
 static_assert(P::PQVCTLXX_TEST == 9);
 
 ProgramTrace& elementTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTLXX");
+  static ProgramTrace trace = editorTrace("QVECTLXX");
   return registered(trace);
 }
 
@@ -389,7 +389,7 @@ void ElementDialog::run() {
   dateTimeRules();
   // A stored name longer than its field is said before OK cuts it.
   if (mode == kModeNamed && trimmed(textOf(e_.ELEMENT_NAME)).size() > static_cast<std::size_t>(kNameWidth))
-    model::QVE_WMSG(model::messageLines("The name " + std::string(trimmed(textOf(e_.ELEMENT_NAME))) +
+    QVE_WMSG(messageLines("The name " + std::string(trimmed(textOf(e_.ELEMENT_NAME))) +
                                             " is longer than the 20 characters its field shows.",
                                         "OK keeps its first 20 characters."));
   bool first = named;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/base/compiled_panel.h"
 #include "editor/model/list_records.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panels/PQVEORDR.h"
 #include "editor/dialogs/two_lists.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/string_store.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -33,7 +33,7 @@ static_assert(P::PQVEORDR_TO_LEFT == 1 && P::PQVEORDR_TO_RIGHT == 2 && P::PQVEOR
 constexpr std::int16_t kLeftChanged = 1001, kRightChanged = 1002;
 
 ProgramTrace& ordrTrace() {
-  static ProgramTrace trace = model::editorTrace("QVE-ORDR");
+  static ProgramTrace trace = editorTrace("QVE-ORDR");
   return registered(trace);
 }
 
@@ -208,7 +208,7 @@ extern "C" void QVE_ORDR(qv::model::PanelFileBlock* file, qv::model::PanelHeader
                       static_cast<std::int32_t>(r.P2_C_Y), std::string(r.CTL_DATA_NAME, sizeof r.CTL_DATA_NAME)});
   }
   if (fields.size() > dialogs::kRows) {
-    model::QVE_XMSG(model::messageLines("This panel has " + std::to_string(fields.size()) + " data fields.",
+    QVE_XMSG(messageLines("This panel has " + std::to_string(fields.size()) + " data fields.",
                                         "The field order dialog can order at most " + std::to_string(dialogs::kRows) +
                                             " fields; their order stays as it is."));
     return;

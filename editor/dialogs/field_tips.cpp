@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/field_text.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panels/PQVETIPS.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -24,7 +24,7 @@ static_assert(P::PQVETIPS_OK == 2 && P::PQVETIPS_CANCEL == 1);
 ModelPointers remembered{};
 
 ProgramTrace& tipsTrace() {
-  static ProgramTrace trace = model::editorTrace("QVE-TIPS");
+  static ProgramTrace trace = editorTrace("QVE-TIPS");
   return registered(trace);
 }
 
@@ -46,7 +46,7 @@ void editTip(std::int16_t field, char (&working)[kTipTextLength]) {
     const std::string tip = withoutTrailing(beforeGap(d.bytes(P::TIPS_TEXT), 7));
     key = model::stringKey(model::kClassFieldHelp, number);
     if (model::QVE_STRING_PUT(h, *remembered.strings, *remembered.pool, key, tip) != model::kDone) {
-      model::QVE_XMSG(model::messageLines("The panel has no room left for this tooltip.",
+      QVE_XMSG(messageLines("The panel has no room left for this tooltip.",
                                           "Shorten it, or press Cancel to leave the tooltip as it was."));
       continue;
     }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/display_number.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/panels/PQVEFEFF.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 namespace {

@@ -11,12 +11,12 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/help_item.h"
 #include "editor/dialogs/help_links.h"
 #include "editor/dialogs/panels/PQVEHELP.h"
 #include "editor/model/help_text_file.h"
-#include "editor/model/message_boxes.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
 
 namespace qv::dialogs {
 namespace {
@@ -62,7 +62,7 @@ class HelpEditor {
     if (!item_.isPanel()) {
       const int number = item_.helpNumber();
       if (number < 1 || number > kHighestHelpNumber) {
-        model::QVE_XMSG(model::messageLines("This item's help number " + std::to_string(number) +
+        QVE_XMSG(messageLines("This item's help number " + std::to_string(number) +
                                                 " has no place in the help file, whose keys hold four digits.",
                                             "No help text can be kept for it."));
         return;
@@ -194,7 +194,7 @@ class HelpEditor {
   }
 
   void failed(std::string_view what, const std::string& status) const {
-    model::QVE_XMSG(model::messageLines("The help text could not be " + std::string(what) + ": file status " + status + ".",
+    QVE_XMSG(messageLines("The help text could not be " + std::string(what) + ": file status " + status + ".",
                                         "The dialog stays open with your text."));
   }
 

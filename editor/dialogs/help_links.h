@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "editor/base/compiled_panel.h"
 #include "editor/model/help_text_file.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 

@@ -11,7 +11,7 @@
 #include "editor/dialogs/control_flags.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panels/PQVECTL9.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -43,7 +43,7 @@ const ItemBit kExtendedBits[] = {{P::CTL9_SUNKEN, bits::kClientEdge},
                                   {P::CTL9_TRANSPARENT, bits::kTransparent}};
 
 ProgramTrace& imageTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL09");
+  static ProgramTrace trace = editorTrace("QVECTL09");
   return trace;
 }
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/panels/PQVEKEYS.h"
 #include "editor/model/key_equivalents.h"
 #include "editor/model/key_table.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 namespace {

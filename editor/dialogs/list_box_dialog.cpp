@@ -9,7 +9,6 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/control_dialog.h"
 #include "editor/dialogs/control_flags.h"
 #include "editor/dialogs/element_dialog.h"
@@ -17,7 +16,8 @@
 #include "editor/dialogs/panels/PQVECTL5.h"
 #include "editor/dialogs/value_edit.h"
 #include "editor/model/list_records.h"
-#include "editor/model/program_trace.h"
+#include "floor/compiled_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -53,7 +53,7 @@ const copybook::Item& fieldItem(int field) {
 }
 
 ProgramTrace& listBoxTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL05");
+  static ProgramTrace trace = editorTrace("QVECTL05");
   return trace;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/column_reorder.h"
 #include "editor/dialogs/control_dialog.h"
 #include "editor/dialogs/control_flags.h"
@@ -23,10 +22,11 @@
 #include "editor/model/extra_strings.h"
 #include "editor/model/key_equivalents.h"
 #include "editor/model/list_records.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
 #include "editor/model/text_extents.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -103,7 +103,7 @@ std::int16_t storeExtraString(std::int16_t number, std::string_view text) {
 }
 
 ProgramTrace& listViewTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL16");
+  static ProgramTrace trace = editorTrace("QVECTL16");
   return trace;
 }
 
@@ -455,7 +455,7 @@ void ListViewDialog::settle() {
   if (state() != dialog_state::kRunning) return;
   rebuild();
   if (!longName_.empty())
-    model::QVE_WMSG(model::messageLines("The list view's name " + longName_ + " is longer than the 14 characters "
+    QVE_WMSG(messageLines("The list view's name " + longName_ + " is longer than the 14 characters "
                                         "its field shows.",
                                         "OK keeps its first 14 characters."));
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/menu_item_dialog.h"
 #include "editor/dialogs/menu_tree.h"
@@ -20,9 +19,10 @@
 #include "editor/model/event_ids.h"
 #include "editor/model/key_equivalents.h"
 #include "editor/model/menu_table.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
 
 namespace qv::dialogs {
 namespace {
@@ -244,7 +244,7 @@ class MenuEditor {
     if (model::QVE_STRING_PUT(m_.header, m_.strings, m_.pool, label, text) == model::kDone &&
         model::QVE_STRING_PUT(m_.header, m_.strings, m_.pool, tip, v.tooltip.substr(0, 500)) == model::kDone)
       return true;
-    model::QVE_XMSG(model::messageLines("The panel has no room left for the label or tooltip of this item.",
+    QVE_XMSG(messageLines("The panel has no room left for the label or tooltip of this item.",
                                         "Shorten them, or cancel the menu dialog."));
     return false;
   }
@@ -284,7 +284,7 @@ class MenuEditor {
                                       static_cast<std::int16_t>(selected_), mode);
     }
     if (rc != model::kDone) {
-      model::QVE_XMSG(model::messageLines("The menu table has no room for another item."));
+      QVE_XMSG(messageLines("The menu table has no room for another item."));
       return 0;
     }
     if (!storeTexts(n, v)) return n;
@@ -442,10 +442,10 @@ class MenuEditor {
                                                    m_.definitions, m_.heap, m_.pages, m_.menus, block,
                                                    static_cast<std::int16_t>(selected_), placement, kind_, owner_);
     if (rc == model::kWrongBlock || rc == model::kBlockCut)
-      model::QVE_XMSG(model::messageLines("The clipboard holds no menu branch this editor made;",
+      QVE_XMSG(messageLines("The clipboard holds no menu branch this editor made;",
                                           "nothing was pasted."));
     else if (rc != model::kDone)
-      model::QVE_XMSG(model::messageLines("The menu has no room for the branch on the clipboard."));
+      QVE_XMSG(messageLines("The menu has no room for the branch on the clipboard."));
   }
 
   // The help text of the selected element.
@@ -552,7 +552,7 @@ void runMenuEditor(const qv::dialogs::MenuModel& m, char* result, char kind, std
                             m.menus);
   qv::dialogs::MenuEditor editor(m, kind, first, owner);
   if (!editor.copy()) {
-    qv::model::QVE_XMSG(qv::model::messageLines("There is not enough memory to keep a copy of the menu,",
+    qv::QVE_XMSG(qv::messageLines("There is not enough memory to keep a copy of the menu,",
                                                 "so the menu dialog cannot open."));
     return;
   }

@@ -8,15 +8,15 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/language_names.h"
 #include "editor/dialogs/panels/PQVEMNU4.h"
 #include "editor/model/image_settings.h"
 #include "editor/model/key_equivalents.h"
 #include "editor/model/menu_table.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
 
 namespace qv::dialogs {
 namespace {
@@ -188,7 +188,7 @@ class ItemDialog {
     setText(name, keyName(v_.key));
     const std::int16_t rc = model::QVE_KEQV_CHECK(v_.key, static_cast<std::int16_t>(n_), 0, name);
     if (rc == 0) return;
-    model::askBox("Menu Item Properties", 0, 1,
+    askBox("Menu Item Properties", 0, 1,
                   {rc == 10 ? "Keyboard Equivelent is already used - you  should select another..."
                             : "Keyboard Equivelent is just plain invalid - please select another...",
                    {}, {}, {}});

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/base/compiled_panel.h"
 #include "editor/model/panel_model.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/base/compiled_panel.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/panels/PQVEKEYS.h"
 #include "editor/dialogs/panels/PQVEMNU2.h"
 #include "editor/model/dialog_call.h"
 #include "editor/model/event_ids.h"
 #include "editor/model/key_equivalents.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 namespace {

@@ -12,7 +12,7 @@
 #include "editor/dialogs/control_flags.h"
 #include "editor/dialogs/panels/PQVECTL3.h"
 #include "editor/model/picture_builder.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -72,7 +72,7 @@ std::string multiLinePicture(std::int64_t length) {
 }
 
 ProgramTrace& multiLineTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL03");
+  static ProgramTrace trace = editorTrace("QVECTL03");
   return trace;
 }
 

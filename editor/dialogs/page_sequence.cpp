@@ -5,16 +5,16 @@
 #include <cctype>
 #include <string>
 
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/field_text.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panels/PQVEPSEQ.h"
 #include "editor/dialogs/two_lists.h"
 #include "editor/model/control_table.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -25,7 +25,7 @@ static_assert(P::PSEQ_CURRENT_ITM.count == kPages && P::PSEQ_CURRENT_ITM.length 
 static_assert(P::PQVEPSEQ_OK == 1 && P::PQVEPSEQ_CANCEL == 2 && P::PQVEPSEQ_MOVE == 3);
 
 ProgramTrace& pseqTrace() {
-  static ProgramTrace trace = model::editorTrace("QVE-PSEQ");
+  static ProgramTrace trace = editorTrace("QVE-PSEQ");
   return registered(trace);
 }
 
@@ -91,7 +91,7 @@ bool PageSequence::renumber() {
       model::StringKey back = model::stringKey(model::kClassPageTitle, static_cast<int>(j + 1));
       model::QVE_STRING_PUT(h, *m_.strings, *m_.pool, back, before[j]);
     }
-    model::QVE_XMSG(model::messageLines("The panel has no room left for the title of page " + std::to_string(k + 1) +
+    QVE_XMSG(messageLines("The panel has no room left for the title of page " + std::to_string(k + 1) +
                                             ": the pages keep their order.",
                                         moves[k].title));
     return false;

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "editor/base/file_replace.h"
 #include "editor/dialogs/named_colors.h"
 #include "editor/generator/literal_text.h"
+#include "floor/file_replace.h"
 
 namespace qv::dialogs {
 namespace {

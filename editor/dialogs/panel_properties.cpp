@@ -12,9 +12,9 @@
 #include "common/fixed_text.h"
 #include "editor/dialogs/field_text.h"
 #include "editor/dialogs/panel_sheet.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/message_boxes.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::dialogs {
@@ -247,7 +247,7 @@ int PanelSheet::radioOf(int type) const {
 // A main window type chosen for a new panel beside open ones: told at once, before the rest of the
 // sheet is filled in, and the type shown goes back to the one before.
 void PanelSheet::refuseMainType() {
-  model::mainPanelNotice();
+  mainPanelNotice();
   for (int f = 1; f <= 7; ++f) check(f, false);
   if (const int radio = radioOf(staged_.type); radio != 0) check(radio, true);
 }
@@ -349,7 +349,7 @@ bool PanelSheet::storeStrings(int type) {
 }
 
 void PanelSheet::refused(const std::string& what, const std::string& text) {
-  model::QVE_XMSG(model::messageLines("The panel has no room left for " + what + ":", text.substr(0, 120),
+  QVE_XMSG(messageLines("The panel has no room left for " + what + ":", text.substr(0, 120),
                                       "Shorten the panel's texts, or press Cancel."));
 }
 

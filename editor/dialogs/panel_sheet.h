@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "common/copybook_item.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panel_properties.h"
 #include "editor/dialogs/panels/PQVEPAN1.h"
 #include "editor/dialogs/report_list.h"
 #include "editor/dialogs/style_options.h"
-#include "editor/model/program_trace.h"
+#include "floor/compiled_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 

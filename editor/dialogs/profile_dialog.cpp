@@ -10,15 +10,15 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/base/profile_values.h"
 #include "editor/dialogs/appearance_options.h"
 #include "editor/dialogs/field_text.h"
 #include "editor/dialogs/panels/QVEPROFL.h"
 #include "editor/dialogs/status_bar_copy.h"
-#include "editor/model/folder_files.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
+#include "floor/compiled_panel.h"
+#include "floor/folder_files.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 #include "runtime/records/services/service_calls.h"
 
 namespace qv::dialogs {
@@ -42,7 +42,7 @@ constexpr std::int16_t kFirstUsage = 15, kLastUsage = 28;
 constexpr std::int32_t kFullPercent = 100000000;
 
 ProgramTrace& dialogTrace() {
-  static ProgramTrace trace = model::editorTrace("QVE-PROF");
+  static ProgramTrace trace = editorTrace("QVE-PROF");
   return registered(trace);
 }
 
@@ -245,7 +245,7 @@ void ProfileDialog::setWidth() {
 // A path the profile file cannot keep whole is refused with a message, the cursor in its field.
 bool ProfileDialog::fitsFile(const std::string& text, int field) {
   if (text.size() <= profile::kValueWidth) return true;
-  model::QVE_XMSG(model::messageLines("The path is longer than the " + std::to_string(profile::kValueWidth) +
+  QVE_XMSG(messageLines("The path is longer than the " + std::to_string(profile::kValueWidth) +
                                           " characters the profile file keeps:",
                                       text.substr(0, 120)));
   attributes(field)[attribute::kStatus] = 'C';
@@ -267,10 +267,10 @@ bool ProfileDialog::storeEverything() {
     char* record = directoryOf(p_, k);
     std::memset(record, 0, kPathWidth);
     std::memcpy(record, directories[k].data(), directories[k].size());
-    char folder[model::kFolderPathLength];
+    char folder[kFolderPathLength];
     std::memcpy(folder, record, sizeof folder);
     std::int32_t made = 0;
-    model::QVE_DIRM(folder, made);
+    QVE_DIRM(folder, made);
   }
   p_.HISTORIES = onOff(checked(P::PROFL_HISTORIES));
   p_.OLD_CONTINUATION = onOff(checked(P::PROFL_OLD_CONTINUATION));

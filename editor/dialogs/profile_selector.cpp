@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/known_profiles.h"
 #include "editor/dialogs/panels/QVEPROFS.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -28,7 +28,7 @@ constexpr std::uint32_t kShownProfiles = QVEPROFS::PROFS_PROFILE_ITM.count;
 constexpr std::int32_t kSearchFlags = 0x4 | 0x800 | 0x1000 | 0x80000;
 
 ProgramTrace& selectorTrace() {
-  static ProgramTrace trace = model::editorTrace("QVE-PROS");
+  static ProgramTrace trace = editorTrace("QVE-PROS");
   return registered(trace);
 }
 
@@ -79,7 +79,7 @@ void Selector::choose(const std::string& path) {
 
 bool fits(const std::string& path) {
   if (path.size() <= kLongestProfilePath) return true;
-  model::QVE_XMSG(model::messageLines("The profile's path is longer than the " +
+  QVE_XMSG(messageLines("The profile's path is longer than the " +
                                           std::to_string(kLongestProfilePath) + " characters the editor keeps:",
                                       path.substr(0, 120)));
   return false;

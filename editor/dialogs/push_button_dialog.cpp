@@ -15,9 +15,9 @@
 #include "editor/dialogs/panels/PQVECTL8.h"
 #include "editor/model/event_ids.h"
 #include "editor/model/key_equivalents.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -68,7 +68,7 @@ struct ButtonItems {
 };
 
 ProgramTrace& buttonTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL08");
+  static ProgramTrace trace = editorTrace("QVECTL08");
   return trace;
 }
 
@@ -195,7 +195,7 @@ class PushButtonDialog : public ControlDialog {
       const std::string problem = nameProblem(name88);
       if (!problem.empty()) {
         markError(kNameField);
-        model::QVE_XMSG(model::messageLines("\"" + name88 + "\" cannot be the button's 88-name:", problem + ".",
+        QVE_XMSG(messageLines("\"" + name88 + "\" cannot be the button's 88-name:", problem + ".",
                                             "Type another name."));
         return;
       }
@@ -203,7 +203,7 @@ class PushButtonDialog : public ControlDialog {
     const std::int16_t id = eventId();
     if (id <= 0) {
       markError(kIdField);
-      model::QVE_XMSG(model::messageLines("QVE-EDIT Button-Edit", "Button must have an Event ID Assigned"));
+      QVE_XMSG(messageLines("QVE-EDIT Button-Edit", "Button must have an Event ID Assigned"));
       return;
     }
     std::memset(items_.name88, ' ', kButtonNameLength);

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/control_dialog.h"
 #include "editor/dialogs/control_flags.h"
 #include "editor/dialogs/element_dialog.h"
 #include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panels/PQVCTL22.h"
-#include "editor/model/program_trace.h"
+#include "floor/compiled_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -57,7 +57,7 @@ bool valueIs(std::string_view value, std::initializer_list<std::string_view> wor
 }
 
 ProgramTrace& selectorTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL22");
+  static ProgramTrace trace = editorTrace("QVECTL22");
   return trace;
 }
 

@@ -59,7 +59,7 @@ std::string panelName(const model::PanelHeaderRecord& h) { return std::string(tr
 }  // namespace
 
 ProgramTrace& dialogTrace() {
-  static ProgramTrace trace = model::editorTrace("QVE-PANL");
+  static ProgramTrace trace = editorTrace("QVE-PANL");
   return registered(trace);
 }
 

@@ -12,8 +12,8 @@
 #include "editor/dialogs/mnemonic_check.h"
 #include "editor/dialogs/panels/PQVCTL10.h"
 #include "editor/dialogs/panels/PQVECTL7.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -30,11 +30,11 @@ constexpr std::int32_t kGroupBox = 0x7;
 constexpr int kTextField = 6, kLabelField = 1;
 
 ProgramTrace& staticTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL07");
+  static ProgramTrace trace = editorTrace("QVECTL07");
   return trace;
 }
 ProgramTrace& groupTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL10");
+  static ProgramTrace trace = editorTrace("QVECTL10");
   return trace;
 }
 
@@ -96,7 +96,7 @@ class StaticTextDialog : public ControlDialog {
     const std::string text = d().bytes(S::CTL7_TEXT);
     if (static_cast<unsigned char>(text.back()) > ' ') {
       markError(kTextField);
-      model::QVE_XMSG(model::messageLines("A static text holds at most 3999 characters.",
+      QVE_XMSG(messageLines("A static text holds at most 3999 characters.",
                                           "Shorten the text, or press Cancel."));
       return;
     }

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/language_names.h"
 #include "editor/dialogs/panels/PQVETRAN.h"
 #include "editor/dialogs/panels/PQVETRN1.h"
 #include "editor/dialogs/panels/PQVETRN2.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
 
 namespace qv::dialogs {
 namespace {
@@ -194,7 +194,7 @@ class Translation {
       unmark(field);  // stored: a refusal of the other text keeps only that one to apply
       return true;
     }
-    model::QVE_XMSG(model::messageLines("The panel has no room left for this text.",
+    QVE_XMSG(messageLines("The panel has no room left for this text.",
                                         "Shorten it, or go on without Apply to leave the string as it was."));
     return false;
   }

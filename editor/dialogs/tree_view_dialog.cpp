@@ -13,8 +13,8 @@
 #include "editor/dialogs/panels/PQVCTL17.h"
 #include "editor/model/event_ids.h"
 #include "editor/model/list_records.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -61,7 +61,7 @@ constexpr IdField kIdFields[] = {{7, &model::TreeViewDefinition::TREE_EVNT_TPBT}
                                  {9, &model::TreeViewDefinition::TREE_EVNT_DBLC}};
 
 ProgramTrace& treeViewTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTL17");
+  static ProgramTrace trace = editorTrace("QVECTL17");
   return trace;
 }
 
@@ -117,7 +117,7 @@ class TreeViewDialog : public ControlDialog {
   }
   void settle() override {
     if (state() != dialog_state::kRunning || longName_.empty()) return;
-    model::QVE_WMSG(model::messageLines("The tree view's name " + longName_ + " is longer than the 20 characters "
+    QVE_WMSG(messageLines("The tree view's name " + longName_ + " is longer than the 20 characters "
                                         "its field shows.",
                                         "OK keeps its first 20 characters."));
   }
@@ -163,13 +163,13 @@ class TreeViewDialog : public ControlDialog {
     const std::int64_t count = number(kCountField);
     if (count == 0) {
       markError(kCountField);
-      model::QVE_WMSG(model::messageLines("Treeview Definition", "Need Maximum Number in this treeview"));
+      QVE_WMSG(messageLines("Treeview Definition", "Need Maximum Number in this treeview"));
     } else {
       def_.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(count);
     }
     if (number(kDataLengthField) == 0) {
       markError(kDataLengthField);
-      model::QVE_WMSG(model::messageLines("Treeview Definition", "Need Data length for this treeview"));
+      QVE_WMSG(messageLines("Treeview Definition", "Need Data length for this treeview"));
     }
     def_.TREE_DATA_LNGH = static_cast<std::int16_t>(number(kDataLengthField));
     def_.TREE_EXRTA_LNG = static_cast<std::int16_t>(number(kKeyLengthField));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/copybook_item.h"
-#include "editor/base/compiled_panel.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::dialogs {
 

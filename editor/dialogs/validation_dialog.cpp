@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/control_dialog.h"
 #include "editor/dialogs/panels/PQVEVAL1.h"
 #include "editor/model/control_types.h"
-#include "editor/model/program_trace.h"
+#include "floor/compiled_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::dialogs {
 namespace {
@@ -32,7 +32,7 @@ constexpr unsigned char kEnd = 0xFF;
 constexpr char kDefaultRange = ':';
 
 ProgramTrace& valiTrace() {
-  static ProgramTrace trace = model::editorTrace("QVE-VALI");
+  static ProgramTrace trace = editorTrace("QVE-VALI");
   return registered(trace);
 }
 

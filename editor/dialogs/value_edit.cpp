@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/element_record.h"
 #include "editor/dialogs/panels/PQVEVALU.h"
 #include "editor/dialogs/value_list.h"
 #include "editor/model/control_types.h"
 #include "editor/model/image_settings.h"
 #include "editor/model/list_records.h"
-#include "editor/model/message_boxes.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
 
 namespace qv::dialogs {
 namespace {
@@ -126,7 +126,7 @@ bool ValueEdit::done(std::uint8_t* area, std::int32_t size) {
   std::vector<std::uint8_t> written(static_cast<std::size_t>(std::clamp<std::int32_t>(size, 0, kValueAreaLimit)));
   const ValueList::Saved saved = list_.save(written.data(), static_cast<std::int32_t>(written.size()));
   if (saved.lost > 0) {
-    model::QVE_XMSG(model::messageLines(
+    QVE_XMSG(messageLines(
         "The control's list area holds " + std::to_string(written.size()) + " bytes: " + std::to_string(saved.lost) +
             " of the values do not fit.",
         "Delete values or shorten the list's items, then press Done again."));
@@ -176,7 +176,7 @@ void QVE_VALUE_EDIT(qv::model::ControlRecord* record, std::uint8_t* textArea, ch
   const ListShape shape = shapeOf(*record, textArea);
   if (shape.itemSize <= 0) return;
   if (shape.itemSize > kValueWidth) {
-    qv::model::QVE_XMSG(qv::model::messageLines(
+    qv::QVE_XMSG(qv::messageLines(
         "The list's items are " + std::to_string(shape.itemSize) + " bytes long.",
         "Values can be given for items of up to 100 bytes: the list is left as it is."));
     return;

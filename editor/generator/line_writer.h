@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/copybook/source_format.h"
+#include "floor/copybook/source_format.h"
 
 namespace qv::generator {
 

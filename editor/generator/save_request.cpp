@@ -12,13 +12,12 @@
 #include "common/file_bytes.h"
 #include "common/fixed_text.h"
 #include "editor/base/date_routines.h"
-#include "editor/base/file_replace.h"
 #include "editor/generator/cobol_words.h"
 #include "editor/generator/colour_numbers.h"
 #include "editor/generator/companion_file.h"
 #include "editor/generator/condition_names.h"
-#include "editor/generator/editor_names.h"
 #include "editor/generator/copybook_parts.h"
+#include "editor/generator/editor_names.h"
 #include "editor/generator/generator_trace.h"
 #include "editor/generator/image_build.h"
 #include "editor/generator/image_packing.h"
@@ -27,7 +26,8 @@
 #include "editor/generator/save_names.h"
 #include "editor/generator/save_status.h"
 #include "editor/generator/string_compaction.h"
-#include "editor/model/message_boxes.h"
+#include "floor/file_replace.h"
+#include "floor/message_boxes.h"
 
 namespace qv::generator {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/copybook/source_format.h"
+#include "floor/copybook/source_format.h"
 
 namespace qv::generator {
 

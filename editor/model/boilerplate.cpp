@@ -9,11 +9,11 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/file_replace.h"
 #include "editor/model/clipboard_block.h"
 #include "editor/model/file_dialog.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
+#include "floor/file_replace.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::model {
 namespace {

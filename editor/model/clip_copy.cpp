@@ -11,10 +11,10 @@
 #include "editor/model/control_types.h"
 #include "editor/model/current_panel.h"
 #include "editor/model/list_segments.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 
 namespace qv::model {
 namespace {

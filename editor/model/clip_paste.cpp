@@ -13,8 +13,8 @@
 #include "editor/model/list_records.h"
 #include "editor/model/menu_table.h"
 #include "editor/model/pasted_items.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
+#include "floor/program_trace.h"
 
 namespace qv::model {
 namespace {

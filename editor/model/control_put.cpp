@@ -8,9 +8,9 @@
 #include "common/fixed_text.h"
 #include "editor/model/control_blocks.h"
 #include "editor/model/control_table.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_layout.h"
+#include "floor/message_boxes.h"
 
 namespace qv::model {
 namespace {

@@ -9,9 +9,9 @@
 #include "editor/model/control_blocks.h"
 #include "editor/model/help_text_link.h"
 #include "editor/model/menu_table.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/message_boxes.h"
 
 namespace qv::model {
 

@@ -12,7 +12,7 @@
 #include "editor/model/control_blocks.h"
 #include "editor/model/current_panel.h"
 #include "editor/model/dialog_call.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 
 namespace qv::model {
 namespace {

@@ -8,7 +8,7 @@
 #include "common/record_layout.h"
 #include "editor/model/current_panel.h"
 #include "editor/model/font_choice.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 #include "runtime/entries.h"
 
 namespace qv::model {

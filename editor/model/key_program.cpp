@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 #include "runtime/entries.h"
 
 namespace qv::model {

@@ -8,8 +8,8 @@
 
 #include "editor/model/control_types.h"
 #include "editor/model/list_segments.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
+#include "floor/message_boxes.h"
 
 namespace qv::model {
 namespace {

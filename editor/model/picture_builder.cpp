@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/display_number.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 #include "runtime/entries/call_items.h"
 #include "runtime/entries/frame.h"
 

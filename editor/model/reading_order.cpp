@@ -12,9 +12,9 @@
 #include "common/fixed_text.h"
 #include "editor/model/control_blocks.h"
 #include "editor/model/control_types.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/string_layout.h"
 #include "editor/model/string_store.h"
+#include "floor/program_trace.h"
 
 namespace qv::model {
 namespace {

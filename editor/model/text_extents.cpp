@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 #include "runtime/entries.h"
 
 namespace qv::model {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "editor/model/clipboard_entries.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
+#include "floor/program_trace.h"
 
 namespace qv::model {
 namespace {

@@ -6,22 +6,22 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/base/command_tail.h"
 #include "editor/base/editor_title.h"
 #include "editor/controller/editing_session.h"
+#include "editor/design/recent_captions.h"
 #include "editor/design/window/design_window.h"
 #include "editor/dialogs/known_profiles.h"
 #include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
-#include "editor/model/message_boxes.h"
 #include "editor/shell/design_window_class.h"
 #include "editor/shell/editor_trace.h"
 #include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
-#include "editor/design/recent_captions.h"
 #include "editor/tools/help_generator/help_generator.h"
 #include "editor/tools/mass_change/mass_change.h"
+#include "floor/command_tail.h"
+#include "floor/message_boxes.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -159,7 +159,7 @@ bool EditorMain::saveProfileAs() {
                             .filter = {"Application Profiles (*.ini)", "*.ini", "All Files (*.*)", "*.*"}});
   if (!file || !holdsText(file.title) || !holdsText(file.path)) return false;
   if (file.path.size() > dialogs::kLongestProfilePath) {
-    model::QVE_XMSG(model::messageLines("The profile's path is longer than the " +
+    QVE_XMSG(messageLines("The profile's path is longer than the " +
                                             std::to_string(dialogs::kLongestProfilePath) +
                                             " characters the editor keeps:",
                                         file.path.substr(0, 120)));

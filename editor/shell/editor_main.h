@@ -6,9 +6,9 @@
 #include <string>
 
 #include "editor/base/application_profile.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/base/editor_session_block.h"
 #include "editor/shell/update_check.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::shell {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "editor/base/compiled_panel.h"
 #include "editor/shell/version_page.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::shell {
 

@@ -1,7 +1,7 @@
 // The tools' dialogs are programs' panels: their call and items as every program has them.
 #pragma once
 
-#include "editor/base/program_panel.h"
+#include "floor/program_panel.h"
 
 namespace qv::tools {
 

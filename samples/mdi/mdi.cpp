@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 #include "tools/panelforge/panel_builder.h"
 

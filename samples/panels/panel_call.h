@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/copybook_item.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 
 inline std::int16_t panelCall(unsigned char* const (&areas)[4], const qv::copybook::Item& option,
                               const qv::copybook::Item& event, std::int16_t value) {

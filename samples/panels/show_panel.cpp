@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 #include "samples/panels/listed_panels.h"
 

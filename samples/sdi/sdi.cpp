@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_areas.h"
 #include "tools/panelforge/panel_builder.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/trace_line.h"

@@ -7,7 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/judged_run.cmake)
 
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
-foreach(folder common runtime editor tools server client config converter)
+foreach(folder common runtime floor editor tools server client config converter)
   if(EXISTS ${ROOT}/${folder})
     file(COPY ${ROOT}/${folder} DESTINATION ${SCRATCH})
   endif()
@@ -44,7 +44,10 @@ set(cases
   "editor/model/panel_model.cpp|runtime/winapi/wrapper_frame.h|the program room model may not reach winapi"
   "editor/shell/recent_captions.cpp|runtime/trace/log_switch.h|the program room shell may not reach trace"
   "tools/qvcopyc/qvcopyc.cpp|runtime/entries/internal/win_ui.h|the program room qvcopyc may not reach internal"
-  "editor/base/qv_stub.cpp|editor/model/panel_model.h|the program room base may not reach model"
+  "floor/qv_stub.cpp|editor/model/panel_model.h|the program room floor may not reach model"
+  "editor/base/editor_title.cpp|editor/model/panel_model.h|the program room base may not reach model"
+  "client/client_main.cpp|editor/base/application_profile.h|the program room client may not reach base"
+  "server/console.cpp|editor/model/panel_model.h|the program room server may not reach model"
   "editor/stray/planted.cpp|editor/model/panel_model.h|editor/stray/planted.cpp lies in no room")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
@@ -71,7 +74,8 @@ file(READ ${rooms} roomsBefore)
 # case: the planted row | what the check must say
 set(rows
   "set(qv_program_client client/ REACHES common entries records panels base winapi)|the program room client is let reach winapi, a room of the runtime that serves no program"
-  "set(qv_program_base editor/base/ REACHES common entries records shell)|the program room base reaches itself again")
+  "set(qv_program_base editor/base/ REACHES common entries records shell)|the program room base reaches itself again"
+  "set(qv_program_floor floor/ REACHES common entries records base)|the program room floor reaches itself again")
 foreach(c IN LISTS rows)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 row)

@@ -2,7 +2,7 @@
 // digit's zone, binary numbers little-endian in two's complement, text padded or figuratives repeated.
 #include "tools/qvcopyc/area_values.h"
 
-#include "editor/copybook/copybook_tokens.h"
+#include "floor/copybook/copybook_tokens.h"
 
 namespace qv::copyc {
 namespace {

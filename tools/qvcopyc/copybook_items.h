@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/copybook/copybook_values.h"
+#include "floor/copybook/copybook_values.h"
 
 namespace qv::copyc {
 

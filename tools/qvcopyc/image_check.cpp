@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/copybook/picture_shape.h"
+#include "floor/copybook/picture_shape.h"
 #include "runtime/records/definition_packing.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/panel_definition.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <optional>
 
-#include "editor/copybook/copybook_tokens.h"
+#include "floor/copybook/copybook_tokens.h"
 #include "tools/qvcopyc/area_values.h"
 #include "tools/qvcopyc/copybook_items.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "editor/copybook/copybook_lines.h"
-#include "editor/copybook/copybook_tokens.h"
+#include "floor/copybook/copybook_lines.h"
+#include "floor/copybook/copybook_tokens.h"
 #include "tools/qvcopyc/copybook_items.h"
 #include "tools/qvcopyc/image_check.h"
 

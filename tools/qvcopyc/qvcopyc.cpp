@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/copybook/copybook_lines.h"
+#include "floor/copybook/copybook_lines.h"
 #include "tools/qvcopyc/compiled_output.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "editor/model/control_types.h"
 #include "editor/model/list_records.h"
 #include "editor/model/menu_records.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/string_store.h"
+#include "floor/program_trace.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/private_messages.h"
 
@@ -31,7 +31,7 @@ constexpr int kMove = 0, kSnapCoarse = 1, kSnapFine = 2, kLock = 6, kBound = 7;
 }
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QV_11S");
+  static ProgramTrace t = editorTrace("QV_11S");
   return registered(t);
 }
 const DebugBlock& block() { return trace().block(); }

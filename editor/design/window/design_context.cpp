@@ -1,13 +1,13 @@
 // The design window's trace and the pixel rectangle of a control on its surface.
 #include "editor/design/window/design_context.h"
 
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 #include "runtime/entries/win.h"
 
 namespace qv::design {
 
 ProgramTrace& designTrace() {
-  static ProgramTrace t = model::editorTrace("QV_11P");
+  static ProgramTrace t = editorTrace("QV_11P");
   return registered(t);
 }
 

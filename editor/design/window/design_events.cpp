@@ -19,9 +19,9 @@
 #include "editor/model/control_types.h"
 #include "editor/model/font_handles.h"
 #include "editor/model/menu_table.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/message_boxes.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/private_messages.h"
 
@@ -260,7 +260,7 @@ void editControl(const DesignEventCall& call, std::int16_t event) {
   if (!model::isControl(*m.header, n)) return;
   trace().line("Get control properties", TraceValue::number(n));
   if (model::control(*m.controls, n).CTL_SUBCLASS_CODE[2] != 0) {
-    model::QVE_WMSG(model::messageLines("Notice:   ", "Can not edit Array Fields. Remove ARRAY definition first..."));
+    QVE_WMSG(messageLines("Notice:   ", "Can not edit Array Fields. Remove ARRAY definition first..."));
     return;
   }
   std::memset(d.DR_DIALOG_TEXT, 0, sizeof d.DR_DIALOG_TEXT);
@@ -269,7 +269,7 @@ void editControl(const DesignEventCall& call, std::int16_t event) {
   if (rc != 0) {
     char line[64];
     std::snprintf(line, sizeof line, "Failed while fetching control specs. Code:%04d", rc);
-    model::QVE_EMSG(model::messageLines("QVE-EDIT-Save/Modify", line));
+    QVE_EMSG(messageLines("QVE-EDIT-Save/Modify", line));
   }
   std::memset(d.DR_WORK_TEXT, 0, sizeof d.DR_WORK_TEXT);
   const model::ControlTypeCapabilities caps = model::capabilitiesOf(s.DS_CONTROL_COPY.P2_C_CONTROL_TYPE);
@@ -282,7 +282,7 @@ void editControl(const DesignEventCall& call, std::int16_t event) {
       std::memset(d.DR_WORK_TEXT, 0, sizeof d.DR_WORK_TEXT);
       char line[64];
       std::snprintf(line, sizeof line, "Unable to fetch control string. Reason code:%04d", got);
-      model::QVE_EMSG(model::messageLines("QVE-EDIT-Save/Modify", line));
+      QVE_EMSG(messageLines("QVE-EDIT-Save/Modify", line));
     }
   }
   d.DR_DIALOG_RESULT = 'I';

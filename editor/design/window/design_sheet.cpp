@@ -9,7 +9,7 @@
 #include "editor/design/window/design_context.h"
 #include "editor/design/window/design_window.h"
 #include "editor/design/window/surface_controls.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/private_messages.h"
 
@@ -21,7 +21,7 @@ constexpr int kPostAttempts = 100;
 const SlotRules kInactivationSlot{SlotPolicy::Overwrite};
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QV_11M");
+  static ProgramTrace t = editorTrace("QV_11M");
   return registered(t);
 }
 const DebugBlock& block() { return trace().block(); }

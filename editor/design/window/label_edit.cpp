@@ -14,10 +14,10 @@
 #include "editor/model/editor_variables.h"
 #include "editor/model/extra_strings.h"
 #include "editor/model/list_records.h"
-#include "editor/model/message_boxes.h"
-#include "editor/model/program_trace.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/message_boxes.h"
+#include "floor/program_trace.h"
 #include "runtime/entries/win.h"
 
 namespace qv::design {
@@ -26,7 +26,7 @@ namespace {
 constexpr int kTextLimit = 32767;
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QV_11E");
+  static ProgramTrace t = editorTrace("QV_11E");
   return registered(t);
 }
 const DebugBlock& block() { return trace().block(); }
@@ -94,7 +94,7 @@ void commit(DesignContext& c) {
                TraceValue::number(rc));
   if (rc != model::kDone) {
     // The panel's strings are full: the user is told that the text was not kept.
-    model::QVE_EMSG(model::messageLines("QVE-EDIT-Label", "The text was not stored: the panel's strings are full."));
+    QVE_EMSG(messageLines("QVE-EDIT-Label", "The text was not stored: the panel's strings are full."));
   } else if (r->CTL_DESIGN_WINDOW != 0) {
     if (list) {
       LVCOLUMNA title{};

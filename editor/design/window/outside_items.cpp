@@ -11,9 +11,9 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "editor/model/menu_table.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/store_results.h"
 #include "editor/model/string_store.h"
+#include "floor/message_boxes.h"
 
 namespace qv::design {
 namespace {
@@ -62,7 +62,7 @@ void ButtonItems::fetch(const model::PanelRecords& m, const DesignRecord& d) {
   }
   const int e = d.DR_DESIGN_STATE.DS_CONTROL_COPY.P2_C_MENU_ELEMENT;
   if (!isElement(m, e)) {
-    model::QVE_WMSG(model::messageLines(kButtonTitle, "Button lost assiciated menu element. Recreating...",
+    QVE_WMSG(messageLines(kButtonTitle, "Button lost assiciated menu element. Recreating...",
                                         "Panel may have corrupted elements."));
     std::int16_t id = 0;
     std::memcpy(&id, d.DR_DIALOG_TEXT, sizeof id);
@@ -77,7 +77,7 @@ void ButtonItems::fetch(const model::PanelRecords& m, const DesignRecord& d) {
   key = element.P2_ME_ACCELERATOR;
   if (!fetched(m, model::kClassTooltip, e, tip)) {
     std::memset(tip, 0, sizeof tip);
-    model::QVE_WMSG(model::messageLines(kButtonTitle, "Unable to Fetch Tool tip string. Continuing..."));
+    QVE_WMSG(messageLines(kButtonTitle, "Unable to Fetch Tool tip string. Continuing..."));
   }
 }
 
@@ -100,7 +100,7 @@ void ButtonItems::store(const model::PanelRecords& m, int n) const {
     // The new element names its button (the button's link is set with it).
     if (model::QVE_MENU_ADD(*m.header, *m.cells, *m.pool, *m.controls, *m.menus, added, element, "", tooltip) !=
         model::kDone)
-      model::QVE_WMSG(model::messageLines(kButtonTitle, "No room for the button's menu element:",
+      QVE_WMSG(messageLines(kButtonTitle, "No room for the button's menu element:",
                                           "its event id, 88-name, key and tooltip are not kept."));
     return;
   }
@@ -111,7 +111,7 @@ void ButtonItems::store(const model::PanelRecords& m, int n) const {
   element.SWITCH_FLAG = switched;
   element.P2_ME_ACCELERATOR = key;
   if (!put(m, model::kClassMenuText, e, "") || !put(m, model::kClassTooltip, e, tooltip))
-    model::QVE_WMSG(model::messageLines(kButtonTitle, "No room for the button's tooltip: it is not kept."));
+    QVE_WMSG(messageLines(kButtonTitle, "No room for the button's tooltip: it is not kept."));
 }
 
 void ImageTip::fetch(const model::PanelRecords& m, const DesignRecord& d) {
@@ -120,7 +120,7 @@ void ImageTip::fetch(const model::PanelRecords& m, const DesignRecord& d) {
   if (d.DR_DIALOG_RESULT != 'I' || field <= 0) return;
   if (!fetched(m, model::kClassFieldHelp, field, std::span<char>(tip, kImageTipRead))) {
     std::memset(tip, 0, sizeof tip);
-    model::QVE_WMSG(model::messageLines("QVE-EDIT-IMAGE-tip", "Unable to Fetch Tool tip string. Continuing..."));
+    QVE_WMSG(messageLines("QVE-EDIT-IMAGE-tip", "Unable to Fetch Tool tip string. Continuing..."));
   }
 }
 
@@ -128,7 +128,7 @@ void ImageTip::store(const model::PanelRecords& m, int n) const {
   if (!model::isControl(*m.header, n)) return;
   const int field = model::control(*m.controls, n).P2_C_ATTRIB_NUMB;
   if (field > 0 && !put(m, model::kClassFieldHelp, field, untilNul(tip, kImageTipRead)))
-    model::QVE_WMSG(model::messageLines("QVE-EDIT-IMAGE-tip", "No room for the image's tooltip: it is not kept."));
+    QVE_WMSG(messageLines("QVE-EDIT-IMAGE-tip", "No room for the image's tooltip: it is not kept."));
 }
 
 }  // namespace qv::design

@@ -7,12 +7,12 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/copybook/picture_shape.h"
 #include "editor/model/control_types.h"
 #include "editor/model/list_data.h"
 #include "editor/model/list_segments.h"
 #include "editor/model/picture_builder.h"
 #include "editor/model/reader/load_run.h"
+#include "floor/copybook/picture_shape.h"
 
 namespace qv::reader {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "editor/model/help_text_file.h"
 #include "editor/model/panel_model.h"
-#include "editor/copybook/copybook_lines.h"
-#include "editor/copybook/copybook_tokens.h"
-#include "editor/copybook/copybook_values.h"
+#include "floor/copybook/copybook_lines.h"
+#include "floor/copybook/copybook_tokens.h"
+#include "floor/copybook/copybook_values.h"
 
 namespace qv::reader {
 

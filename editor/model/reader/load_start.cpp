@@ -11,7 +11,7 @@
 #include "common/file_bytes.h"
 #include "common/fixed_text.h"
 #include "editor/base/date_routines.h"
-#include "editor/model/folder_files.h"
+#include "editor/model/panel_directory.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/reader/load_run.h"
 #include "editor/model/string_store.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/panel_name.h"
 #include "editor/model/reader/load_run.h"
+#include "floor/message_boxes.h"
 
 namespace qv::reader {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/model/folder_files.h"
 #include "editor/tools/editor_folder.h"
 #include "editor/tools/folder_listing.h"
 #include "editor/tools/help_generator/help_generation.h"
 #include "editor/tools/panels/QVEHLPGN.h"
+#include "floor/folder_files.h"
 
 namespace qv::helpgen {
 namespace {
@@ -91,10 +91,10 @@ void HelpGeneration::setDefaults() {
   } else {
     dialog_.put(QVEHLPGN::HG_SOURCE_DIRECTORY, source);
     dialog_.put(QVEHLPGN::HG_HELP_DIRECTORY, source + "HELP\\");
-    char help[model::kFolderPathLength] = {};
+    char help[kFolderPathLength] = {};
     std::memcpy(help, dialog_.at(QVEHLPGN::HG_HELP_DIRECTORY), QVEHLPGN::HG_HELP_DIRECTORY.length);
     std::int32_t made = 0;
-    model::QVE_DIRM(help, made);
+    QVE_DIRM(help, made);
   }
   setOn(QVEHLPGN::HG_SELECT_ALL, true);
   setOn(QVEHLPGN::HG_SELECT_DIALOG, false);

@@ -81,7 +81,7 @@ void runHelpGeneration(const ProfileFields& profile, const EditorSessionBlock& s
 }
 
 ProgramTrace& HelpGeneration::program() {
-  static ProgramTrace p = model::editorTrace("QV2300");
+  static ProgramTrace p = editorTrace("QV2300");
   return p;
 }
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/panel_model.h"
-#include "editor/model/program_trace.h"
 #include "editor/base/editor_session_block.h"
+#include "editor/model/panel_model.h"
 #include "editor/tools/help_generator/profile_fields.h"
 #include "editor/tools/help_writer/help_request.h"
 #include "editor/tools/tool_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::helpgen {
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/model/folder_files.h"
 #include "editor/model/help_text_file.h"
 #include "editor/model/panel_name.h"
 #include "editor/model/reader/copybook_load.h"
@@ -15,6 +14,7 @@
 #include "editor/tools/panel_index/panel_index.h"
 #include "editor/tools/panels/QVEHLPGN.h"
 #include "editor/tools/panels/QVEHLPW1.h"
+#include "floor/folder_files.h"
 #include "runtime/records/panel_definition.h"
 
 namespace qv::helpgen {
@@ -48,10 +48,10 @@ bool loaded(std::int16_t status) {
 void HelpGeneration::selectPanels() {
   const std::string help = field(QVEHLPGN::HG_HELP_DIRECTORY);
   if (!help.empty()) {
-    char path[model::kFolderPathLength] = {};
+    char path[kFolderPathLength] = {};
     std::memcpy(path, help.data(), std::min(help.size(), sizeof path));
     std::int32_t made = 0;
-    model::QVE_DIRM(path, made);
+    QVE_DIRM(path, made);
   }
   helpFile(op::kSetFolder, help);
   helpFile(op::kSetName, std::string(kDatabaseName));

@@ -12,11 +12,11 @@
 #include "editor/model/help_text_file.h"
 #include "editor/model/keyed_record_file.h"
 #include "editor/model/panel_name.h"
-#include "editor/model/program_trace.h"
 #include "editor/tools/help_writer/help_codes.h"
 #include "editor/tools/help_writer/help_page.h"
 #include "editor/tools/help_writer/help_project.h"
 #include "editor/tools/help_writer/html_text.h"
+#include "floor/program_trace.h"
 
 namespace qv::help {
 namespace {
@@ -27,7 +27,7 @@ namespace op = model::help_operation;
 constexpr std::size_t kTitleWidth = 60;
 
 struct Writer {
-  ProgramTrace program = model::editorTrace("QV2306");
+  ProgramTrace program = editorTrace("QV2306");
   HelpProject project;
   std::string directory;
   std::string title;

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
 #include "editor/dialogs/key_chooser.h"
 #include "editor/model/font_choice.h"
 #include "editor/tools/panels/QXCHG2.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/definition_view.h"
 #include "runtime/records/services/service_calls.h"
 

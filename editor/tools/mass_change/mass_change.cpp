@@ -7,12 +7,12 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/compiled_panel.h"
-#include "editor/model/message_boxes.h"
 #include "editor/model/panel_model.h"
 #include "editor/tools/mass_change/items_sheet.h"
 #include "editor/tools/mass_change/mass_run.h"
 #include "editor/tools/panels/QXCHG1.h"
+#include "floor/compiled_panel.h"
+#include "floor/message_boxes.h"
 
 namespace qv::masschange {
 namespace {
@@ -59,10 +59,10 @@ class Selection {
     count = std::string(count.size() < 4 ? 4 - count.size() : 0, '0') + count;
     const std::string affected = count + " Controls affected.";
     const std::string name = "Panel Name: " + panel;
-    const std::int16_t answer = model::askBox("Warning:  ", services::kButtonsYesNoCancel, model::kIconQuestion,
+    const std::int16_t answer = askBox("Warning:  ", services::kButtonsYesNoCancel, kIconQuestion,
                                               {"Font too large for Controls. Clipping will occur!", affected,
                                                "Save revisions anyway? ", name});
-    return answer == model::kAnswerYes ? 'Y' : answer == model::kAnswerNo ? 'N' : 'C';
+    return answer == kAnswerYes ? 'Y' : answer == kAnswerNo ? 'N' : 'C';
   }
 
   void execute() const {

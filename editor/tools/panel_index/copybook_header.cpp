@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/copybook/source_format.h"
+#include "floor/copybook/source_format.h"
 
 namespace qv::index {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "editor/model/program_trace.h"
 #include "editor/tools/panel_index/index_list.h"
 #include "editor/tools/panels/QVEINDEX.h"
 #include "editor/tools/panels/QVEINDX2.h"
 #include "editor/tools/tool_panel.h"
+#include "floor/program_trace.h"
 
 namespace qv::index {
 namespace {
@@ -44,7 +44,7 @@ struct Pick {
 };
 
 struct IndexState {
-  ProgramTrace program = model::editorTrace("QVE-INDX");
+  ProgramTrace program = editorTrace("QVE-INDX");
   IndexList list;
   Pick pick;
 };

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "common/display_number.h"
-#include "editor/base/qv_stub.h"
 #include "editor/tools/program_shells/panels/GENCTL1.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv::shells {

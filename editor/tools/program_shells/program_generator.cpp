@@ -15,7 +15,6 @@
 #include "editor/base/date_routines.h"
 #include "editor/generator/editor_names.h"
 #include "editor/model/notepad.h"
-#include "editor/model/program_trace.h"
 #include "editor/tools/editor_folder.h"
 #include "editor/tools/program_shells/generation_run.h"
 #include "editor/tools/program_shells/generator_dialog.h"
@@ -23,6 +22,7 @@
 #include "editor/tools/program_shells/panels/GENCTL1.h"
 #include "editor/tools/program_shells/shell_sections.h"
 #include "editor/tools/program_shells/template_list.h"
+#include "floor/program_trace.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -51,7 +51,7 @@ bool endsTheDialog(std::int16_t event) {
 }
 
 ProgramTrace& program() {
-  static ProgramTrace p = model::editorTrace("QV2100");
+  static ProgramTrace p = editorTrace("QV2100");
   return registered(p);
 }
 

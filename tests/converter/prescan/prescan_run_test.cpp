@@ -14,7 +14,7 @@
 #include "converter/prescan/prescan.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "editor/base/program_panel.h"
+#include "floor/program_panel.h"
 #include "tests/converter/order_entry_pandat.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/legacy_application.h"

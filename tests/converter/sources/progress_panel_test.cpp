@@ -11,7 +11,7 @@
 
 #include "converter/sources/progress_panel.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "editor/base/program_panel.h"
+#include "floor/program_panel.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/started_program.h"
 

@@ -15,7 +15,7 @@
 #include "converter/wizard/conversion_options.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "editor/base/program_panel.h"
+#include "floor/program_panel.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/legacy_application.h"
 #include "tests/support/scratch_directory.h"

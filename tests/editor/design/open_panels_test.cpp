@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "editor/design/open_panels.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 
 namespace qv::design {
 namespace {
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVE-EDIT");
+  static ProgramTrace t = editorTrace("QVE-EDIT");
   return registered(t);
 }
 

@@ -10,7 +10,7 @@
 #include "editor/design/definition_check.h"
 #include "editor/design/panel_files.h"
 #include "editor/design/recent_list.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 #include "tests/editor/design/saved_panels.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
@@ -24,7 +24,7 @@ using design::PanelFiles;
 namespace PT = qv::PanelType;
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVE-EDIT");
+  static ProgramTrace t = editorTrace("QVE-EDIT");
   return registered(t);
 }
 

@@ -9,7 +9,7 @@
 
 #include "common/fixed_text.h"
 #include "editor/design/program_starts.h"
-#include "editor/model/program_trace.h"
+#include "floor/program_trace.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/scratch_directory.h"
@@ -21,7 +21,7 @@ using test::BoxWatcher;
 using test::ScratchDirectory;
 
 ProgramTrace& trace() {
-  static ProgramTrace t = model::editorTrace("QVE-EDIT");
+  static ProgramTrace t = editorTrace("QVE-EDIT");
   return registered(t);
 }
 

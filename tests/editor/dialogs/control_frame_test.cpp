@@ -16,8 +16,8 @@
 #include "editor/dialogs/control_dialog.h"
 #include "editor/dialogs/panels/PQVETIPS.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "floor/program_trace.h"
 #include "runtime/records/panel_definition.h"
-#include "editor/model/program_trace.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/program_windows.h"
@@ -29,7 +29,7 @@ using namespace qv::test;
 namespace P = PQVETIPS;
 
 ProgramTrace& fixtureTrace() {
-  static ProgramTrace trace = model::editorTrace("QVECTLTS");
+  static ProgramTrace trace = editorTrace("QVECTLTS");
   return trace;
 }
 

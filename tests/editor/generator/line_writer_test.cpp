@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/copybook/copybook_lines.h"
+#include "floor/copybook/copybook_lines.h"
 #include "tests/editor/generator/copybook_lines.h"
 
 namespace qv::generator {

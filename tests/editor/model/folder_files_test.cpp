@@ -1,7 +1,7 @@
 // Folder creation and companion-file removal on real folders: missing levels made one by one,
 // an existing folder, a drive that is not there; the companion file found from the panel file
 // block's folder in each of its forms, and panel names that may not become a path.
-#include "editor/model/folder_files.h"
+#include "floor/folder_files.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "editor/model/panel_directory.h"
 #include "editor/model/panel_model.h"
 #include "tests/support/scratch_directory.h"
 

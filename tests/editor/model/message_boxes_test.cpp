@@ -1,6 +1,6 @@
 // The editor's three boxes through the real services call: title, the caller's lines without the
 // blank ones, the box's closing line, and "OK" as the answer.
-#include "editor/model/message_boxes.h"
+#include "floor/message_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,6 @@
 
 namespace qv::test {
 namespace {
-
-using namespace qv::model;
 
 TEST(EditorBoxes, EachShowsItsTitleTheCallersLinesAndItsClosingLine) {
   struct Case {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/services/message_box_record.h"
 #include "runtime/records/services/service_list.h"
 #include "runtime/records/winapi_record.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "editor/generator/line_writer.h"
-#include "editor/copybook/source_format.h"
 #include "editor/model/panel_model.h"
+#include "floor/copybook/source_format.h"
 
 namespace qv::test {
 

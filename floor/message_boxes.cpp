@@ -1,12 +1,12 @@
 // The editor's boxes: one message box of the services call each, OK only, task-modal, no owner.
-#include "editor/model/message_boxes.h"
+#include "floor/message_boxes.h"
 
 #include <cstdint>
 
 #include "common/fixed_text.h"
 #include "runtime/records/services/service_calls.h"
 
-namespace qv::model {
+namespace qv {
 namespace {
 
 struct BoxKind {
@@ -68,4 +68,4 @@ bool mainPanelNotice() {
                                "You must close all panels before switching types."));
 }
 
-}  // namespace qv::model
+}  // namespace qv

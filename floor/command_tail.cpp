@@ -1,5 +1,5 @@
 // The profile mentions of a command tail and the path it names.
-#include "editor/base/command_tail.h"
+#include "floor/command_tail.h"
 
 #include "common/fixed_text.h"
 

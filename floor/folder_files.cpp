@@ -1,17 +1,15 @@
 // Folder creation through the runtime's QK_CREATEDIRECTORYERR, climbing to the first folder that
-// can be made and descending again; the panel directory and the companion file's path.
-#include "editor/model/folder_files.h"
+// can be made and descending again.
+#include "floor/folder_files.h"
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "common/fixed_text.h"
-#include "editor/model/panel_name.h"
 #include "runtime/entries.h"
 
-namespace qv::model {
+namespace qv {
 namespace {
 
 constexpr std::size_t kDriveLength = 2;  // "C:" is never cut
@@ -76,23 +74,4 @@ bool makeWritableFolder(const std::string& folder) {
   return written;
 }
 
-std::string normalisePanelDirectory(PanelFileBlock& file) {
-  char(&field)[sizeof file.PFB_SOURCE_DIRECTORY] = file.PFB_SOURCE_DIRECTORY;
-  const std::string_view given = untilNul(field, sizeof field);
-  std::string folder(given);
-  if (given.size() == sizeof field) folder = std::string(trimmed(folder.substr(0, folder.find("  "))));
-  if (folder.empty()) folder = ".";
-  if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
-  if (folder.size() < sizeof field) std::memcpy(field, folder.c_str(), folder.size() + 1);
-  return folder;
-}
-
-void QVE_FKIL(PanelFileBlock& file, PanelHeaderRecord& header) {
-  const std::string folder = normalisePanelDirectory(file);
-  const std::string_view panel = trimmed(header.PHR_PANEL_NAME);
-  if (!isPanelName(panel)) return;
-  const std::string companion = folder + std::string(panel) + ".TXT";
-  if (std::remove(companion.c_str()) == 0) file.PFB_SAVE_STATUS = 0;
-}
-
-}  // namespace qv::model
+}  // namespace qv

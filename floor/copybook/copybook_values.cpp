@@ -1,5 +1,5 @@
 // The VALUE collector: one state per place a token of the value may stand.
-#include "editor/copybook/copybook_values.h"
+#include "floor/copybook/copybook_values.h"
 
 namespace qv::copybook {
 namespace {

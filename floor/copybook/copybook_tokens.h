@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/copybook/copybook_lines.h"
+#include "floor/copybook/copybook_lines.h"
 
 namespace qv::copybook {
 

@@ -1,6 +1,6 @@
 // The calling stub QV: the names under which applications call the runtime's two main exports. Each
 // entry passes the caller's items on unchanged; results are in the caller's own storage.
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 
 #include "runtime/entries.h"
 

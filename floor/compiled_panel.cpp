@@ -1,11 +1,11 @@
 // The items of a compiled panel's areas and its panel call.
-#include "editor/base/compiled_panel.h"
+#include "floor/compiled_panel.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 
 namespace qv {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/copybook/copybook_lines.h"
-#include "editor/copybook/copybook_tokens.h"
+#include "floor/copybook/copybook_lines.h"
+#include "floor/copybook/copybook_tokens.h"
 
 namespace qv::copybook {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/winapi_record.h"
 #include "tests/support/panel_areas.h"
 

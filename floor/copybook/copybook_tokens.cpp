@@ -1,5 +1,5 @@
 // Tokens and words of copybook lines.
-#include "editor/copybook/copybook_tokens.h"
+#include "floor/copybook/copybook_tokens.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
-#include "editor/copybook/picture_shape.h"
+#include "floor/copybook/picture_shape.h"
 
 #include <cctype>
 
-#include "editor/copybook/copybook_tokens.h"
+#include "floor/copybook/copybook_tokens.h"
 
 namespace qv::copybook {
 namespace {

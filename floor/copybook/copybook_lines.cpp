@@ -1,7 +1,7 @@
 // Lines are cut at LF (a CR before it belongs to the line end); whether TABs jump to the stops
 // 9, 17, 25, ... is decided once for the file by its first line end, since only files with LF
 // alone were written by hand with TABs. A TAB in a CR LF file is one blank.
-#include "editor/copybook/copybook_lines.h"
+#include "floor/copybook/copybook_lines.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/copybook/source_format.h"
+#include "floor/copybook/source_format.h"
 
 namespace qv::copybook {
 

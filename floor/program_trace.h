@@ -6,10 +6,10 @@
 
 #include "runtime/records/trace_line.h"
 
-namespace qv::model {
+namespace qv {
 
 inline ProgramTrace editorTrace(std::string_view programId, BuildStamp stamp = QV_BUILD_STAMP) {
   return ProgramTrace(programId, "001", stamp, '1', CallerColumn::Own);
 }
 
-}  // namespace qv::model
+}  // namespace qv

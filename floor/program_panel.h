@@ -14,7 +14,7 @@
 
 #include "common/copybook_item.h"
 #include "common/fixed_text.h"
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/copybook/copybook_lines.h"
-#include "editor/copybook/copybook_tokens.h"
-#include "editor/copybook/copybook_values.h"
+#include "floor/copybook/copybook_lines.h"
+#include "floor/copybook/copybook_tokens.h"
+#include "floor/copybook/copybook_values.h"
 
 namespace qv::test {
 namespace {

@@ -1,7 +1,7 @@
 // The stub passes the caller's items on unchanged, in their order, to the runtime's exports.
 #include <gtest/gtest.h>
 
-#include "editor/base/qv_stub.h"
+#include "floor/qv_stub.h"
 #include "tests/support/recording/recording_runtime.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The new file is "<path>~new", which then takes the old one's name in one move, or goes when it
 // cannot. The C library's file calls and the ANSI move keep ANSI paths as they are.
-#include "editor/base/file_replace.h"
+#include "floor/file_replace.h"
 
 #include <windows.h>
 

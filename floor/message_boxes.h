@@ -9,7 +9,7 @@
 #include "common/record_layout.h"
 #include "runtime/records/services/message_box_record.h"
 
-namespace qv::model {
+namespace qv {
 
 #pragma pack(push, 1)
 struct MessageRequestBlock {
@@ -53,4 +53,4 @@ std::int16_t askBox(std::string_view title, std::int16_t buttons, std::int16_t i
 // only; true when the user clicked it.
 bool editorBox(std::string_view title, std::int16_t icon, const std::array<std::string_view, 4>& lines);
 
-}  // namespace qv::model
+}  // namespace qv
