@@ -29,15 +29,14 @@ void controlMenu(const ContextDialogCall& call, int n) {
   d.DR_DIALOG_RESULT = 'P';
   const std::int16_t first = 1, owner = static_cast<std::int16_t>(n);
   designTrace().line("Control context menu    (Control)  ", TraceValue::number(n));
-  QVE_MNU1(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_DIALOG_RESULT,
-          &d.DR_MENU_KIND, &first, &owner);
+  model::withPointers(r, QVE_MNU1, &d.DR_DIALOG_RESULT, &d.DR_MENU_KIND, &first, &owner);
 }
 
 void tooltip(const ContextDialogCall& call, int n) {
   const model::PanelRecords& r = call.model;
   std::int16_t field = static_cast<std::int16_t>(model::control(*r.controls, n).P2_C_ATTRIB_NUMB);
   if (field <= 0) return;
-  QVE_TIPS_POINT(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+  model::withPointers(r, QVE_TIPS_POINT);
   QVE_TIPS(&field);
 }
 
@@ -47,7 +46,7 @@ void helpText(const ContextDialogCall& call, int n) {
   const model::PanelRecords& r = call.model;
   const model::ControlRecord& c = model::control(*r.controls, n);
   if (c.P2_C_ATTRIB_NUMB <= 0 && c.P2_C_CONTROL_TYPE != model::kTypePushButton) return;
-  QVE_HELP_POINT(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+  model::withPointers(r, QVE_HELP_POINT);
   model::HelpEditRequest request{static_cast<std::int16_t>(n), 0, model::kHelpUnchanged};
   QVE_HELP(&request);
 }

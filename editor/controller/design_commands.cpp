@@ -64,8 +64,7 @@ void Session::clipboard(const CommandRow& row) {
 void Session::cleanUp(const CommandRow&) {
   const model::PanelRecords& r = model_;
   const std::int32_t window = designWindow(), message = PrivateMessage::kControlUpdate;
-  QVEALIGN(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &window,
-                  &message, designRecord().DR_WORK_TEXT);
+  model::withPointers(r, QVEALIGN, &window, &message, designRecord().DR_WORK_TEXT);
 }
 
 void Session::arrayDefinition() {
@@ -73,9 +72,8 @@ void Session::arrayDefinition() {
   DesignRecord& d = designRecord();
   const std::int32_t window = designWindow();
   std::int32_t workArea = 0;
-  const std::int16_t code = QVE_ARRAY_DEFINITION(
-      r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_LAST_BIND_NUMBER,
-      &window, reinterpret_cast<std::uint8_t*>(&d.DR_DESIGN_STATE), &workArea);
+  const std::int16_t code = model::withPointers(r, QVE_ARRAY_DEFINITION, &d.DR_LAST_BIND_NUMBER, &window,
+                                                reinterpret_cast<std::uint8_t*>(&d.DR_DESIGN_STATE), &workArea);
   if (code == kArrayTableFull) notice("Maximum arrays (nine) already defined for this panel.");
   if (code == kArrayNothingSelected) notice("You must first select the field(s) you wist to replicate into an array...");
   if (r.header->P2_TYPE != PanelType::kPropertySheet) return;
@@ -147,6 +145,19 @@ void Session::notice(std::string_view text) {
                     .buttons = services::kButtonsOk,
                     .icon = services::kIconExclamation,
                     .owner = s_->SESSION_WINDOW});
+}
+
+// Snap Fine and Snap Coarse each switch their grid on, or off when it is on.
+void Session::toggleSnap(std::int32_t grid) {
+  const CompiledPanel p = design();
+  bool changed = false;
+  const bool on = panels_.snapX != grid;
+  panels_.snapX = panels_.snapY = on ? grid : 0;
+  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_FINE, panels_.snapX == kFineGrid, changed);
+  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_COARSE, panels_.snapX == kCoarseGrid, changed);
+  DesignState& d = panels_.bound().design->DR_DESIGN_STATE;
+  d.DS_SNAP_X = d.DS_SNAP_Y = panels_.snapX;
+  fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
 }
 
 void Session::snapFine(const CommandRow&) { toggleSnap(kFineGrid); }

@@ -97,7 +97,7 @@ void Session::panelProperties() {
 // A panel dialog over the current panel's model records.
 void Session::modelDialog(ModelDialog dialog) {
   const model::PanelRecords& r = model_;
-  dialog(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+  model::withPointers(r, dialog);
 }
 
 void Session::fieldOrder(const CommandRow&) {
@@ -197,8 +197,7 @@ void Session::menuDialog(char kind) {
   d.DR_MENU_ITEM = 0;
   d.DR_DIALOG_RESULT = 'P';
   const std::int16_t first = 1, owner = 0;
-  QVE_MNU1(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus,
-                  &d.DR_DIALOG_RESULT, &d.DR_MENU_KIND, &first, &owner);
+  model::withPointers(r, QVE_MNU1, &d.DR_DIALOG_RESULT, &d.DR_MENU_KIND, &first, &owner);
 }
 
 // The profile chosen anew: the main window says which at once, and the session goes on with its

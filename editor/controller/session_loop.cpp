@@ -276,18 +276,6 @@ void Session::designTurn() {
   dispatch(event);
 }
 
-void Session::toggleSnap(std::int32_t grid) {
-  const CompiledPanel p = design();
-  bool changed = false;
-  const bool on = panels_.snapX != grid;
-  panels_.snapX = panels_.snapY = on ? grid : 0;
-  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_FINE, panels_.snapX == kFineGrid, changed);
-  setCheck(p, PQVEEDIT::PQVEEDIT_DIS_SNAP_COARSE, panels_.snapX == kCoarseGrid, changed);
-  DesignState& d = panels_.bound().design->DR_DESIGN_STATE;
-  d.DS_SNAP_X = d.DS_SNAP_Y = panels_.snapX;
-  fixed().DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
-}
-
 // An event of the command table runs its row's handler; any other is the design surface's own, for
 // the design-event step.
 void Session::dispatch(std::int16_t event) {

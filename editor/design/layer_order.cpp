@@ -41,7 +41,7 @@ bool layerMove(const model::PanelRecords& m, DesignRecord& design, std::int16_t 
   }
   designTrace().line("Layer move (Event/Control/Key)", TraceValue::number(event), TraceValue::number(n),
                      TraceValue::number(key));
-  model::QVE_SORT(*m.file, *m.header, *m.cells, *m.pool, *m.controls, *m.definitions, *m.heap, *m.pages, *m.menus);
+  model::withRecords(m, model::QVE_SORT);
   return true;
 }
 
