@@ -22,7 +22,7 @@
 #include "editor/generator/save_request.h"
 #include "editor/model/panel_model.h"
 #include "editor/model/reader/copybook_load.h"
-#include "floor/program_panel.h"
+#include "floor/compiled_panel.h"
 #include "tests/support/legacy_application.h"
 #include "tests/support/legacy_library_writer.h"
 
@@ -65,8 +65,8 @@ int main() {
   if (!library().write(folder + "PANELS.SOR")) return 1;
   std::ofstream(folder + "EDITMASK.SEQ", std::ios::binary) << qv::test::orderEntryMasks();
   reinterpret_cast<qv::MainPanelGlobals*>(QXMAIN2_P4)->MULTIPLE_INSTANCE = 'Y';
-  qv::ProgramPanel main(QXMAIN2::kAreas);
-  main.call(qv::DisplayOption::kDisplayAndReturn);
+  qv::CompiledPanel main(QXMAIN2::kAreas);
+  main.show(qv::DisplayOption::kDisplayAndReturn);
 
   char output[255], lib[255], pattern[8];
   qv::setText(output, folder + "OUT");
@@ -105,7 +105,7 @@ int main() {
       status = static_cast<std::int16_t>(status | qv::generator::saveModel(*m));
     }
   });
-  main.call(qv::DisplayOption::kClose);
+  main.show(qv::DisplayOption::kClose);
   std::printf("%d panels, conversion code %d, save status %d\n", kPanels, code, status);
   std::printf("  panel conversion (analysis, controls, notes, saves)  median %9.3f ms\n", conversion);
   std::printf("  the generator saving the same 200 models             median %9.3f ms\n", saving);

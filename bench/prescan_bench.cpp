@@ -19,7 +19,7 @@
 #include "converter/prescan/prescan.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "floor/program_panel.h"
+#include "floor/compiled_panel.h"
 #include "tests/support/legacy_application.h"
 
 #ifndef QV_LEGACY_APPLICATION
@@ -87,8 +87,8 @@ int main() {
   }
   // The converter's main window, which the progress panel is shown over.
   reinterpret_cast<qv::MainPanelGlobals*>(QXMAIN2_P4)->MULTIPLE_INSTANCE = 'Y';
-  qv::ProgramPanel main(QXMAIN2::kAreas);
-  main.call(qv::DisplayOption::kDisplayAndReturn);
+  qv::CompiledPanel main(QXMAIN2::kAreas);
+  main.show(qv::DisplayOption::kDisplayAndReturn);
 
   // Each run starts from an output folder of its own, empty, as a first pre-scan does.
   for (int r = 0; r < kRuns; ++r) removeFiles(folder + "OUT" + std::to_string(r) + "\\PANDAT\\");
@@ -104,7 +104,7 @@ int main() {
   });
   std::size_t read = 0;
   const double plain = 1000.0 * qv::bench::medianSeconds(kRuns, [&] { read = plainReads(sources + "*.cob"); });
-  main.call(qv::DisplayOption::kClose);
+  main.show(qv::DisplayOption::kClose);
   std::printf("%d sources (%zu bytes read plainly), pre-scan code %d\n", kSources, read, code);
   std::printf("  pre-scan (search, analysis, reference files)  median %9.3f ms\n", scan);
   std::printf("  plain line reads after the same search         median %9.3f ms\n", plain);

@@ -11,16 +11,20 @@ namespace qv {
 
 unsigned char* CompiledPanel::at(const copybook::Item& item, std::uint32_t k) const {
   const std::uint32_t n = std::clamp<std::uint32_t>(k, 1, std::max<std::uint32_t>(item.count, 1));
-  return areas_[item.area - 1] + item.offset + (n - 1) * item.length;
+  return area(item.area) + item.offset + (n - 1) * item.length;
 }
 
 unsigned char* CompiledPanel::inRow(const copybook::Item& field, const copybook::Item& row, std::uint32_t k) const {
   const std::uint32_t n = std::clamp<std::uint32_t>(k, 1, std::max<std::uint32_t>(row.count, 1));
-  return areas_[field.area - 1] + field.offset + (n - 1) * row.length;
+  return area(field.area) + field.offset + (n - 1) * row.length;
 }
 
 std::string CompiledPanel::bytes(const copybook::Item& item, std::uint32_t k) const {
   return std::string(reinterpret_cast<const char*>(at(item, k)), item.length);
+}
+
+std::span<char> CompiledPanel::field(const copybook::Item& item, std::uint32_t k) const {
+  return {reinterpret_cast<char*>(at(item, k)), item.length};
 }
 
 std::string CompiledPanel::text(const copybook::Item& item, std::uint32_t k) const {
@@ -62,10 +66,31 @@ unsigned char* CompiledPanel::attributes(const copybook::Item& attributeTable, i
   return areas_[0] + attributeTable.offset + static_cast<std::uint32_t>(field - 1) * 5;
 }
 
+void CompiledPanel::message(std::string_view text, std::int16_t destination) const {
+  setText(fixed().MESSAGE_TEXT, text);
+  fixed().MESSAGE_DESTINATION = destination;
+}
+
+void CompiledPanel::messageBox(std::string_view text, char icon, char buttons) const {
+  setText(fixed().MESSAGE_TEXT, text);
+  const char digits[2] = {icon, buttons};
+  std::memcpy(&fixed().MESSAGE_DESTINATION, digits, sizeof digits);
+}
+
 std::int16_t CompiledPanel::show(std::int16_t option) const {
   fixed().DISPLAY_OPTION = option;
-  QV(areas_[0], areas_[1], areas_[2], areas_[3]);
+  return call();
+}
+
+std::int16_t CompiledPanel::call() const {
+  QV(areas_[0], areas_[1], areas_[2], panel4_);
   return fixed().EVENT_ID;
+}
+
+std::int16_t CompiledPanel::showOnce(std::int16_t option) const {
+  const std::int16_t event = show(option);
+  fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  return event;
 }
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "floor/qv_stub.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/services/service_calls.h"
 #include "server/farm.h"
@@ -60,12 +60,7 @@ char& byteOf(const copybook::Item& item) { return *reinterpret_cast<char*>(ASERV
 
 Panel1Fixed& panel1() { return *reinterpret_cast<Panel1Fixed*>(ASERVER_P1); }
 
-std::int16_t call(unsigned char* const (&areas)[4], std::int16_t option) {
-  auto& p1 = *reinterpret_cast<Panel1Fixed*>(areas[0]);
-  p1.DISPLAY_OPTION = option;
-  QV(areas[0], areas[1], areas[2], areas[3]);
-  return p1.EVENT_ID;
-}
+std::int16_t call(unsigned char* const (&areas)[4], std::int16_t option) { return CompiledPanel(areas).show(option); }
 
 // The operator waits on a modal dialog: the loop serves no socket meanwhile, which the log says.
 void logPause(Server& s, std::string_view what) { logText(s, "Waiting for the operator: " + std::string(what)); }
@@ -91,13 +86,11 @@ void fillSocketList(Server& s) {
 }
 
 void aboutBox(Server& s) {
-  setStatusMessage(zeroPadded(s.install.maximumClients, 3) + " Max Clients, Version " +
-                       std::string(files::kServerVersion),
-                   0);
+  const std::string about = zeroPadded(s.install.maximumClients, 3) + " Max Clients, Version " +
+                            std::string(files::kServerVersion);
+  setStatusMessage(about, 0);
   // MSGBOX-ICON and MSGBOX-BUTTONS, the digits of MESSAGE-DESTINATION: information, OK.
-  auto* digits = reinterpret_cast<char*>(&panel1().MESSAGE_DESTINATION);
-  digits[0] = '0';
-  digits[1] = '0';
+  CompiledPanel(ASERVER::kAreas).messageBox(about, '0', '0');
   logPause(s, "About/Version");
 }
 
@@ -183,8 +176,7 @@ void showNumber(const copybook::Item& field, std::int64_t value) {
 }
 
 void setStatusMessage(std::string_view text, std::int16_t destination) {
-  setText(panel1().MESSAGE_TEXT, text);
-  panel1().MESSAGE_DESTINATION = destination;
+  CompiledPanel(ASERVER::kAreas).message(text, destination);
   drawSoon = true;
 }
 

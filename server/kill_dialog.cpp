@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "floor/qv_stub.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 #include "server/job_list.h"
 #include "server/jobs.h"
@@ -16,16 +16,7 @@
 namespace qv::server {
 namespace {
 
-std::int16_t show(std::int16_t option) {
-  auto& p1 = *reinterpret_cast<Panel1Fixed*>(KSERVER_P1);
-  p1.DISPLAY_OPTION = option;
-  QV(KSERVER_P1, KSERVER_P2, KSERVER_P3, KSERVER_P4);
-  return p1.EVENT_ID;
-}
-
-void fill(const copybook::Item& field, std::string_view text) {
-  setText(std::span<char>(reinterpret_cast<char*>(KSERVER::at(field)), field.length), text);
-}
+const CompiledPanel dialog(KSERVER::kAreas);
 
 }  // namespace
 
@@ -35,13 +26,13 @@ void killDialog(Server& s) {
   if (k == 0) return;
   const JobEntry& e = s.tables.job(k);
   const std::string panel(textOf(e.JOB_PANEL));
-  fill(KSERVER::KILL_USER, textOf(e.JOB_USER_ID));
-  fill(KSERVER::KILL_ADDRESS, textOf(e.JOB_CLIENT_IP));
-  fill(KSERVER::KILL_PANEL, panel.starts_with("-KA-") ? "TimeOut!" : panel);
-  fill(KSERVER::KILL_APPLICATION, std::string(textOf(e.JOB_APP_NAME)) + std::string(20, ' '));
+  dialog.put(KSERVER::KILL_USER, textOf(e.JOB_USER_ID));
+  dialog.put(KSERVER::KILL_ADDRESS, textOf(e.JOB_CLIENT_IP));
+  dialog.put(KSERVER::KILL_PANEL, panel.starts_with("-KA-") ? "TimeOut!" : panel);
+  dialog.put(KSERVER::KILL_APPLICATION, std::string(textOf(e.JOB_APP_NAME)) + std::string(20, ' '));
   logText(s, "Waiting for the operator: Kill Running Task Job#" + number9(job));
-  const std::int16_t event = show(DisplayOption::kDisplay);
-  show(DisplayOption::kClose);
+  const std::int16_t event = dialog.show(DisplayOption::kDisplay);
+  dialog.show(DisplayOption::kClose);
   // The table may have changed while the dialog was open.
   const int now = findListedJob(s, job);
   if (now == 0) {

@@ -27,10 +27,10 @@
 #include "editor/model/key_equivalents.h"
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/text_extents.h"
+#include "floor/compiled_panel.h"
 #include "floor/file_replace.h"
 #include "floor/folder_files.h"
 #include "floor/message_boxes.h"
-#include "floor/program_panel.h"
 #include "floor/program_trace.h"
 
 namespace qv::panels {
@@ -112,23 +112,23 @@ void loadKeyNames(const std::string& path, RunSettings& run) {
 class ProgressPanel {
  public:
   ProgressPanel() {
-    static const std::int32_t designedX = panel_.p1().X_POSITION, designedY = panel_.p1().Y_POSITION;
-    panel_.p1().X_POSITION = designedX + kProgressOffset;
-    panel_.p1().Y_POSITION = designedY + kProgressOffset;
+    static const std::int32_t designedX = panel_.fixed().X_POSITION, designedY = panel_.fixed().Y_POSITION;
+    panel_.fixed().X_POSITION = designedX + kProgressOffset;
+    panel_.fixed().Y_POSITION = designedY + kProgressOffset;
   }
   ~ProgressPanel() {
-    if (shown_) panel_.call(DO::kClose);
+    if (shown_) panel_.show(DO::kClose);
   }
   // False when the user pressed Abort.
   bool show(std::string_view panel, int percent) {
     panel_.put(QVEXPNL1::PANEL_IN_HAND, panel);
     setDigits(panel_.field(QVEXPNL1::PANEL_PERCENT), std::clamp(percent, 0, 100));
     shown_ = true;
-    return panel_.call(DO::kDisplayAndReturn) != QVEXPNL1::QVEXPNL1_ABORT;
+    return panel_.show(DO::kDisplayAndReturn) != QVEXPNL1::QVEXPNL1_ABORT;
   }
 
  private:
-  ProgramPanel panel_{QVEXPNL1::kAreas};
+  CompiledPanel panel_{QVEXPNL1::kAreas};
   bool shown_ = false;
 };
 

@@ -23,9 +23,9 @@
 #include "converter/prescan/panel_usage.h"
 #include "converter/prescan/panels/QVEXPNL0.h"
 #include "converter/prescan/reference_files.h"
+#include "floor/compiled_panel.h"
 #include "floor/folder_files.h"
 #include "floor/message_boxes.h"
-#include "floor/program_panel.h"
 #include "floor/program_trace.h"
 
 namespace qv::prescan {
@@ -84,7 +84,7 @@ class ProgressPanel {
   }
   bool stopped() const { return stop_; }
   void close() {
-    if (shown_) panel_.call(DO::kClose);
+    if (shown_) panel_.show(DO::kClose);
     shown_ = false;
   }
 
@@ -94,11 +94,11 @@ class ProgressPanel {
   // The display's event (or a box's answer): Abort and Cancel stop the run before the next program.
   void display() {
     shown_ = true;
-    const std::int16_t event = panel_.call(DO::kDisplayAndReturn);
+    const std::int16_t event = panel_.show(DO::kDisplayAndReturn);
     if (event == QVEXPNL0::QVEXPNL0_ABORT || event == kCancelled) stop_ = true;
   }
 
-  ProgramPanel panel_{QVEXPNL0::kAreas};
+  CompiledPanel panel_{QVEXPNL0::kAreas};
   bool shown_ = false;
   bool stop_ = false;
   std::chrono::steady_clock::time_point lastShown_;

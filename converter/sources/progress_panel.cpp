@@ -35,8 +35,8 @@ const DesignedPosition& designed() {
 }  // namespace
 
 ProgressPanel::ProgressPanel() : panel_(QVEXPNL2::kAreas) {
-  panel_.p1().X_POSITION = designed().x + kOffset;
-  panel_.p1().Y_POSITION = designed().y + kOffset;
+  panel_.fixed().X_POSITION = designed().x + kOffset;
+  panel_.fixed().Y_POSITION = designed().y + kOffset;
 }
 
 bool ProgressPanel::file(std::string_view program, int filesPercent) {
@@ -57,7 +57,7 @@ bool ProgressPanel::lines(std::string_view message, int linesPercent) {
 }
 
 void ProgressPanel::close() {
-  if (shown_) panel_.call(DO::kClose);
+  if (shown_) panel_.show(DO::kClose);
   shown_ = false;
 }
 
@@ -67,7 +67,7 @@ bool ProgressPanel::display(bool always) {
   if (!always && shown_ && now - lastShown_ < kDisplayInterval) return true;
   shown_ = true;
   lastShown_ = now;
-  if (panel_.call(DO::kDisplayAndReturn) == QVEXPNL2::QVEXPNL2_ABORT) stop_ = true;
+  if (panel_.show(DO::kDisplayAndReturn) == QVEXPNL2::QVEXPNL2_ABORT) stop_ = true;
   return !stop_;
 }
 

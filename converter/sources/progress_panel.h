@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "converter/sources/conversion_progress.h"
-#include "floor/program_panel.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::sources {
 
@@ -20,7 +20,7 @@ class ProgressPanel : public ConversionProgress {
  private:
   bool display(bool always);
 
-  ProgramPanel panel_;
+  CompiledPanel panel_;
   bool shown_ = false;
   bool stop_ = false;
   bool linesShown_ = false;

@@ -21,7 +21,7 @@
 #include "converter/wizard/panels/QXVERT4.h"
 #include "converter/wizard/project_commands.h"
 #include "converter/wizard/step_arguments.h"
-#include "floor/program_panel.h"
+#include "floor/compiled_panel.h"
 #include "floor/program_trace.h"
 
 namespace qv::wizard {
@@ -65,14 +65,14 @@ class Wizard {
 
   int run() {
     if (!start()) {
-      main_.call(DO::kClose);
+      main_.show(DO::kClose);
       return 0;
     }
-    const std::int16_t first = intro_.call(DO::kDisplay);
+    const std::int16_t first = intro_.show(DO::kDisplay);
     if (first == QXVERT1::QXVERT1_MENU_EXIT || first == QXVERT1::QXVERT1_EVENT_CLOSE_WINDOW ||
         first == QXVERT1::QXVERT1_EVENT_CLOSE_AND_STOP) {
-      intro_.call(DO::kClose);
-      main_.call(DO::kClose);
+      intro_.show(DO::kClose);
+      main_.show(DO::kClose);
       return 0;
     }
     while (!ending()) {
@@ -89,7 +89,7 @@ class Wizard {
   DirectoriesPage& dirs() { return record<DirectoriesPage>(QXVERT2_P4); }
   OptionsPage& options() { return record<OptionsPage>(QXVERT3_P4); }
   ExecutionPage& exec() { return record<ExecutionPage>(QXVERT4_P4); }
-  std::span<FieldAttribute> attributes(ProgramPanel& page, const copybook::Item& table) {
+  std::span<FieldAttribute> attributes(CompiledPanel& page, const copybook::Item& table) {
     return {reinterpret_cast<FieldAttribute*>(page.at(table)), table.length / sizeof(FieldAttribute)};
   }
 
@@ -100,7 +100,7 @@ class Wizard {
     globals.MULTIPLE_INSTANCE = 'N';
     setText(globals.COMPANY_NAME_KEY, "BREVLUND");
     setText(globals.APPLICATION_NAME_KEY, "QUORVEL-TO-QVEDIT-CONVERSION");
-    if (main_.call(DO::kDisplayAndReturn) == QXMAIN2::QXMAIN2_EVENT_CLOSE_AND_STOP) return false;
+    if (main_.show(DO::kDisplayAndReturn) == QXMAIN2::QXMAIN2_EVENT_CLOSE_AND_STOP) return false;
     setOptionDefaults(options());
     // The pattern's field is upper case: its value is what it shows, which a save then writes.
     setText(dirs().SOURCE_PATTERN, upperCase(textOf(dirs().SOURCE_PATTERN)));
@@ -120,7 +120,7 @@ class Wizard {
   }
 
   static int index(Page p) { return static_cast<int>(p) - static_cast<int>(Page::Directories); }
-  ProgramPanel& panelOf(Page p) {
+  CompiledPanel& panelOf(Page p) {
     return p == Page::Directories ? directoriesPage_ : p == Page::Options ? optionsPage_ : executionPage_;
   }
 
@@ -151,7 +151,7 @@ class Wizard {
     do {
       current = next_;
       if (current == Page::Options) applyOptionsRules(options(), attributes(optionsPage_, QXVERT3::QXVERT3_ATTRIBUTE_TABLE));
-      const std::int16_t event = panelOf(current).call(displayOptions_[index(current)]);
+      const std::int16_t event = panelOf(current).show(displayOptions_[index(current)]);
       events_[index(current)] = event;
       last_ = current;
       next_ = nextOf(current, event);
@@ -159,7 +159,7 @@ class Wizard {
   }
 
   void command() {
-    const std::int32_t owner = static_cast<std::int32_t>(main_.p1().HWND);
+    const std::int32_t owner = static_cast<std::int32_t>(main_.fixed().HWND);
     if (events_[2] == QXVERT4::QXVERT4_EXECUTE) {
       runSteps();
     } else if (events_[0] == QXVERT2::QXVERT2_MENU_SAVE || events_[1] == QXVERT3::QXVERT3_SAVE_SETTINGS) {
@@ -250,14 +250,14 @@ class Wizard {
   void end() {
     displayOptions_.fill(DO::kClose);
     next_ = last_;
-    panelOf(last_).call(DO::kClose);
-    main_.call(DO::kClose);
+    panelOf(last_).show(DO::kClose);
+    main_.show(DO::kClose);
   }
 
   std::string tail_;
   ConversionProfile profile_;
-  ProgramPanel main_{QXMAIN2::kAreas}, intro_{QXVERT1::kAreas};
-  ProgramPanel directoriesPage_{QXVERT2::kAreas}, optionsPage_{QXVERT3::kAreas}, executionPage_{QXVERT4::kAreas};
+  CompiledPanel main_{QXMAIN2::kAreas}, intro_{QXVERT1::kAreas};
+  CompiledPanel directoriesPage_{QXVERT2::kAreas}, optionsPage_{QXVERT3::kAreas}, executionPage_{QXVERT4::kAreas};
   ProjectCommands project_{{dirs(), options(), exec()}, profile_};
   std::array<std::int16_t, 3> events_{};   // the event each page last returned
   std::array<std::int16_t, 3> displayOptions_{};  // the display option each page is shown with

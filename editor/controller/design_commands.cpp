@@ -21,7 +21,6 @@
 #include "editor/dialogs/array_dialog.h"
 #include "editor/tools/mass_change/mass_change.h"
 #include "editor/tools/program_shells/program_generator.h"
-#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/private_messages.h"
 #include "runtime/records/services/message_box_record.h"
@@ -78,9 +77,7 @@ void Session::arrayDefinition() {
   if (code == kArrayNothingSelected) notice("You must first select the field(s) you wist to replicate into an array...");
   if (r.header->P2_TYPE != PanelType::kPropertySheet) return;
   // A sheet shows its new controls only once it is made anew.
-  fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
-  QV(designAreas_[0], designAreas_[1], designAreas_[2], d.DR_MODEL_ADDRESSES);
-  fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  showDesign(DisplayOption::kDisplayAndReturn, d);
   closeDesignWindow();
 }
 

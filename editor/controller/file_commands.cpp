@@ -20,7 +20,6 @@
 #include "editor/model/panel_directory.h"
 #include "editor/tools/panel_index/panel_index.h"
 #include "floor/message_boxes.h"
-#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -106,9 +105,7 @@ void Session::openFile(std::string_view path, bool showAtOnce) {
   if (o.mainPanel) {
     main_.show(DisplayOption::kDisplayAndReturn);
   } else {
-    fixed().DISPLAY_OPTION = DisplayOption::kDisplayAndReturn;
-    QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
-    fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+    showDesign(DisplayOption::kDisplayAndReturn, *panels_.bound().design);
   }
 }
 

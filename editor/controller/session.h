@@ -92,6 +92,10 @@ class Session {
                                model::ControlHeap*, model::PropertySheetPageTable*, model::MenuTable*);
 
   CompiledPanel design() const { return CompiledPanel(designAreas_); }
+  // The design window's panel call, whose panel-4 is the panel model's addresses in its record.
+  std::int16_t showDesign(std::int16_t option, DesignRecord& d) const {
+    return CompiledPanel(designAreas_, d.DR_MODEL_ADDRESSES).showOnce(option);
+  }
   void start();
   void settle();
   void sessionLoop();

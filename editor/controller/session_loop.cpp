@@ -26,7 +26,6 @@
 #include "editor/design/window_show_state.h"
 #include "editor/model/string_store.h"
 #include "floor/command_tail.h"
-#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 #include "runtime/records/services/service_calls.h"
@@ -243,9 +242,8 @@ void Session::designTurn() {
   setSwitches(changed);
   if (changed && f.DISPLAY_OPTION == DisplayOption::kDisplay) f.DISPLAY_OPTION = DisplayOption::kUpdateMenuItems;
   const std::int16_t option = f.DISPLAY_OPTION;
-  QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
   // An update or a show-and-return is one call; the next one waits.
-  f.DISPLAY_OPTION = DisplayOption::kDisplay;
+  showDesign(option, *panels_.bound().design);
   if (option != DisplayOption::kDisplay) return;
   // No window was made, so the call did not wait: asking again would only spin.
   if (f.HWND == 0 && f.EVENT_ID == 0) {
@@ -300,9 +298,7 @@ void Session::closeDesignWindow() {
   }
   const std::int16_t event = fixed().EVENT_ID;
   keepShowState(trace().block(), designAreas_[1], fixed().HWND);
-  fixed().DISPLAY_OPTION = DisplayOption::kClose;
-  QV(designAreas_[0], designAreas_[1], designAreas_[2], panels_.bound().design->DR_MODEL_ADDRESSES);
-  fixed().DISPLAY_OPTION = DisplayOption::kDisplay;
+  showDesign(DisplayOption::kClose, *panels_.bound().design);
   releaseDrawingObjects(model_, trace().block());
   fixed().EVENT_ID = event;
 }

@@ -19,7 +19,6 @@
 #include "editor/generator/save_request.h"
 #include "floor/compiled_panel.h"
 #include "floor/message_boxes.h"
-#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 
@@ -90,11 +89,7 @@ class TestAreas {
   PanelDefinitionHeader& image() { return *reinterpret_cast<PanelDefinitionHeader*>(areas_[1]); }
   unsigned char* panel4() { return areas_[3]; }
   std::size_t panel4Length() const { return panel4_.size(); }
-  std::int16_t show(std::int16_t option) {
-    fixed().DISPLAY_OPTION = option;
-    QV(areas_[0], areas_[1], areas_[2], areas_[3]);
-    return fixed().EVENT_ID;
-  }
+  std::int16_t show(std::int16_t option) { return CompiledPanel(areas_).show(option); }
 
  private:
   ProgramTrace& trace_;

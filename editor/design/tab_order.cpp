@@ -15,7 +15,6 @@
 #include "editor/model/physical_order.h"
 #include "editor/model/reading_order.h"
 #include "floor/compiled_panel.h"
-#include "floor/qv_stub.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_definition.h"
 
@@ -57,11 +56,7 @@ class TabOrder {
   Panel1Fixed& designFixed() const { return *reinterpret_cast<Panel1Fixed*>(design_.areas[0]); }
   PanelDefinitionHeader& designImage() const { return *reinterpret_cast<PanelDefinitionHeader*>(design_.areas[1]); }
   std::int16_t callDesign(std::int16_t option) const {
-    Panel1Fixed& f = designFixed();
-    f.DISPLAY_OPTION = option;
-    QV(design_.areas[0], design_.areas[1], design_.areas[2], design_.record.DR_MODEL_ADDRESSES);
-    f.DISPLAY_OPTION = DisplayOption::kDisplay;
-    return f.EVENT_ID;
+    return CompiledPanel(design_.areas, design_.record.DR_MODEL_ADDRESSES).showOnce(option);
   }
   void showList();
   // Waits on the dialog after the user clicked into it, after the dialog's event that the design

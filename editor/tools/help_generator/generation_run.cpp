@@ -79,10 +79,10 @@ void HelpGeneration::generate() {
   // The list holds the style sheets whose slots are not empty (X'00'); its count word is the runtime's.
   int sheets = 0;
   bool selected = false;
-  for (int i = 0; i < kStyleSheetCapacity; ++i) {
-    if (*dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_ITM, i) == '\0') continue;
+  for (std::uint32_t k = 1; k <= kStyleSheetCapacity; ++k) {
+    if (*dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_ITM, k) == '\0') continue;
     ++sheets;
-    selected = selected || *dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, i) == QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0];
+    selected = selected || *dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, k) == QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0];
   }
   if (sheets > 0 && !selected) {
     dialog_.message("You must select a style sheet...", QVEHLPGN::QVEHLPGN_MESSAGE_IN_MESSAGEBOX);
@@ -98,7 +98,7 @@ void HelpGeneration::generate() {
   const std::string main(firstWord(textOf(request_.HGR_MAIN_NAMES[0])));
   setText(request_.HGR_PROJECT_NAME, main.empty() ? "NO-MAIN" : main);
   setText(request_.HGR_OUTPUT_DIRECTORY, field(QVEHLPGN::HG_HELP_DIRECTORY));
-  setText(request_.HGR_HELP_TITLE, dialog_.text(QVEHLPGN::HG_HELP_TITLE));
+  setText(request_.HGR_HELP_TITLE, dialog_.bytes(QVEHLPGN::HG_HELP_TITLE));
   request_.HGR_OUTPUT_KIND = help::kOutputNeither;
   if (on(QVEHLPGN::HG_OUTPUT_PAGES)) request_.HGR_OUTPUT_KIND = help::kOutputPages;
   if (htmlHelp) request_.HGR_OUTPUT_KIND = help::kOutputHtmlHelp;
@@ -120,30 +120,32 @@ void HelpGeneration::generate() {
 
 // QVHLPSEL: the main panel chosen there becomes the first; without a choice there is none.
 bool HelpGeneration::chooseMain() {
-  tools::ToolPanel choice(QVHLPSEL::kAreas);
+  CompiledPanel choice(QVHLPSEL::kAreas);
   std::vector<int> entries;  // the main panel entry of each item
   for (int e = 0; e < request_.HGR_MAIN_COUNT && static_cast<int>(entries.size()) < kChoiceCapacity; ++e)
     if (!isBlank(textOf(request_.HGR_MAIN_NAMES[e]))) entries.push_back(e);
   const std::int16_t count = static_cast<std::int16_t>(entries.size());
   std::memcpy(choice.at(QVHLPSEL::HS_MAIN_PANEL_MAX), &count, sizeof count);
   for (int i = 0; i < kChoiceCapacity; ++i) {
+    const auto k = static_cast<std::uint32_t>(i + 1);  // item i of the list, occurrence i + 1
     // A slot whose first byte is X'00' holds no item.
-    std::memset(choice.at(QVHLPSEL::HS_MAIN_PANEL_ITM, i), 0, QVHLPSEL::HS_MAIN_PANEL_ITM.length);
+    choice.fill(QVHLPSEL::HS_MAIN_PANEL_ITM, '\0', k);
     if (i < count)
-      choice.put(QVHLPSEL::HS_MAIN_PANEL_ITM, textOf(request_.HGR_MAIN_NAMES[entries[static_cast<std::size_t>(i)]]), i);
-    *choice.at(QVHLPSEL::HS_MAIN_PANEL_SEL, i) = i == 0 ? QVHLPSEL::HS_MAIN_PANEL_SELECTED[0] : '\0';
+      choice.put(QVHLPSEL::HS_MAIN_PANEL_ITM, textOf(request_.HGR_MAIN_NAMES[entries[static_cast<std::size_t>(i)]]), k);
+    choice.setFlag(QVHLPSEL::HS_MAIN_PANEL_SEL, i == 0 ? QVHLPSEL::HS_MAIN_PANEL_SELECTED[0] : '\0', k);
   }
   choice.put(QVHLPSEL::HS_MAIN_PANEL, count > 0 ? std::string(textOf(request_.HGR_MAIN_NAMES[entries[0]])) : "");
   std::int16_t event = 0;
   do {
-    event = choice.call(DO::kDisplay);
+    event = choice.show(DO::kDisplay);
   } while (event != QVHLPSEL::QVHLPSEL_OK && event != QVHLPSEL::QVHLPSEL_CANCEL &&
            event != QVHLPSEL::QVHLPSEL_EVENT_CLOSE_WINDOW && event != QVHLPSEL::QVHLPSEL_EVENT_CLOSE_AND_STOP);
   int picked = -1;
   if (event == QVHLPSEL::QVHLPSEL_OK)
     for (int i = 0; i < count && picked < 0; ++i)
-      if (*choice.at(QVHLPSEL::HS_MAIN_PANEL_SEL, i) == QVHLPSEL::HS_MAIN_PANEL_SELECTED[0]) picked = entries[static_cast<std::size_t>(i)];
-  choice.call(DO::kClose);
+      if (choice.flag(QVHLPSEL::HS_MAIN_PANEL_SEL, static_cast<std::uint32_t>(i + 1)) == QVHLPSEL::HS_MAIN_PANEL_SELECTED[0])
+        picked = entries[static_cast<std::size_t>(i)];
+  choice.show(DO::kClose);
   if (picked < 0) {
     setText(request_.HGR_MAIN_NAMES[0], "");
     return false;
@@ -155,9 +157,9 @@ bool HelpGeneration::chooseMain() {
 // The selected style sheet of the template folder as help.css, the name the pages link.
 void HelpGeneration::copyStyleSheet() {
   std::string sheet;
-  for (int i = 0; i < kStyleSheetCapacity && sheet.empty(); ++i)
-    if (*dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, i) == QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0])
-      sheet = std::string(firstWord(dialog_.text(QVEHLPGN::HG_STYLE_SHEETS_ITM, i)));
+  for (std::uint32_t k = 1; k <= kStyleSheetCapacity && sheet.empty(); ++k)
+    if (*dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, k) == QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0])
+      sheet = std::string(firstWord(dialog_.bytes(QVEHLPGN::HG_STYLE_SHEETS_ITM, k)));
   if (sheet.empty()) return;
   const std::string from = tools::templateFolder(editorFolder()) + sheet + ".CSS";
   if (!wapi::copyFile(from, field(QVEHLPGN::HG_HELP_DIRECTORY) + "help.css", services::kOverwrite) && failure_.empty())

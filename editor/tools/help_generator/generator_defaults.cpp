@@ -78,10 +78,11 @@ void HelpGeneration::setDefaults() {
   const std::int16_t count = static_cast<std::int16_t>(sheets.size());
   std::memcpy(dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_MAX), &count, sizeof count);
   for (int i = 0; i < kStyleSheetCapacity; ++i) {
+    const auto k = static_cast<std::uint32_t>(i + 1);  // sheet i of the list, occurrence i + 1
     // A slot whose first byte is X'00' holds no item.
-    std::memset(dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_ITM, i), 0, QVEHLPGN::HG_STYLE_SHEETS_ITM.length);
-    if (i < count) dialog_.put(QVEHLPGN::HG_STYLE_SHEETS_ITM, sheets[static_cast<std::size_t>(i)], i);
-    *dialog_.at(QVEHLPGN::HG_STYLE_SHEETS_SEL, i) = i == 0 ? QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0] : '\0';
+    dialog_.fill(QVEHLPGN::HG_STYLE_SHEETS_ITM, '\0', k);
+    if (i < count) dialog_.put(QVEHLPGN::HG_STYLE_SHEETS_ITM, sheets[static_cast<std::size_t>(i)], k);
+    dialog_.setFlag(QVEHLPGN::HG_STYLE_SHEETS_SEL, i == 0 ? QVEHLPGN::HG_STYLE_SHEETS_SELECTED[0] : '\0', k);
   }
 
   const std::string source(untilNul(profile_.PANEL_SOURCE_DIRECTORY, sizeof profile_.PANEL_SOURCE_DIRECTORY));
@@ -122,7 +123,7 @@ void HelpGeneration::normaliseFolders() {
 }
 
 std::string HelpGeneration::field(const copybook::Item& item) {
-  return std::string(trimmed(dialog_.text(item)));
+  return std::string(trimmed(dialog_.bytes(item)));
 }
 
 bool HelpGeneration::on(const copybook::Item& radio) {

@@ -38,7 +38,7 @@ void HelpGeneration::run() {
   registered(program());
   setDefaults();
   for (;;) {
-    const std::int16_t event = dialog_.call(DO::kDisplay);
+    const std::int16_t event = dialog_.show(DO::kDisplay);
     normaliseFolders();
     if (event == QVEHLPGN::QVEHLPGN_EXIT || event == QVEHLPGN::QVEHLPGN_EVENT_CLOSE_WINDOW ||
         event == QVEHLPGN::QVEHLPGN_EVENT_CLOSE_AND_STOP)
@@ -50,7 +50,7 @@ void HelpGeneration::run() {
     else if (event == QVEHLPGN::QVEHLPGN_GENERATE)
       generate();
   }
-  dialog_.call(DO::kClose);
+  dialog_.show(DO::kClose);
   closeDatabase();
 }
 
@@ -60,9 +60,9 @@ void HelpGeneration::browse(std::int16_t event) {
   const bool source = event == QVEHLPGN::QVEHLPGN_BROWSE_SOURCE;
   const copybook::Item& item = source ? QVEHLPGN::HG_SOURCE_DIRECTORY : QVEHLPGN::HG_HELP_DIRECTORY;
   const copybook::Item& paint = source ? QVEHLPGN::HG_SOURCE_DIRECTORY_P : QVEHLPGN::HG_HELP_DIRECTORY_P;
-  const std::string current = dialog_.text(item);
+  const std::string current = dialog_.bytes(item);
   const wapi::ChosenFolder chosen =
-      wapi::browseFolder({.owner = static_cast<std::int32_t>(dialog_.p1().HWND),
+      wapi::browseFolder({.owner = static_cast<std::int32_t>(dialog_.fixed().HWND),
                           .title = source ? "Select Directory for Panel Source " : "Select Directory for Help Output  ",
                           .root = std::string_view(current).substr(0, current.find("  ")),
                           .editBox = true,

@@ -12,7 +12,7 @@
 #include "editor/model/panel_model.h"
 #include "editor/tools/help_generator/profile_fields.h"
 #include "editor/tools/help_writer/help_request.h"
-#include "editor/tools/tool_panel.h"
+#include "floor/compiled_panel.h"
 #include "floor/program_trace.h"
 
 namespace qv::helpgen {
@@ -40,7 +40,7 @@ class HelpGeneration {
   // generation_run.cpp: "Generate Help".
   void generate();
 
-  tools::ToolPanel& dialog() { return dialog_; }
+  CompiledPanel& dialog() { return dialog_; }
   help::HelpGenerationRequest& request() { return request_; }
   int languages() const { return languages_; }
   const std::vector<std::string>& notLoaded() const { return notLoaded_; }
@@ -63,7 +63,7 @@ class HelpGeneration {
 
   const ProfileFields profile_;
   const EditorSessionBlock& session_;
-  tools::ToolPanel dialog_;
+  CompiledPanel dialog_;
   help::HelpGenerationRequest& request_;
   int languages_ = 0;
   std::unique_ptr<model::PanelModel> model_;

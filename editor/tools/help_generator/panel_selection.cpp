@@ -133,9 +133,9 @@ void HelpGeneration::selectWithIndex() {
 // One panel: its name in the progress panel, then the copybook read in the mode of a tool, which
 // stores the panel's help in the database. A load that read nothing counts for nothing.
 bool HelpGeneration::loadPanel(const std::string& folder, const std::string& panel, const std::string& extension) {
-  tools::ToolPanel progress(QVEHLPW1::kAreas);
+  CompiledPanel progress(QVEHLPW1::kAreas);
   progress.put(QVEHLPW1::HW_PANEL_NAME, panel);
-  if (progress.call(DO::kDisplayAndReturn) == QVEHLPW1::QVEHLPW1_CANCEL) return false;
+  if (progress.show(DO::kDisplayAndReturn) == QVEHLPW1::QVEHLPW1_CANCEL) return false;
   const std::string name = upperCase(panel);
   if (!model::isPanelName(name)) {
     notLoaded_.push_back(panel + (extension.empty() ? "" : "." + extension));

@@ -12,13 +12,12 @@
 #include "editor/tools/panel_index/index_list.h"
 #include "editor/tools/panels/QVEINDEX.h"
 #include "editor/tools/panels/QVEINDX2.h"
-#include "editor/tools/tool_panel.h"
+#include "floor/compiled_panel.h"
 #include "floor/program_trace.h"
 
 namespace qv::index {
 namespace {
 
-using tools::ToolPanel;
 namespace DO = DisplayOption;
 
 // The places of the list view's area and the fields the index relies on.
@@ -68,25 +67,25 @@ char columnOf(std::int16_t event) {
 // QVEINDX2 while a folder is scanned, over the index's place.
 class ProgressPanel : public ScanProgress {
  public:
-  explicit ProgressPanel(ToolPanel& index) : index_(index) {}
+  explicit ProgressPanel(CompiledPanel& index) : index_(index) {}
   void show(int percent) override {
-    ToolPanel progress(QVEINDX2::kAreas);
+    CompiledPanel progress(QVEINDX2::kAreas);
     if (!shown_) {
-      progress.p1().X_POSITION = index_.p1().X_POSITION + kProgressOffset;
-      progress.p1().Y_POSITION = index_.p1().Y_POSITION + kProgressOffset;
+      progress.fixed().X_POSITION = index_.fixed().X_POSITION + kProgressOffset;
+      progress.fixed().Y_POSITION = index_.fixed().Y_POSITION + kProgressOffset;
       shown_ = true;
     }
     progress.put(QVEINDX2::IX_PERCENT, zeroPadded(std::clamp(percent, 0, 100), 3));
-    progress.call(DO::kDisplayAndReturn);
+    progress.show(DO::kDisplayAndReturn);
   }
   void close() override {
     if (!shown_) return;
-    ToolPanel(QVEINDX2::kAreas).call(DO::kClose);
+    CompiledPanel(QVEINDX2::kAreas).show(DO::kClose);
     shown_ = false;
   }
 
  private:
-  ToolPanel& index_;
+  CompiledPanel& index_;
   bool shown_ = false;
 };
 
@@ -106,7 +105,7 @@ class IndexDialog {
     std::string picked;
     while (!loop(picked)) {
     }
-    dialog_.call(DO::kClose);
+    dialog_.show(DO::kClose);
     list.closeWorkFile();
     return picked;
   }
@@ -148,14 +147,14 @@ class IndexDialog {
   void fillForward(std::int64_t from) { s_.list.fillForward(from, slots()); }
 
   std::int64_t rowNumber(const copybook::Item& item) {
-    return digitsValue(dialog_.text(item)).value_or(0);
+    return digitsValue(dialog_.bytes(item)).value_or(0);
   }
 
   // One display and its event; true when the dialog ends.
   bool loop(std::string& picked) {
     IndexList& list = s_.list;
     setDigits(dialog_.field(QVEINDEX::IX_PANEL_COUNT), std::min<std::int64_t>(list.rows(), 999999999));
-    const std::int16_t event = dialog_.call(DO::kDisplay);
+    const std::int16_t event = dialog_.show(DO::kDisplay);
     if (event == QVEINDEX::IX_PANEL_LIST_GET_NEXT) {
       fillForward(rowNumber(QVEINDEX::IX_PANEL_LIST_GET_FROM_KEY));
     } else if (event == QVEINDEX::IX_PANEL_LIST_GET_PRIOR) {
@@ -198,7 +197,7 @@ class IndexDialog {
   }
 
   IndexState& s_;
-  ToolPanel dialog_;
+  CompiledPanel dialog_;
   std::string folder_, extension_;
 };
 

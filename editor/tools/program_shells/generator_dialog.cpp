@@ -7,7 +7,7 @@
 
 #include "common/display_number.h"
 #include "editor/tools/program_shells/panels/GENCTL1.h"
-#include "floor/qv_stub.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv::shells {
@@ -25,35 +25,29 @@ static_assert(G::GEN_TEMPLATE_MAX.offset == 0 && G::GEN_EXTENSION_MAX.offset == 
 static_assert(G::GENCTL1_MESSAGE_TEXT.offset == offsetof(Panel1Fixed, MESSAGE_TEXT) &&
               G::GENCTL1_MESSAGE_DESTINATION.offset == offsetof(Panel1Fixed, MESSAGE_DESTINATION));
 
-void put16(const copybook::Item& item, std::int16_t value) {
-  std::memcpy(G::at(item), &value, sizeof value);
+CompiledPanel dialog() {
+  return CompiledPanel(G::kAreas);
 }
 
 }  // namespace
 
 std::int16_t GeneratorDialog::show(std::int16_t option) {
-  put16(G::GENCTL1_DISPLAY_OPTION, option);
-  QV(GENCTL1_P1, GENCTL1_P2, GENCTL1_P3, GENCTL1_P4);
-  std::int16_t event = 0;
-  std::memcpy(&event, G::at(G::GENCTL1_EVENT_ID), sizeof event);
-  return event;
+  return dialog().show(option);
 }
 
 void GeneratorDialog::message(std::string_view text, Box box) {
-  setField(G::GENCTL1_MESSAGE_TEXT, text);
-  unsigned char* digits = G::at(G::GENCTL1_MESSAGE_DESTINATION);
   switch (box) {
     case Box::Stop:
-      digits[0] = '3', digits[1] = '0';
+      dialog().messageBox(text, '3', '0');
       break;
     case Box::Information:
-      digits[0] = '0', digits[1] = '0';
+      dialog().messageBox(text, '0', '0');
       break;
     case Box::Warning:
-      digits[0] = '1', digits[1] = '0';
+      dialog().messageBox(text, '1', '0');
       break;
     case Box::Plain:
-      put16(G::GENCTL1_MESSAGE_DESTINATION, static_cast<std::int16_t>(G::GENCTL1_MESSAGE_IN_MESSAGEBOX));
+      dialog().message(text, static_cast<std::int16_t>(G::GENCTL1_MESSAGE_IN_MESSAGEBOX));
       break;
   }
 }

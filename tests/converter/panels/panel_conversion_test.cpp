@@ -27,7 +27,8 @@
 #include "editor/model/reader/copybook_load.h"
 #include "editor/model/string_store.h"
 #include "editor/model/text_extents.h"
-#include "floor/program_panel.h"
+#include "floor/compiled_panel.h"
+#include "floor/qv_stub.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/copybook_proof.h"
 #include "tests/support/legacy_application.h"
@@ -78,11 +79,11 @@ std::string asLoaded(std::string text) {
 
 // A converted copybook as a program holds it: the four areas the copybook compiler lays out, in
 // storage that stays put while the window is open.
-struct CompiledPanel {
+struct ConvertedPanel {
   std::vector<std::string> areas;
   copyc::CompiledCopybook compiled;
 
-  explicit CompiledPanel(const std::string& text) {
+  explicit ConvertedPanel(const std::string& text) {
     copyc::CompiledCopybook& c = compiled;
     EXPECT_TRUE(copyc::compileCopybook(text, c)) << (c.errors.empty() ? "" : c.errors[0].message);
     for (const copyc::Area& a : c.areas) areas.push_back(a.bytes + std::string(16, '\0'));
@@ -100,7 +101,7 @@ struct CompiledPanel {
     return areas[3].substr(i.offset, i.length);
   }
   Panel1Fixed& p1() { return *reinterpret_cast<Panel1Fixed*>(areas[0].data()); }
-  std::int16_t call(std::int16_t option) {
+  std::int16_t show(std::int16_t option) {
     p1().DISPLAY_OPTION = option;
     QV(areas[0].data(), areas[1].data(), areas[2].data(), areas[3].data());
     return p1().EVENT_ID;
@@ -112,9 +113,9 @@ class PanelConversionTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     reinterpret_cast<MainPanelGlobals*>(QXMAIN2_P4)->MULTIPLE_INSTANCE = 'Y';
-    ProgramPanel(QXMAIN2::kAreas).call(DisplayOption::kDisplayAndReturn);
+    qv::CompiledPanel(QXMAIN2::kAreas).show(DisplayOption::kDisplayAndReturn);
   }
-  static void TearDownTestSuite() { ProgramPanel(QXMAIN2::kAreas).call(DisplayOption::kClose); }
+  static void TearDownTestSuite() { qv::CompiledPanel(QXMAIN2::kAreas).show(DisplayOption::kClose); }
 
   PanelConversionTest() : dir("qv-panel-conversion"), output(dir.file("OUT")) {
     dir.write("EDITMASK.SEQ", orderEntryMasks());
@@ -181,9 +182,9 @@ TEST_F(PanelConversionTest, TheOrderEntryApplicationBecomesCopybooksTheCompilerT
     proof.compiles(std::string(name) + ".COB");
     std::unique_ptr<PanelModel> m = load(name);
     EXPECT_EQ(generator::copybookText(*m), asLoaded(text)) << name << " is written again the same";
-    CompiledPanel shown(text);
+    ConvertedPanel shown(text);
     if (std::string(name) == "ORDLINES") std::memcpy(shown.areas[3].data(), "00012345", 8);
-    shown.call(DisplayOption::kDisplayAndReturn);
+    shown.show(DisplayOption::kDisplayAndReturn);
     ASSERT_NE(shown.window(), nullptr) << name << " is shown";
     EXPECT_TRUE(keepScreenshot(QV_ARTEFACT_FOLDER, std::string("converted-") + name));
     if (std::string(name) == "ORDLINES") {
@@ -193,7 +194,7 @@ TEST_F(PanelConversionTest, TheOrderEntryApplicationBecomesCopybooksTheCompilerT
       GetWindowTextA(edits[0], text, sizeof text);
       EXPECT_EQ(std::string(text), "123.45") << "ORD-NUMBER through mask 1, ZZZ,ZZ9.99";
     }
-    shown.call(DisplayOption::kClose);
+    shown.show(DisplayOption::kClose);
   }
 }
 
@@ -374,12 +375,12 @@ TEST_F(PanelConversionTest, TheWarehouseKeepsItsNumbersFieldsKeysAndPopUpSize) {
   proof.compiles("WHITEM.COB");
   proof.write("WHLOOK.COB", copybook("WHLOOK"));
   proof.compiles("WHLOOK.COB");
-  CompiledPanel shown(text);
+  ConvertedPanel shown(text);
   for (const char* name : {"ITEM-PRICE", "MOVE-QTY"}) {
     const copyc::DataItem& i = shown.item(name);
     proof.places("WHITEM.COB", name, "WHITEM-4", static_cast<long>(i.offset), static_cast<long>(i.length));
   }
-  shown.call(DisplayOption::kDisplayAndReturn);
+  shown.show(DisplayOption::kDisplayAndReturn);
   const HWND window = shown.window();
   ASSERT_NE(window, nullptr);
   const auto edit = [&](const char* name) { return GetDlgItem(window, 100 + numberOf(*m, controlNamed(*m, name))); };
@@ -395,7 +396,7 @@ TEST_F(PanelConversionTest, TheWarehouseKeepsItsNumbersFieldsKeysAndPopUpSize) {
     SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit("ITEM-WHERE")), TRUE);
     PostMessageA(GetDlgItem(window, 100 + numberOf(*m, controlNamed(*m, "Exit"))), BM_CLICK, 0, 0);
   }}});
-  const std::int16_t event = shown.call(DisplayOption::kDisplay);
+  const std::int16_t event = shown.show(DisplayOption::kDisplay);
   acting.answerUntilStepsRan(1);
   EXPECT_TRUE(acting.finish()) << "the Exit button ends the call";
   EXPECT_EQ(event, 61) << "F3";
@@ -403,13 +404,13 @@ TEST_F(PanelConversionTest, TheWarehouseKeepsItsNumbersFieldsKeysAndPopUpSize) {
   const std::string quantity = shown.value("MOVE-QTY");
   EXPECT_EQ(quantity.substr(0, 4), "0001");
   EXPECT_FALSE(quantity[4] >= '0' && quantity[4] <= '9') << "the sign in the last digit: " << quantity;
-  shown.call(DisplayOption::kDisplayAndReturn);
+  shown.show(DisplayOption::kDisplayAndReturn);
   char typed[32] = {};
   GetWindowTextA(edit("MOVE-QTY"), typed, sizeof typed);
   EXPECT_EQ(std::string(typed), "-12") << "shown again as negative";
   GetWindowTextA(edit("ITEM-PRICE"), typed, sizeof typed);
   EXPECT_EQ(std::string(typed), "123.45");
-  shown.call(DisplayOption::kClose);
+  shown.show(DisplayOption::kClose);
 }
 
 TEST_F(PanelConversionTest, KeyLinesBecomeButtonsAndMenusWithAccelerators) {

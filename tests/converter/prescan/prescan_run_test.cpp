@@ -14,7 +14,7 @@
 #include "converter/prescan/prescan.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "floor/program_panel.h"
+#include "floor/compiled_panel.h"
 #include "tests/converter/order_entry_pandat.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/legacy_application.h"
@@ -36,9 +36,9 @@ class PrescanRunTest : public testing::Test {
   static void SetUpTestSuite() {
     // The converter's main window, which the progress panel is shown over; other copies may run.
     reinterpret_cast<MainPanelGlobals*>(QXMAIN2_P4)->MULTIPLE_INSTANCE = 'Y';
-    ProgramPanel(QXMAIN2::kAreas).call(DisplayOption::kDisplayAndReturn);
+    CompiledPanel(QXMAIN2::kAreas).show(DisplayOption::kDisplayAndReturn);
   }
-  static void TearDownTestSuite() { ProgramPanel(QXMAIN2::kAreas).call(DisplayOption::kClose); }
+  static void TearDownTestSuite() { CompiledPanel(QXMAIN2::kAreas).show(DisplayOption::kClose); }
 
   PrescanRunTest() : dir("qv-prescan-run"), sources(dir.file("SOURCES")), output(dir.file("OUT")) {
     CreateDirectoryA(sources.c_str(), nullptr);

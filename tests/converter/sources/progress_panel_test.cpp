@@ -11,7 +11,7 @@
 
 #include "converter/sources/progress_panel.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "floor/program_panel.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 #include "tests/support/started_program.h"
 
@@ -36,8 +36,8 @@ std::string fieldText(HWND window) {
 
 TEST(ProgressPanelTest, TheProgressShowsTheProgramItsSharesAndTheLinesReadThenCloses) {
   reinterpret_cast<MainPanelGlobals*>(QXMAIN2_P4)->MULTIPLE_INSTANCE = 'Y';
-  ProgramPanel main(QXMAIN2::kAreas);
-  main.call(DisplayOption::kDisplayAndReturn);
+  CompiledPanel main(QXMAIN2::kAreas);
+  main.show(DisplayOption::kDisplayAndReturn);
   RECT first{};
   for (int run = 1; run <= 2; ++run) {
     sources::ProgressPanel panel;
@@ -66,7 +66,7 @@ TEST(ProgressPanelTest, TheProgressShowsTheProgramItsSharesAndTheLinesReadThenCl
     panel.close();
     EXPECT_EQ(progressWindow(), nullptr) << "closed when the run ends";
   }
-  main.call(DisplayOption::kClose);
+  main.show(DisplayOption::kClose);
 }
 
 }  // namespace

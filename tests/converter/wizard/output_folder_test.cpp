@@ -15,7 +15,7 @@
 #include "converter/wizard/conversion_options.h"
 #include "converter/wizard/conversion_profile.h"
 #include "converter/wizard/panels/QXMAIN2.h"
-#include "floor/program_panel.h"
+#include "floor/compiled_panel.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/legacy_application.h"
 #include "tests/support/scratch_directory.h"
@@ -48,9 +48,9 @@ class OutputFolderTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     reinterpret_cast<MainPanelGlobals*>(QXMAIN2_P4)->MULTIPLE_INSTANCE = 'Y';
-    ProgramPanel(QXMAIN2::kAreas).call(DisplayOption::kDisplayAndReturn);
+    CompiledPanel(QXMAIN2::kAreas).show(DisplayOption::kDisplayAndReturn);
   }
-  static void TearDownTestSuite() { ProgramPanel(QXMAIN2::kAreas).call(DisplayOption::kClose); }
+  static void TearDownTestSuite() { CompiledPanel(QXMAIN2::kAreas).show(DisplayOption::kClose); }
 
   OutputFolderTest() : dir("qv-output-folder"), output(dir.file("OUT")) {
     CreateDirectoryA(dir.file("SOURCES").c_str(), nullptr);

@@ -11,12 +11,11 @@
 
 #include "editor/shell/panels/QVEMAIN.h"
 #include "editor/tools/panel_index/panel_index.h"
-#include "editor/tools/tool_panel.h"
+#include "floor/compiled_panel.h"
 #include "tests/support/whole_file.h"
 
 namespace {
 
-using qv::tools::ToolPanel;
 
 std::string indexCalls(int argc, char** argv) {
   if (argc < 6) return "usage\r\n";
@@ -43,10 +42,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   QVEMAIN_P4[offsetof(qv::MainPanelGlobals, MULTIPLE_INSTANCE)] = QVEMAIN::QVEMAIN_MULTIPLE_INSTANCE_YES[0];
-  ToolPanel editor(QVEMAIN::kAreas);
-  editor.call(qv::DisplayOption::kDisplayAndReturn);
+  qv::CompiledPanel editor(QVEMAIN::kAreas);
+  editor.show(qv::DisplayOption::kDisplayAndReturn);
   const std::string tool = argv[2];
   const std::string lines = tool == "index" ? indexCalls(argc, argv) : "unknown tool\r\n";
-  editor.call(qv::DisplayOption::kClose);
+  editor.show(qv::DisplayOption::kClose);
   return qv::test::writeWhole(argv[1], lines) ? 0 : 1;
 }
