@@ -48,8 +48,7 @@ constexpr std::size_t kCommandLineWidth = 1024;
 std::optional<std::string> promptForPassword() {
   CompiledPanel prompt(PCLPASS::kAreas);
   if (capsLockOn()) {
-    prompt.put(PCLPASS::PCLPASS_MESSAGE_TEXT, "Caps Lock is ON ");
-    prompt.fixed().MESSAGE_DESTINATION = kBeepRed;
+    prompt.message("Caps Lock is ON ", kBeepRed);
   }
   prompt.put(PCLPASS::PASS_PASSWORD, "");
   const std::int16_t event = prompt.show(DisplayOption::kDisplay);

@@ -116,8 +116,7 @@ std::int16_t connectDialog(ClientState& s) {
   const CompiledPanel d = dialog();
   for (;;) {
     if (capsLockOn()) {
-      d.put(PCLCONN::PCLCONN_MESSAGE_TEXT, "Caps Lock is ON ");
-      d.fixed().MESSAGE_DESTINATION = 41;
+      d.message("Caps Lock is ON ", 41);
     }
     const std::int16_t event = d.show(DisplayOption::kDisplay);
     const std::string server = d.text(PCLCONN::CONN_SERVER_TEXT), typed = d.bytes(PCLCONN::CONN_PORT);

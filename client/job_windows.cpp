@@ -7,7 +7,7 @@
 #include "client/client_trace.h"
 #include "common/byte_order.h"
 #include "common/fixed_text.h"
-#include "floor/qv_stub.h"
+#include "floor/compiled_panel.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_areas.h"
 
@@ -40,8 +40,11 @@ bool open(const WindowCell& c) { return c.WC_WINDOW_KIND != WindowKind::kFree &&
 
 std::string nameOf(const char* name) { return std::string(trimmed(std::string_view(name, 8))); }
 
+unsigned char* bytesOf(std::vector<char>& area) { return reinterpret_cast<unsigned char*>(area.data()); }
+
 void showPanel(std::vector<char>& p1, std::vector<char>& p2, std::vector<char>& p3, std::vector<char>& p4) {
-  QV(p1.data(), p2.data(), p3.data(), p4.data());
+  unsigned char* const areas[4] = {bytesOf(p1), bytesOf(p2), bytesOf(p3), bytesOf(p4)};
+  CompiledPanel(areas).call();
 }
 
 }  // namespace
@@ -52,11 +55,12 @@ void JobWindows::hook(NioConnectionRecord& record) {
   std::vector<char> panel1(kPanel1Room, '\0');
   auto& p1 = *reinterpret_cast<Panel1Fixed*>(panel1.data());
   std::memset(p1.PANEL_NAME, ' ', sizeof p1.PANEL_NAME);
-  p1.DISPLAY_OPTION = DisplayOption::kClientHook;
   // The record travels as panel-2 and panel-4: the room of a panel-4 keeps a call that starts the
   // runtime inside the area.
   std::vector<char> area(kPanel1Room, '\0');
-  QV(panel1.data(), area.data(), &record, area.data());
+  unsigned char* const areas[4] = {bytesOf(panel1), bytesOf(area), reinterpret_cast<unsigned char*>(&record),
+                                   bytesOf(area)};
+  CompiledPanel(areas).show(DisplayOption::kClientHook);
   const auto& hook = *reinterpret_cast<const HookRecord*>(area.data());
   cellsInUse_ = at<std::int16_t>(hook.CELLS_IN_USE_ADDRESS);
   cells_ = at<WindowCell>(hook.FIRST_CELL_ADDRESS);

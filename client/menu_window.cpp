@@ -57,8 +57,7 @@ void resetMenuWindow() {
 }
 
 void menuMessage(std::string_view text, std::int16_t destination) {
-  menu().put(PCLMENU::PCLMENU_MESSAGE_TEXT, text);
-  menu().fixed().MESSAGE_DESTINATION = destination;
+  menu().message(text, destination);
 }
 
 void setAddressCell(std::string_view address) { menu().put(PCLMENU::PCLMENU_SB_CELL_03, address.substr(0, 18)); }

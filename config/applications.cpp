@@ -8,13 +8,14 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "config/field_states.h"
 #include "config/list_sources.h"
-#include "config/panel.h"
+#include "config/panels/PBRAPPS.h"
+#include "config/panels/PSMADDUP.h"
 #include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
-#include "config/panels/PBRAPPS.h"
-#include "config/panels/PSMADDUP.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/services/service_calls.h"
 
@@ -34,26 +35,26 @@ bool lowValues(const char (&item)[4]) {
   return std::all_of(item, item + 4, [](char c) { return c == '\0'; });
 }
 
-void setUp(Panel& d, ServerFiles& files, const ApplicationRecord& r) {
+void setUp(CompiledPanel& d, ServerFiles& files, const ApplicationRecord& r) {
   d.setFlag(PSMADDUP::APP_NORMAL_END, '1');
   d.setFlag(PSMADDUP::APP_ENDS_ITSELF, '0');
   d.setFlag(PSMADDUP::APP_KILLED, '0');
-  d.setText(PSMADDUP::APP_ITEM_NUMBER, shown(r.APP_ITEM));
+  d.put(PSMADDUP::APP_ITEM_NUMBER, shown(r.APP_ITEM));
   const bool added = lowValues(r.APP_ITEM);
   d.setFlag(PSMADDUP::PSMADDUP_DIS_DELETE, (added ? PSMADDUP::PSMADDUP_DELETE_DISABLED : PSMADDUP::PSMADDUP_DELETE_ENABLED)[0]);
   d.setFlag(PSMADDUP::APP_ITEM_NUMBER_O, added ? kNormal : kProtected);
   if (added) {
-    d.setText(PSMADDUP::APP_ITEM_NUMBER, proposedItemNumber(files));
-    d.setText(PSMADDUP::APP_LAUNCH_LIMIT, "999");
+    d.put(PSMADDUP::APP_ITEM_NUMBER, proposedItemNumber(files));
+    d.put(PSMADDUP::APP_LAUNCH_LIMIT, "999");
   } else {
-    d.setText(PSMADDUP::APP_LAUNCH_LIMIT, shown(r.APP_LAUNCH_LIMIT));
+    d.put(PSMADDUP::APP_LAUNCH_LIMIT, shown(r.APP_LAUNCH_LIMIT));
   }
-  d.setText(PSMADDUP::APP_TITLE, shown(r.APP_NAME));
-  d.setText(PSMADDUP::APP_PROGRAM, shown(r.APP_EXECUTABLE));
-  d.setText(PSMADDUP::APP_FOLDER, shown(r.APP_DIRECTORY));
-  d.setText(PSMADDUP::APP_TAIL, shown(r.APP_COMMAND_TAIL));
+  d.put(PSMADDUP::APP_TITLE, shown(r.APP_NAME));
+  d.put(PSMADDUP::APP_PROGRAM, shown(r.APP_EXECUTABLE));
+  d.put(PSMADDUP::APP_FOLDER, shown(r.APP_DIRECTORY));
+  d.put(PSMADDUP::APP_TAIL, shown(r.APP_COMMAND_TAIL));
   const std::string idle = shown(r.APP_IDLE_MINUTES);
-  d.setText(PSMADDUP::APP_IDLE_MINUTES, idle == "    " ? "0000" : idle);
+  d.put(PSMADDUP::APP_IDLE_MINUTES, idle == "    " ? "0000" : idle);
   d.setFlag(PSMADDUP::APP_ON_DEFAULT_MENU, r.APP_AVAILABILITY == 'D' ? '1' : '0');
   d.setFlag(PSMADDUP::APP_REGISTERED_ONLY, r.APP_AVAILABILITY == 'A' ? '1' : '0');
   d.setFlag(PSMADDUP::APP_TURNED_OFF, r.APP_AVAILABILITY == 'N' ? '1' : '0');
@@ -68,10 +69,10 @@ void setUp(Panel& d, ServerFiles& files, const ApplicationRecord& r) {
 
 // Before each display: an application always on the default menu runs unlimited and is hidden
 // when not available, and those fields cannot be changed.
-void settleAvailability(Panel& d) {
+void settleAvailability(CompiledPanel& d) {
   const bool always = d.isSet(PSMADDUP::APP_ON_DEFAULT_MENU);
   if (always) {
-    d.setText(PSMADDUP::APP_LAUNCH_LIMIT, "999");
+    d.put(PSMADDUP::APP_LAUNCH_LIMIT, "999");
     d.setFlag(PSMADDUP::APP_GREYED, '0');
     d.setFlag(PSMADDUP::APP_HIDDEN, '1');
   }
@@ -79,20 +80,20 @@ void settleAvailability(Panel& d) {
     d.setFlag(option, always ? kProtected : kNormal);
 }
 
-bool complete(Panel& d) {
-  const std::string item = d.text(PSMADDUP::APP_ITEM_NUMBER);
+bool complete(CompiledPanel& d) {
+  const std::string item = d.bytes(PSMADDUP::APP_ITEM_NUMBER);
   const bool number = std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; }) && item != "0000";
-  return number && !isBlank(d.text(PSMADDUP::APP_TITLE)) && !isBlank(d.text(PSMADDUP::APP_PROGRAM));
+  return number && !isBlank(d.bytes(PSMADDUP::APP_TITLE)) && !isBlank(d.bytes(PSMADDUP::APP_PROGRAM));
 }
 
-void store(Panel& d, ApplicationRecord& r) {
-  copyInto(r.APP_ITEM, d.text(PSMADDUP::APP_ITEM_NUMBER));
-  copyInto(r.APP_NAME, d.text(PSMADDUP::APP_TITLE));
-  copyInto(r.APP_EXECUTABLE, d.text(PSMADDUP::APP_PROGRAM));
-  copyInto(r.APP_DIRECTORY, d.text(PSMADDUP::APP_FOLDER));
-  copyInto(r.APP_COMMAND_TAIL, d.text(PSMADDUP::APP_TAIL));
-  copyInto(r.APP_LAUNCH_LIMIT, d.text(PSMADDUP::APP_LAUNCH_LIMIT));
-  copyInto(r.APP_IDLE_MINUTES, d.text(PSMADDUP::APP_IDLE_MINUTES));
+void store(CompiledPanel& d, ApplicationRecord& r) {
+  copyInto(r.APP_ITEM, d.bytes(PSMADDUP::APP_ITEM_NUMBER));
+  copyInto(r.APP_NAME, d.bytes(PSMADDUP::APP_TITLE));
+  copyInto(r.APP_EXECUTABLE, d.bytes(PSMADDUP::APP_PROGRAM));
+  copyInto(r.APP_DIRECTORY, d.bytes(PSMADDUP::APP_FOLDER));
+  copyInto(r.APP_COMMAND_TAIL, d.bytes(PSMADDUP::APP_TAIL));
+  copyInto(r.APP_LAUNCH_LIMIT, d.bytes(PSMADDUP::APP_LAUNCH_LIMIT));
+  copyInto(r.APP_IDLE_MINUTES, d.bytes(PSMADDUP::APP_IDLE_MINUTES));
   if (d.isSet(PSMADDUP::APP_REGISTERED_ONLY)) r.APP_AVAILABILITY = 'A';
   if (d.isSet(PSMADDUP::APP_TURNED_OFF)) r.APP_AVAILABILITY = 'N';
   if (d.isSet(PSMADDUP::APP_ON_DEFAULT_MENU)) r.APP_AVAILABILITY = 'D';
@@ -103,7 +104,7 @@ void store(Panel& d, ApplicationRecord& r) {
 }
 
 // The open-file dialog for the program: its path, and its folder as the working folder.
-void browse(Panel& d) {
+void browse(CompiledPanel& d) {
   const wapi::ChosenFile chosen = wapi::openFileDialog({.title = "Select A GUI Quorvel Application...",
                                                         .defaultExtension = "EXE",
                                                         .owner = d.window(),
@@ -111,8 +112,8 @@ void browse(Panel& d) {
                                                         .filter = {"Applications (*.EXE)", "*.exe", "All Files (*.*)", "*.*"},
                                                         .fileName = ""});
   if (!chosen.done || chosen.path.empty()) return;
-  d.setText(PSMADDUP::APP_PROGRAM, chosen.path.substr(0, PSMADDUP::APP_PROGRAM.length));
-  d.setText(PSMADDUP::APP_FOLDER, chosen.path.substr(0, chosen.path.rfind('\\') + 1));
+  d.put(PSMADDUP::APP_PROGRAM, chosen.path.substr(0, PSMADDUP::APP_PROGRAM.length));
+  d.put(PSMADDUP::APP_FOLDER, chosen.path.substr(0, chosen.path.rfind('\\') + 1));
 }
 
 }  // namespace
@@ -134,24 +135,24 @@ std::string proposedItemNumber(ServerFiles& files) {
 }
 
 void QVCMADUP(ServerFiles& files, ApplicationArea& application) {
-  Panel d(PSMADDUP::kAreas);
+  CompiledPanel d(PSMADDUP::kAreas);
   const ApplicationArea given = application;
   setUp(d, files, application.APP_RECORD);
   for (;;) {
     settleAvailability(d);
-    const std::int16_t event = d.show();
+    const std::int16_t event = d.show(DisplayOption::kDisplay);
     switch (event) {
       case PSMADDUP::PSMADDUP_OK:
         if (complete(d)) {
           store(d, application.APP_RECORD);
-          d.close();
+          d.show(DisplayOption::kClose);
           return;
         }
-        d.message("Missing or invalid Id, Description, or Program", MessageKind::kBarWithBeep);
-        d.setEvent(0);
+        d.message("Missing or invalid Id, Description, or Program", kMessageBarBeep);
+        d.fixed().EVENT_ID = 0;
         break;
       case PSMADDUP::PSMADDUP_DELETE:
-        d.message("Are you sure?", MessageKind::kQuestionOkCancel);
+        d.messageBox("Are you sure?", '2', '2');
         break;
       case EventId::kMessageBoxOk:
       case EventId::kMessageBoxYes:
@@ -159,19 +160,19 @@ void QVCMADUP(ServerFiles& files, ApplicationArea& application) {
           reportFailure("Application " + std::string(application.APP_RECORD.APP_ITEM, 4) + " was not deleted.",
                         "File status " + files.statusCode() + ".");
         clearToLowValues(application);
-        d.close();
+        d.show(DisplayOption::kClose);
         return;
       case PSMADDUP::PSMADDUP_BROWSE:
         browse(d);
         break;
       case PSMADDUP::PSMADDUP_CANCEL:
         clearToLowValues(application);
-        d.close();
+        d.show(DisplayOption::kClose);
         return;
       case EventId::kCloseWindow:
       case EventId::kCloseAndStop:
         application = given;
-        d.close();
+        d.show(DisplayOption::kClose);
         return;
       default:
         break;
@@ -181,7 +182,7 @@ void QVCMADUP(ServerFiles& files, ApplicationArea& application) {
 
 void QVCAPBRO(ServerFiles& files, ApplicationArea& application) {
   static ApplicationSource titles = applicationTitles();
-  Panel pick(PBRAPPS::kAreas);
+  CompiledPanel pick(PBRAPPS::kAreas);
   RecordList list(ListBlock(PBRAPPS_P3, PBRAPPS::PICK_APPLICATIONS_LISTVIEW, PBRAPPS::PICK_APPLICATIONS__KEY,
                             PBRAPPS::PICK_APPLICATIONS_ROW),
                   titles, {PBRAPPS::PICK_APPLICATIONS_GET_NEXT, PBRAPPS::PICK_APPLICATIONS_START_AT});

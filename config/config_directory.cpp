@@ -7,11 +7,12 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "config/panel.h"
+#include "config/field_states.h"
+#include "config/panels/PSCCDIR.h"
 #include "config/run_end.h"
 #include "config/server_files.h"
 #include "config/tool_trace.h"
-#include "config/panels/PSCCDIR.h"
+#include "floor/compiled_panel.h"
 #include "runtime/entries.h"
 #include "runtime/records/panel_areas.h"
 #include "runtime/records/services/service_calls.h"
@@ -93,20 +94,20 @@ void createFolder(const std::string& field) {
 }
 
 bool chooseDirectory(std::string& field, bool focusBrowse) {
-  Panel dialog(PSCCDIR::kAreas);
-  dialog.setText(PSCCDIR::CONFIG_DIRECTORY, field);
+  CompiledPanel dialog(PSCCDIR::kAreas);
+  dialog.put(PSCCDIR::CONFIG_DIRECTORY, field);
   if (focusBrowse) dialog.setFlag(PSCCDIR::PSCCDIR_DIS_BROWSE, PSCCDIR::PSCCDIR_BROWSE_FOCUSED[0]);
   for (;;) {
-    const bool blank = directoryBlank(dialog.text(PSCCDIR::CONFIG_DIRECTORY));
+    const bool blank = directoryBlank(dialog.bytes(PSCCDIR::CONFIG_DIRECTORY));
     dialog.setFlag(PSCCDIR::PSCCDIR_DIS_OK, (blank ? PSCCDIR::PSCCDIR_OK_DISABLED : PSCCDIR::PSCCDIR_OK_ENABLED)[0]);
-    const std::int16_t event = dialog.show();
-    std::string typed = dialog.text(PSCCDIR::CONFIG_DIRECTORY);
+    const std::int16_t event = dialog.show(DisplayOption::kDisplay);
+    std::string typed = dialog.bytes(PSCCDIR::CONFIG_DIRECTORY);
     switch (event) {
       case PSCCDIR::PSCCDIR_EVENT_CLOSE_AND_STOP:
         throw RunEnds{};
       case PSCCDIR::PSCCDIR_BROWSE: {
         normaliseDirectory(typed, existingFolder);
-        dialog.setText(PSCCDIR::CONFIG_DIRECTORY, typed);
+        dialog.put(PSCCDIR::CONFIG_DIRECTORY, typed);
         const wapi::ChosenFolder chosen = wapi::browseFolder({.owner = dialog.window(),
                                                               .title = "Select Server Configuration directory",
                                                               .root = untilNul(typed.data(), typed.size()),
@@ -118,7 +119,7 @@ bool chooseDirectory(std::string& field, bool focusBrowse) {
           std::string folder = chosen.folder.substr(0, kDirectoryWidth);
           if (folder.size() < kDirectoryWidth) folder += '\\';
           if (folder.size() < kDirectoryWidth) folder += '\0';
-          dialog.setText(PSCCDIR::CONFIG_DIRECTORY, folder);
+          dialog.put(PSCCDIR::CONFIG_DIRECTORY, folder);
         } else {
           dialog.setFlag(PSCCDIR::CONFIG_DIRECTORY_P, kActiveField);
         }
@@ -126,20 +127,20 @@ bool chooseDirectory(std::string& field, bool focusBrowse) {
       }
       case PSCCDIR::PSCCDIR_OK:
         normaliseDirectory(typed, existingFolder);
-        dialog.setText(PSCCDIR::CONFIG_DIRECTORY, typed);
+        dialog.put(PSCCDIR::CONFIG_DIRECTORY, typed);
         if (directoryShown(typed).size() > kLongestFolder) {
-          dialog.message("The folder is longer than 160 characters: choose a shorter one.", MessageKind::kBarWithBeep);
+          dialog.message("The folder is longer than 160 characters: choose a shorter one.", kMessageBarBeep);
           dialog.setFlag(PSCCDIR::CONFIG_DIRECTORY_P, kActiveField);
           break;
         }
         storeLocation(typed);
         createFolder(typed);
-        dialog.close();
+        dialog.show(DisplayOption::kClose);
         field = typed;
         return true;
       case PSCCDIR::PSCCDIR_CANCEL:
       case PSCCDIR::PSCCDIR_EVENT_CLOSE_WINDOW:
-        dialog.close();
+        dialog.show(DisplayOption::kClose);
         return false;
       default:
         break;

@@ -7,13 +7,14 @@
 #include <fstream>
 
 #include "common/fixed_text.h"
-#include "config/panel.h"
+#include "config/field_states.h"
 #include "config/record_fields.h"
 #include "config/server_files.h"
 #include "config/settings_sheet.h"
 #include "config/tool_boxes.h"
 #include "config/tool_trace.h"
 #include "config/users.h"
+#include "floor/compiled_panel.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/services/service_calls.h"
 

@@ -16,10 +16,10 @@ namespace {
 using files::kFarmMembers;
 
 constexpr copybook::Item row(const copybook::Item& item, int k) {
-  return occurrence(item, PSRCONF::FARM_ROW, k);
+  return rowItem(item, PSRCONF::FARM_ROW, static_cast<std::uint32_t>(k + 1));  // member k, row k + 1
 }
 constexpr copybook::Item attribute(const copybook::Item& item, int k) {
-  return occurrence(item, PSRCONF::FARM_ROW_A, k);
+  return rowItem(item, PSRCONF::FARM_ROW_A, static_cast<std::uint32_t>(k + 1));
 }
 
 // The option bytes of a row's eight fields.
@@ -41,31 +41,31 @@ bool digits(const std::string& t) {
   return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool balancing(Panel& sheet) { return sheet.isSet(PSRCONF::FARM_BALANCE); }
+bool balancing(CompiledPanel& sheet) { return sheet.isSet(PSRCONF::FARM_BALANCE); }
 
-void resetRow(Panel& sheet, int k) {
-  sheet.setText(row(PSRCONF::FARM_PUBLIC_IP, k), "");
-  sheet.setText(row(PSRCONF::FARM_PUBLIC_PORT, k), "0000");
-  sheet.setText(row(PSRCONF::FARM_NUMBER, k), "00000");
+void resetRow(CompiledPanel& sheet, int k) {
+  sheet.put(row(PSRCONF::FARM_PUBLIC_IP, k), "");
+  sheet.put(row(PSRCONF::FARM_PUBLIC_PORT, k), "0000");
+  sheet.put(row(PSRCONF::FARM_NUMBER, k), "00000");
   sheet.setFlag(row(PSRCONF::FARM_LISTEN_PUBLIC, k), '0');
-  sheet.setText(row(PSRCONF::FARM_SEATS, k), "0000");
+  sheet.put(row(PSRCONF::FARM_SEATS, k), "0000");
   sheet.setFlag(row(PSRCONF::FARM_DISABLED, k), '1');
 }
 
-bool unusable(Panel& sheet, int k) {
-  const std::string ip = sheet.text(row(PSRCONF::FARM_PUBLIC_IP, k));
-  const std::string port = sheet.text(row(PSRCONF::FARM_PUBLIC_PORT, k));
-  const std::string number = sheet.text(row(PSRCONF::FARM_NUMBER, k));
+bool unusable(CompiledPanel& sheet, int k) {
+  const std::string ip = sheet.bytes(row(PSRCONF::FARM_PUBLIC_IP, k));
+  const std::string port = sheet.bytes(row(PSRCONF::FARM_PUBLIC_PORT, k));
+  const std::string number = sheet.bytes(row(PSRCONF::FARM_NUMBER, k));
   if (std::all_of(ip.begin(), ip.end(), [](char c) { return c == ' '; })) return true;
   if (!digits(port) || std::stoi(port) <= 1024) return true;
   return !digits(number) || std::stol(number) == 0;
 }
 
-bool disabled(Panel& sheet, int k) { return sheet.isSet(row(PSRCONF::FARM_DISABLED, k)); }
+bool disabled(CompiledPanel& sheet, int k) { return sheet.isSet(row(PSRCONF::FARM_DISABLED, k)); }
 
 // The same public address and port, or the same server number compared as a number.
-bool sameMember(Panel& sheet, int k, int m) {
-  const auto field = [&](const copybook::Item& item, int n) { return sheet.text(row(item, n)); };
+bool sameMember(CompiledPanel& sheet, int k, int m) {
+  const auto field = [&](const copybook::Item& item, int n) { return sheet.bytes(row(item, n)); };
   if (field(PSRCONF::FARM_PUBLIC_IP, k) == field(PSRCONF::FARM_PUBLIC_IP, m) &&
       field(PSRCONF::FARM_PUBLIC_PORT, k) == field(PSRCONF::FARM_PUBLIC_PORT, m))
     return true;
@@ -75,19 +75,19 @@ bool sameMember(Panel& sheet, int k, int m) {
 
 }  // namespace
 
-void loadFarmPage(Panel& sheet, files::ServerConfigRecord& r1, files::ServerConfigFarmRecord& r2,
+void loadFarmPage(CompiledPanel& sheet, files::ServerConfigRecord& r1, files::ServerConfigFarmRecord& r2,
                   const files::ServerConfigLanRecord& r3) {
   for (int k = 0; k < kFarmMembers; ++k) {
     const files::FarmMember& m = r2.FARM_MEMBER[k];
     const files::FarmLanEntry& lan = r3.FARM_LAN[k];
-    sheet.setText(row(PSRCONF::FARM_PUBLIC_IP, k), text(m.FARM_PUBLIC_IP));
-    sheet.setText(row(PSRCONF::FARM_PUBLIC_PORT, k), text(m.FARM_PUBLIC_PORT));
-    sheet.setText(row(PSRCONF::FARM_NUMBER, k), text(m.FARM_IDENTITY));
-    sheet.setText(row(PSRCONF::FARM_SEATS, k), text(m.FARM_RESERVE));
+    sheet.put(row(PSRCONF::FARM_PUBLIC_IP, k), text(m.FARM_PUBLIC_IP));
+    sheet.put(row(PSRCONF::FARM_PUBLIC_PORT, k), text(m.FARM_PUBLIC_PORT));
+    sheet.put(row(PSRCONF::FARM_NUMBER, k), text(m.FARM_IDENTITY));
+    sheet.put(row(PSRCONF::FARM_SEATS, k), text(m.FARM_RESERVE));
     sheet.setFlag(row(PSRCONF::FARM_DISABLED, k), m.FARM_DISABLED);
     sheet.setFlag(row(PSRCONF::FARM_LISTEN_PUBLIC, k), m.FARM_LISTEN_PUBLIC);
-    sheet.setText(row(PSRCONF::FARM_LAN_IP, k), text(lan.FARM_LAN_IP));
-    sheet.setText(row(PSRCONF::FARM_LAN_PORT, k), text(lan.FARM_LAN_PORT));
+    sheet.put(row(PSRCONF::FARM_LAN_IP, k), text(lan.FARM_LAN_IP));
+    sheet.put(row(PSRCONF::FARM_LAN_PORT, k), text(lan.FARM_LAN_PORT));
     sheet.setFlag(attribute(PSRCONF::FARM_SEATS_O, k), kNormal);
   }
   sheet.setFlag(PSRCONF::FARM_SWITCH, r1.CFG_FARM_MODE == '1' || r1.CFG_FARM_MODE == '2' ? r1.CFG_FARM_MODE : '0');
@@ -104,12 +104,12 @@ void loadFarmPage(Panel& sheet, files::ServerConfigRecord& r1, files::ServerConf
   sheet.setFlag(PSRCONF::FARM_REMEMBER, r1.CFG_FARM_REMEMBER);
 }
 
-bool farmOn(Panel& sheet) {
+bool farmOn(CompiledPanel& sheet) {
   const char on = sheet.flag(PSRCONF::FARM_SWITCH);
   return on == '1' || on == '2';
 }
 
-void protectFarmPage(Panel& sheet) {
+void protectFarmPage(CompiledPanel& sheet) {
   const copybook::Item strategyFields[] = {PSRCONF::FARM_REMEMBER_O, PSRCONF::FARM_FILL_TO_RESERVE_O,
                                            PSRCONF::FARM_BALANCE_O};
   if (farmOn(sheet)) {
@@ -124,17 +124,17 @@ void protectFarmPage(Panel& sheet) {
     for (const copybook::Item& f : kRowOptions) sheet.setFlag(attribute(f, k), kProtected);
 }
 
-void protectByStrategy(Panel& sheet) {
+void protectByStrategy(CompiledPanel& sheet) {
   const bool balance = balancing(sheet);
   for (int k = 0; k < kFarmMembers; ++k) {
-    if (balance) sheet.setText(row(PSRCONF::FARM_SEATS, k), "0000");
+    if (balance) sheet.put(row(PSRCONF::FARM_SEATS, k), "0000");
     sheet.setFlag(attribute(PSRCONF::FARM_SEATS_O, k), balance ? kProtected : kNormal);
     sheet.setFlag(attribute(PSRCONF::FARM_LAN_IP_O, k), balance ? kNormal : kProtected);
     sheet.setFlag(attribute(PSRCONF::FARM_LAN_PORT_O, k), balance ? kNormal : kProtected);
   }
 }
 
-bool validateFarm(Panel& sheet) {
+bool validateFarm(CompiledPanel& sheet) {
   bool valid = true;
   for (int k = 0; k < kFarmMembers; ++k) {
     // A later row takes part in this comparison before its own check below, as the rows are
@@ -151,19 +151,19 @@ bool validateFarm(Panel& sheet) {
   return valid;
 }
 
-void storeFarmPage(Panel& sheet, files::ServerConfigRecord& r1, files::ServerConfigFarmRecord& r2,
+void storeFarmPage(CompiledPanel& sheet, files::ServerConfigRecord& r1, files::ServerConfigFarmRecord& r2,
                    files::ServerConfigLanRecord& r3) {
   for (int k = 0; k < kFarmMembers; ++k) {
     files::FarmMember& m = r2.FARM_MEMBER[k];
     files::FarmLanEntry& lan = r3.FARM_LAN[k];
-    copyInto(m.FARM_PUBLIC_IP, sheet.text(row(PSRCONF::FARM_PUBLIC_IP, k)));
-    copyInto(m.FARM_PUBLIC_PORT, sheet.text(row(PSRCONF::FARM_PUBLIC_PORT, k)));
-    copyInto(m.FARM_IDENTITY, sheet.text(row(PSRCONF::FARM_NUMBER, k)));
-    copyInto(m.FARM_RESERVE, sheet.text(row(PSRCONF::FARM_SEATS, k)));
+    copyInto(m.FARM_PUBLIC_IP, sheet.bytes(row(PSRCONF::FARM_PUBLIC_IP, k)));
+    copyInto(m.FARM_PUBLIC_PORT, sheet.bytes(row(PSRCONF::FARM_PUBLIC_PORT, k)));
+    copyInto(m.FARM_IDENTITY, sheet.bytes(row(PSRCONF::FARM_NUMBER, k)));
+    copyInto(m.FARM_RESERVE, sheet.bytes(row(PSRCONF::FARM_SEATS, k)));
     m.FARM_DISABLED = sheet.flag(row(PSRCONF::FARM_DISABLED, k));
     m.FARM_LISTEN_PUBLIC = sheet.flag(row(PSRCONF::FARM_LISTEN_PUBLIC, k));
-    copyInto(lan.FARM_LAN_IP, sheet.text(row(PSRCONF::FARM_LAN_IP, k)));
-    copyInto(lan.FARM_LAN_PORT, sheet.text(row(PSRCONF::FARM_LAN_PORT, k)));
+    copyInto(lan.FARM_LAN_IP, sheet.bytes(row(PSRCONF::FARM_LAN_IP, k)));
+    copyInto(lan.FARM_LAN_PORT, sheet.bytes(row(PSRCONF::FARM_LAN_PORT, k)));
   }
   if (!farmOn(sheet)) sheet.setFlag(PSRCONF::FARM_SWITCH, '0');
   r1.CFG_FARM_MODE = sheet.flag(PSRCONF::FARM_SWITCH);

@@ -7,10 +7,11 @@
 #include <span>
 #include <string>
 
-#include "config/panel.h"
+#include "config/field_states.h"
 #include "config/record_lists.h"
 #include "config/server_files.h"
 #include "config/tool_boxes.h"
+#include "floor/compiled_panel.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv::config {
@@ -100,7 +101,7 @@ namespace qv::config {
 // A pick list of a keyed file: its panel, its list and the field that counts the rows selected.
 template <class Record>
 struct PickList {
-  Panel& panel;
+  CompiledPanel& panel;
   RecordList& list;
   FileStatus (ServerFiles::*io)(Operation, Record&);
   std::span<char> (*keyOf)(Record&);
@@ -117,13 +118,13 @@ void pickRecord(const PickList<Record>& pick, ServerFiles& files, Record& chosen
   clearToLowValues(chosen);
   pick.list.reset(files);
   for (;;) {
-    const std::int16_t event = pick.panel.show();
+    const std::int16_t event = pick.panel.show(DisplayOption::kDisplay);
     if (pick.list.handles(event)) {
       pick.list.answer(files, event);
       continue;
     }
     if (event == pick.select || event == pick.doubleClick) {
-      const std::string count = pick.panel.text(pick.selection);
+      const std::string count = pick.panel.bytes(pick.selection);
       if (count.find_first_not_of('0') != std::string::npos) {
         const std::string key = pick.list.block().selectedKey();
         const std::span<char> field = pick.keyOf(chosen);
@@ -134,7 +135,7 @@ void pickRecord(const PickList<Record>& pick, ServerFiles& files, Record& chosen
     }
     if (event == pick.cancel || event == EventId::kCloseWindow || event == EventId::kCloseAndStop) break;
   }
-  pick.panel.close();
+  pick.panel.show(DisplayOption::kClose);
 }
 
 }  // namespace qv::config

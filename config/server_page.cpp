@@ -47,24 +47,24 @@ bool noPassword(const char (&password)[10]) {
 }
 
 // Blanks and X'00' (a file never saved) both leave the default menu open: both get the warning.
-void showPasswordWarning(Panel& sheet, const ServerConfigRecord& r) {
-  sheet.setText(PSRCONF::SRV_PASSWORD_WARNING, noPassword(r.CFG_DEFAULT_PASSWORD) ? kPasswordWarning : "");
+void showPasswordWarning(CompiledPanel& sheet, const ServerConfigRecord& r) {
+  sheet.put(PSRCONF::SRV_PASSWORD_WARNING, noPassword(r.CFG_DEFAULT_PASSWORD) ? kPasswordWarning : "");
 }
 
 }  // namespace
 
-void loadServerPage(Panel& sheet, const ServerConfigRecord& r) {
-  sheet.setText(PSRCONF::SRV_TITLE, field(r.CFG_TITLE));
-  sheet.setText(PSRCONF::SRV_DESCRIPTION, field(r.CFG_DESCRIPTION));
-  sheet.setText(PSRCONF::SRV_CONTACT, field(r.CFG_CONTACT));
-  sheet.setText(PSRCONF::SRV_LISTEN_IP, field(r.CFG_LISTEN_IP));
-  sheet.setText(PSRCONF::SRV_ADMIN_IP, field(r.CFG_ADMIN_IP));
-  sheet.setText(PSRCONF::SRV_LISTEN_PORT, field(r.CFG_LISTEN_PORT));
-  sheet.setText(PSRCONF::SRV_ADMIN_PORT, field(r.CFG_ADMIN_PORT));
-  sheet.setText(PSRCONF::SRV_CLIENT_VERSION, field(r.CFG_MIN_CLIENT_VERSION));
+void loadServerPage(CompiledPanel& sheet, const ServerConfigRecord& r) {
+  sheet.put(PSRCONF::SRV_TITLE, field(r.CFG_TITLE));
+  sheet.put(PSRCONF::SRV_DESCRIPTION, field(r.CFG_DESCRIPTION));
+  sheet.put(PSRCONF::SRV_CONTACT, field(r.CFG_CONTACT));
+  sheet.put(PSRCONF::SRV_LISTEN_IP, field(r.CFG_LISTEN_IP));
+  sheet.put(PSRCONF::SRV_ADMIN_IP, field(r.CFG_ADMIN_IP));
+  sheet.put(PSRCONF::SRV_LISTEN_PORT, field(r.CFG_LISTEN_PORT));
+  sheet.put(PSRCONF::SRV_ADMIN_PORT, field(r.CFG_ADMIN_PORT));
+  sheet.put(PSRCONF::SRV_CLIENT_VERSION, field(r.CFG_MIN_CLIENT_VERSION));
   showPasswordWarning(sheet, r);
   // The password field as it stands: the marker of a kept verifier shows as a masked value.
-  std::memcpy(sheet.bytes(PSRCONF::SRV_DEFAULT_PASSWORD).data(), r.CFG_DEFAULT_PASSWORD, sizeof r.CFG_DEFAULT_PASSWORD);
+  std::memcpy(sheet.field(PSRCONF::SRV_DEFAULT_PASSWORD).data(), r.CFG_DEFAULT_PASSWORD, sizeof r.CFG_DEFAULT_PASSWORD);
   sheet.setFlag(PSRCONF::SRV_REGISTERED_IP, r.CFG_REQUIRE_REGISTERED_IP);
   sheet.setFlag(PSRCONF::SRV_REGISTERED_USERS, r.CFG_REQUIRE_REGISTERED_USERS);
   sheet.setFlag(PSRCONF::SRV_ONE_PER_IP, r.CFG_SEVERAL_PER_IP == '1' ? '0' : '1');
@@ -90,18 +90,18 @@ void loadServerPage(Panel& sheet, const ServerConfigRecord& r) {
   }
 }
 
-void storeServerPage(Panel& sheet, ServerConfigRecord& r) {
-  copyInto(r.CFG_TITLE, sheet.text(PSRCONF::SRV_TITLE));
-  copyInto(r.CFG_DESCRIPTION, sheet.text(PSRCONF::SRV_DESCRIPTION));
-  copyInto(r.CFG_CONTACT, sheet.text(PSRCONF::SRV_CONTACT));
-  copyInto(r.CFG_LISTEN_IP, sheet.text(PSRCONF::SRV_LISTEN_IP));
-  copyInto(r.CFG_LISTEN_PORT, sheet.text(PSRCONF::SRV_LISTEN_PORT));
-  copyInto(r.CFG_ADMIN_IP, sheet.text(PSRCONF::SRV_ADMIN_IP));
-  copyInto(r.CFG_ADMIN_PORT, sheet.text(PSRCONF::SRV_ADMIN_PORT));
-  copyInto(r.CFG_MIN_CLIENT_VERSION, sheet.text(PSRCONF::SRV_CLIENT_VERSION));
+void storeServerPage(CompiledPanel& sheet, ServerConfigRecord& r) {
+  copyInto(r.CFG_TITLE, sheet.bytes(PSRCONF::SRV_TITLE));
+  copyInto(r.CFG_DESCRIPTION, sheet.bytes(PSRCONF::SRV_DESCRIPTION));
+  copyInto(r.CFG_CONTACT, sheet.bytes(PSRCONF::SRV_CONTACT));
+  copyInto(r.CFG_LISTEN_IP, sheet.bytes(PSRCONF::SRV_LISTEN_IP));
+  copyInto(r.CFG_LISTEN_PORT, sheet.bytes(PSRCONF::SRV_LISTEN_PORT));
+  copyInto(r.CFG_ADMIN_IP, sheet.bytes(PSRCONF::SRV_ADMIN_IP));
+  copyInto(r.CFG_ADMIN_PORT, sheet.bytes(PSRCONF::SRV_ADMIN_PORT));
+  copyInto(r.CFG_MIN_CLIENT_VERSION, sheet.bytes(PSRCONF::SRV_CLIENT_VERSION));
   r.CFG_MIN_CLIENT_VERSION[4] = orDigit(r.CFG_MIN_CLIENT_VERSION[4]);
   if (belowLowestVersion(r.CFG_MIN_CLIENT_VERSION)) std::memcpy(r.CFG_MIN_CLIENT_VERSION, kLowestClientVersion, 5);
-  copyInto(r.CFG_DEFAULT_PASSWORD, sheet.text(PSRCONF::SRV_DEFAULT_PASSWORD));
+  copyInto(r.CFG_DEFAULT_PASSWORD, sheet.bytes(PSRCONF::SRV_DEFAULT_PASSWORD));
   r.CFG_REQUIRE_REGISTERED_IP = sheet.flag(PSRCONF::SRV_REGISTERED_IP);
   r.CFG_REQUIRE_REGISTERED_USERS = sheet.flag(PSRCONF::SRV_REGISTERED_USERS);
   r.CFG_RESERVED[0] = '0';
@@ -117,7 +117,7 @@ void storeServerPage(Panel& sheet, ServerConfigRecord& r) {
   showPasswordWarning(sheet, r);
 }
 
-void setRunModeButtons(Panel& sheet, char runMode) {
+void setRunModeButtons(CompiledPanel& sheet, char runMode) {
   for (const RunModeButton& b : kRunModes) sheet.setFlag(b.item, b.mode == runMode ? '1' : '0');
 }
 

@@ -3,21 +3,22 @@
 #include "config/settings_editor.h"
 
 #include "config/command_switches.h"
-#include "config/panel.h"
+#include "config/field_states.h"
+#include "config/panels/PSRCONF2.h"
 #include "config/settings_sheet.h"
 #include "config/startup.h"
 #include "config/tool_run.h"
 #include "config/tool_trace.h"
-#include "config/panels/PSRCONF2.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::config {
 
 void QVCSVCON() {
   const CommandSwitch command = commandSwitch(ownCommandTail());
   if (command.run == SwitchRun::kHelp) {
-    Panel help(PSRCONF2::kAreas);
-    help.show();
-    help.close();
+    CompiledPanel help(PSRCONF2::kAreas);
+    help.show(DisplayOption::kDisplay);
+    help.show(DisplayOption::kClose);
     return;
   }
   ToolRun run;

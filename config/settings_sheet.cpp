@@ -10,12 +10,12 @@
 #include "config/addresses.h"
 #include "config/applications.h"
 #include "config/farm_page.h"
+#include "config/panels/PSRCONF2.h"
 #include "config/run_end.h"
 #include "config/server_page.h"
 #include "config/tool_boxes.h"
 #include "config/tool_trace.h"
 #include "config/users.h"
-#include "config/panels/PSRCONF2.h"
 #include "runtime/records/panel_areas.h"
 
 namespace qv::config {
@@ -32,9 +32,9 @@ static_assert(PSRCONF::ADDRESS_LIST_ROW.offset - PSRCONF::ADDRESS_LIST_LISTVIEW.
               PSRCONF::ADDRESS_LIST_ROW.length == 70);
 
 void showSwitchHelp() {
-  Panel help(PSRCONF2::kAreas);
-  help.show();
-  help.close();
+  CompiledPanel help(PSRCONF2::kAreas);
+  help.show(DisplayOption::kDisplay);
+  help.show(DisplayOption::kClose);
 }
 
 bool leavesLoop(std::int16_t event) {
@@ -141,7 +141,7 @@ Next SettingsSheet::loop() {
   for (;;) {
     if (leavesLoop(event)) break;
     protectFarmPage(sheet);
-    event = sheet.show();
+    event = sheet.show(DisplayOption::kDisplay);
     switch (event) {
       case PSRCONF::PSRCONF_SWITCH_HINTS:
         showSwitchHelp();
@@ -153,12 +153,12 @@ Next SettingsSheet::loop() {
       case PSRCONF::PSRCONF_LOCATION:
         run.files.closeAll();
         chooseDirectory(run.directory);
-        sheet.close();
+        sheet.show(DisplayOption::kClose);
         return Next::kRestart;
       case EventId::kPropertySheetOk:
       case EventId::kPropertySheetApply:
         if (farmOn(sheet) && !validateFarm(sheet)) {
-          sheet.message("Server Farm has errors", MessageKind::kExclamationOk);
+          sheet.messageBox("Server Farm has errors", '1', '0');
           event = 0;
           continue;
         }
@@ -172,7 +172,7 @@ Next SettingsSheet::loop() {
         continue;
     }
   }
-  sheet.close();
+  sheet.show(DisplayOption::kClose);
   return Next::kGoOn;
 }
 

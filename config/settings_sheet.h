@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
+#include "config/field_states.h"
 #include "config/list_sources.h"
-#include "config/panel.h"
-#include "config/tool_run.h"
 #include "config/panels/PSRCONF.h"
+#include "config/tool_run.h"
+#include "floor/compiled_panel.h"
 
 namespace qv::config {
 
@@ -27,7 +28,7 @@ class SettingsSheet {
   Next loop();
 
   ToolRun& run;
-  Panel sheet{PSRCONF::kAreas};
+  CompiledPanel sheet{PSRCONF::kAreas};
   ApplicationSource applicationSource = applicationRows();
   UserSource userSource = userRows();
   AddressSource addressSource = addressRows();

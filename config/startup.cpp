@@ -12,11 +12,12 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "config/panel.h"
+#include "config/field_states.h"
+#include "config/panels/PSCASK.h"
 #include "config/run_end.h"
 #include "config/tool_boxes.h"
 #include "config/tool_trace.h"
-#include "config/panels/PSCASK.h"
+#include "floor/compiled_panel.h"
 #include "runtime/entries/win.h"
 
 namespace qv::config {
@@ -131,11 +132,11 @@ void createSettings(ToolRun& run) {
 
 // The question when the settings are missing; kRestart after another folder was chosen.
 Next askCreation(ToolRun& run) {
-  Panel ask(PSCASK::kAreas);
-  ask.setText(PSCASK::ASK_EXPLANATION, run.newInstallation ? explanation(kNewInstallation) : explanation(kFilesNotFound));
-  ask.setText(PSCASK::ASK_DIRECTORY, run.directory.substr(0, PSCASK::ASK_DIRECTORY.length));
-  const std::int16_t event = ask.show();
-  ask.close();
+  CompiledPanel ask(PSCASK::kAreas);
+  ask.put(PSCASK::ASK_EXPLANATION, run.newInstallation ? explanation(kNewInstallation) : explanation(kFilesNotFound));
+  ask.put(PSCASK::ASK_DIRECTORY, run.directory.substr(0, PSCASK::ASK_DIRECTORY.length));
+  const std::int16_t event = ask.show(DisplayOption::kDisplay);
+  ask.show(DisplayOption::kClose);
   if (event == PSCASK::PSCASK_SELECT_DIRECTORY) {
     run.directory = directoryField("");
     if (!chooseDirectory(run.directory, true)) toolTrace().line("No other folder chosen");

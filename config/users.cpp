@@ -11,16 +11,17 @@
 #include "common/fixed_text.h"
 #include "config/applications.h"
 #include "config/csv_import.h"
+#include "config/field_states.h"
 #include "config/list_sources.h"
-#include "config/panel.h"
+#include "config/panels/PBRUSERS.h"
+#include "config/panels/PSUADDUP.h"
+#include "config/panels/PSUADSET.h"
 #include "config/record_fields.h"
 #include "config/record_page.h"
 #include "config/settings_sheet.h"
 #include "config/tool_trace.h"
 #include "config/user_menu.h"
-#include "config/panels/PBRUSERS.h"
-#include "config/panels/PSUADDUP.h"
-#include "config/panels/PSUADSET.h"
+#include "floor/compiled_panel.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/panel_areas.h"
 
@@ -56,14 +57,14 @@ class UserDialog {
 
   ServerFiles& files_;
   UserRecord& user_;
-  Panel d_{PSUADDUP::kAreas};
+  CompiledPanel d_{PSUADDUP::kAreas};
   UserMenu menu_;
   ListBlock block_{PSUADDUP_P3, PSUADDUP::USER_MENU_LISTVIEW, PSUADDUP::USER_MENU__KEY, PSUADDUP::USER_MENU_ROW};
 };
 
 void UserDialog::setUp() {
   const std::string id = shown(user_.USR_ID);
-  d_.setText(PSUADDUP::USER_ID, id);
+  d_.put(PSUADDUP::USER_ID, id);
   const bool added = isBlank(id);
   d_.setFlag(PSUADDUP::PSUADDUP_DIS_DELETE_USER,
              (added ? PSUADDUP::PSUADDUP_DELETE_USER_DISABLED : PSUADDUP::PSUADDUP_DELETE_USER_ENABLED)[0]);
@@ -71,20 +72,20 @@ void UserDialog::setUp() {
   d_.setFlag(PSUADDUP::USER_ID_P, added ? kActiveField : kNormal);
   const bool bulk = trimmed(id) == kBulkUserId;
   if (bulk) {
-    d_.setText(PSUADDUP::USER_LAST_NAME, kFromCsv);
-    d_.setText(PSUADDUP::USER_FIRST_NAME, kFromCsv);
-    d_.setText(PSUADDUP::USER_PASSWORD, kFromCsvPassword);
+    d_.put(PSUADDUP::USER_LAST_NAME, kFromCsv);
+    d_.put(PSUADDUP::USER_FIRST_NAME, kFromCsv);
+    d_.put(PSUADDUP::USER_PASSWORD, kFromCsvPassword);
   } else {
-    d_.setText(PSUADDUP::USER_LAST_NAME, shown(user_.USR_LAST_NAME));
-    d_.setText(PSUADDUP::USER_FIRST_NAME, shown(user_.USR_FIRST_NAME));
+    d_.put(PSUADDUP::USER_LAST_NAME, shown(user_.USR_LAST_NAME));
+    d_.put(PSUADDUP::USER_FIRST_NAME, shown(user_.USR_FIRST_NAME));
     // The password field as it stands: a kept verifier's marker shows as a masked value.
-    std::memcpy(d_.bytes(PSUADDUP::USER_PASSWORD).data(), user_.USR_PASSWORD, sizeof user_.USR_PASSWORD);
+    std::memcpy(d_.field(PSUADDUP::USER_PASSWORD).data(), user_.USR_PASSWORD, sizeof user_.USR_PASSWORD);
   }
   for (const copybook::Item& f : {PSUADDUP::USER_LAST_NAME_O, PSUADDUP::USER_FIRST_NAME_O, PSUADDUP::USER_PASSWORD_O})
     d_.setFlag(f, bulk ? kProtected : kNormal);
-  d_.setText(PSUADDUP::USER_LAST_LOGIN, shown(user_.USR_LAST_LOGIN_DATE));
-  d_.setText(PSUADDUP::USER_LAST_IP, shown(user_.USR_LAST_LOGIN_IP));
-  d_.setText(PSUADDUP::USER_PASSWORD_DATE, shown(user_.USR_PASSWORD_DATE));
+  d_.put(PSUADDUP::USER_LAST_LOGIN, shown(user_.USR_LAST_LOGIN_DATE));
+  d_.put(PSUADDUP::USER_LAST_IP, shown(user_.USR_LAST_LOGIN_IP));
+  d_.put(PSUADDUP::USER_PASSWORD_DATE, shown(user_.USR_PASSWORD_DATE));
   d_.setFlag(PSUADDUP::USER_BLOCKED, user_.USR_BLOCKED);
   d_.setFlag(PSUADDUP::USER_DEFAULT_MENU, user_.USR_DEFAULT_MENU);
   menu_.load(files_, user_);
@@ -114,14 +115,14 @@ void UserDialog::menuRequest(std::int16_t event) {
 void UserDialog::itemSettings(int entry) {
   if (entry < 1 || entry > static_cast<int>(menu_.entries.size())) return;
   MenuEntry& e = menu_.entries[static_cast<std::size_t>(entry - 1)];
-  Panel item(PSUADSET::kAreas);
-  item.setText(PSUADSET::ITEM_TAIL, e.tail);
-  item.setText(PSUADSET::ITEM_RUN_LIMIT, e.runLimit);
+  CompiledPanel item(PSUADSET::kAreas);
+  item.put(PSUADSET::ITEM_TAIL, e.tail);
+  item.put(PSUADSET::ITEM_RUN_LIMIT, e.runLimit);
   for (bool done = false; !done;) {
-    switch (item.show()) {
+    switch (item.show(DisplayOption::kDisplay)) {
       case PSUADSET::PSUADSET_OK:
-        e.tail = item.text(PSUADSET::ITEM_TAIL);
-        e.runLimit = item.text(PSUADSET::ITEM_RUN_LIMIT);
+        e.tail = item.bytes(PSUADSET::ITEM_TAIL);
+        e.runLimit = item.bytes(PSUADSET::ITEM_RUN_LIMIT);
         done = true;
         break;
       case PSUADSET::PSUADSET_DELETE:
@@ -137,7 +138,7 @@ void UserDialog::itemSettings(int entry) {
         break;
     }
   }
-  item.close();
+  item.show(DisplayOption::kClose);
   showMenu();
 }
 
@@ -147,7 +148,7 @@ void UserDialog::addMenuItem() {
   QVCAPBRO(files_, application);
   if (allLowValues(application)) return;
   if (menu_.full()) {
-    d_.message("Menu Full", MessageKind::kBarWithBeep);
+    d_.message("Menu Full", kMessageBarBeep);
     return;
   }
   menu_.add(application.APP_RECORD);
@@ -158,21 +159,21 @@ bool UserDialog::complete() {
   for (const copybook::Item& f : {PSUADDUP::USER_ID, PSUADDUP::USER_LAST_NAME, PSUADDUP::USER_FIRST_NAME,
                                   PSUADDUP::USER_PASSWORD}) {
     // Blanks or low-values are missing; a kept password's marker (X'FF') is there.
-    if (!holdsText(d_.text(f))) return false;
+    if (!holdsText(d_.bytes(f))) return false;
   }
   return true;
 }
 
 void UserDialog::store() {
-  std::string id = d_.text(PSUADDUP::USER_ID);
+  std::string id = d_.bytes(PSUADDUP::USER_ID);
   win::charUpperBuff(toolTrace().block(), id.data(), static_cast<std::int32_t>(id.size()));
   copyInto(user_.USR_ID, id);
-  copyInto(user_.USR_LAST_NAME, d_.text(PSUADDUP::USER_LAST_NAME));
-  copyInto(user_.USR_FIRST_NAME, d_.text(PSUADDUP::USER_FIRST_NAME));
-  copyInto(user_.USR_PASSWORD, d_.text(PSUADDUP::USER_PASSWORD));
-  copyInto(user_.USR_LAST_LOGIN_DATE, d_.text(PSUADDUP::USER_LAST_LOGIN));
-  copyInto(user_.USR_LAST_LOGIN_IP, d_.text(PSUADDUP::USER_LAST_IP));
-  copyInto(user_.USR_PASSWORD_DATE, d_.text(PSUADDUP::USER_PASSWORD_DATE));
+  copyInto(user_.USR_LAST_NAME, d_.bytes(PSUADDUP::USER_LAST_NAME));
+  copyInto(user_.USR_FIRST_NAME, d_.bytes(PSUADDUP::USER_FIRST_NAME));
+  copyInto(user_.USR_PASSWORD, d_.bytes(PSUADDUP::USER_PASSWORD));
+  copyInto(user_.USR_LAST_LOGIN_DATE, d_.bytes(PSUADDUP::USER_LAST_LOGIN));
+  copyInto(user_.USR_LAST_LOGIN_IP, d_.bytes(PSUADDUP::USER_LAST_IP));
+  copyInto(user_.USR_PASSWORD_DATE, d_.bytes(PSUADDUP::USER_PASSWORD_DATE));
   // A box never clicked (a new user's) reads as clear: the server knows only '1' and '0'.
   user_.USR_BLOCKED = d_.flag(PSUADDUP::USER_BLOCKED) == '1' ? '1' : '0';
   user_.USR_DEFAULT_MENU = d_.flag(PSUADDUP::USER_DEFAULT_MENU) == '1' ? '1' : '0';
@@ -182,19 +183,19 @@ void UserDialog::store() {
 void UserDialog::run() {
   setUp();
   for (;;) {
-    const std::int16_t event = d_.show();
+    const std::int16_t event = d_.show(DisplayOption::kDisplay);
     switch (event) {
       case PSUADDUP::PSUADDUP_OK:
         if (complete()) {
           store();
-          d_.close();
+          d_.show(DisplayOption::kClose);
           return;
         }
-        d_.message("Missing Key, Name, or password", MessageKind::kBarWithBeep);
-        d_.setEvent(0);
+        d_.message("Missing Key, Name, or password", kMessageBarBeep);
+        d_.fixed().EVENT_ID = 0;
         break;
       case PSUADDUP::PSUADDUP_DELETE_USER:
-        d_.message("Are you sure?", MessageKind::kQuestionOkCancel);
+        d_.messageBox("Are you sure?", '2', '2');
         break;
       case EventId::kMessageBoxOk:
       case EventId::kMessageBoxYes:
@@ -204,7 +205,7 @@ void UserDialog::run() {
           reportFailure("User " + std::string(trimmed(user_.USR_ID)) + " was not deleted.",
                         "File status " + files_.statusCode() + ".");
         clearToLowValues(user_);
-        d_.close();
+        d_.show(DisplayOption::kClose);
         return;
       case PSUADDUP::PSUADDUP_ADD_MENU_ITEM:
         addMenuItem();
@@ -225,7 +226,7 @@ void UserDialog::run() {
       case EventId::kCloseWindow:
       case EventId::kCloseAndStop:
         clearToLowValues(user_);
-        d_.close();
+        d_.show(DisplayOption::kClose);
         return;
       default:
         break;
@@ -241,7 +242,7 @@ void QVCUADUP(ServerFiles& files, UserRecord& user) {
 
 void QVCUSBRO(ServerFiles& files, UserRecord& user) {
   static UserSource names = userNames();
-  Panel pick(PBRUSERS::kAreas);
+  CompiledPanel pick(PBRUSERS::kAreas);
   RecordList list(ListBlock(PBRUSERS_P3, PBRUSERS::PICK_USERS_LISTVIEW, PBRUSERS::PICK_USERS__KEY,
                             PBRUSERS::PICK_USERS_ROW),
                   names, {PBRUSERS::PICK_USERS_GET_NEXT, PBRUSERS::PICK_USERS_START_AT});

@@ -15,8 +15,7 @@ unsigned char* CompiledPanel::at(const copybook::Item& item, std::uint32_t k) co
 }
 
 unsigned char* CompiledPanel::inRow(const copybook::Item& field, const copybook::Item& row, std::uint32_t k) const {
-  const std::uint32_t n = std::clamp<std::uint32_t>(k, 1, std::max<std::uint32_t>(row.count, 1));
-  return area(field.area) + field.offset + (n - 1) * row.length;
+  return at(rowItem(field, row, k));
 }
 
 std::string CompiledPanel::bytes(const copybook::Item& item, std::uint32_t k) const {

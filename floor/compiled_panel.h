@@ -8,6 +8,7 @@
 //   if (dialog.show(DisplayOption::kDisplay) == QVEPROFS::QVEPROFS_OK) ...
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,6 +18,9 @@
 #include "runtime/records/panel_areas.h"
 
 namespace qv {
+
+// MESSAGE-DESTINATION 1: the message bar, with a beep.
+constexpr std::int16_t kMessageBarBeep = 1;
 
 class CompiledPanel {
  public:
@@ -48,6 +52,8 @@ class CompiledPanel {
   void setNumber(const copybook::Item& item, std::int32_t value, std::uint32_t k = 1) const;
 
   Panel1Fixed& fixed() const { return *reinterpret_cast<Panel1Fixed*>(areas_[0]); }
+  // The panel's window as the runtime wrote it at the last call, as the services call's owner.
+  std::int32_t window() const { return static_cast<std::int32_t>(fixed().HWND); }
   // The five attribute bytes of field n (status, colour, option, modified) in panel-1.
   unsigned char* attributes(const copybook::Item& attributeTable, int field) const;
   // The message the next display shows: MESSAGE-DESTINATION as a number (1 the message bar with a
@@ -71,6 +77,13 @@ class CompiledPanel {
   unsigned char* const (&areas_)[4];
   unsigned char* panel4_;
 };
+
+// Field `field` of row k (from 1, held to the table's rows) of a table whose rows are `row`, as an
+// item of its own.
+constexpr copybook::Item rowItem(const copybook::Item& field, const copybook::Item& row, std::uint32_t k) {
+  const std::uint32_t n = std::clamp<std::uint32_t>(k, 1, std::max<std::uint32_t>(row.count, 1));
+  return {field.area, field.offset + (n - 1) * row.length, field.length, 1};
+}
 
 // The places of the attribute bytes of a field that a program sets.
 namespace attribute {

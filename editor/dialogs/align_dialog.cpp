@@ -55,8 +55,7 @@ void protect(int field, bool protectIt) {
   dialog().attributes(P::PQVEADJ_ATTRIBUTE_TABLE, field)[attribute::kOption] = protectIt ? 'P' : 0;
 }
 void tell(std::string_view text, std::int16_t destination) {
-  setText(dialog().fixed().MESSAGE_TEXT, text);
-  dialog().fixed().MESSAGE_DESTINATION = destination;
+  dialog().message(text, destination);
 }
 
 // The fields of each call's start.

@@ -289,9 +289,7 @@ class ArrayDialog {
   }
 
   void ask(std::string_view question) {
-    setText(d_.fixed().MESSAGE_TEXT, question);
-    const char digits[2] = {'2', '4'};  // a question with Yes and No
-    std::memcpy(&d_.fixed().MESSAGE_DESTINATION, digits, sizeof digits);
+    d_.messageBox(question, '2', '4');  // a question with Yes and No
   }
 
   void tell(std::string_view text) const { QVE_WMSG(messageLines(text)); }

@@ -144,8 +144,7 @@ class ProgressBarDialog : public ControlDialog {
     const std::string name = panel().bytes(B::CTL23_NAME);
     if (static_cast<unsigned char>(name[0]) <= ' ' || !nameAccepted(true)) {
       markError(kNameField);
-      setText(panel().fixed().MESSAGE_TEXT, "Must have a legal COBOL field name...");
-      panel().fixed().MESSAGE_DESTINATION = 1;
+      panel().message("Must have a legal COBOL field name...", 1);
       return;
     }
     const bool restyled = record().P2_C_STYLE != style_ || record().P2_C_STYLEEX != styleEx_;

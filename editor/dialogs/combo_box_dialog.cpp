@@ -177,8 +177,7 @@ void ComboBoxDialog::confirm() {
     d_.put(P::CTL6_ELEMENTS, "0002");
   }
   if (!message.empty()) {
-    d_.put(P::PQVECTL6_MESSAGE_TEXT, message);
-    d_.setNumber(P::PQVECTL6_MESSAGE_DESTINATION, 1);
+    d_.message(message, 1);
     return;
   }
   def_.LIST_MAX_ITEMS = static_cast<std::int16_t>(elements());

@@ -111,14 +111,11 @@ class HelpEditor {
   }
 
   void message(std::string_view text, std::int16_t destination) const {
-    setText(d_.fixed().MESSAGE_TEXT, text);
-    d_.fixed().MESSAGE_DESTINATION = destination;
+    d_.message(text, destination);
   }
 
   void ask(std::string_view question, char buttons) const {
-    setText(d_.fixed().MESSAGE_TEXT, question);
-    const char digits[2] = {'2', buttons};  // the question icon and the buttons
-    std::memcpy(&d_.fixed().MESSAGE_DESTINATION, digits, sizeof digits);
+    d_.messageBox(question, '2', buttons);  // the question icon and the buttons
   }
 
   // ---- the file ----------------------------------------------------------------------------

@@ -105,8 +105,7 @@ class ImageDialog : public ControlDialog {
     const std::int64_t size = length();
     if (n.empty() || n == "FILLER" || size < 1 || size > kLongest) {
       markError(n.empty() || n == "FILLER" ? kNameField : kLengthField);
-      setText(panel().fixed().MESSAGE_TEXT, "Field name and size required...");
-      panel().fixed().MESSAGE_DESTINATION = 1;
+      panel().message("Field name and size required...", 1);
       return;
     }
     if (nameAccepted()) setState(dialog_state::kConfirmed);

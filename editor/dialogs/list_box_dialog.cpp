@@ -173,8 +173,7 @@ void ListBoxDialog::confirm() {
     d_.put(P::CTL5_ELEMENTS, "0002");
   }
   if (!message.empty()) {
-    d_.put(P::PQVECTL5_MESSAGE_TEXT, message);
-    d_.setNumber(P::PQVECTL5_MESSAGE_DESTINATION, 1);
+    d_.message(message, 1);
     return;
   }
   def_.HEAD.LIST_MAX_ITEMS = static_cast<std::int16_t>(elements());

@@ -390,9 +390,10 @@ void ListViewDialog::mnemonicCheck(const std::string& text) {
   char keyName[model::kKeyNameWidth];
   std::memcpy(keyName, name, sizeof keyName);
   if (model::QVE_KEQV_CHECK(number, 0, 0, keyName) != model::kNotAvailable) return;
-  d_.put(P::PQVCTL16_MESSAGE_TEXT, std::string("The &") + key + " in this text (or " + std::string(trimmed(name)) +
-                                       ") is already be in use, and may conflict.");
-  d_.put(P::PQVCTL16_MESSAGE_DESTINATION, "00");  // an information box with OK
+  // An information box with OK.
+  d_.messageBox(std::string("The &") + key + " in this text (or " + std::string(trimmed(name)) +
+                    ") is already be in use, and may conflict.",
+                '0', '0');
   d_.show(P::PQVCTL16_DO_DISPLAY);
 }
 
@@ -447,8 +448,7 @@ void ListViewDialog::confirm() {
     setState(dialog_state::kConfirmed);
     return;
   }
-  d_.put(P::PQVCTL16_MESSAGE_TEXT, message);
-  d_.put(P::PQVCTL16_MESSAGE_DESTINATION, "32");  // a stop box with OK and Cancel
+  d_.messageBox(message, '3', '2');  // a stop box with OK and Cancel
 }
 
 void ListViewDialog::settle() {

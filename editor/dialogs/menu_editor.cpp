@@ -142,8 +142,7 @@ class MenuEditor {
     const std::string tip = model::stringText(m_.header, m_.strings, m_.pool, model::kClassTooltip, selected_);
     if (!trimmed(tip).empty()) {
       d_.put(P::PQVEMNU1_SB_CELL_05, "Tip");
-      setText(d_.fixed().MESSAGE_TEXT, tip.substr(0, 120));
-      d_.fixed().MESSAGE_DESTINATION = 2;
+      d_.message(tip.substr(0, 120), 2);
     }
   }
 
@@ -185,8 +184,7 @@ class MenuEditor {
   }
 
   void tell(std::string_view text) const {
-    setText(d_.fixed().MESSAGE_TEXT, text);
-    d_.fixed().MESSAGE_DESTINATION = 1;
+    d_.message(text, 1);
   }
   bool needsTarget() const {
     if (rows_ > 0 && selected_ == 0) {

@@ -200,8 +200,7 @@ class ItemDialog {
     const std::string panel(h_.PHR_PANEL_NAME, strnlen(h_.PHR_PANEL_NAME, sizeof h_.PHR_PANEL_NAME));
     const std::string problem = conditionNameProblem(panel, name88, checked(P::MNU4_SWITCHED));
     if (!problem.empty()) {
-      setText(d_.fixed().MESSAGE_TEXT, problem);
-      d_.fixed().MESSAGE_DESTINATION = 10;
+      d_.message(problem, 10);
       d_.attributes(P::PQVEMNU4_ATTRIBUTE_TABLE, kFieldName)[attribute::kStatus] = 'C';
       return false;
     }

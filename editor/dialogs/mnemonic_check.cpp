@@ -35,9 +35,7 @@ std::string mnemonicWarning(std::string_view caption, std::string_view word, std
 void warnOfMnemonic(const CompiledPanel& d, std::string_view caption, std::string_view word, std::int16_t control) {
   const std::string warning = mnemonicWarning(caption, word, control);
   if (warning.empty()) return;
-  setText(d.fixed().MESSAGE_TEXT, warning);
-  const char digits[2] = {'0', '0'};  // the information icon and an OK button
-  std::memcpy(&d.fixed().MESSAGE_DESTINATION, digits, sizeof digits);
+  d.messageBox(warning, '0', '0');  // the information icon and an OK button
   d.show(DisplayOption::kDisplay);
 }
 

@@ -121,11 +121,11 @@ class PushButtonDialog : public ControlDialog {
       std::memcpy(name, panel().at(P::CTL8_KEY_NAME), sizeof name);
       const std::int16_t rc = model::QVE_KEQV_CHECK(key_, menuElement(), items_.control, name);
       if (rc != 0) {
-        setText(panel().fixed().MESSAGE_TEXT,
-                rc == model::kNotAvailable ? "Keyboard Equivelent is already used - you  should select another..."
-                                           : "Keyboard Equivelent is just plain invalid - please select another...");
-        const char box[2] = {'1', '0'};  // the exclamation icon and an OK button
-        std::memcpy(&panel().fixed().MESSAGE_DESTINATION, box, sizeof box);
+        // The exclamation icon and an OK button.
+        panel().messageBox(rc == model::kNotAvailable
+                               ? "Keyboard Equivelent is already used - you  should select another..."
+                               : "Keyboard Equivelent is just plain invalid - please select another...",
+                           '1', '0');
       }
     }
     setOn(2, items_.switched[0] == 'Y');

@@ -92,8 +92,7 @@ class Translation {
     loadedOf(field) = t_.bytes(itemOf(field));
   }
   void tell(std::string_view text) const {
-    setText(t_.fixed().MESSAGE_TEXT, text);
-    t_.fixed().MESSAGE_DESTINATION = kMessageBox;
+    t_.message(text, kMessageBox);
   }
   bool emptyPrimary(std::int32_t slot) const { return s_.CELLS[slot - 1].LENGTH == 0; }
 
@@ -286,14 +285,12 @@ class Translation {
         if (name(l) == entered) problem = "Duplicate ...";
       if (problem.empty()) problem = languageNameProblem(panel, entered);
       if (!problem.empty()) {
-        setText(a.fixed().MESSAGE_TEXT, problem);
-        a.fixed().MESSAGE_DESTINATION = kMessageBox;
+        a.message(problem, kMessageBox);
         continue;
       }
       model::StringKey key = model::stringKey(model::kClassTitle, 1, languages() + 1);
       if (model::QVE_STRING_PUT(h_, s_, p_, key, entered + "Title?") != model::kDone) {
-        setText(a.fixed().MESSAGE_TEXT, "The panel has no room left for another language.");
-        a.fixed().MESSAGE_DESTINATION = kMessageBox;
+        a.message("The panel has no room left for another language.", kMessageBox);
         continue;
       }
       setText(h_.LANGUAGE_NAMES[languages() - 1], entered);

@@ -190,9 +190,7 @@ void EditorMain::createProfile() {
 void EditorMain::showBox(std::string_view title, std::string_view text) {
   main_.fill(QVEMAIN::E__EXTRA_STRING_001, '\0');
   main_.put(QVEMAIN::E__EXTRA_STRING_001, title, 1, '\0');
-  main_.put(QVEMAIN::QVEMAIN_MESSAGE_TEXT, text);
-  const char digits[2] = {'0', '0'};
-  std::memcpy(&main_.fixed().MESSAGE_DESTINATION, digits, sizeof digits);
+  main_.messageBox(text, '0', '0');
 }
 
 void EditorMain::onEvent(std::int16_t event) {

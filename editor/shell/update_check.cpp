@@ -58,8 +58,7 @@ void UpdateCheck::now() {
   const std::optional<VersionPage> page = readVersionPage(reply.bytes);
   if (!page) return;
   if (page->date == lastFound) {
-    main_.put(QVEMAIN::QVEMAIN_MESSAGE_TEXT, "GUI Quorvel is Up To Date! ");
-    main_.fixed().MESSAGE_DESTINATION = QVEMAIN::QVEMAIN_MESSAGE_BAR_SILENT;
+    main_.message("GUI Quorvel is Up To Date! ", QVEMAIN::QVEMAIN_MESSAGE_BAR_SILENT);
     return;
   }
   if (lastFound == kUnknown) {
@@ -77,10 +76,8 @@ void UpdateCheck::notify(const VersionPage& page) {
   const std::string text = std::string("A newer version is available: ") + kCarriageReturn + "It is classified as: " +
                            page.classification + kCarriageReturn + "Do you want to visit the web page" +
                            kCarriageReturn + "at this time ? " + kCarriageReturn;
-  main_.put(QVEMAIN::QVEMAIN_MESSAGE_TEXT, text);
   // The two digits of the box: icon 2 (a question), buttons 4 (Yes and No).
-  const char digits[2] = {'2', '4'};
-  std::memcpy(&main_.fixed().MESSAGE_DESTINATION, digits, sizeof digits);
+  main_.messageBox(text, '2', '4');
 }
 
 void UpdateCheck::accepted() {

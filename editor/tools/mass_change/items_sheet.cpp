@@ -213,13 +213,11 @@ class Sheet {
   bool refused() {
     for (const ColourGroup& g : kGroups)
       if (on(*g.impose) && !state().colours[static_cast<std::size_t>(&g - kGroups)].chosen) {
-        d_.put(P::QXCHG2_MESSAGE_TEXT, "Choose a colour with Select for each Impose, or choose Leave.");
-        d_.setNumber(P::QXCHG2_MESSAGE_DESTINATION, 10);
+        d_.message("Choose a colour with Select for each Impose, or choose Leave.", 10);
         return true;
       }
     if (on(P::XCHG2_FONT_IMPOSE) && !state().fontChosen) {
-      d_.put(P::QXCHG2_MESSAGE_TEXT, "Choose a font with Select Font, or choose another font option.");
-      d_.setNumber(P::QXCHG2_MESSAGE_DESTINATION, 10);
+      d_.message("Choose a font with Select Font, or choose another font option.", 10);
       return true;
     }
     return false;
