@@ -124,13 +124,11 @@ std::unique_ptr<ClipBuffer> builtBlock(const ClipboardCall& call) {
   if (!anyMarked(call)) return nullptr;
   const model::PanelRecords& m = call.model;
   std::int32_t size = 0;
-  model::QVE_CALC_CLIP_SIZE(*m.file, *m.header, *m.cells, *m.pool, *m.controls, *m.definitions, *m.heap, *m.pages,
-                            *m.menus, size);
+  model::withRecords(m, model::QVE_CALC_CLIP_SIZE, size);
   if (size <= 0) return nullptr;
   auto buffer = std::make_unique<ClipBuffer>(*call.design, size);
   if (!*buffer) return nullptr;
-  const std::int16_t rc = model::QVE_COPY_TO_CLIP(*m.file, *m.header, *m.cells, *m.pool, *m.controls,
-                                                  *m.definitions, *m.heap, *m.pages, *m.menus, buffer->bytes());
+  const std::int16_t rc = model::withRecords(m, model::QVE_COPY_TO_CLIP, buffer->bytes());
   trace().line("Clipboard block built (Size/Rc)", TraceValue::number(size), TraceValue::number(rc));
   if (rc != model::kDone) return nullptr;
   return buffer;
@@ -157,8 +155,7 @@ void insertBlock(const ClipboardCall& call, std::span<const std::uint8_t> data, 
   // The automatic ids start again from the panel's highest.
   static model::EventIdCounters counters;
   counters = {};
-  model::QVE_GVNT_POINT(*m.file, *m.header, *m.cells, *m.pool, *m.controls, *m.definitions, *m.heap, *m.pages,
-                        *m.menus, counters);
+  model::withRecords(m, model::QVE_GVNT_POINT, counters);
   const std::int16_t rc = model::pasteControlsWhole(m, data, point);
   trace().line("Clipboard block inserted (Size/Rc)", TraceValue::number(static_cast<std::int64_t>(data.size())),
                TraceValue::number(rc));

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "editor/design/window/design_context.h"
+#include "editor/dialogs/font_effects.h"
 #include "editor/model/control_colours.h"
 #include "editor/model/control_table.h"
 #include "editor/model/font_choice.h"
@@ -164,12 +165,11 @@ class Styling {
   }
 
   void fontEffects() const {
-    if (c_.fontEffects == nullptr) return;
     for (int n = 1; n <= count(); ++n) {
       model::ControlRecord& r = at(n);
       if (!marked(n)) continue;
       model::QVE_DEL_FONT_HANDLE(r.FONT_ENTRY);
-      c_.fontEffects(&r.FONT_ENTRY);
+      QVE_FEFF(&r.FONT_ENTRY);
       showFont(r);
       update(n);
     }
@@ -224,17 +224,6 @@ class Styling {
 };
 
 }  // namespace
-
-bool isStyleEvent(std::int16_t event) {
-  switch (event) {
-    case kTextColour: case kFontSelector: case kDefaultFont: case kBackColour: case kWindowsColours:
-    case kContextFont: case kContextBack: case kContextText: case kContextEffects: case kContextDefaultFont:
-    case kContextWindowsText: case kContextWindowsBack:
-      return true;
-    default:
-      return false;
-  }
-}
 
 void styleCommand(const StyleCall& call) { Styling(call).run(); }
 

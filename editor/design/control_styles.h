@@ -17,11 +17,7 @@ struct StyleCall {
   DesignRecord* design;
   std::int32_t designWindow;   // told of every changed control
   std::int32_t owner;          // of the boxes
-  void (*fontEffects)(model::FontEntry* font);  // the font effects dialog; null: not there
 };
-
-// Whether the event is one of these commands.
-bool isStyleEvent(std::int16_t event);
 
 // Carries it out on the marked controls; a context event marks its control alone first.
 void styleCommand(const StyleCall& call);

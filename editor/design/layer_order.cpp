@@ -26,8 +26,6 @@ void dropBrush(model::ColorSlot& slot) {
 
 }  // namespace
 
-bool isLayerEvent(std::int16_t event) { return event >= kSendBack && event <= kBringFrontmost; }
-
 bool layerMove(const model::PanelRecords& m, DesignRecord& design, std::int16_t event) {
   const int n = design.DR_DESIGN_STATE.DS_CONTROL_INDEX;
   if (!model::isControl(*m.header, n)) return false;
@@ -43,7 +41,7 @@ bool layerMove(const model::PanelRecords& m, DesignRecord& design, std::int16_t 
   }
   designTrace().line("Layer move (Event/Control/Key)", TraceValue::number(event), TraceValue::number(n),
                      TraceValue::number(key));
-  model::QVE_SORT(*m.file, *m.header, *m.cells, *m.pool, *m.controls, *m.definitions, *m.heap, *m.pages, *m.menus);
+  model::withRecords(m, model::QVE_SORT);
   return true;
 }
 

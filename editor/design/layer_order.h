@@ -10,9 +10,6 @@
 
 namespace qv::design {
 
-// Send Back, Send Way Back, Bring Forward and Bring Frontmost.
-bool isLayerEvent(std::int16_t event);
-
 // Control DS-CONTROL-INDEX marked alone, its key changed and the table sorted again; false when
 // the index names no control.
 bool layerMove(const model::PanelRecords& m, DesignRecord& design, std::int16_t event);

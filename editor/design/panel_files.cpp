@@ -85,8 +85,7 @@ namespace {
 
 void callSave(const BoundPanel& b) {
   const model::PanelRecords& r = b.model;
-  generator::QVE_SAVE(*r.file, *r.header, *r.cells, *r.pool, *r.controls, *r.definitions, *r.heap, *r.pages,
-                      *r.menus, b.design->NAMED_COLOR_TABLE);
+  model::withRecords(r, generator::QVE_SAVE, b.design->NAMED_COLOR_TABLE);
 }
 
 }  // namespace
@@ -215,8 +214,7 @@ void PanelFiles::startNew() {
   takeProfileFolders();
   r.file->PFB_SAVE_MODE = model::kOperationNewPanel;
   std::memset(r.file->PFB_IN_USE_WARNING, ' ', sizeof r.file->PFB_IN_USE_WARNING);
-  reader::QVE_LOAD(*r.file, *r.header, *r.cells, *r.pool, *r.controls, *r.definitions, *r.heap, *r.pages, *r.menus,
-                   b.design->NAMED_COLOR_TABLE);
+  model::withRecords(r, reader::QVE_LOAD, b.design->NAMED_COLOR_TABLE);
   settleDesignState();
   r.file->PFB_LANGUAGE = 1;
 }

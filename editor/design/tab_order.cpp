@@ -138,8 +138,7 @@ void TabOrder::run() {
   }
   if (reset) model::resetPhysicalOrder(m_);
   // The table takes the new order, which the copybook's control entries follow.
-  model::QVE_SORT(*m_.file, *m_.header, *m_.cells, *m_.pool, *m_.controls, *m_.definitions, *m_.heap, *m_.pages,
-                  *m_.menus);
+  model::withRecords(m_, model::QVE_SORT);
   dialog_.show(DisplayOption::kClose);
   state.DS_TAB_ORDER_EVENT = 0;
   designImage().P2_MODAL_SWITCH = modal;

@@ -46,8 +46,6 @@ void repaint(const model::PanelRecords& panel, std::int32_t window) {
 
 }  // namespace
 
-bool isWindowColourEvent(std::int16_t event) { return event == kChooseColour || event == kWindowsColour; }
-
 void windowColour(std::int16_t event, const model::PanelRecords& panel, std::int32_t window, std::int32_t owner) {
   model::PanelHeaderRecord& h = *panel.header;
   model::ColorSlot colour = kNone;

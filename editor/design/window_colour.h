@@ -9,9 +9,6 @@
 
 namespace qv::design {
 
-// Whether the event is one of the two commands.
-bool isWindowColourEvent(std::int16_t event);
-
 // Carries it out on the panel and shows the design window `window` anew; `owner` owns the notice
 // of a full colour table.
 void windowColour(std::int16_t event, const model::PanelRecords& panel, std::int32_t window, std::int32_t owner);

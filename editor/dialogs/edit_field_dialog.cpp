@@ -76,6 +76,19 @@ constexpr std::int16_t kOk = 8020, kCancel = 8021, kCloseWindow = 8003, kCloseAn
 constexpr std::int16_t kTips = 7, kSpecifyValues = 8, kTest = 9;
 constexpr std::int16_t kHot = 1000, kFilled = 4000;
 
+// A field's number, its place in kFields; the events a field reports are its number after kHot (a
+// click) or kFilled (its text filled in).
+constexpr int numberOf(const Item& item) {
+  for (int n = 1; n <= kFieldCount; ++n)
+    if (kFields[n] == &item) return n;
+  return 0;
+}
+constexpr std::int16_t hot(const Item& item) { return static_cast<std::int16_t>(kHot + numberOf(item)); }
+constexpr std::int16_t filled(const Item& item) { return static_cast<std::int16_t>(kFilled + numberOf(item)); }
+bool among(std::int16_t event, std::initializer_list<std::int16_t> events) {
+  return std::find(events.begin(), events.end(), event) != events.end();
+}
+
 // The style constants of the Windows SDK the dialog offers.
 constexpr std::int32_t WS_CHILD_ = 0x40000000, WS_VISIBLE_ = 0x10000000, WS_DISABLED_ = 0x08000000;
 constexpr std::int32_t WS_BORDER_ = 0x00800000, WS_TABSTOP_ = 0x00010000;
@@ -543,18 +556,18 @@ void EditFieldDialog::writeBack() {
 void EditFieldDialog::writeFlags() {
   model::ControlRecord& r = record();
   OptionFlags f;
-  f.set(flag::kLeaving, on(18));
-  f.set(flag::kLeavingModified, on(19));
-  f.set(flag::kFull, on(20));
-  f.set(flag::kEntering, on(21));
-  f.set(flag::kNoSelect, !on(123));
-  f.set(flag::kEachSelection, r.P2_C_CONTROL_TYPE == model::kTypeComboBox && on(117));
-  f.set(flag::kNoAutoskip, !on(110));
-  f.set(flag::kBeepFull, on(122));
-  f.set(flag::kEachCharacter, on(84));
-  f.set(flag::kProtected, on(115));
-  f.set(flag::kFirstUpper, on(49));
-  f.set(flag::kOvertype, on(124));
+  f.set(flag::kLeaving, on(P::CTL1_LEAVING));
+  f.set(flag::kLeavingModified, on(P::CTL1_LEAVING_MODIFIED));
+  f.set(flag::kFull, on(P::CTL1_FULL));
+  f.set(flag::kEntering, on(P::CTL1_ENTERING));
+  f.set(flag::kNoSelect, !on(P::CTL1_SELECT_ON_FOCUS));
+  f.set(flag::kEachSelection, r.P2_C_CONTROL_TYPE == model::kTypeComboBox && on(P::CTL1_EACH_SELECTION));
+  f.set(flag::kNoAutoskip, !on(P::CTL1_AUTOSKIP));
+  f.set(flag::kBeepFull, on(P::CTL1_BEEP_FULL));
+  f.set(flag::kEachCharacter, on(P::CTL1_EACH_CHARACTER));
+  f.set(flag::kProtected, on(P::CTL1_PROTECTED));
+  f.set(flag::kFirstUpper, on(P::CTL1_FIRST_UPPER));
+  f.set(flag::kOvertype, on(P::CTL1_OVERTYPE));
   f.pack(block(), r.P2_C_FLD_PROC_OP);
   trace().line("Mask/Common Options   AFTER", TraceValue::hex(static_cast<unsigned char>(r.CTL_EDIT_OPTIONS[0])),
                TraceValue::hex(f.traced(block())));
@@ -566,27 +579,27 @@ void EditFieldDialog::writeStyles() {
   const int justify = chosen(kJustify);
   const int cases = chosen(kCases);
   r.P2_C_STYLE = StyleWord(b, WS_CHILD_ | WS_VISIBLE_)
-                     .with(on(9), ES_AUTOHSCROLL_)
+                     .with(on(P::CTL1_HORIZONTAL_SCROLL), ES_AUTOHSCROLL_)
                      .with(justify == 38, ES_CENTER_)
                      .with(justify == 39, ES_RIGHT_ | ES_MULTILINE_)
                      .with(cases == 47, ES_LOWERCASE_)
-                     .with(on(36), ES_NOHIDESEL_)
-                     .with(on(45), ES_NUMBER_)
-                     .with(on(41), ES_OEMCONVERT_)
-                     .with(on(24), ES_PASSWORD_)
-                     .with(on(116), ES_READONLY_)
+                     .with(on(P::CTL1_PERSISTENT), ES_NOHIDESEL_)
+                     .with(on(P::CTL1_NUMERIC_ONLY), ES_NUMBER_)
+                     .with(on(P::CTL1_OEMCONVERT), ES_OEMCONVERT_)
+                     .with(on(P::CTL1_PASSWORD), ES_PASSWORD_)
+                     .with(on(P::CTL1_OUTPUT_ONLY), ES_READONLY_)
                      .with(cases == 48, ES_UPPERCASE_)
-                     .with(on(35), WS_BORDER_)
-                     .with(on(114), WS_DISABLED_)
-                     .with(on(33), WS_TABSTOP_)
+                     .with(on(P::CTL1_BORDER), WS_BORDER_)
+                     .with(on(P::CTL1_PROTECTED_GRAY), WS_DISABLED_)
+                     .with(on(P::CTL1_TAB_STOP), WS_TABSTOP_)
                      .carried(r.P2_C_STYLE, kGroupStyle)
                      .word();
   r.P2_C_STYLEEX = StyleWord(b, 0)
-                       .with(on(8), WS_EX_TOPMOST_)
-                       .with(on(22), WS_EX_LTRREADING_)
-                       .with(on(23), WS_EX_RTLREADING_)
-                       .with(on(40), WS_EX_STATICEDGE_)
-                       .with(on(34), WS_EX_CLIENTEDGE_)
+                       .with(on(P::CTL1_ON_TOP), WS_EX_TOPMOST_)
+                       .with(on(P::CTL1_LEFT_TO_RIGHT), WS_EX_LTRREADING_)
+                       .with(on(P::CTL1_RIGHT_TO_LEFT), WS_EX_RTLREADING_)
+                       .with(on(P::CTL1_STATIC_EDGE), WS_EX_STATICEDGE_)
+                       .with(on(P::CTL1_SUNKEN), WS_EX_CLIENTEDGE_)
                        .word();
   trace().line("Style/Extended Style AFTER", TraceValue::hex(static_cast<std::uint32_t>(r.P2_C_STYLE)),
                TraceValue::hex(static_cast<std::uint32_t>(r.P2_C_STYLEEX)));
@@ -624,19 +637,25 @@ void EditFieldDialog::specifyValues() {
 
 void EditFieldDialog::handle(std::int16_t event) {
   const Kind k = kind();
-  if (event == kHot + 1 || event == kHot + 2 || event == kHot + 3 || event == kHot + 75 || event == kHot + 87)
+  if (among(event, {hot(P::CTL1_NUMERIC), hot(P::CTL1_NON_NUMERIC), hot(P::CTL1_HEXADECIMAL), hot(P::CTL1_SYMBOLIC),
+                    hot(P::CTL1_DATE_TIME)}))
     dataTypeRules();
-  if ((event == kHot + 4 || event == kHot + 5 || event == kFilled + 5) && k == Kind::Numeric) numericPicture();
-  if (event == kHot + 4 && k == Kind::Symbolic) symbolicPicture();
-  if (event >= kHot + 27 && event <= kHot + 30) valueFieldRule();
-  if ((event >= kHot + 113 && event <= kHot + 116) || event == kHot + 25) protectionRules();
-  if ((event == kHot + 6 || event == kFilled + 6) && (k == Kind::NonNumeric || k == Kind::Hexadecimal))
+  if (among(event, {hot(P::CTL1_INTEGER_DIGITS), hot(P::CTL1_DECIMAL_DIGITS), filled(P::CTL1_DECIMAL_DIGITS)}) &&
+      k == Kind::Numeric)
+    numericPicture();
+  if (event == hot(P::CTL1_INTEGER_DIGITS) && k == Kind::Symbolic) symbolicPicture();
+  if (among(event, {hot(P::CTL1_LOW_VALUE), hot(P::CTL1_SPACE), hot(P::CTL1_ZERO), hot(P::CTL1_CUSTOM_VALUE)}))
+    valueFieldRule();
+  if (among(event, {hot(P::CTL1_UNPROTECTED), hot(P::CTL1_PROTECTED_GRAY), hot(P::CTL1_PROTECTED),
+                    hot(P::CTL1_OUTPUT_ONLY), hot(P::CTL1_VALIDATED)}))
+    protectionRules();
+  if (among(event, {hot(P::CTL1_BYTES), filled(P::CTL1_BYTES)}) && (k == Kind::NonNumeric || k == Kind::Hexadecimal))
     characterPicture();
-  if (event == kHot + 68 || event == kHot + 69) signRules();
+  if (among(event, {hot(P::CTL1_SIGN_NEGATIVE), hot(P::CTL1_SIGN_POSITIVE)})) signRules();
   if ((event >= 1001 && event <= 1999) || (event >= 3001 && event <= 4999) || event == kOk) pictureOfKind();
   if (event == kTest) testMask();
   if (event == kOk) confirm();
-  if (event == kHot + 25) validatedChanged();
+  if (event == hot(P::CTL1_VALIDATED)) validatedChanged();
   if (event == kTips) showTips();
   if (event == kSpecifyValues) specifyValues();
   // The close box and close-and-stop end the dialog as Cancel does, so that a program told to stop can.

@@ -41,7 +41,8 @@ class EditFieldDialog : public ControlDialog {
   void handle(std::int16_t event) override;
 
   // The sheet's fields.
-  bool on(int n) const { return panel().flag(field(n)) == '1'; }
+  bool on(int n) const { return on(field(n)); }
+  bool on(const copybook::Item& item) const { return panel().flag(item) == '1'; }
   void set(int n, bool value) const { panel().setFlag(field(n), value ? '1' : '0'); }
   // Turned off (or cleared) and disabled, or enabled.
   void close(int n) const;

@@ -55,7 +55,7 @@ int arrayOf(const model::ControlRecord& r) {
 
 class FieldOrder {
  public:
-  FieldOrder(const ModelPointers& m, std::vector<Field> fields)
+  FieldOrder(const model::PanelRecords& m, std::vector<Field> fields)
       : m_(m), fields_(std::move(fields)), d_(P::kAreas), left_(kRows), right_(kRows) {}
   void run();
 
@@ -71,7 +71,7 @@ class FieldOrder {
   }
   void renumber();
 
-  ModelPointers m_;
+  model::PanelRecords m_;
   std::vector<Field> fields_;
   CompiledPanel d_;
   ListColumn left_, right_;
@@ -154,7 +154,7 @@ void FieldOrder::renumber() {
     if (at == target) continue;
     model::StringKey key = model::stringKey(model::kClassFieldHelp, target);
     key.LANGUAGE = static_cast<std::uint16_t>(at);  // the second number of the exchange
-    model::QVE_STRING_SWAP(h, *m_.strings, *m_.pool, key);
+    model::QVE_STRING_SWAP(h, *m_.cells, *m_.pool, key);
     std::swap(holds[static_cast<std::size_t>(at)], holds[static_cast<std::size_t>(target)]);
   }
   ordrTrace().line("Fields renumbered       (Count)    ", TraceValue::number(next - 1));

@@ -21,7 +21,7 @@ namespace P = PQVETIPS;
 static_assert(P::TIPS_TEXT.area == 4 && P::TIPS_TEXT.length == 255);
 static_assert(P::PQVETIPS_OK == 2 && P::PQVETIPS_CANCEL == 1);
 
-ModelPointers remembered{};
+model::PanelRecords remembered{};
 
 ProgramTrace& tipsTrace() {
   static ProgramTrace trace = editorTrace("QVE-TIPS");
@@ -35,7 +35,7 @@ void editTip(std::int16_t field, char (&working)[kTipTextLength]) {
   model::PanelHeaderRecord& h = *remembered.header;
   const int number = std::abs(static_cast<int>(field));
   model::StringKey key = model::stringKey(model::kClassFieldHelp, number);
-  model::QVE_STRING_GET(h, *remembered.strings, *remembered.pool, key, std::span<char>(working, sizeof working - 1));
+  model::QVE_STRING_GET(h, *remembered.cells, *remembered.pool, key, std::span<char>(working, sizeof working - 1));
   CompiledPanel d(P::kAreas);
   d.put(P::TIPS_TEXT, std::string(working, strnlen(working, sizeof working)));
   tipsTrace().line("Tooltip of field        (Field)    ", TraceValue::number(number));
@@ -45,7 +45,7 @@ void editTip(std::int16_t field, char (&working)[kTipTextLength]) {
     if (event != P::PQVETIPS_OK) continue;
     const std::string tip = withoutTrailing(beforeGap(d.bytes(P::TIPS_TEXT), 7));
     key = model::stringKey(model::kClassFieldHelp, number);
-    if (model::QVE_STRING_PUT(h, *remembered.strings, *remembered.pool, key, tip) != model::kDone) {
+    if (model::QVE_STRING_PUT(h, *remembered.cells, *remembered.pool, key, tip) != model::kDone) {
       QVE_XMSG(messageLines("The panel has no room left for this tooltip.",
                                           "Shorten it, or press Cancel to leave the tooltip as it was."));
       continue;

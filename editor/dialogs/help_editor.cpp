@@ -43,7 +43,7 @@ constexpr char kHidden = 'I';
 constexpr std::string_view kNone = "None";
 constexpr std::string_view kOk = "00";
 
-ModelPointers remembered{};
+model::PanelRecords remembered{};
 
 bool digitsOnly(std::string_view s) { return !s.empty() && digitsValue(s).has_value(); }
 
@@ -55,7 +55,7 @@ std::string textBefore(const char* bytes, std::size_t n) {
 
 class HelpEditor {
  public:
-  HelpEditor(const ModelPointers& m, HelpEditRequest& request) : m_(m), request_(request), item_(m, request), d_(P::kAreas) {}
+  HelpEditor(const model::PanelRecords& m, HelpEditRequest& request) : m_(m), request_(request), item_(m, request), d_(P::kAreas) {}
 
   void run() {
     HelpItem::settleCounter(*m_.header);
@@ -321,7 +321,7 @@ class HelpEditor {
     }
   }
 
-  const ModelPointers& m_;
+  const model::PanelRecords& m_;
   HelpEditRequest& request_;
   HelpItem item_;
   CompiledPanel d_;

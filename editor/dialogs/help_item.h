@@ -16,7 +16,7 @@ constexpr int kHighestHelpNumber = 9999;  // the four digits of a help record's 
 
 class HelpItem {
  public:
-  HelpItem(const ModelPointers& m, const HelpEditRequest& request) : m_(m), r_(request) {}
+  HelpItem(const model::PanelRecords& m, const HelpEditRequest& request) : m_(m), r_(request) {}
 
   bool isPanel() const { return r_.CONTROL <= 0 && r_.ELEMENT <= 0; }
   bool isControl() const { return r_.CONTROL > 0; }
@@ -40,7 +40,7 @@ class HelpItem {
  private:
   std::int16_t& storedNumber();
 
-  const ModelPointers& m_;
+  const model::PanelRecords& m_;
   const HelpEditRequest& r_;
 };
 

@@ -13,6 +13,7 @@
 #include "editor/dialogs/help_editor.h"
 #include "editor/dialogs/menu_item_dialog.h"
 #include "editor/dialogs/menu_tree.h"
+#include "editor/dialogs/model_dialogs.h"
 #include "editor/dialogs/panels/PQVEMNU1.h"
 #include "editor/model/clipboard_entries.h"
 #include "editor/model/clipboard_transfer.h"
@@ -39,19 +40,6 @@ constexpr std::string_view kBelow = "MOVE BELOW - DOUBLECLICK TARGET...";
 constexpr std::string_view kFormat = "QVMENU0 ";
 constexpr std::int32_t kSeparatorFlag = 0x800;
 
-// The model's records the dialog works on.
-struct MenuModel {
-  model::PanelFileBlock& file;
-  model::PanelHeaderRecord& header;
-  model::StringPointerTable& strings;
-  model::StringTextPool& pool;
-  model::ControlTable& controls;
-  model::ControlDefinitionArea& definitions;
-  model::ControlHeap& heap;
-  model::PropertySheetPageTable& pages;
-  model::MenuTable& menus;
-};
-
 // The menu as the dialog found it: the table, the strings, the header's counters and every
 // control's link to its menu, taken before the first change.
 struct MenuCopy {
@@ -62,7 +50,7 @@ struct MenuCopy {
 
 class MenuEditor {
  public:
-  MenuEditor(const MenuModel& m, char kind, std::int16_t first, std::int16_t owner)
+  MenuEditor(const DialogRecords& m, char kind, std::int16_t first, std::int16_t owner)
       : m_(m), kind_(kind), first_(first < 1 ? 1 : first), owner_(owner) {}
 
   bool copy() {
@@ -522,7 +510,7 @@ class MenuEditor {
     return true;
   }
 
-  MenuModel m_;
+  DialogRecords m_;
   char kind_;
   int first_;
   std::int16_t owner_;
@@ -539,7 +527,7 @@ class MenuEditor {
 
 namespace {
 
-void runMenuEditor(const qv::dialogs::MenuModel& m, char* result, char kind, std::int16_t first, std::int16_t owner) {
+void runMenuEditor(const qv::dialogs::DialogRecords& m, char* result, char kind, std::int16_t first, std::int16_t owner) {
   *result = qv::dialogs::kMenuEditorOpen;
   // The automatic ids start again from the panel's highest.
   static qv::model::EventIdCounters counters;

@@ -6,22 +6,10 @@
 
 #include <cstdint>
 
+#include "editor/model/current_panel.h"
 #include "editor/model/panel_model.h"
 
 namespace qv::dialogs {
-
-// The nine records of the model, in the order the whole-model programs receive them.
-struct ModelPointers {
-  model::PanelFileBlock* file;
-  model::PanelHeaderRecord* header;
-  model::StringPointerTable* strings;
-  model::StringTextPool* pool;
-  model::ControlTable* controls;
-  model::ControlDefinitionArea* definitions;
-  model::ControlHeap* heap;
-  model::PropertySheetPageTable* pages;
-  model::MenuTable* menus;
-};
 
 // The same records by reference, for a program that holds them while its dialog runs.
 struct DialogRecords {

@@ -33,7 +33,7 @@ std::string twoDigits(int n) { return std::string{static_cast<char>('0' + n / 10
 
 class PageSequence {
  public:
-  explicit PageSequence(const ModelPointers& m) : m_(m), d_(P::kAreas), current_(kPages), placed_(kPages) {}
+  explicit PageSequence(const model::PanelRecords& m) : m_(m), d_(P::kAreas), current_(kPages), placed_(kPages) {}
   void run();
 
  private:
@@ -45,7 +45,7 @@ class PageSequence {
   void moveAcross();
   bool renumber();
 
-  ModelPointers m_;
+  model::PanelRecords m_;
   CompiledPanel d_;
   ListColumn current_, placed_;
 };
@@ -83,13 +83,13 @@ bool PageSequence::renumber() {
   // Every title is stored before any control moves, so that a refusal changes nothing.
   std::vector<std::string> before;
   for (int k = 1; k <= static_cast<int>(moves.size()); ++k)
-    before.push_back(model::stringText(h, *m_.strings, *m_.pool, model::kClassPageTitle, k));
+    before.push_back(model::stringText(h, *m_.cells, *m_.pool, model::kClassPageTitle, k));
   for (std::size_t k = 0; k < moves.size(); ++k) {
     model::StringKey key = model::stringKey(model::kClassPageTitle, static_cast<int>(k + 1));
-    if (model::QVE_STRING_PUT(h, *m_.strings, *m_.pool, key, moves[k].title) == model::kDone) continue;
+    if (model::QVE_STRING_PUT(h, *m_.cells, *m_.pool, key, moves[k].title) == model::kDone) continue;
     for (std::size_t j = 0; j < k; ++j) {
       model::StringKey back = model::stringKey(model::kClassPageTitle, static_cast<int>(j + 1));
-      model::QVE_STRING_PUT(h, *m_.strings, *m_.pool, back, before[j]);
+      model::QVE_STRING_PUT(h, *m_.cells, *m_.pool, back, before[j]);
     }
     QVE_XMSG(messageLines("The panel has no room left for the title of page " + std::to_string(k + 1) +
                                             ": the pages keep their order.",
@@ -113,7 +113,7 @@ bool PageSequence::renumber() {
 
 void PageSequence::run() {
   for (int n = 1; n <= pageCount(); ++n) {
-    const std::string title = model::stringText(*m_.header, *m_.strings, *m_.pool, model::kClassPageTitle, n);
+    const std::string title = model::stringText(*m_.header, *m_.cells, *m_.pool, model::kClassPageTitle, n);
     current_.append({true, false, twoDigits(n) + " " + title, n});
   }
   for (;;) {

@@ -48,8 +48,7 @@ std::int16_t pasteControlsWhole(const PanelRecords& p, std::span<const std::uint
   kept.keep(p.heap);
   kept.keep(p.pages);
   kept.keep(p.menus);
-  const std::int16_t rc = QVE_PASTE_FROM_CLIP(*p.file, *p.header, *p.cells, *p.pool, *p.controls, *p.definitions,
-                                              *p.heap, *p.pages, *p.menus, block, point);
+  const std::int16_t rc = withRecords(p, QVE_PASTE_FROM_CLIP, block, point);
   if (rc == kDone) return rc;
   kept.putBack();
   program().line("Paste refused, panel kept (Rc/Size)", TraceValue::number(rc),

@@ -7,16 +7,19 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "editor/base/editor_title.h"
+#include "editor/controller/editing_session.h"
 #include "editor/design/recent_captions.h"
+#include "editor/design/window/design_window.h"
 #include "editor/dialogs/known_profiles.h"
 #include "editor/dialogs/model_panels.h"
 #include "editor/dialogs/profile_dialog.h"
 #include "editor/dialogs/profile_selector.h"
 #include "editor/shell/design_window_class.h"
 #include "editor/shell/editor_trace.h"
-#include "editor/shell/later_programs.h"
 #include "editor/shell/panels/ASPLASH.h"
 #include "editor/shell/panels/QVEMAIN.h"
+#include "editor/tools/help_generator/help_generator.h"
+#include "editor/tools/mass_change/mass_change.h"
 #include "floor/command_tail.h"
 #include "floor/message_boxes.h"
 #include "runtime/entries/win.h"
@@ -127,7 +130,7 @@ void EditorMain::callEditingController(std::int16_t operation) {
   session_.SESSION_OPERATION = operation;
   traceOperation("Calling QVE-EDIT (Op/Stat)", session_);
   session_.SESSION_WINDOW = static_cast<std::int32_t>(main_.fixed().HWND);
-  laterPrograms().editingController(&session_, &profile_, &main_.fixed().X_POSITION);
+  design::editingSession(&session_, &profile_, &main_.fixed().X_POSITION);
   buildTitle();
   applyTitle();
   refreshRecent();
@@ -211,10 +214,11 @@ void EditorMain::onEvent(std::int16_t event) {
     case QVEMAIN::QVEMAIN_MENU_PROFILE_NEW:
       return createProfile();
     case QVEMAIN::QVEMAIN_MENU_MASS_CHANGE:
-      return laterPrograms().massChange();
+      return QV2200();
     case QVEMAIN::QVEMAIN_MENU_HELP_GENERATOR:
       session_.SESSION_WINDOW = static_cast<std::int32_t>(main_.fixed().HWND);
-      return laterPrograms().helpGenerator(&session_, &profile_);
+      // The help generator reads the profile and the session block and changes neither.
+      return helpgen::QV2300(profile_, session_);
     case QVEMAIN::QVEMAIN_MENU_EDITOR_REVISION:
       return showBox("Editor Versions:", "Editor Revision " + zeroPadded(kEditorRevision, 2) + kCarriageReturn +
                                              "Loader Revision " + zeroPadded(kLoaderRevision, 2) + kCarriageReturn +
@@ -277,8 +281,7 @@ bool EditorMain::startUp() {
   for (int k = 0; k < kRecentFiles; ++k) main_.fill(recentCaption(k), '\0');
   main_.show(DisplayOption::kDisplayAndReturn);
   session_.SESSION_WINDOW = static_cast<std::int32_t>(main_.fixed().HWND);
-  if (laterPrograms().designProcedure == nullptr || !registerDesignWindowClass(laterPrograms().designProcedure))
-    return false;
+  if (!registerDesignWindowClass(design::QV_11P)) return false;
   selectProfile();
   applyTitle();
   editorMainTrace().registerOnce();

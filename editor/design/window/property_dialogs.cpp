@@ -30,14 +30,10 @@ bool confirmed(char result) { return result == 'O' || result == 'o'; }
 void pointServices(const model::PanelRecords& m, ControlDialogPrograms::ModelPoint tipsPoint) {
   static model::EventIdCounters counters;
   counters = {};
-  model::QVE_GVNT_POINT(*m.file, *m.header, *m.cells, *m.pool, *m.controls, *m.definitions, *m.heap, *m.pages,
-                        *m.menus, counters);
-  model::QVE_ESTG_POINT(*m.file, *m.header, *m.cells, *m.pool, *m.controls, *m.definitions, *m.heap, *m.pages,
-                        *m.menus);
-  model::QVE_KEQV_POINT(*m.file, *m.header, *m.cells, *m.pool, *m.controls, *m.definitions, *m.heap, *m.pages,
-                        *m.menus);
-  if (tipsPoint != nullptr)
-    tipsPoint(m.file, m.header, m.cells, m.pool, m.controls, m.definitions, m.heap, m.pages, m.menus);
+  model::withRecords(m, model::QVE_GVNT_POINT, counters);
+  model::withRecords(m, model::QVE_ESTG_POINT);
+  model::withRecords(m, model::QVE_KEQV_POINT);
+  if (tipsPoint != nullptr) model::withPointers(m, tipsPoint);
 }
 
 }  // namespace

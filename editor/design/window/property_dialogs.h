@@ -13,7 +13,8 @@
 namespace qv::design {
 
 // The dialog programs by the items they take after the working copy and its definition buffer; a
-// null program answers OK and leaves the copy unchanged. The shell fills them from the dialogs' room.
+// null program answers OK and leaves the copy unchanged, as a test that stands in for a dialog wants.
+// The controller gives the dialogs' own programs.
 struct ControlDialogPrograms {
   // The value flag, the value work area and its size, the dialog result: edit (1, 20), list box, combo box.
   using ValueDialog = void (*)(model::ControlRecord* copy, char* definition, char* valueFlag, std::uint8_t* values,

@@ -24,6 +24,7 @@ std::string padded(std::string text, std::size_t length) {
 }
 
 void item(PanelForge& f, char level, std::int16_t event, std::string_view text, std::string_view name, Shape shape) {
+  if (level == 's') return;  // a row of a control's context menu, which the design window makes
   const bool switched = shape == Shape::Switched;
   if (level == 'c') {
     f.contextItem(0, event, text, name, switched);
@@ -40,7 +41,7 @@ PanelForge describePQVEEDIT() {
   PanelForge f(PanelType::kDesign, "PQVEEDIT", padded("Panel 1", 94));
   f.position(1, 1).size(300, 200).style(kOverlappedWindow);
   f.plainImage();
-#define QV_COMMAND(level, event, text, name, command, tool, shape) item(f, level, event, text, name, Shape::shape);
+#define QV_COMMAND(level, event, text, name, handler, argument, shape) item(f, level, event, text, name, Shape::shape);
 #include "editor/design/command_list.inc"
 #undef QV_COMMAND
   for (int p = 1; p <= kPageTitles; ++p) f.extraString(padded("Page " + std::to_string(p), 50));

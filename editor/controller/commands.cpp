@@ -1,13 +1,15 @@
 // The command table's rows, made from the one list the design panel's menus are made of.
-#include "editor/design/commands.h"
+#include "editor/controller/commands.h"
 
 #include <algorithm>
 #include <iterator>
 
+#include "editor/controller/session.h"
+
 namespace qv::design {
 namespace {
 
-#define QV_COMMAND(level, event, text, name, command, tool, shape) {level, event, text, name, Command::command, tool},
+#define QV_COMMAND(level, event, text, name, handler, argument, shape) {level, event, name, &Session::handler, argument},
 constexpr CommandRow kRows[] = {
 #include "editor/design/command_list.inc"
 };

@@ -1,10 +1,13 @@
 // The control context menu's rows that open another part's dialog: the menu editor on the
 // control's own context menu, the help text and the tooltip dialog of its field, the array's
 // members marked for the Array Definition.
-#include "editor/design/context_dialogs.h"
+#include "editor/controller/context_dialogs.h"
 
 #include "editor/design/window/design_context.h"
 #include "editor/design/window/selection_commands.h"
+#include "editor/dialogs/help_editor.h"
+#include "editor/dialogs/menu_editor.h"
+#include "editor/dialogs/model_dialogs.h"
 #include "editor/model/control_records.h"
 #include "editor/model/control_table.h"
 #include "editor/model/control_types.h"
@@ -13,13 +16,11 @@
 namespace qv::design {
 namespace {
 
-constexpr std::int16_t kContextMenuRow = 8232, kHelpRow = 8241, kTipsRow = 8242, kArrayRow = 8257;
 constexpr char kControlMenu = '2';
 
 void controlMenu(const ContextDialogCall& call, int n) {
-  const SessionPrograms& p = *call.programs;
   const model::PanelRecords& r = call.model;
-  if (p.menus == nullptr || model::capabilitiesOf(model::control(*r.controls, n).P2_C_CONTROL_TYPE).CONTEXT_MENU != 'Y')
+  if (model::capabilitiesOf(model::control(*r.controls, n).P2_C_CONTROL_TYPE).CONTEXT_MENU != 'Y')
     return;
   DesignRecord& d = *call.design;
   d.DR_MENU_KIND = kControlMenu;
@@ -28,30 +29,26 @@ void controlMenu(const ContextDialogCall& call, int n) {
   d.DR_DIALOG_RESULT = 'P';
   const std::int16_t first = 1, owner = static_cast<std::int16_t>(n);
   designTrace().line("Control context menu    (Control)  ", TraceValue::number(n));
-  p.menus(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus, &d.DR_DIALOG_RESULT,
-          &d.DR_MENU_KIND, &first, &owner);
+  model::withPointers(r, QVE_MNU1, &d.DR_DIALOG_RESULT, &d.DR_MENU_KIND, &first, &owner);
 }
 
 void tooltip(const ContextDialogCall& call, int n) {
-  const SessionPrograms& p = *call.programs;
   const model::PanelRecords& r = call.model;
   std::int16_t field = static_cast<std::int16_t>(model::control(*r.controls, n).P2_C_ATTRIB_NUMB);
-  if (p.fieldTips == nullptr || p.fieldTipsPoint == nullptr || field <= 0) return;
-  p.fieldTipsPoint(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
-  p.fieldTips(&field);
+  if (field <= 0) return;
+  model::withPointers(r, QVE_TIPS_POINT);
+  QVE_TIPS(&field);
 }
 
 // The help text of a data field or push button, as the Field menu's help item edits it; the help
 // file holds it until the save, whose change hash then sees it.
 void helpText(const ContextDialogCall& call, int n) {
-  const SessionPrograms& p = *call.programs;
   const model::PanelRecords& r = call.model;
   const model::ControlRecord& c = model::control(*r.controls, n);
-  if (p.help == nullptr || p.helpPoint == nullptr || (c.P2_C_ATTRIB_NUMB <= 0 && c.P2_C_CONTROL_TYPE != model::kTypePushButton))
-    return;
-  p.helpPoint(r.file, r.header, r.cells, r.pool, r.controls, r.definitions, r.heap, r.pages, r.menus);
+  if (c.P2_C_ATTRIB_NUMB <= 0 && c.P2_C_CONTROL_TYPE != model::kTypePushButton) return;
+  model::withPointers(r, QVE_HELP_POINT);
   model::HelpEditRequest request{static_cast<std::int16_t>(n), 0, model::kHelpUnchanged};
-  p.help(&request);
+  QVE_HELP(&request);
 }
 
 // Every mark cleared, then every control of n's array marked.
@@ -63,22 +60,31 @@ void markArray(const ContextDialogCall& call, int n) {
     if (model::arrayOf(s.control(k)) == array) setMark(s, k, 'Y');
 }
 
-}  // namespace
-
-bool isContextDialogRow(std::int16_t event) {
-  return event == kContextMenuRow || event == kHelpRow || event == kTipsRow || event == kArrayRow;
+// The control of the context menu, or 0.
+int controlOf(const ContextDialogCall& call) {
+  const int n = call.design->DR_DESIGN_STATE.DS_CONTROL_INDEX;
+  return model::isControl(*call.model.header, n) ? n : 0;
 }
 
-bool contextDialogRow(const ContextDialogCall& call) {
-  const int n = call.design->DR_DESIGN_STATE.DS_CONTROL_INDEX;
-  if (!model::isControl(*call.model.header, n)) return false;
-  switch (call.event) {
-    case kContextMenuRow: controlMenu(call, n); return false;
-    case kHelpRow: helpText(call, n); return false;
-    case kTipsRow: tooltip(call, n); return false;
-    case kArrayRow: markArray(call, n); return true;
-    default: return false;
-  }
+}  // namespace
+
+void contextMenuOf(const ContextDialogCall& call) {
+  if (const int n = controlOf(call)) controlMenu(call, n);
+}
+
+void helpTextOf(const ContextDialogCall& call) {
+  if (const int n = controlOf(call)) helpText(call, n);
+}
+
+void tooltipOf(const ContextDialogCall& call) {
+  if (const int n = controlOf(call)) tooltip(call, n);
+}
+
+bool markArrayOf(const ContextDialogCall& call) {
+  const int n = controlOf(call);
+  if (n == 0) return false;
+  markArray(call, n);
+  return true;
 }
 
 }  // namespace qv::design

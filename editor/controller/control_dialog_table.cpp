@@ -1,6 +1,6 @@
-// The table of the control property dialogs the editing session calls; the list dialogs take their
-// definition buffer as bytes.
-#include "editor/shell/control_dialog_table.h"
+// The control types' property dialogs the controller gives the design-event step; the list dialogs
+// take their definition buffer as bytes.
+#include "editor/controller/control_dialog_table.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@
 #include "editor/dialogs/text_dialogs.h"
 #include "editor/dialogs/tree_view_dialog.h"
 
-namespace qv::shell {
+namespace qv::design {
 namespace {
 
 std::uint8_t* bytes(char* definition) { return reinterpret_cast<std::uint8_t*>(definition); }
@@ -37,8 +37,8 @@ void treeView(model::ControlRecord* copy, char* definition, char* result) { QVEC
 
 }  // namespace
 
-const design::ControlDialogPrograms& controlDialogPrograms() {
-  static const design::ControlDialogPrograms kDialogs{.edit = QVECTL01,
+const ControlDialogPrograms& controlDialogPrograms() {
+  static const ControlDialogPrograms kDialogs{.edit = QVECTL01,
                                                       .listBox = listBox,
                                                       .comboBox = comboBox,
                                                       .checkBox = QVECTL02,
@@ -58,4 +58,4 @@ const design::ControlDialogPrograms& controlDialogPrograms() {
   return kDialogs;
 }
 
-}  // namespace qv::shell
+}  // namespace qv::design
