@@ -289,6 +289,16 @@ TEST(HeldSettings, AServerStartedWhileTheSheetIsOpenWaitsAndThenRunsOnTheSetting
   EXPECT_EQ(server.stop(), 0);
 }
 
+// QVCONFIG /? as the administrator types it: the switch help shows, and Exit ends the tool.
+void switchHelpShownAndLeft(const std::string& program) {
+  RunningTool help("/?", program);
+  ASSERT_TRUE(help.ok());
+  const HWND shown = help.window("Command Line Switches");
+  ASSERT_NE(shown, nullptr) << "the switch help, exit " << help.exitCode(0);
+  clickButton(descendantOfClass(shown, "Button", "Exit"));
+  EXPECT_EQ(help.exitCode(), 0);
+}
+
 // Installed as a shop installs it: QVCONFIG.exe beside the running QVSERVER.exe, in the server's
 // folder. Its switch help and its sheet open while the server runs, and the server closed by its
 // window while the sheet holds the settings and a client is connected ends its process.
@@ -297,14 +307,7 @@ TEST(BesideTheServer, TheToolInTheServersFolderOpensWhileItRunsAndTheServerClose
   server.createFiles();
   ASSERT_TRUE(server.start());
   const std::string program = server.installProgram("QVCONFIG.exe");
-  {
-    RunningTool help("/?", program);
-    ASSERT_TRUE(help.ok());
-    const HWND shown = help.window("Command Line Switches");
-    ASSERT_NE(shown, nullptr) << "the switch help, exit " << help.exitCode(0);
-    clickButton(descendantOfClass(shown, "Button", "Exit"));
-    EXPECT_EQ(help.exitCode(), 0);
-  }
+  switchHelpShownAndLeft(program);
   RunningTool tool("", program);
   ASSERT_TRUE(tool.ok());
   BoxWatcher boxes(tool.processId(), IDCANCEL, true);
@@ -326,14 +329,7 @@ TEST(AdministratorsWalk, TheToolChangesTheRunningServersTitleAndOneCloseOfTheSer
   server.createFiles();
   ASSERT_TRUE(server.start());
   const std::string program = server.installProgram("QVCONFIG.exe");
-  {
-    RunningTool help("/?", program);
-    ASSERT_TRUE(help.ok());
-    const HWND shown = help.window("Command Line Switches");
-    ASSERT_NE(shown, nullptr) << "the switch help while the server runs, exit " << help.exitCode(0);
-    clickButton(descendantOfClass(shown, "Button", "Exit"));
-    EXPECT_EQ(help.exitCode(), 0);
-  }
+  switchHelpShownAndLeft(program);
   {
     RunningTool tool("", program);
     ASSERT_TRUE(tool.ok());
@@ -355,12 +351,7 @@ TEST(AdministratorsWalk, TheToolChangesTheRunningServersTitleAndOneCloseOfTheSer
   EXPECT_EQ(trimmed(r->REPLY_TITLE), "Walked Title")
       << "the server loaded the saved settings at its next minute";
 
-  const HWND main = server.mainWindow();
-  ASSERT_NE(main, nullptr);
-  SetForegroundWindow(main);
-  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == main; }, 10000)) << "the server is the active application";
-  PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(server.exitCode(20000), 0) << "one close ends the process";
+  EXPECT_EQ(server.closeOnce(), 0) << "one close ends the process";
   EXPECT_FALSE(reachable("127.0.0.1", server.port()));
 }
 

@@ -261,6 +261,15 @@ long TestServer::stop(DWORD timeoutMs) {
   }
 }
 
+long TestServer::closeOnce(DWORD timeoutMs) {
+  const HWND w = mainWindow();
+  if (w == nullptr) return -1;
+  SetForegroundWindow(w);
+  if (!waitUntil([&] { return GetForegroundWindow() == w; }, 10000)) return -1;
+  PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return exitCode(timeoutMs);
+}
+
 DWORD TestServer::processId() const { return program_ ? program_->processId() : 0; }
 
 // The main window's title becomes the console's, "GUI Quorvel Server Daemon", once it shows it.
