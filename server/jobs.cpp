@@ -393,6 +393,7 @@ void endAllJobs(Server& s) {
   if (!s.tables.allocated()) return;
   struct Process {
     std::int32_t process, thread, job, pid;
+    std::string ended;  // a running job's line when it ends by itself
   };
   std::vector<Process> all;
   ServerTables& t = s.tables;
@@ -400,18 +401,21 @@ void endAllJobs(Server& s) {
     const JobEntry& j = t.job(k);
     const std::uint32_t socket = static_cast<std::uint32_t>(j.JOB_STATUS_SOCKET);
     if (socket != 0) sendOrder(s, socket, 'S');
-    all.push_back({j.JOB_PROCESS_HANDLE, j.JOB_THREAD_HANDLE, jobNumber(s, socket), j.JOB_PROCESS_ID});
+    const std::int32_t job = jobNumber(s, socket);
+    all.push_back({j.JOB_PROCESS_HANDLE, j.JOB_THREAD_HANDLE, job, j.JOB_PROCESS_ID,
+                   "SHUTDOWN EoJ JOB#" + number9(job) + " " + std::string(untilBlank(textOf(j.JOB_PROGRAM))) +
+                       "  For " + std::string(untilBlank(textOf(j.JOB_USER_ID)))});
   }
   for (int k = 1; k <= t.launchCount(); ++k) {
     const LaunchEntry& e = t.launch(k);
     const auto side = s.launches.find(e.LNC_TICKET);
     all.push_back({e.LNC_PROCESS_HANDLE, e.LNC_THREAD_HANDLE, side == s.launches.end() ? 0 : side->second.job,
-                   e.LNC_PROCESS_ID});
+                   e.LNC_PROCESS_ID, {}});
   }
   for (int k = 1; k <= t.zombieCount(); ++k) {
     JobEntry z{};
     std::memcpy(&z, t.zombie(k), kZombieEntrySize);
-    all.push_back({z.JOB_PROCESS_HANDLE, z.JOB_THREAD_HANDLE, z.JOB_TICKET, z.JOB_PROCESS_ID});
+    all.push_back({z.JOB_PROCESS_HANDLE, z.JOB_THREAD_HANDLE, z.JOB_TICKET, z.JOB_PROCESS_ID, {}});
   }
   // One grace for all: a job told to stop closes its files and ends by itself.
   const std::int64_t until = nowMs() + kEndGraceMs;
@@ -422,6 +426,10 @@ void endAllJobs(Server& s) {
         static_cast<std::int32_t>(WAIT_OBJECT_0)) {
       logText(s, "Term Process:  JOB#" + number9(p.job) + " PID" + number9(p.pid));
       terminate(p.process);
+    } else if (!p.ended.empty()) {
+      // The log's last word on a job the shutdown ended: it closed its files and ended in time.
+      logText(s, p.ended);
+      logIfCrashed(s, p.process, p.job, p.pid);
     }
     closeHandles(p.process, p.thread);
   }

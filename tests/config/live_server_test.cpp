@@ -289,6 +289,16 @@ TEST(HeldSettings, AServerStartedWhileTheSheetIsOpenWaitsAndThenRunsOnTheSetting
   EXPECT_EQ(server.stop(), 0);
 }
 
+// QVCONFIG /? as the administrator types it: the switch help shows, and Exit ends the tool.
+void switchHelpShownAndLeft(const std::string& program) {
+  RunningTool help("/?", program);
+  ASSERT_TRUE(help.ok());
+  const HWND shown = help.window("Command Line Switches");
+  ASSERT_NE(shown, nullptr) << "the switch help, exit " << help.exitCode(0);
+  clickButton(descendantOfClass(shown, "Button", "Exit"));
+  EXPECT_EQ(help.exitCode(), 0);
+}
+
 // Installed as a shop installs it: QVCONFIG.exe beside the running QVSERVER.exe, in the server's
 // folder. Its switch help and its sheet open while the server runs, and the server closed by its
 // window while the sheet holds the settings and a client is connected ends its process.
@@ -297,14 +307,7 @@ TEST(BesideTheServer, TheToolInTheServersFolderOpensWhileItRunsAndTheServerClose
   server.createFiles();
   ASSERT_TRUE(server.start());
   const std::string program = server.installProgram("QVCONFIG.exe");
-  {
-    RunningTool help("/?", program);
-    ASSERT_TRUE(help.ok());
-    const HWND shown = help.window("Command Line Switches");
-    ASSERT_NE(shown, nullptr) << "the switch help, exit " << help.exitCode(0);
-    clickButton(descendantOfClass(shown, "Button", "Exit"));
-    EXPECT_EQ(help.exitCode(), 0);
-  }
+  switchHelpShownAndLeft(program);
   RunningTool tool("", program);
   ASSERT_TRUE(tool.ok());
   BoxWatcher boxes(tool.processId(), IDCANCEL, true);
@@ -314,6 +317,42 @@ TEST(BesideTheServer, TheToolInTheServersFolderOpensWhileItRunsAndTheServerClose
   EXPECT_EQ(server.stop(), 0) << "the server's process ends with its window";
   EXPECT_TRUE(tool.endSheet(IDOK)) << "the tool ends on OK";
   EXPECT_TRUE(boxes.seen().empty());
+}
+
+// The administrator's walk on one machine: QVSERVER.exe runs; QVCONFIG.exe, beside it in its
+// folder, shows its switch help and then its sheet; a new title typed and saved with OK reaches
+// the users at the server's next minute; and one click on the server's close box ends its
+// process, the listener with it.
+TEST(AdministratorsWalk, TheToolChangesTheRunningServersTitleAndOneCloseOfTheServersWindowEndsIt) {
+  TestServer server("qv_config_walk");
+  setText(server.settings().r1.CFG_DEFAULT_PASSWORD, "          ");  // the open default menu
+  server.createFiles();
+  ASSERT_TRUE(server.start());
+  const std::string program = server.installProgram("QVCONFIG.exe");
+  switchHelpShownAndLeft(program);
+  {
+    RunningTool tool("", program);
+    ASSERT_TRUE(tool.ok());
+    BoxWatcher boxes(tool.processId(), IDCANCEL, true);
+    ASSERT_NE(tool.sheet(), nullptr) << "the sheet while the server runs, exit " << tool.exitCode(0);
+    typeInto(tool.sheetField(kTitleField), "Walked Title");
+    EXPECT_TRUE(tool.endSheet(IDOK)) << "saved, the tool ends on OK";
+    EXPECT_TRUE(boxes.seen().empty());
+  }
+  EXPECT_EQ(trimmed(storedSettings(server.files()).r1.CFG_TITLE), "Walked Title");
+  server.setClock("202603021001");
+  RawClient tick(server.port());
+  ASSERT_TRUE(tick.askKey().has_value()) << "the server answers after its settings load";
+  RawClient c(server.port(), "127.0.0.2");
+  ASSERT_TRUE(c.secure());
+  const std::optional<server::LoginReply> r = c.login("", "          ");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(statusOf(*r), "0000");
+  EXPECT_EQ(trimmed(r->REPLY_TITLE), "Walked Title")
+      << "the server loaded the saved settings at its next minute";
+
+  EXPECT_EQ(server.closeOnce(), 0) << "one close ends the process";
+  EXPECT_FALSE(reachable("127.0.0.1", server.port()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <winsock2.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/display_number.h"
@@ -259,6 +260,44 @@ long TestServer::stop(DWORD timeoutMs) {
     const long code = program_->exitCode(spent >= timeoutMs ? 0 : std::min<DWORD>(2000, timeoutMs - spent));
     if (!program_->running() || spent >= timeoutMs) return code;
   }
+}
+
+namespace {
+
+// The point of the window's close box on the screen, found along the caption from its right end.
+std::optional<POINT> closeBox(HWND w) {
+  RECT r{};
+  GetWindowRect(w, &r);
+  const int y = r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  for (int x = r.right - 1; x > r.left; --x) {
+    if (SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return POINT{x - 4, y};
+  }
+  return std::nullopt;
+}
+
+void pressLeftButton(DWORD flags, POINT at) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+  in.mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof in);
+}
+
+}  // namespace
+
+long TestServer::closeOnce(DWORD timeoutMs) {
+  const HWND w = mainWindow();
+  if (w == nullptr) return -1;
+  SetForegroundWindow(w);
+  if (!waitUntil([&] { return GetForegroundWindow() == w; }, 10000)) return -1;
+  const std::optional<POINT> box = closeBox(w);
+  if (!box) return -1;
+  SetCursorPos(box->x, box->y);
+  if (WindowFromPoint(*box) != w) return -1;
+  pressLeftButton(MOUSEEVENTF_LEFTDOWN, *box);
+  pressLeftButton(MOUSEEVENTF_LEFTUP, *box);
+  return exitCode(timeoutMs);
 }
 
 DWORD TestServer::processId() const { return program_ ? program_->processId() : 0; }

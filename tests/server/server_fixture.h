@@ -79,6 +79,10 @@ class TestServer {
   long exitCode(DWORD timeoutMs);
   // Closes the main window as the administrator does, and waits for the end.
   long stop(DWORD timeoutMs = 20000);
+  // One click of the mouse on the main window's close box, given once the server is the active
+  // application, and no other: the exit code once the process ended within the time, -1
+  // otherwise (or when it never came to the front, or no close box was under the pointer).
+  long closeOnce(DWORD timeoutMs = 20000);
   DWORD processId() const;
 
   std::uint16_t port() const { return port_; }

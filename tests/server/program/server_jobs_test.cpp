@@ -79,6 +79,8 @@ class JobLines {
   const std::string& path() const { return dir_.path(); }
 
   // The command line of the job that wrote its file since the last call; `pid` its process id.
+  // A process id comes again once its process has ended, and its job's file then replaces the
+  // earlier one: a file counts as new by its line, which carries the launch's own ticket.
   std::string next(std::string* pid = nullptr) {
     std::string line;
     waitUntil(
@@ -87,8 +89,9 @@ class JobLines {
           const HANDLE h = FindFirstFileA((path() + "\\*.txt").c_str(), &f);
           if (h == INVALID_HANDLE_VALUE) return false;
           do {
-            if (!seen_.insert(f.cFileName).second) continue;
-            line = contentsOf(path() + "\\" + f.cFileName);
+            const std::string read = contentsOf(path() + "\\" + f.cFileName);
+            if (!seen_.insert(std::string(f.cFileName) + "\n" + read).second) continue;
+            line = read;
             if (pid != nullptr) *pid = std::string(f.cFileName).substr(0, std::string(f.cFileName).find('.'));
           } while (line.empty() && FindNextFileA(h, &f));
           FindClose(h);
@@ -562,6 +565,9 @@ TEST_F(ServerJobEnds, ShutdownWithOkEndsTheJobWithTheServer) {
   EXPECT_EQ(WaitForSingleObject(job, 10000), WAIT_OBJECT_0) << "the server's end ended its job";
   CloseHandle(job);
   EXPECT_TRUE(u.closedByJob());
+  EXPECT_EQ(server->countInLog("SHUTDOWN EoJ JOB#        1 " + std::string(kJobProgram) + "  For"), 1)
+      << "the log says the job ended with the server";
+  EXPECT_EQ(server->countInLog("Term Process:"), 0) << "it ended by itself, in time";
 }
 
 // The kill dialog acts on the job its row shows: with "Idle-15min" the one row is the table's

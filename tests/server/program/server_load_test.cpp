@@ -61,11 +61,16 @@ TEST_F(ServerLoad, ClientsThatStopInTheMiddleOfARequestNeverHoldTheLoop) {
     stalled.push_back(std::make_unique<RawClient>(server->port(), "127.0.0.1"));
     ASSERT_TRUE(stalled.back()->sendBytes(part));
   }
-  // The stalled requests are given up a few seconds on, all in one turn: the logins around that
-  // moment are served as quickly as the others.
+  // The stalled requests are given up a few seconds on, all in one turn: the logins until that
+  // turn and the one after it are served as quickly as the others.
   const DWORD start = GetTickCount();
   DWORD slowest = 0;
-  while (GetTickCount() - start < 8000) slowest = std::max(slowest, goodLogin());
+  std::size_t given = 0;
+  while (given < stalled.size() && GetTickCount() - start < 20000) {
+    slowest = std::max(slowest, goodLogin());
+    while (given < stalled.size() && stalled[given]->closedByServer(1)) ++given;
+  }
+  slowest = std::max(slowest, goodLogin());
   EXPECT_LT(slowest, 3000u) << "a good client's slowest login while 50 requests stalled";
   for (auto& c : stalled) EXPECT_TRUE(c->closedByServer(10000));
   EXPECT_TRUE(server->waitForLog(" Incomplete request from client127.0.0.1", 10000, 50));

@@ -7,7 +7,6 @@
 #include "common/fixed_text.h"
 
 #include "tests/server/server_fixture.h"
-#include "tests/support/bounded_wait.h"
 #include "tests/support/box_watcher.h"
 #include "tests/support/port_claim.h"
 #include "tests/support/raw_client.h"
@@ -117,12 +116,7 @@ TEST(ServerStart, OneCloseOfTheWindowEndsTheProcess) {
   TestServer server("qv_server_close");
   server.createFiles();
   ASSERT_TRUE(server.start());
-  const HWND main = server.mainWindow();
-  ASSERT_NE(main, nullptr);
-  SetForegroundWindow(main);
-  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == main; }, 10000)) << "the server is the active application";
-  PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(server.exitCode(20000), 0) << "one close ends the process";
+  EXPECT_EQ(server.closeOnce(), 0) << "one close ends the process";
   EXPECT_FALSE(reachable("127.0.0.1", server.port()));
 }
 
