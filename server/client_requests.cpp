@@ -13,10 +13,10 @@
 #include "runtime/entries/win.h"
 #include "server/address_records.h"
 #include "server/farm.h"
-#include "server/files/cio_entries.h"
+#include "server/files/server_files.h"
 #include "server/job_launch.h"
 #include "server/link_keys.h"
-#include "server/listeners.h"
+#include "server/connections.h"
 #include "server/log_texts.h"
 #include "server/login.h"
 #include "server/login_reply.h"
@@ -122,9 +122,7 @@ void logout(Server& s, std::uint32_t socket, const RequestBuffer&) {
 bool readApplication(Server& s, std::string_view item, files::ApplicationArea& a) {
   std::memset(&a, 0, sizeof a);
   std::memcpy(a.APP_RECORD.APP_ITEM, item.data(), 4);
-  std::memcpy(s.files.CIO_OPERATION, "06", 2);
-  files::MNU_IO(s.files, a);
-  if (std::string_view(s.files.CIO_FILE_STATUS, 2) == "00") return true;
+  if (s.files.applications(files::Operation::kRead, a) == files::FileStatus::kOk) return true;
   std::memset(&a, 0, sizeof a);
   return false;
 }
@@ -184,14 +182,6 @@ void serve(Server& s, std::uint32_t socket) {
 }
 
 }  // namespace
-
-std::int64_t nowMs() {
-  SYSTEMTIME t{};
-  FILETIME f{};
-  win::getSystemTime(serverBlock(), &t);
-  win::systemTimeToFileTime(serverBlock(), &t, &f);
-  return ((static_cast<std::int64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 10000;
-}
 
 void gatherRequest(Server& s, std::uint32_t socket) {
   const int k = s.tables.find(socket);

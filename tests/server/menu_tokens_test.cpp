@@ -72,10 +72,10 @@ TEST(MenuTokens, ALoginThatFindsTheTableFullIsRefusedAsAFullServer) {
   folder.sub("04", n);
 
   auto s = std::make_unique<Server>();
-  s->files = folder.block;
+  s->files.block = folder.block;
   files::ConsoleLogList list{};
   char refresh = 0;
-  s->log = std::make_unique<files::ServerLog>(s->files, list, refresh);
+  s->log = std::make_unique<files::ServerLog>(s->files.block, list, refresh);
   startConsole(*s);
   openFiles(*s);
   loadSettings(*s);
