@@ -443,9 +443,9 @@ void broadcastIfAsked(Server& s) {
 }
 
 
-void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request) {
-  const int k = s.tables.find(socket);
-  if (k < 3) return;
+void joinRequest(Server& s, const ClientPlace& c, const RequestBuffer& request) {
+  const int k = c.place;
+  const std::uint32_t socket = c.socket;
   const std::string address(clientAddress(s, k));
   if (!farmOn(s)) return logText(s, "Farm join refused: " + address + " joins a farm this server is not in");
   const auto& j = *reinterpret_cast<const JoinRequest*>(request.REQ_BYTES);
@@ -493,14 +493,15 @@ void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request) 
   s.farmState.broadcast = balancing(s);
 }
 
-void sendMemberList(Server& s, std::uint32_t socket, const RequestBuffer&) {
+void sendMemberList(Server& s, const ClientPlace& c, const RequestBuffer&) {
   const MemberList list = memberList(s);
-  sendRaw(s, socket, &list, sizeof list);
-  if (const int k = s.tables.find(socket); k >= 3) s.tables.side(k).replied = true;
+  sendRaw(s, c.socket, &list, sizeof list);
+  s.tables.side(c.place).replied = true;
 }
 
-void sendServerStatus(Server& s, std::uint32_t socket, const RequestBuffer&) {
-  const int k = s.tables.find(socket);
+void sendServerStatus(Server& s, const ClientPlace& c, const RequestBuffer&) {
+  const int k = c.place;
+  const std::uint32_t socket = c.socket;
   const std::string address(clientAddress(s, k));
   bool member = address == kLoopback;
   for (int n = 1; n <= kMembers && !member && farmOn(s); ++n) member = memberAddress(s, n, address);
@@ -538,7 +539,7 @@ void sendServerStatus(Server& s, std::uint32_t socket, const RequestBuffer&) {
   r.STA_RESERVED = 'N';
   sendRaw(s, socket, &r, sizeof r);
   setText(record(s).NIO_MESSAGE, "");
-  if (k >= 3) s.tables.side(k).replied = true;
+  s.tables.side(k).replied = true;
   closeClient(s, socket);
 }
 

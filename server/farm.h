@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/client_place.h"
 #include "server/farm_load.h"
 #include "server/link_records.h"
 #include "server/login_context.h"
@@ -37,9 +38,9 @@ void showFarmSeats(Server& s);
 void broadcastIfAsked(Server& s);
 
 // The client requests of the farm.
-void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request);
-void sendMemberList(Server& s, std::uint32_t socket, const RequestBuffer& request);
-void sendServerStatus(Server& s, std::uint32_t socket, const RequestBuffer& request);
+void joinRequest(Server& s, const ClientPlace& c, const RequestBuffer& request);
+void sendMemberList(Server& s, const ClientPlace& c, const RequestBuffer& request);
+void sendServerStatus(Server& s, const ClientPlace& c, const RequestBuffer& request);
 
 // Within the first-entry admission: may turn the login into a redirect ("0099").
 void routeLogin(Server& s, const LoginContext& login);

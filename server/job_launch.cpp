@@ -142,8 +142,9 @@ void launchFailed(Server& s, std::uint32_t socket, const std::string& commandLin
   if (!sendFramedOnce(s, socket, lf, sizeof lf)) closeClient(s, socket);
 }
 
-void startJob(Server& s, std::uint32_t socket, const files::ApplicationRecord& app, const Start& start) {
-  const int k = s.tables.find(socket);
+void startJob(Server& s, const ClientPlace& c, const files::ApplicationRecord& app, const Start& start) {
+  const int k = c.place;
+  const std::uint32_t socket = c.socket;
   const ConnectionEntry& connection = s.tables.connection(k);
   const LoginUser login = s.tables.side(k).login;
   const std::int32_t ticket = freshTicket(s);
@@ -201,8 +202,7 @@ void startJob(Server& s, std::uint32_t socket, const files::ApplicationRecord& a
 
 }  // namespace
 
-void launchApplication(Server& s, std::uint32_t socket, const files::ApplicationRecord& app) {
-  const int k = s.tables.find(socket);
+void launchApplication(Server& s, const ClientPlace& c, const files::ApplicationRecord& app) {
   Start start;
   start.executable = field(textOf(app.APP_EXECUTABLE));
   start.directory = field(textOf(app.APP_DIRECTORY));
@@ -223,13 +223,13 @@ void launchApplication(Server& s, std::uint32_t socket, const files::Application
     refuse(s, start, "R9");
   }
   if (!start.message) {
-    start.tail = tailFor(s, k, app);
+    start.tail = tailFor(s, c.place, app);
     if (start.directory.empty()) {
       const std::size_t slash = start.executable.rfind('\\');
       if (slash != std::string::npos) start.directory = start.executable.substr(0, slash + 1);
     }
   }
-  startJob(s, socket, app, start);
+  startJob(s, c, app, start);
 }
 
 }  // namespace qv::server

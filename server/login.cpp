@@ -97,9 +97,9 @@ void answer(Server& s, LoginContext& login) {
 
 }  // namespace
 
-void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
-  LoginContext login{s.tables.find(socket), socket, request};
-  if (login.place < 3) return;
+void login(Server& s, const ClientPlace& c, const ClientRequest& request) {
+  const std::uint32_t socket = c.socket;
+  LoginContext login{c.place, socket, request};
   ConnectionEntry& e = s.tables.connection(login.place);
   // A new login on the connection voids the tokens of the one before.
   purgeSequence(s.tables, sequenceOf(e.CON_SEQUENCE));
@@ -147,9 +147,8 @@ void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
   if (failure && side.failures >= kFailuresPerConnection) closeClient(s, socket, " Too many failed logins");
 }
 
-void refuseInsecureLogin(Server& s, std::uint32_t socket, const ClientRequest& request) {
-  LoginContext login{s.tables.find(socket), socket, request};
-  if (login.place < 3) return;
+void refuseInsecureLogin(Server& s, const ClientPlace& c, const ClientRequest& request) {
+  LoginContext login{c.place, c.socket, request};
   startReply(s);
   serverDataPass(s, login);
   setStatus(s, Reason::kInsecure);

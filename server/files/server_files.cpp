@@ -41,28 +41,27 @@ FileStatus FileCalls::settings(Operation operation, int recordNumber, ServerConf
   return answered("CFG-IO");
 }
 
-FileStatus FileCalls::applications(Operation operation, ApplicationArea& application) {
+// One keyed entry's call of an operation on its area.
+template <class Area>
+FileStatus FileCalls::keyed(Operation operation, void (&entry)(CioControlBlock&, Area&), std::string_view name,
+                            Area& area) {
   setOperation(block, operation);
-  MNU_IO(block, application);
-  return answered("MNU-IO");
+  entry(block, area);
+  return answered(name);
 }
 
-FileStatus FileCalls::users(Operation operation, UserRecord& user) {
-  setOperation(block, operation);
-  USR_IO(block, user);
-  return answered("USR-IO");
+FileStatus FileCalls::applications(Operation operation, ApplicationArea& application) {
+  return keyed(operation, MNU_IO, "MNU-IO", application);
 }
+
+FileStatus FileCalls::users(Operation operation, UserRecord& user) { return keyed(operation, USR_IO, "USR-IO", user); }
 
 FileStatus FileCalls::addresses(Operation operation, SubnetRecord& address) {
-  setOperation(block, operation);
-  SUB_IO(block, address);
-  return answered("SUB-IO");
+  return keyed(operation, SUB_IO, "SUB-IO", address);
 }
 
 FileStatus FileCalls::reserved(Operation operation, SubnetRecord& address) {
-  setOperation(block, operation);
-  SER_IO(block, address);
-  return answered("SER-IO");
+  return keyed(operation, SER_IO, "SER-IO", address);
 }
 
 void FileCalls::reads(Operation operation, ApplicationArea& application, int most, const ReadEach& each) {

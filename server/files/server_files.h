@@ -56,6 +56,8 @@ class FileCalls {
 
  private:
   FileStatus answered(std::string_view entry);
+  template <class Area>
+  FileStatus keyed(Operation operation, void (&entry)(CioControlBlock&, Area&), std::string_view name, Area& area);
 
   ProgramTrace* trace_;
 };
