@@ -15,6 +15,7 @@
 #include "config/panels/PSRCONF.h"
 #include "config/record_lists.h"
 #include "config/server_files.h"
+#include "config/tool_trace.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int main() {
   CreateDirectoryA(folder.c_str(), nullptr);
   for (const char* name : {"SERVER.DB", "SERVER.DB-journal", "SERVER.LCK"}) DeleteFileA((folder + name).c_str());
 
-  qv::config::ServerFiles files;
+  qv::config::ServerFiles files{qv::config::toolTrace()};
   files.setFolder(folder);
   qv::files::UserRecord u = qv::bench::userOf(0);
   files.users(Operation::kCreate, u);

@@ -6,7 +6,9 @@
 # the rooms its row lets it reach, of the runtime's only common, entries and records. The check
 # fails, naming each offending include, on an include that breaks these, on one that names no room,
 # on a source file that lies in no room, and on a table of program rooms that lets one reach a room
-# of the runtime it may not, or that goes round in a circle.
+# of the runtime it may not, or that goes round in a circle. In a folder of qv_one_way_folders the
+# files include each other in one direction only: the check fails on an include of a file that
+# reaches the including one again.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/rooms.cmake)
@@ -58,6 +60,7 @@ file(GLOB_RECURSE sources RELATIVE ${ROOT} ${patterns})
 list(SORT sources)
 
 set(edges "")  # "from>to" pairs of runtime rooms in one layer
+set(stems "")  # the stems of the one-way folders' files; each has its includes in files_<stem>
 foreach(source IN LISTS sources)
   qv_room_of(${source} from)
   if(from STREQUAL "")
@@ -74,6 +77,22 @@ foreach(source IN LISTS sources)
   file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" target "${line}")
+    foreach(folder IN LISTS qv_one_way_folders)
+      string(REGEX REPLACE "\\.[a-z]+$" "" fromStem "${source}")
+      string(REGEX REPLACE "\\.[a-z]+$" "" toStem "${target}")
+      string(FIND "${fromStem}" "${folder}" a)
+      string(FIND "${toStem}" "${folder}" b)
+      string(LENGTH "${folder}" n)
+      if(a EQUAL 0 AND b EQUAL 0 AND NOT fromStem STREQUAL toStem)
+        string(SUBSTRING "${fromStem}" ${n} -1 fromName)
+        string(SUBSTRING "${toStem}" ${n} -1 toName)
+        if(NOT fromName MATCHES "/" AND NOT toName MATCHES "/")
+          list(APPEND stems ${fromStem})
+          list(APPEND files_${fromStem} ${toStem})
+          set(example_${fromStem}_${toStem} "${source} includes ${target}")
+        endif()
+      endif()
+    endforeach()
     qv_room_of(${target} to)
     if(to STREQUAL "")
       list(APPEND problems "${source} includes ${target}, which lies in no room")
@@ -128,6 +147,31 @@ foreach(edge IN LISTS edges)
   if(from IN_LIST reached_${to})
     list(APPEND problems "${example_${from}_${to}}: ${to} includes ${from} again, a cycle in one layer")
   endif()
+endforeach()
+
+# In a one-way folder: an include from one file to another lies on a cycle when the other reaches
+# the first again through the folder's includes.
+list(REMOVE_DUPLICATES stems)
+foreach(stem IN LISTS stems)
+  list(REMOVE_DUPLICATES files_${stem})
+endforeach()
+foreach(stem IN LISTS stems)
+  foreach(to IN LISTS files_${stem})
+    set(reached "")
+    set(frontier ${to})
+    while(frontier)
+      list(POP_FRONT frontier at)
+      foreach(next IN LISTS files_${at})
+        if(NOT next IN_LIST reached)
+          list(APPEND reached ${next})
+          list(APPEND frontier ${next})
+        endif()
+      endforeach()
+    endwhile()
+    if(stem IN_LIST reached)
+      list(APPEND problems "${example_${stem}_${to}}, which reaches it again: the files of one folder include each other in one direction only")
+    endif()
+  endforeach()
 endforeach()
 
 list(LENGTH sources checked)

@@ -22,8 +22,9 @@ set(qv_room_display 6 runtime/display/)
 # The rooms of the programs outside QV32. room: its paths (a * stands for one folder), then REACHES
 # and the rooms it may include besides its own. Of the runtime's rooms a program reaches common,
 # entries (the declarations and the typed calls of the exported entries) and records only, and of
-# the programs' rooms only those below it.
-set(qv_program_rooms panels copybook floor base model generator dialogs design tools controller shell qvcopyc panelforge files message server client config converter legacy prescan panelconv sources wizard)
+# the programs' rooms only those below it. A path ending in .* names the files of one stem, its
+# header and its source.
+set(qv_program_rooms panels copybook floor base model generator dialogs design tools controller shell qvcopyc panelforge files message serverstate serverlinks serverlogin server client config converter legacy prescan panelconv sources wizard)
 set(qv_program_panels */panels/ editor/*/panels/ editor/*/*/panels/ server/*/panels/ converter/*/panels/ REACHES common)
 set(qv_program_copybook floor/copybook/ REACHES common)
 set(qv_program_floor floor/ REACHES common entries records)
@@ -39,7 +40,10 @@ set(qv_program_qvcopyc tools/qvcopyc/ REACHES common records copybook)
 set(qv_program_panelforge tools/panelforge/ REACHES common entries records floor base model generator design)
 set(qv_program_files server/files/ REACHES common entries records)
 set(qv_program_message server/message/ REACHES common entries records panels floor)
-set(qv_program_server server/ REACHES common entries records panels floor files)
+set(qv_program_serverstate server/address_records.* server/client_place.* server/connection_side.* server/console_fields.* server/farm_load.* server/farm_records.* server/installation.* server/link_keys.* server/link_records.* server/log_texts.* server/login_context.* server/menu_tokens.* server/server_clock.* server/server_state.* server/server_tables.* server/server_trace.* server/settings_record.* server/table_records.* server/wait_faults.* REACHES common entries records panels floor files)
+set(qv_program_serverlinks server/connections.* server/day_change.* server/farm.* server/idle_logins.* server/job_launch.* server/job_list.* server/jobs.* server/listeners.* server/login_pool.* server/login_reply.* REACHES common entries records panels floor files serverstate)
+set(qv_program_serverlogin server/admission.* server/client_requests.* server/login.* server/menu_placement.* REACHES common entries records panels floor files serverstate serverlinks)
+set(qv_program_server server/ REACHES common entries records panels floor files serverstate serverlinks serverlogin)
 set(qv_program_client client/ REACHES common entries records panels floor)
 set(qv_program_config config/ REACHES common entries records panels floor files)
 set(qv_program_converter converter/ REACHES common entries records copybook floor base model generator)
@@ -54,6 +58,10 @@ set(qv_program_side_rooms common entries records)
 
 # The folders whose sources the include check reads.
 set(qv_checked_folders common runtime floor editor tools server client config converter)
+
+# The folders whose own files (not those of their subfolders) include each other in one direction
+# only: no file includes one that reaches it again through the includes of the folder.
+set(qv_one_way_folders server/)
 
 # The paths and the reached rooms of a program room.
 function(qv_program_paths room out)
@@ -88,8 +96,24 @@ function(qv_paths_of room out)
 endfunction()
 
 # Whether a path lies in a room's path: a folder (ending in /, with * for one folder) holds what
-# lies below it, a file is itself. The length of the match measures how closely it fits.
+# lies below it, a stem ending in .* its files, a file is itself. The length of the match measures
+# how closely it fits.
 function(qv_path_fit path pattern out)
+  if(pattern MATCHES "\\.\\*$")
+    string(REGEX REPLACE "\\*$" "" stem "${pattern}")
+    string(FIND "${path}" "${stem}" at)
+    if(at EQUAL 0)
+      string(LENGTH "${stem}" n)
+      string(SUBSTRING "${path}" ${n} -1 rest)
+      if(rest MATCHES "^[a-z]+$")
+        string(LENGTH "${pattern}" n)
+        set(${out} ${n} PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+    set(${out} 0 PARENT_SCOPE)
+    return()
+  endif()
   if(NOT pattern MATCHES "/$")
     if(path STREQUAL pattern)
       string(LENGTH "${pattern}" n)

@@ -7,11 +7,12 @@
 
 #include "config/config_directory.h"
 #include "config/server_files.h"
+#include "config/tool_trace.h"
 
 namespace qv::config {
 
 struct ToolRun {
-  ServerFiles files;
+  ServerFiles files{toolTrace()};
   std::string directory = directoryField("");
   bool newInstallation = false;
 };

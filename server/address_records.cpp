@@ -1,7 +1,7 @@
 // The records of client addresses: failures, holds, derivations and garbage.
 #include "server/address_records.h"
 
-#include "server/client_requests.h"
+#include "server/server_clock.h"
 #include "server/log_texts.h"
 #include "server/server_state.h"
 

@@ -4,9 +4,8 @@
 #include <cstring>
 
 #include "common/fixed_text.h"
-#include "server/client_requests.h"
 #include "server/farm.h"
-#include "server/files/cio_entries.h"
+#include "server/files/server_files.h"
 #include "server/log_texts.h"
 #include "server/login_reply.h"
 #include "server/menu_tokens.h"
@@ -41,9 +40,7 @@ bool findAddressRecord(Server& s, std::string address, files::SubnetRecord& foun
     std::memset(&r, ' ', sizeof r);
     r.SUB_TYPE = 'N';
     setText(r.SUB_ADDRESS, address);
-    std::memcpy(s.files.CIO_OPERATION, "06", 2);
-    files::SUB_IO(s.files, r);
-    if (std::string_view(s.files.CIO_FILE_STATUS, 2) == "00") {
+    if (s.files.addresses(files::Operation::kRead, r) == files::FileStatus::kOk) {
       found = r;
       return true;
     }

@@ -12,11 +12,12 @@
 #include "common/fixed_text.h"
 #include "runtime/entries/win.h"
 #include "server/address_records.h"
+#include "server/client_place.h"
 #include "server/farm.h"
-#include "server/files/cio_entries.h"
+#include "server/files/server_files.h"
 #include "server/job_launch.h"
 #include "server/link_keys.h"
-#include "server/listeners.h"
+#include "server/connections.h"
 #include "server/log_texts.h"
 #include "server/login.h"
 #include "server/login_reply.h"
@@ -56,16 +57,12 @@ std::int32_t expectedBytes(const ConnectionEntry& e, const ConnectionSide& side)
 }
 
 // A request that cannot be served: its log line, then the close.
-void requestFailed(Server& s, std::uint32_t socket, std::string_view message) {
-  const int k = s.tables.find(socket);
-  const std::string address = k > 0 ? std::string(clientAddress(s, k)) : std::string();
-  logText(s, std::string(untilDoubleBlank(message)) + address + number9(socket));
-  closeClient(s, socket);
+void requestFailed(Server& s, const ClientPlace& c, std::string_view message) {
+  logText(s, std::string(untilDoubleBlank(message)) + std::string(clientAddress(s, c.place)) + number9(c.socket));
+  closeClient(s, c.socket);
 }
 
-void clearRequest(Server& s, std::uint32_t socket) {
-  const int k = s.tables.find(socket);
-  if (k < 3) return;
+void clearRequest(Server& s, int k) {
   ConnectionSide& side = s.tables.side(k);
   side.gathered = 0;
   side.ready = false;
@@ -85,15 +82,15 @@ bool decrypt(Server& s, int k) {
   return true;
 }
 
-void sendKeyAnswer(Server& s, std::uint32_t socket, const RequestBuffer&) {
-  record(s).NIO_SOCKET = socket;
+void sendKeyAnswer(Server& s, const ClientPlace& c, const RequestBuffer&) {
+  record(s).NIO_SOCKET = c.socket;
   s.transport.send(&s.keyAnswer, 8 + s.keyAnswer.KEY_LENGTH);
-  if (const int k = s.tables.find(socket); k >= 3) s.tables.side(k).replied = true;
+  s.tables.side(c.place).replied = true;
 }
 
 // "00000003": the session key block, wrapped with the server's public key, replaces the link's key.
-void takeSessionKey(Server& s, std::uint32_t socket, const RequestBuffer& b) {
-  const int k = s.tables.find(socket);
+void takeSessionKey(Server& s, const ClientPlace& c, const RequestBuffer& b) {
+  const int k = c.place;
   const auto& r = *reinterpret_cast<const SessionKeyRequest*>(b.REQ_BYTES);
   ConnectionEntry& e = s.tables.connection(k);
   destroyLinkKey(s, e);
@@ -107,10 +104,11 @@ void takeSessionKey(Server& s, std::uint32_t socket, const RequestBuffer& b) {
 // A logout purges the tokens of the connection's own login, whatever sequence the request names.
 // The log names the user of that login, not the ID the request carries: a connection that never
 // logged in would otherwise put any name it likes into the log.
-void logout(Server& s, std::uint32_t socket, const RequestBuffer&) {
-  const int k = s.tables.find(socket);
+void logout(Server& s, const ClientPlace& c, const RequestBuffer&) {
+  const int k = c.place;
+  const std::uint32_t socket = c.socket;
   if (s.console.detailed) {
-    const bool loggedIn = k >= 3 && s.tables.side(k).loggedIn;
+    const bool loggedIn = s.tables.side(k).loggedIn;
     const std::string user =
         loggedIn ? std::string(untilBlank(textOf(s.tables.side(k).login.LOGIN_USER))) : "(not logged in)";
     logText(s, "Logout Requested " + user + " On " + std::string(untilBlank(clientAddress(s, k))) + " via Socket" +
@@ -122,17 +120,16 @@ void logout(Server& s, std::uint32_t socket, const RequestBuffer&) {
 bool readApplication(Server& s, std::string_view item, files::ApplicationArea& a) {
   std::memset(&a, 0, sizeof a);
   std::memcpy(a.APP_RECORD.APP_ITEM, item.data(), 4);
-  std::memcpy(s.files.CIO_OPERATION, "06", 2);
-  files::MNU_IO(s.files, a);
-  if (std::string_view(s.files.CIO_FILE_STATUS, 2) == "00") return true;
+  if (s.files.applications(files::Operation::kRead, a) == files::FileStatus::kOk) return true;
   std::memset(&a, 0, sizeof a);
   return false;
 }
 
 // A token, sent in place of a code, asks to launch its entry: it must belong to the login of this
 // connection, and a lookup voids the login's other tokens.
-void launchRequest(Server& s, std::uint32_t socket, const RequestBuffer& b) {
-  const int k = s.tables.find(socket);
+void launchRequest(Server& s, const ClientPlace& c, const RequestBuffer& b) {
+  const int k = c.place;
+  const std::uint32_t socket = c.socket;
   const ClientRequest& r = asRequest(b);
   MenuToken token;
   std::memcpy(&token, r.REQ_CODE, sizeof token);
@@ -145,7 +142,7 @@ void launchRequest(Server& s, std::uint32_t socket, const RequestBuffer& b) {
   }
   const bool unknown = std::all_of(a.APP_RECORD.APP_EXECUTABLE, a.APP_RECORD.APP_EXECUTABLE + 160,
                                    [](char c) { return c == '\0'; });
-  if (!unknown) return launchApplication(s, socket, a.APP_RECORD);
+  if (!unknown) return launchApplication(s, c, a.APP_RECORD);
   const std::string address(clientAddress(s, k));
   // A code that no login handed out on a connection that never logged in is garbage: its address
   // is logged once a minute, however much of it comes.
@@ -157,12 +154,12 @@ void launchRequest(Server& s, std::uint32_t socket, const RequestBuffer& b) {
   closeClient(s, socket);
 }
 
-void anyLogin(Server& s, std::uint32_t socket, const RequestBuffer& b) {
-  const bool keyed = linkKeyed(s.tables.connection(s.tables.find(socket)));
-  keyed ? login(s, socket, asRequest(b)) : refuseInsecureLogin(s, socket, asRequest(b));
+void anyLogin(Server& s, const ClientPlace& c, const RequestBuffer& b) {
+  const bool keyed = linkKeyed(s.tables.connection(c.place));
+  keyed ? login(s, c, asRequest(b)) : refuseInsecureLogin(s, c, asRequest(b));
 }
 
-using Handler = void (*)(Server&, std::uint32_t, const RequestBuffer&);
+using Handler = void (*)(Server&, const ClientPlace&, const RequestBuffer&);
 struct Dispatch {
   const char* code;
   Handler handler;
@@ -174,24 +171,16 @@ constexpr Dispatch kDispatch[] = {
     {RequestCode::kFarmMembers, sendMemberList}, {RequestCode::kFarmJoin, joinRequest},
 };
 
-void serve(Server& s, std::uint32_t socket) {
-  const RequestBuffer request = s.tables.side(s.tables.find(socket)).request;
-  clearRequest(s, socket);
-  s.current = socket;
+void serve(Server& s, const ClientPlace& c) {
+  const RequestBuffer request = s.tables.side(c.place).request;
+  clearRequest(s, c.place);
+  s.current = c.socket;
   for (const Dispatch& d : kDispatch)
-    if (isCode(asRequest(request), d.code)) return d.handler(s, socket, request);
-  launchRequest(s, socket, request);
+    if (isCode(asRequest(request), d.code)) return d.handler(s, c, request);
+  launchRequest(s, c, request);
 }
 
 }  // namespace
-
-std::int64_t nowMs() {
-  SYSTEMTIME t{};
-  FILETIME f{};
-  win::getSystemTime(serverBlock(), &t);
-  win::systemTimeToFileTime(serverBlock(), &t, &f);
-  return ((static_cast<std::int64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 10000;
-}
 
 void gatherRequest(Server& s, std::uint32_t socket) {
   const int k = s.tables.find(socket);
@@ -212,9 +201,9 @@ void gatherRequest(Server& s, std::uint32_t socket) {
   side.gathered += got;
   if (keyed && side.gathered >= 4 &&
       (side.request.REQ_LENGTH < 0 || side.request.REQ_LENGTH > kRequestData))
-    return requestFailed(s, socket, " Transmission overrun from client!");
+    return requestFailed(s, {k, socket}, " Transmission overrun from client!");
   if (side.gathered < expectedBytes(e, side)) return;
-  if (keyed && !decrypt(s, k)) return requestFailed(s, socket, " Decryption failed - client dropped");
+  if (keyed && !decrypt(s, k)) return requestFailed(s, {k, socket}, " Decryption failed - client dropped");
   side.ready = true;
   side.requested = true;
   side.readySerial = ++s.loop.readySerial;
@@ -257,7 +246,7 @@ void serveReadyRequests(Server& s) {
       continue;
     }
     if (w.derives) noteDerivation(s, std::string(clientAddress(s, k)));
-    serve(s, w.socket);
+    serve(s, {k, w.socket});
   }
   s.loop.workPending = left;
 }
@@ -268,7 +257,7 @@ void closeStalledRequests(Server& s) {
     const ConnectionSide& side = s.tables.side(k);
     if (s.tables.connection(k).CON_KIND != ConnectionKind::kClient || side.ready || side.gathered == 0) continue;
     if (now - side.requestStartMs > kStalledRequestMs)
-      requestFailed(s, s.tables.socket(k), " Incomplete request from client");
+      requestFailed(s, {k, s.tables.socket(k)}, " Incomplete request from client");
   }
 }
 

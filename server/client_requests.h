@@ -18,7 +18,5 @@ void gatherRequest(Server& s, std::uint32_t socket);
 void serveReadyRequests(Server& s);
 // Closes connections whose request stayed incomplete for a few seconds.
 void closeStalledRequests(Server& s);
-// Milliseconds of the machine's clock, for the few-second limits that a moved clock does not move.
-std::int64_t nowMs();
 
 }  // namespace qv::server

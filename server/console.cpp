@@ -16,13 +16,12 @@
 #include "server/job_list.h"
 #include "server/jobs.h"
 #include "server/kill_dialog.h"
-#include "server/listeners.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
 #include "server/panels/CSERVER.h"
 #include "server/panels/MSERVER.h"
 #include "server/server_state.h"
-#include "server/settings.h"
+#include "server/settings_record.h"
 
 namespace qv::server {
 namespace {
@@ -36,7 +35,6 @@ static_assert(ASERVER::SRV_LOG_LIST_TBL.offset == 12 && ASERVER::SRV_SOCKET_LIST
               ASERVER::SRV_SOCKET_LIST_ITM.count == 12);
 static_assert(CSERVER::SHUTDOWN_SECONDS.length == 2);
 
-constexpr char kSelected = '1', kNotSelected = '0';
 constexpr char kListShown = 'N';
 constexpr int kCountdownSeconds = 10;
 constexpr std::int16_t kJobListDoubleClick = -5009;
@@ -45,20 +43,11 @@ constexpr std::int16_t kJobListDoubleClick = -5009;
 // an idle server still draws every turn and the activity arrow steps with it.
 constexpr DWORD kRedrawMs = 180;
 
-// A message or an event's outcome waits to be shown: the next turn draws the console.
-bool drawSoon = true;
 DWORD drawnTick = 0;
 
-const copybook::Item* const kRunModeFields[] = {&ASERVER::SRV_MODE_NORMAL, &ASERVER::SRV_MODE_DENY,
-                                                &ASERVER::SRV_MODE_SHUTDOWN, &ASERVER::SRV_MODE_TERMINATE,
-                                                &ASERVER::SRV_MODE_TERMINATE_SHUTDOWN};
 const copybook::Item* const kFilterFields[] = {&ASERVER::SRV_SHOW_ALL, &ASERVER::SRV_SHOW_IDLE_15,
                                                &ASERVER::SRV_SHOW_IDLE_30, &ASERVER::SRV_SHOW_ACTIVE_1,
                                                &ASERVER::SRV_SHOW_ACTIVE_10};
-
-char& byteOf(const copybook::Item& item) { return *reinterpret_cast<char*>(ASERVER::at(item)); }
-
-Panel1Fixed& panel1() { return *reinterpret_cast<Panel1Fixed*>(ASERVER_P1); }
 
 std::int16_t call(unsigned char* const (&areas)[4], std::int16_t option) { return CompiledPanel(areas).show(option); }
 
@@ -79,9 +68,9 @@ void fillSocketList(Server& s) {
   unsigned char* table = ASERVER::at(ASERVER::SRV_SOCKET_LIST_TBL);
   if (std::memcmp(table, items, sizeof items) != 0) {
     std::memcpy(table, items, sizeof items);
-    byteOf(ASERVER::SRV_SOCKET_LIST_M) = '\0';
+    fieldByte(ASERVER::SRV_SOCKET_LIST_M) = '\0';
   } else {
-    byteOf(ASERVER::SRV_SOCKET_LIST_M) = kListShown;
+    fieldByte(ASERVER::SRV_SOCKET_LIST_M) = kListShown;
   }
 }
 
@@ -112,7 +101,7 @@ void exitAsked(Server& s) {
   if (a.button == 5) {
     prepareShutdown(s);
   } else if (a.button == 1) {
-    panel1().EVENT_ID = 0;
+    consolePanel1().EVENT_ID = 0;
   }
 }
 
@@ -144,12 +133,12 @@ void handleEvent(Server& s, std::int16_t event) {
         event == ASERVER::SRV_MODE_TERMINATE_SHUTDOWN_H)
       s.console.runModeSource = 'L';
     if (event == ASERVER::SRV_LOG_TO_FILE_H) {
-      if (byteOf(ASERVER::SRV_LOG_TO_FILE) == kSelected) {
-        if (!s.log->loggingOn()) byteOf(ASERVER::SRV_LOG_TO_FILE) = kNotSelected;
+      if (fieldByte(ASERVER::SRV_LOG_TO_FILE) == kSelected) {
+        if (!s.log->loggingOn()) fieldByte(ASERVER::SRV_LOG_TO_FILE) = kNotSelected;
       } else {
         s.log->loggingOff();
       }
-      storeLogChoice(s, byteOf(ASERVER::SRV_LOG_TO_FILE) == kSelected);
+      storeLogChoice(s, fieldByte(ASERVER::SRV_LOG_TO_FILE) == kSelected);
     }
     refreshJobList(s);
     return;
@@ -165,34 +154,6 @@ void handleEvent(Server& s, std::int16_t event) {
 
 }  // namespace
 
-void showText(const copybook::Item& field, std::string_view text) {
-  setText(std::span<char>(reinterpret_cast<char*>(ASERVER::at(field)), field.length), text);
-}
-
-void showNumber(const copybook::Item& field, std::int64_t value) {
-  const int width = static_cast<int>(field.length);
-  std::string digits = zeroPadded(value < 0 ? 0 : value, width);
-  showText(field, digits.substr(digits.size() - static_cast<std::size_t>(width)));
-}
-
-void setStatusMessage(std::string_view text, std::int16_t destination) {
-  CompiledPanel(ASERVER::kAreas).message(text, destination);
-  drawSoon = true;
-}
-
-void setStatusLine(std::string_view text, bool visible) {
-  showText(ASERVER::SRV_STATUS_LINE, text);
-  byteOf(ASERVER::SRV_STATUS_LINE_O) = visible ? '\0' : 'I';
-}
-
-bool runModeSelected(RunMode mode) { return byteOf(*kRunModeFields[static_cast<int>(mode)]) == kSelected; }
-
-void selectRunMode(RunMode mode) {
-  for (int m = 0; m < 5; ++m) byteOf(*kRunModeFields[m]) = m == static_cast<int>(mode) ? kSelected : kNotSelected;
-}
-
-bool normalRunMode() { return runModeSelected(RunMode::kNormal); }
-
 bool endingEvent(std::int16_t event) {
   return event == EventId::kCloseWindow || event == EventId::kCloseAndStop ||
          event == ASERVER::ASERVER_SRV_MENU_EXIT || event == ASERVER::ASERVER_SRV_KEY_EXIT;
@@ -204,10 +165,10 @@ void startConsole(Server& s) {
                         &ASERVER::SRV_ZOMBIES, &ASERVER::SRV_LAUNCHING})
     showNumber(*f, 0);
   selectRunMode(RunMode::kNormal);
-  byteOf(ASERVER::SRV_LOG_NORMAL) = kSelected;
-  byteOf(ASERVER::SRV_LOG_DETAILED) = kNotSelected;
-  byteOf(ASERVER::SRV_LOG_TO_FILE) = kNotSelected;
-  for (int f = 0; f < 5; ++f) byteOf(*kFilterFields[f]) = f == 0 ? kSelected : kNotSelected;
+  fieldByte(ASERVER::SRV_LOG_NORMAL) = kSelected;
+  fieldByte(ASERVER::SRV_LOG_DETAILED) = kNotSelected;
+  fieldByte(ASERVER::SRV_LOG_TO_FILE) = kNotSelected;
+  for (int f = 0; f < 5; ++f) fieldByte(*kFilterFields[f]) = f == 0 ? kSelected : kNotSelected;
   setStatusLine("", false);
   s.console = ConsoleState{};
 }
@@ -222,15 +183,15 @@ void closeMainWindow() { call(MSERVER::kAreas, DisplayOption::kClose); }
 
 void displayConsole(Server&) {
   call(ASERVER::kAreas, DisplayOption::kDisplayAndReturn);
-  drawSoon = false;
+  drawDone();
   drawnTick = GetTickCount();
   // The runtime has drawn both lists: they stay as they are until the log or the job list
   // changes them.
-  byteOf(ASERVER::SRV_LOG_LIST_M) = kListShown;
-  byteOf(ASERVER::SRV_JOB_LIST_M) = kListShown;
+  fieldByte(ASERVER::SRV_LOG_LIST_M) = kListShown;
+  fieldByte(ASERVER::SRV_JOB_LIST_M) = kListShown;
 }
 
-std::int16_t consoleEvent() { return panel1().EVENT_ID; }
+std::int16_t consoleEvent() { return consolePanel1().EVENT_ID; }
 
 // Input for the server's windows (a click, a key, a paint, an activation) is taken by the next
 // display. A peek, unlike the queue's status, first takes in what the window system has for them.
@@ -239,7 +200,7 @@ bool inputWaits() {
   return PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE) != 0;
 }
 
-bool consoleDue() { return drawSoon || inputWaits() || GetTickCount() - drawnTick >= kRedrawMs; }
+bool consoleDue() { return drawWanted() || inputWaits() || GetTickCount() - drawnTick >= kRedrawMs; }
 
 void consoleStep(Server& s) {
   if (consoleDue()) {
@@ -249,10 +210,10 @@ void consoleStep(Server& s) {
     showFarmStates(s);
     displayConsole(s);
     const std::int16_t event = consoleEvent();
-    if (event != 0) drawSoon = true;
+    if (event != 0) drawSoon();
     handleEvent(s, event);
   }
-  s.console.detailed = byteOf(ASERVER::SRV_LOG_NORMAL) != kSelected;
+  s.console.detailed = fieldByte(ASERVER::SRV_LOG_NORMAL) != kSelected;
   automaticShutdown(s);
 }
 
@@ -264,7 +225,7 @@ void prepareShutdown(Server& s) {
   NioConnectionRecord& r = s.transport.record();
   r.NIO_SOCKET = 0;
   s.transport.end();
-  if (byteOf(ASERVER::SRV_LOG_TO_FILE) == kSelected) s.log->loggingOff();
+  if (fieldByte(ASERVER::SRV_LOG_TO_FILE) == kSelected) s.log->loggingOff();
 }
 
 }  // namespace qv::server

@@ -1,31 +1,17 @@
-// The server's console, the panel ASERVER inside the main window MSERVER: its fields as the other
-// parts of the server write them, the run-mode and logging buttons they read, and the console step
-// of every turn (show without waiting when due, then act on the operator's event), with the shutdown
-// question, About/Version and the automatic shutdown's countdown in CSERVER.
+// The operator's side of the server's console, the panel ASERVER inside the main window MSERVER:
+// its first state, the console step of every turn (show without waiting when due, then act on the
+// operator's event), with the shutdown question, About/Version and the automatic shutdown's
+// countdown in CSERVER. The fields the other parts of the server write are console_fields.h.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "common/copybook_item.h"
+#include "server/console_fields.h"
 
 namespace qv::server {
 
 struct Server;
-
-// A field of ASERVER's panel-4: a text padded with blanks, a number of the field's digits.
-void showText(const copybook::Item& field, std::string_view text);
-void showNumber(const copybook::Item& field, std::int64_t value);
-// ASERVER's MESSAGE-TEXT and MESSAGE-DESTINATION, shown by the next display.
-void setStatusMessage(std::string_view text, std::int16_t destination);
-// The 40-character status line and whether it shows.
-void setStatusLine(std::string_view text, bool visible);
-
-enum class RunMode { kNormal, kDeny, kShutdown, kTerminate, kTerminateShutdown };
-bool runModeSelected(RunMode mode);
-// Selects the button alone.
-void selectRunMode(RunMode mode);
-bool normalRunMode();
 
 // The console's first state: counters zero, logging "Normal", no file logging, "All" jobs.
 void startConsole(Server& s);

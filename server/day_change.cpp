@@ -8,7 +8,7 @@
 #include "common/fixed_text.h"
 #include "common/update_mark.h"
 #include "runtime/records/services/service_calls.h"
-#include "server/console.h"
+#include "server/console_fields.h"
 #include "server/log_texts.h"
 #include "server/server_state.h"
 

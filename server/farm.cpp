@@ -7,9 +7,9 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "server/client_requests.h"
-#include "server/console.h"
-#include "server/listeners.h"
+#include "server/connections.h"
+#include "server/console_fields.h"
+#include "server/farm_load.h"
 #include "server/log_texts.h"
 #include "server/login_reply.h"
 #include "server/panels/ASERVER.h"
@@ -64,10 +64,6 @@ void setLabel(Server& s, std::uint32_t socket, std::string_view text) {
   if (const int k = s.tables.find(socket); k >= 3) setText(s.tables.connection(k).CON_LABEL, text);
 }
 
-int freeFigure(const CapacityBlock& c) {
-  if (c.CAP_MAXIMUM <= 0) return 0;
-  return (c.CAP_MAXIMUM - c.CAP_IN_USE) * 100 / c.CAP_MAXIMUM;
-}
 
 // The addresses a member may speak from: its LAN address and its public one.
 bool memberAddress(const Server& s, int n, std::string_view address) {
@@ -93,18 +89,6 @@ void totals(Server& s) {
   s.farmState.freeSeats = free;
 }
 
-void ownLoad(Server& s) {
-  MemberState& own = state(s, s.farmState.own);
-  CapacityBlock& c = own.MEM_CAPACITY;
-  c.CAP_MAXIMUM = s.install.maximumClients;
-  c.CAP_CLIENTS = static_cast<std::int16_t>(s.clients);
-  c.CAP_STATUS_LINKS = static_cast<std::int16_t>(s.statusLinks);
-  c.CAP_IN_USE = static_cast<std::int16_t>(s.clients + s.statusLinks);
-  c.CAP_JOBS = static_cast<std::int16_t>(s.tables.allocated() ? s.tables.jobCount() : 0);
-  c.CAP_RESERVE = static_cast<std::int16_t>(s.farmState.reserveTenths / 10);
-  c.CAP_FREE = freeFigure(c);
-  own.MEM_DOWN = '\0';
-}
 
 }  // namespace
 
@@ -326,11 +310,6 @@ std::string plainAddress(std::string_view stored) {
   return out;
 }
 
-bool farmOn(const Server& s) {
-  return (s.config.CFG_FARM_MODE == '1' || s.config.CFG_FARM_MODE == '2') && s.farmState.own != 0;
-}
-
-bool balancing(const Server& s) { return farmOn(s) && s.config.CFG_FARM_STRATEGY == 'B'; }
 
 void deriveFarm(Server& s) {
   FarmState& f = s.farmState;
@@ -353,11 +332,11 @@ void deriveFarm(Server& s) {
   f.own = own;
   f.offerAll = s.config.CFG_FARM_REMEMBER == '1' && own != 0;
   if (own == 0) {
-    std::memset(s.files.CIO_LOG_PREFIX, ' ', 2);
+    std::memset(s.files.block.CIO_LOG_PREFIX, ' ', 2);
     f.reserveTenths = 0;
     return;
   }
-  std::memcpy(s.files.CIO_LOG_PREFIX, zeroPadded(own, 2).data(), 2);
+  std::memcpy(s.files.block.CIO_LOG_PREFIX, zeroPadded(own, 2).data(), 2);
   const auto percent = digitsValue(std::string_view(entry(s, own).FARM_RESERVE, 4));
   f.reserveTenths = static_cast<int>((percent ? *percent : 0) * s.install.maximumClients * 10 / 100);
   if (s.config.CFG_FARM_STRATEGY == 'R' && f.reserveTenths < 10) f.reserveTenths = 10;
@@ -365,9 +344,6 @@ void deriveFarm(Server& s) {
   if (balancing(s)) f.broadcast = true;
 }
 
-int ownFreeFigure(const Server& s) {
-  return s.farmState.own == 0 ? 0 : s.farmState.members[s.farmState.own - 1].MEM_CAPACITY.CAP_FREE;
-}
 
 void openFarmLinks(Server& s) {
   if (!balancing(s)) return;
@@ -466,16 +442,10 @@ void broadcastIfAsked(Server& s) {
   }
 }
 
-void farmRecounted(Server& s, int freeBefore) {
-  if (!balancing(s)) return;
-  ownLoad(s);
-  if (ownFreeFigure(s) != freeBefore && s.clients + s.statusLinks + 2 >= s.install.maximumClients)
-    s.farmState.broadcast = true;
-}
 
-void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request) {
-  const int k = s.tables.find(socket);
-  if (k < 3) return;
+void joinRequest(Server& s, const ClientPlace& c, const RequestBuffer& request) {
+  const int k = c.place;
+  const std::uint32_t socket = c.socket;
   const std::string address(clientAddress(s, k));
   if (!farmOn(s)) return logText(s, "Farm join refused: " + address + " joins a farm this server is not in");
   const auto& j = *reinterpret_cast<const JoinRequest*>(request.REQ_BYTES);
@@ -523,14 +493,15 @@ void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request) 
   s.farmState.broadcast = balancing(s);
 }
 
-void sendMemberList(Server& s, std::uint32_t socket, const RequestBuffer&) {
+void sendMemberList(Server& s, const ClientPlace& c, const RequestBuffer&) {
   const MemberList list = memberList(s);
-  sendRaw(s, socket, &list, sizeof list);
-  if (const int k = s.tables.find(socket); k >= 3) s.tables.side(k).replied = true;
+  sendRaw(s, c.socket, &list, sizeof list);
+  s.tables.side(c.place).replied = true;
 }
 
-void sendServerStatus(Server& s, std::uint32_t socket, const RequestBuffer&) {
-  const int k = s.tables.find(socket);
+void sendServerStatus(Server& s, const ClientPlace& c, const RequestBuffer&) {
+  const int k = c.place;
+  const std::uint32_t socket = c.socket;
   const std::string address(clientAddress(s, k));
   bool member = address == kLoopback;
   for (int n = 1; n <= kMembers && !member && farmOn(s); ++n) member = memberAddress(s, n, address);
@@ -568,7 +539,7 @@ void sendServerStatus(Server& s, std::uint32_t socket, const RequestBuffer&) {
   r.STA_RESERVED = 'N';
   sendRaw(s, socket, &r, sizeof r);
   setText(record(s).NIO_MESSAGE, "");
-  if (k >= 3) s.tables.side(k).replied = true;
+  s.tables.side(k).replied = true;
   closeClient(s, socket);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/client_place.h"
+#include "server/farm_load.h"
 #include "server/link_records.h"
 #include "server/login_context.h"
 
@@ -17,9 +19,6 @@ struct Server;
 // At every settings load: the own member number, the log's prefix and the reserve seats; the farm
 // is off for this server when the farm table does not name it.
 void deriveFarm(Server& s);
-bool farmOn(const Server& s);
-// The farm is on and balances its load over permanent links.
-bool balancing(const Server& s);
 
 // At start-up: a link to every other active member.
 void openFarmLinks(Server& s);
@@ -37,14 +36,11 @@ void loseSilentMembers(Server& s);
 void showFarmSeats(Server& s);
 // When asked for: the own load to every linked member.
 void broadcastIfAsked(Server& s);
-// After a recount: a change of the own load near the maximum asks for a broadcast.
-void farmRecounted(Server& s, int freeBefore);
-int ownFreeFigure(const Server& s);
 
 // The client requests of the farm.
-void joinRequest(Server& s, std::uint32_t socket, const RequestBuffer& request);
-void sendMemberList(Server& s, std::uint32_t socket, const RequestBuffer& request);
-void sendServerStatus(Server& s, std::uint32_t socket, const RequestBuffer& request);
+void joinRequest(Server& s, const ClientPlace& c, const RequestBuffer& request);
+void sendMemberList(Server& s, const ClientPlace& c, const RequestBuffer& request);
+void sendServerStatus(Server& s, const ClientPlace& c, const RequestBuffer& request);
 
 // Within the first-entry admission: may turn the login into a redirect ("0099").
 void routeLogin(Server& s, const LoginContext& login);

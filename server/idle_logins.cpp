@@ -1,7 +1,7 @@
 // Ending idle logins and connections that never logged in.
 #include "server/idle_logins.h"
 
-#include "server/listeners.h"
+#include "server/connections.h"
 #include "server/menu_tokens.h"
 #include "server/server_state.h"
 

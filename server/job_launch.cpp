@@ -13,10 +13,10 @@
 #include "runtime/entries/frame.h"
 #include "runtime/entries/win.h"
 #include "runtime/records/rc_info_record.h"
-#include "server/console.h"
-#include "server/files/cio_entries.h"
+#include "server/console_fields.h"
+#include "server/files/server_files.h"
 #include "server/files/password_hash.h"
-#include "server/listeners.h"
+#include "server/connections.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
 #include "server/server_state.h"
@@ -63,9 +63,7 @@ std::string tailFor(Server& s, int k, const files::ApplicationRecord& app) {
   if (login.LOGIN_REGISTERED != 'Y') return own;
   files::UserRecord u{};
   std::memcpy(u.USR_ID, login.LOGIN_USER, sizeof login.LOGIN_USER);
-  std::memcpy(s.files.CIO_OPERATION, "06", 2);
-  files::USR_IO(s.files, u);
-  if (std::string_view(s.files.CIO_FILE_STATUS, 2) != "00") return own;
+  if (s.files.users(files::Operation::kRead, u) != files::FileStatus::kOk) return own;
   for (const files::UserMenuItem& item : u.USR_MENU_ITEM) {
     if (std::memcmp(item.USR_ITEM, app.APP_ITEM, 4) != 0) continue;
     const std::string tail = field(textOf(item.USR_ITEM_TAIL));
@@ -80,21 +78,17 @@ void countDownRunLimit(Server& s, const LoginUser& login, const files::Applicati
   if (s.config.CFG_FARM_MODE == '1' || login.LOGIN_REGISTERED != 'Y' || isBlank(textOf(login.LOGIN_USER))) return;
   files::UserRecord u{};
   std::memcpy(u.USR_ID, login.LOGIN_USER, sizeof login.LOGIN_USER);
-  std::memcpy(s.files.CIO_OPERATION, "09", 2);
-  files::USR_IO(s.files, u);
-  if (std::string_view(s.files.CIO_FILE_STATUS, 2) != "00") return;
+  if (s.files.users(files::Operation::kReadLocked, u) != files::FileStatus::kOk) return;
   for (files::UserMenuItem& item : u.USR_MENU_ITEM) {
     if (std::memcmp(item.USR_ITEM, app.APP_ITEM, 4) != 0) continue;
     const auto left = digitsValue(std::string_view(item.USR_ITEM_RUN_LIMIT, 3));
     if (left && *left > 0 && *left < 999) {
       std::memcpy(item.USR_ITEM_RUN_LIMIT, zeroPadded(static_cast<int>(*left - 1), 3).data(), 3);
-      std::memcpy(s.files.CIO_OPERATION, "11", 2);
-      files::USR_IO(s.files, u);
+      s.files.users(files::Operation::kRewrite, u);
     }
     break;
   }
-  std::memcpy(s.files.CIO_OPERATION, "05", 2);
-  files::USR_IO(s.files, u);
+  s.files.users(files::Operation::kRelease, u);
 }
 
 // A ticket of nine random digits, the first not 0, that no live launch holds.
@@ -148,8 +142,9 @@ void launchFailed(Server& s, std::uint32_t socket, const std::string& commandLin
   if (!sendFramedOnce(s, socket, lf, sizeof lf)) closeClient(s, socket);
 }
 
-void startJob(Server& s, std::uint32_t socket, const files::ApplicationRecord& app, const Start& start) {
-  const int k = s.tables.find(socket);
+void startJob(Server& s, const ClientPlace& c, const files::ApplicationRecord& app, const Start& start) {
+  const int k = c.place;
+  const std::uint32_t socket = c.socket;
   const ConnectionEntry& connection = s.tables.connection(k);
   const LoginUser login = s.tables.side(k).login;
   const std::int32_t ticket = freshTicket(s);
@@ -207,8 +202,7 @@ void startJob(Server& s, std::uint32_t socket, const files::ApplicationRecord& a
 
 }  // namespace
 
-void launchApplication(Server& s, std::uint32_t socket, const files::ApplicationRecord& app) {
-  const int k = s.tables.find(socket);
+void launchApplication(Server& s, const ClientPlace& c, const files::ApplicationRecord& app) {
   Start start;
   start.executable = field(textOf(app.APP_EXECUTABLE));
   start.directory = field(textOf(app.APP_DIRECTORY));
@@ -229,13 +223,13 @@ void launchApplication(Server& s, std::uint32_t socket, const files::Application
     refuse(s, start, "R9");
   }
   if (!start.message) {
-    start.tail = tailFor(s, k, app);
+    start.tail = tailFor(s, c.place, app);
     if (start.directory.empty()) {
       const std::size_t slash = start.executable.rfind('\\');
       if (slash != std::string::npos) start.directory = start.executable.substr(0, slash + 1);
     }
   }
-  startJob(s, socket, app, start);
+  startJob(s, c, app, start);
 }
 
 }  // namespace qv::server

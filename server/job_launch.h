@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
+#include "server/client_place.h"
 #include "server/files/server_records.h"
 
 namespace qv::server {
 
 struct Server;
 
-// Starts the application of the token's record for the login on `socket`, or the message program
-// with the reason it was refused; "LF" when no process can be made.
-void launchApplication(Server& s, std::uint32_t socket, const files::ApplicationRecord& app);
+// Starts the application of the token's record for the login on the connection, or the message
+// program with the reason it was refused; "LF" when no process can be made.
+void launchApplication(Server& s, const ClientPlace& c, const files::ApplicationRecord& app);
 
 }  // namespace qv::server

@@ -7,7 +7,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "server/console.h"
+#include "server/console_fields.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
 #include "server/server_state.h"

@@ -6,14 +6,10 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "server/client_requests.h"
-#include "server/console.h"
-#include "server/jobs.h"
-#include "server/farm.h"
-#include "server/link_keys.h"
+#include "server/connections.h"
+#include "server/console_fields.h"
 #include "server/log_texts.h"
 #include "server/login_pool.h"
-#include "server/menu_tokens.h"
 #include "server/panels/ASERVER.h"
 #include "server/server_state.h"
 
@@ -54,12 +50,11 @@ std::uint32_t listenOn(Server& s, std::uint16_t port, std::string_view address) 
   return s.transport.listen(port, address) ? record(s).NIO_SOCKET : 0;
 }
 
-// The listener cannot be had: the console says so in a box, and the server shuts down.
-void listenFailed(Server& s, std::string_view what) {
+// The listener cannot be had: the console's box of the next display says why.
+bool listenFailed(Server& s, std::string_view what) {
   const std::string message = s.transport.message().substr(0, 97);
   setStatusMessage(std::string(what) + message, 10);
-  displayConsole(s);
-  prepareShutdown(s);
+  return false;
 }
 
 std::string peerAddress(Server& s) {
@@ -72,11 +67,6 @@ std::uint32_t acceptOn(Server& s, std::uint32_t listener) {
   return s.transport.call(NioCode::Accept) ? record(s).NIO_SOCKET : 0;
 }
 
-void plainClose(Server& s, std::uint32_t socket) {
-  record(s).NIO_SOCKET = socket;
-  s.transport.close();
-}
-
 // Another client waits in the listener's queue.
 bool morePending(Server& s) {
   record(s).NIO_SOCKET = s.clientListener;
@@ -85,7 +75,7 @@ bool morePending(Server& s) {
 
 }  // namespace
 
-void openListeners(Server& s) {
+bool openListeners(Server& s) {
   s.clientListener = listenOn(s, s.port, clientAddress(s));
   if (s.clientListener == 0) return listenFailed(s, "Can't open SERVER Port ");
   showText(ASERVER::SRV_LISTEN_ADDRESS, std::string_view(record(s).NIO_ADDRESS, 15));
@@ -95,18 +85,19 @@ void openListeners(Server& s) {
   showNumber(ASERVER::SRV_STATUS_SOCKET, s.statusListener);
   s.loop.throttled = false;
   listenerEntries(s);
+  return true;
 }
 
 void closeListeners(Server& s) {
-  if (s.clientListener != 0 && !s.loop.throttled) plainClose(s, s.clientListener);
-  if (s.statusListener != 0) plainClose(s, s.statusListener);
+  if (s.clientListener != 0 && !s.loop.throttled) closePlain(s, s.clientListener);
+  if (s.statusListener != 0) closePlain(s, s.statusListener);
   s.clientListener = 0;
   s.statusListener = 0;
 }
 
 void throttle(Server& s, std::string_view logLine, std::string_view statusLine) {
   if (s.loop.throttled) return;
-  plainClose(s, s.clientListener);
+  closePlain(s, s.clientListener);
   logText(s, logLine);
   setStatusLine(statusLine, true);
   s.loop.throttled = true;
@@ -136,7 +127,7 @@ void acceptClients(Server& s) {
     if (socket == 0) return;
     const int k = room ? s.tables.addSocket(socket) : 0;
     if (k == 0) {
-      plainClose(s, socket);
+      closePlain(s, socket);
       continue;
     }
     setEntry(s.tables.connection(k), peerAddress(s), ConnectionKind::kClient, "Login");
@@ -151,7 +142,7 @@ void acceptStatusLink(Server& s) {
   const std::uint32_t socket = acceptOn(s, s.statusListener);
   if (socket == 0) return;
   const int k = s.tables.addSocket(socket);
-  if (k == 0) return plainClose(s, socket);
+  if (k == 0) return closePlain(s, socket);
   ConnectionEntry& e = s.tables.connection(k);
   setEntry(e, peerAddress(s), ConnectionKind::kStatusLink, "Job?");
   std::memset(e.CON_MEMBER, '0', sizeof e.CON_MEMBER);
@@ -160,83 +151,6 @@ void acceptStatusLink(Server& s) {
   const files::LogTime& t = s.clock.now();
   setText(s.status.STA_LINK_DATE, zeroPadded(t.year, 4) + zeroPadded(t.month, 2) + zeroPadded(t.day, 2));
   setText(s.status.STA_LINK_TIME, zeroPadded(t.hour, 2) + zeroPadded(t.minute, 2) + zeroPadded(t.second, 2));
-  recount(s);
-}
-
-void recount(Server& s) {
-  const int freeBefore = ownFreeFigure(s);
-  int clients = 0, loggedIn = 0, links = 0, farm = 0;
-  for (int k = 1; k <= s.tables.socketCount(); ++k) {
-    const char kind = s.tables.connection(k).CON_KIND;
-    clients += kind == ConnectionKind::kClient;
-    loggedIn += kind == ConnectionKind::kClient && k >= 3 && s.tables.side(k).loggedIn;
-    links += kind == ConnectionKind::kStatusLink;
-    farm += kind == ConnectionKind::kFarmLink;
-  }
-  s.clients = clients;
-  s.loggedIn = loggedIn;
-  s.statusLinks = links;
-  s.farmLinks = farm;
-  if (links > s.peakStatusLinks) s.peakStatusLinks = links;
-  showNumber(ASERVER::SRV_IDLE_USERS, clients);
-  showNumber(ASERVER::SRV_RUNNING_JOBS, links);
-  // Tokens handed out in a menu are void once no client connection remains.
-  if (clients == 0) emptyTokens(s.tables);
-  farmRecounted(s, freeBefore);
-  logPending(s);
-}
-
-void releaseSocket(Server& s, std::uint32_t socket) {
-  if (socket == s.clientListener || socket == s.statusListener) {
-    logText(s, "ATTEMPT TO CLEAR PROTECTED-SOCKET");
-  } else if (const int k = s.tables.find(socket); k >= 3) {
-    s.tables.removeSocket(k);
-  }
-  recount(s);
-}
-
-void closeClient(Server& s, std::uint32_t socket, std::string_view reason) {
-  bool drain = false;
-  if (const int k = s.tables.find(socket); k >= 3) {
-    ConnectionEntry& e = s.tables.connection(k);
-    purgeSequence(s.tables, sequenceOf(e.CON_SEQUENCE));
-    destroyLinkKey(s, e);
-    drain = s.tables.side(k).replied;
-  }
-  record(s).NIO_SOCKET = socket;
-  // A client that was just answered may still be reading: its answer is given time to arrive.
-  if (drain)
-    s.transport.end();
-  else
-    s.transport.close();
-  if (s.console.detailed && !isBlank(reason))
-    setPending(s, "Server shut client socket " + number9(socket) + std::string(reason.substr(0, 165)));
-  releaseSocket(s, socket);
-}
-
-void closeOther(Server& s, std::uint32_t socket) {
-  plainClose(s, socket);
-  releaseSocket(s, socket);
-}
-
-void dropConnections(Server& s, bool released) {
-  ServerTables& t = s.tables;
-  for (int k = t.socketCount(); k >= 3; --k) {
-    destroyLinkKey(s, t.connection(k));
-    if (!released) plainClose(s, t.socket(k));
-    t.removeSocket(k);
-  }
-  // Jobs whose status links are gone are watched through their process handles from now on.
-  while (t.jobCount() > 0) {
-    if (t.addZombie(t.job(1))) s.zombieSince[t.job(1).JOB_PROCESS_HANDLE] = s.clock.minutes();
-    t.removeJob(1);
-  }
-  s.jobs.clear();
-  // A launch's client socket is gone as well: its hand-off can no longer be given.
-  while (t.launchCount() > 0) dropLaunch(s, t.launchCount());
-  // The farm links went with the rest: the members are down until they link again.
-  for (int n = 1; n <= kMembers; ++n)
-    if (n != s.farmState.own) dropMember(s, n);
   recount(s);
 }
 

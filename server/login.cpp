@@ -9,9 +9,9 @@
 #include "server/address_records.h"
 #include "server/admission.h"
 #include "server/farm.h"
-#include "server/files/cio_entries.h"
+#include "server/files/server_files.h"
 #include "server/files/password_hash.h"
-#include "server/listeners.h"
+#include "server/connections.h"
 #include "server/log_texts.h"
 #include "server/login_reply.h"
 #include "server/menu_placement.h"
@@ -21,19 +21,12 @@
 namespace qv::server {
 namespace {
 
-void userCall(Server& s, std::string_view operation, files::UserRecord& user) {
-  std::memcpy(s.files.CIO_OPERATION, operation.data(), 2);
-  files::USR_IO(s.files, user);
-}
-
-bool statusOk(const Server& s) { return std::string_view(s.files.CIO_FILE_STATUS, 2) == "00"; }
-
 // The check reads the stored field as it stands at this login; the turn counts the derivations it
 // made (none for a default password never set).
 bool checks(Server& s, files::PasswordKind kind, std::string_view userId, const ClientRequest& request) {
   const std::uint64_t before = files::derivationsMade();
   const bool accepted =
-      files::checkPassword(s.files, kind, userId, request.REQ_PASSWORD) == files::PasswordCheck::kAccepted;
+      s.files.checkPassword(kind, userId, request.REQ_PASSWORD) == files::PasswordCheck::kAccepted;
   s.loop.derivations += static_cast<int>(files::derivationsMade() - before);
   return accepted;
 }
@@ -43,8 +36,7 @@ void identify(Server& s, LoginContext& login) {
   const std::string_view id(login.request.REQ_USER_ID, sizeof login.request.REQ_USER_ID);
   files::UserRecord user{};
   std::memcpy(user.USR_ID, id.data(), id.size());
-  userCall(s, "06", user);
-  const bool found = statusOk(s);
+  const bool found = s.files.users(files::Operation::kRead, user) == files::FileStatus::kOk;
   // An unknown ID costs the derivation a known one costs.
   const bool right = checks(s, files::PasswordKind::kUser, id, login.request);
   if (!found || !right || user.USR_BLOCKED == '1') return;
@@ -65,12 +57,12 @@ void recordLogin(Server& s, LoginContext& login) {
   if (!newAddress && !newDay) return;
   files::UserRecord locked{};
   std::memcpy(locked.USR_ID, u.USR_ID, sizeof u.USR_ID);
-  userCall(s, "09", locked);
-  if (!statusOk(s)) return;  // the update waits for a later login; this one goes on
+  // A record held elsewhere: the update waits for a later login; this one goes on.
+  if (s.files.users(files::Operation::kReadLocked, locked) != files::FileStatus::kOk) return;
   setText(locked.USR_LAST_LOGIN_IP, address);
   std::memcpy(locked.USR_LAST_LOGIN_DATE, today.data(), 8);
-  userCall(s, "11", locked);
-  userCall(s, "05", locked);
+  s.files.users(files::Operation::kRewrite, locked);
+  s.files.users(files::Operation::kRelease, locked);
 }
 
 // The default menu: for a registered user who includes it, for everyone while no default password
@@ -105,9 +97,9 @@ void answer(Server& s, LoginContext& login) {
 
 }  // namespace
 
-void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
-  LoginContext login{s.tables.find(socket), socket, request};
-  if (login.place < 3) return;
+void login(Server& s, const ClientPlace& c, const ClientRequest& request) {
+  const std::uint32_t socket = c.socket;
+  LoginContext login{c.place, socket, request};
   ConnectionEntry& e = s.tables.connection(login.place);
   // A new login on the connection voids the tokens of the one before.
   purgeSequence(s.tables, sequenceOf(e.CON_SEQUENCE));
@@ -155,9 +147,8 @@ void login(Server& s, std::uint32_t socket, const ClientRequest& request) {
   if (failure && side.failures >= kFailuresPerConnection) closeClient(s, socket, " Too many failed logins");
 }
 
-void refuseInsecureLogin(Server& s, std::uint32_t socket, const ClientRequest& request) {
-  LoginContext login{s.tables.find(socket), socket, request};
-  if (login.place < 3) return;
+void refuseInsecureLogin(Server& s, const ClientPlace& c, const ClientRequest& request) {
+  LoginContext login{c.place, c.socket, request};
   startReply(s);
   serverDataPass(s, login);
   setStatus(s, Reason::kInsecure);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "server/client_place.h"
 #include "server/link_records.h"
 
 namespace qv::server {
@@ -13,8 +14,8 @@ namespace qv::server {
 struct Server;
 
 // Runs the login of the request and answers it on the connection.
-void login(Server& s, std::uint32_t socket, const ClientRequest& request);
+void login(Server& s, const ClientPlace& c, const ClientRequest& request);
 // A login on a connection without a session key: refused with 0004, the connection kept.
-void refuseInsecureLogin(Server& s, std::uint32_t socket, const ClientRequest& request);
+void refuseInsecureLogin(Server& s, const ClientPlace& c, const ClientRequest& request);
 
 }  // namespace qv::server

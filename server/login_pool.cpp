@@ -5,8 +5,8 @@
 #include <string>
 
 #include "server/address_records.h"
-#include "server/client_requests.h"
-#include "server/listeners.h"
+#include "server/server_clock.h"
+#include "server/connections.h"
 #include "server/log_texts.h"
 #include "server/login_reply.h"
 #include "server/server_state.h"

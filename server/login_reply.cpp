@@ -6,8 +6,7 @@
 
 #include "common/display_number.h"
 #include "common/fixed_text.h"
-#include "server/console.h"
-#include "server/farm.h"
+#include "server/console_fields.h"
 #include "server/link_keys.h"
 #include "server/log_texts.h"
 #include "server/server_state.h"

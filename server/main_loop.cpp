@@ -11,12 +11,14 @@
 #include "runtime/records/transport_records.h"
 #include "server/address_records.h"
 #include "server/client_requests.h"
+#include "server/connections.h"
 #include "server/console.h"
 #include "server/day_change.h"
 #include "server/farm.h"
 #include "server/idle_logins.h"
 #include "server/job_list.h"
 #include "server/jobs.h"
+#include "server/link_keys.h"
 #include "server/listeners.h"
 #include "server/login_pool.h"
 #include "server/log_texts.h"
@@ -153,10 +155,33 @@ void listSockets(Server& s) {
   }
 }
 
+// Closes every accepted connection and leaves the socket table to the two listeners; with
+// `released` the socket layer has already let them go.
+void dropConnections(Server& s, bool released) {
+  ServerTables& t = s.tables;
+  for (int k = t.socketCount(); k >= 3; --k) {
+    destroyLinkKey(s, t.connection(k));
+    if (!released) closePlain(s, t.socket(k));
+    t.removeSocket(k);
+  }
+  // Jobs whose status links are gone are watched through their process handles from now on.
+  while (t.jobCount() > 0) {
+    if (t.addZombie(t.job(1))) s.zombieSince[t.job(1).JOB_PROCESS_HANDLE] = s.clock.minutes();
+    t.removeJob(1);
+  }
+  s.jobs.clear();
+  // A launch's client socket is gone as well: its hand-off can no longer be given.
+  while (t.launchCount() > 0) dropLaunch(s, t.launchCount());
+  // The farm links went with the rest: the members are down until they link again.
+  for (int n = 1; n <= kMembers; ++n)
+    if (n != s.farmState.own) dropMember(s, n);
+  recount(s);
+}
+
 void listenAgain(Server& s) {
   closeListeners(s);
   dropConnections(s, false);
-  openListeners(s);
+  startListening(s);
 }
 
 void diagnostics(Server& s) {
@@ -185,10 +210,16 @@ void diagnostics(Server& s) {
   // The socket layer let every socket go: the tables keep only what is opened again.
   dropConnections(s, true);
   s.transport.startSockets();
-  openListeners(s);
+  startListening(s);
 }
 
 }  // namespace
+
+void startListening(Server& s) {
+  if (openListeners(s)) return;
+  displayConsole(s);
+  prepareShutdown(s);
+}
 
 void runLoop(Server& s) {
   WaitFaults faults;

@@ -9,5 +9,7 @@ namespace qv::server {
 struct Server;
 
 void runLoop(Server& s);
+// Opens the listeners; when one cannot be had, the console shows why and the server shuts down.
+void startListening(Server& s);
 
 }  // namespace qv::server

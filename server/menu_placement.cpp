@@ -7,7 +7,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "server/admission.h"
-#include "server/files/cio_entries.h"
+#include "server/files/server_files.h"
 #include "server/login_reply.h"
 #include "server/menu_tokens.h"
 #include "server/server_state.h"
@@ -18,9 +18,7 @@ namespace {
 bool readApplication(Server& s, std::string_view item, files::ApplicationArea& a) {
   std::memset(&a, 0, sizeof a);
   std::memcpy(a.APP_RECORD.APP_ITEM, item.data(), std::min<std::size_t>(item.size(), 4));
-  std::memcpy(s.files.CIO_OPERATION, "06", 2);
-  files::MNU_IO(s.files, a);
-  return std::string_view(s.files.CIO_FILE_STATUS, 2) == "00";
+  return s.files.applications(files::Operation::kRead, a) == files::FileStatus::kOk;
 }
 
 bool itemNumber(std::string_view item) {
@@ -75,15 +73,12 @@ void placeOwnItems(Server& s, LoginContext& login) {
 
 void placeDefaultMenu(Server& s, LoginContext& login) {
   files::ApplicationArea a{};
-  std::memcpy(s.files.CIO_OPERATION, "16", 2);
-  files::MNU_IO(s.files, a);
-  if (std::string_view(s.files.CIO_FILE_STATUS, 2) != "00") return;
+  if (s.files.applications(files::Operation::kStartAnywhere, a) != files::FileStatus::kOk) return;
   while (login.entries < kMenuEntries && accepted(s)) {
-    std::memcpy(s.files.CIO_OPERATION, "07", 2);
-    files::MNU_IO(s.files, a);
-    const std::string_view status(s.files.CIO_FILE_STATUS, 2);
-    if (status == "9L" || status == "39") continue;  // a record held or unreadable: the scan goes on past it
-    if (status != "00") return;
+    const files::FileStatus status = s.files.applications(files::Operation::kReadNext, a);
+    // A record held or unreadable: the scan goes on past it.
+    if (status == files::FileStatus::kLocked || status == files::FileStatus::kRecordLength) continue;
+    if (status != files::FileStatus::kOk) return;
     const files::ApplicationRecord& app = a.APP_RECORD;
     if (app.APP_AVAILABILITY != 'D' || onMenu(s, login, std::string_view(app.APP_ITEM, 4))) continue;
     if (!placeEntry(s, login, app, {}, textOf(app.APP_LAUNCH_LIMIT), false)) return;

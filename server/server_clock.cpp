@@ -92,4 +92,12 @@ std::string ServerClock::timeOfDay() const {
          zeroPadded(hundredths_, 2);
 }
 
+std::int64_t nowMs() {
+  SYSTEMTIME t{};
+  FILETIME f{};
+  win::getSystemTime(serverBlock(), &t);
+  win::systemTimeToFileTime(serverBlock(), &t, &f);
+  return ((static_cast<std::int64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 10000;
+}
+
 }  // namespace qv::server

@@ -40,4 +40,7 @@ class ServerClock {
   std::int64_t seconds_ = 0;
 };
 
+// Milliseconds of the machine's clock, for the few-second limits that a moved clock does not move.
+std::int64_t nowMs();
+
 }  // namespace qv::server

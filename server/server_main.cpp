@@ -12,7 +12,6 @@
 #include "server/day_change.h"
 #include "server/farm.h"
 #include "server/link_keys.h"
-#include "server/listeners.h"
 #include "server/log_texts.h"
 #include "server/main_loop.h"
 #include "server/panels/ASERVER.h"
@@ -63,7 +62,7 @@ void startUp(Server& s) {
   serverTrace().registerOnce();
   startConsole(s);
   s.log = std::make_unique<files::ServerLog>(
-      s.files, *reinterpret_cast<files::ConsoleLogList*>(ASERVER::at(ASERVER::SRV_LOG_LIST_LISTBOX)),
+      s.files.block, *reinterpret_cast<files::ConsoleLogList*>(ASERVER::at(ASERVER::SRV_LOG_LIST_LISTBOX)),
       *reinterpret_cast<char*>(ASERVER::at(ASERVER::SRV_LOG_LIST_M)), [&s] { return s.clock.now(); });
   s.log->setClockStep([&s] { takeTime(s); });
   s.clock.take();
@@ -102,7 +101,7 @@ void startUp(Server& s) {
     showText(ASERVER::SRV_HOST_NAME, s.hostName);
   }
   s.windowsName = windowsName().substr(0, 20);
-  openListeners(s);
+  startListening(s);
   if (!s.console.shutdown) openFarmLinks(s);
 }
 

@@ -10,14 +10,15 @@
 
 #include "runtime/records/nio_link.h"
 #include "runtime/records/session_records.h"
-#include "server/files/control_block.h"
 #include "server/files/server_log.h"
 #include "server/farm_records.h"
+#include "server/files/server_files.h"
 #include "server/files/server_records.h"
 #include "server/installation.h"
 #include "server/link_records.h"
 #include "server/server_clock.h"
 #include "server/server_tables.h"
+#include "server/server_trace.h"
 
 namespace qv::server {
 
@@ -93,7 +94,7 @@ struct FarmState {
 struct Server {
   Installation install;
   ServerClock clock;
-  files::CioControlBlock files{};
+  files::FileCalls files{serverTrace()};
   files::ServerConfigRecord config{};
   files::ServerConfigFarmRecord farm{};
   files::ServerConfigLanRecord lan{};

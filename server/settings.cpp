@@ -11,11 +11,12 @@
 #include "runtime/records/services/service_calls.h"
 #include "server/console.h"
 #include "server/farm.h"
-#include "server/files/cio_entries.h"
+#include "server/files/server_files.h"
 #include "server/jobs.h"
 #include "server/log_texts.h"
 #include "server/panels/ASERVER.h"
 #include "server/server_state.h"
+#include "server/settings_record.h"
 #include "server/server_trace.h"
 
 namespace qv::server {
@@ -24,19 +25,9 @@ namespace {
 constexpr std::size_t kLocationLength = 400;
 constexpr std::int32_t kConfigurationExit = 2;
 
-void operate(Server& s, std::string_view operation, std::string_view recordNumber = {}) {
-  std::memcpy(s.files.CIO_OPERATION, operation.data(), 2);
-  if (!recordNumber.empty()) std::memcpy(s.files.CIO_RECORD_NUMBER, recordNumber.data(), 2);
-}
+using files::FileStatus;
+using files::Operation;
 
-std::string_view status(const Server& s) { return std::string_view(s.files.CIO_FILE_STATUS, 2); }
-
-// The settings file acts on record 1 to 3 only: its opens and its close name one too.
-bool settingsCall(Server& s, std::string_view operation, std::string_view recordNumber = "01") {
-  operate(s, operation, recordNumber);
-  files::CFG_IO(s.files, s.config, s.farm, s.lan);
-  return status(s) == "00";
-}
 
 // Record 1 held by the configuration tool when the server starts: read again for a while, the
 // console saying why it waits, so that a start never runs on settings no one set.
@@ -46,15 +37,15 @@ bool heldSettingsRead(Server& s) {
   setStatusLine("Settings held by QVCONFIG: waiting...", true);
   serverTrace().line("Settings record held: waiting");
   const DWORD start = GetTickCount();
-  bool read = false;
-  while (!read && status(s) == "9L" && GetTickCount() - start < kHeldSettingsWaitMs) {
+  FileStatus status = FileStatus::kLocked;
+  while (status == FileStatus::kLocked && GetTickCount() - start < kHeldSettingsWaitMs) {
     displayConsole(s);
     Sleep(kHeldSettingsRetryMs);
-    read = settingsCall(s, "06", "01");
+    status = settingsCall(s, Operation::kRead);
   }
   setStatusLine("", false);
   displayConsole(s);
-  return read;
+  return status == FileStatus::kOk;
 }
 
 [[noreturn]] void endRun() {
@@ -123,50 +114,45 @@ void locateFiles(Server& s) {
   const auto cut = value.find_last_of('\\');
   value = cut == std::string::npos ? std::string() : value.substr(0, cut + 1);
   if (!read || isBlank(value)) configurationError(s, "");
-  std::memset(s.files.CIO_DIRECTORY, ' ', sizeof s.files.CIO_DIRECTORY);
-  std::memcpy(s.files.CIO_DIRECTORY, value.data(), std::min(value.size(), sizeof s.files.CIO_DIRECTORY));
+  char (&directory)[sizeof s.files.block.CIO_DIRECTORY] = s.files.block.CIO_DIRECTORY;
+  std::memset(directory, ' ', sizeof directory);
+  std::memcpy(directory, value.data(), std::min(value.size(), sizeof directory));
 }
 
 void openFiles(Server& s) {
-  if (!settingsCall(s, "03")) configurationError(s, "02 Can't open Config file.");
+  if (settingsCall(s, Operation::kOpenUpdate) != FileStatus::kOk) configurationError(s, "02 Can't open Config file.");
   std::memset(&s.config, 0, sizeof s.config);
   files::ApplicationArea application{};
-  operate(s, "01");
-  files::MNU_IO(s.files, application);
-  if (status(s) != "00") configurationError(s, "03 Can't open Menu file.");
+  if (s.files.applications(Operation::kOpenInput, application) != FileStatus::kOk)
+    configurationError(s, "03 Can't open Menu file.");
   files::UserRecord user{};
-  operate(s, "03");
-  files::USR_IO(s.files, user);
-  if (status(s) != "00") configurationError(s, "04 Can't open User file.");
+  if (s.files.users(Operation::kOpenUpdate, user) != FileStatus::kOk) configurationError(s, "04 Can't open User file.");
   files::SubnetRecord address{};
-  operate(s, "01");
-  files::SER_IO(s.files, address);
-  if (status(s) != "00") configurationError(s, "05 Can't open Serial file.");
+  if (s.files.reserved(Operation::kOpenInput, address) != FileStatus::kOk)
+    configurationError(s, "05 Can't open Serial file.");
 }
 
 void closeFiles(Server& s) {
   files::ApplicationArea application{};
   files::UserRecord user{};
   files::SubnetRecord address{};
-  operate(s, "04");
-  files::MNU_IO(s.files, application);
-  operate(s, "04");
-  files::USR_IO(s.files, user);
-  operate(s, "04");
-  files::SER_IO(s.files, address);
-  settingsCall(s, "04");
+  s.files.applications(Operation::kClose, application);
+  s.files.users(Operation::kClose, user);
+  s.files.reserved(Operation::kClose, address);
+  settingsCall(s, Operation::kClose);
 }
 
 void loadSettings(Server& s) {
   s.loop.lastLoadMinute = s.clock.now().minute;
   const files::ServerConfigRecord before = s.config;
-  if (!settingsCall(s, "06", "01")) {
+  if (const FileStatus read = settingsCall(s, Operation::kRead); read != FileStatus::kOk) {
     // The configuration tool holds the record: the settings loaded before stay in force.
-    if (status(s) == "9L" && s.loop.settingsLoaded && !isBlank(textOf(before.CFG_TITLE))) {
+    const bool held = read == FileStatus::kLocked;
+    if (held && s.loop.settingsLoaded && !isBlank(textOf(before.CFG_TITLE))) {
       s.config = before;
       return;
     }
-    if (s.loop.settingsLoaded || status(s) != "9L" || !heldSettingsRead(s))
+    if (s.loop.settingsLoaded || !held || !heldSettingsRead(s))
       configurationError(s, "01 No data in config file.");
   }
   s.loop.settingsLoaded = true;
@@ -177,32 +163,21 @@ void loadSettings(Server& s) {
   if (s.console.runModeSource == 'R') followRunMode(s, s.config.CFG_RUN_MODE);
   if (s.config.CFG_LOG_TO_FILE == '1') *reinterpret_cast<char*>(ASERVER::at(ASERVER::SRV_LOG_TO_FILE)) = '1';
   // Without record 2 there is no farm, whatever record 1 says.
-  if (!settingsCall(s, "06", "02")) s.config.CFG_FARM_MODE = '0';
-  settingsCall(s, "06", "03");
+  if (settingsCall(s, Operation::kRead, 2) != FileStatus::kOk) s.config.CFG_FARM_MODE = '0';
+  settingsCall(s, Operation::kRead, 3);
   deriveFarm(s);
   // At start the note waits until the log file is open.
   if (!s.loop.firstTurn) notePublicMenu(s);
 }
 
-void storeLogChoice(Server& s, bool toFile) {
-  // The locked read takes the whole record from the file; what this run derived from it stays.
-  files::ServerConfigRecord kept = s.config;
-  kept.CFG_LOG_TO_FILE = toFile ? '1' : '0';
-  if (settingsCall(s, "09", "01")) {
-    s.config.CFG_LOG_TO_FILE = kept.CFG_LOG_TO_FILE;
-    settingsCall(s, "11", "01");
-    settingsCall(s, "05", "01");
-  }
-  s.config = kept;
-}
 
 void resetRunMode(Server& s) {
   if (s.config.CFG_RUN_MODE == '3') return;
-  if (!settingsCall(s, "09", "01")) return;
+  if (settingsCall(s, Operation::kReadLocked) != FileStatus::kOk) return;
   selectRunMode(RunMode::kNormal);
   s.config.CFG_RUN_MODE = '3';
-  settingsCall(s, "11", "01");
-  settingsCall(s, "05", "01");
+  settingsCall(s, Operation::kRewrite);
+  settingsCall(s, Operation::kRelease);
   closeFiles(s);
   openFiles(s);
   loadSettings(s);

@@ -21,9 +21,6 @@ void locateFiles(Server& s);
 void openFiles(Server& s);
 void closeFiles(Server& s);
 void loadSettings(Server& s);
-// The operator's "Log to file" goes into the settings, so that the next start logs as this run
-// does; a record the configuration tool holds keeps the choice to this run.
-void storeLogChoice(Server& s, bool toFile);
 // At every start the file's run mode is set back to normal ("3"), and the settings are loaded again.
 void resetRunMode(Server& s);
 // Logs that the default menu is open to every login, when the settings newly make it so.

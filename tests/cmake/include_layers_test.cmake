@@ -1,6 +1,7 @@
 # The include check catches what it is there for: on a copy of the sources it passes as they
-# stand, and fails, naming the include, once an include that breaks the rooms is planted, or a row
-# of the program rooms' table that lets a program reach a room of the runtime it may not.
+# stand, and fails, naming the include, once an include that breaks the rooms or the one way of a
+# folder's files is planted, or a row of the program rooms' table that lets a program reach a room
+# of the runtime it may not.
 #   cmake -DROOT=<checkout> -DCHECK=<include_layers.cmake> -DSCRATCH=<folder> -P include_layers_test.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/judged_run.cmake)
@@ -48,7 +49,10 @@ set(cases
   "editor/base/editor_title.cpp|editor/model/panel_model.h|the program room base may not reach model"
   "client/client_main.cpp|editor/base/application_profile.h|the program room client may not reach base"
   "server/console.cpp|editor/model/panel_model.h|the program room server may not reach model"
-  "editor/stray/planted.cpp|editor/model/panel_model.h|editor/stray/planted.cpp lies in no room")
+  "editor/stray/planted.cpp|editor/model/panel_model.h|editor/stray/planted.cpp lies in no room"
+  "server/log_texts.cpp|server/console.h|the program room serverstate may not reach server"
+  "server/farm.cpp|server/login.h|the program room serverlinks may not reach serverlogin"
+  "server/connections.cpp|server/listeners.h|server/connections.cpp includes server/listeners.h, which reaches it again")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 file)

@@ -10,6 +10,7 @@
 #include "config/list_sources.h"
 #include "config/panels/PSRCONF.h"
 #include "config/server_files.h"
+#include "config/tool_trace.h"
 #include "tests/config/config_tool.h"
 
 namespace qv::test {
@@ -70,7 +71,7 @@ class RecordLists : public ::testing::Test {
   }
 
   CioFolder folder{"qv_config_record_lists"};
-  config::ServerFiles files;
+  config::ServerFiles files{config::toolTrace()};
   ListBlock appBlock{PSRCONF_P3, PSRCONF::APP_LIST_LISTVIEW, PSRCONF::APP_LIST__KEY, PSRCONF::APP_LIST_ROW};
   ListBlock userBlock{PSRCONF_P3, PSRCONF::USER_LIST_LISTVIEW, PSRCONF::USER_LIST__KEY, PSRCONF::USER_LIST_ROW};
   ListBlock addressBlock{PSRCONF_P3, PSRCONF::ADDRESS_LIST_LISTVIEW, PSRCONF::ADDRESS_LIST__KEY,

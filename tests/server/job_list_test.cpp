@@ -125,7 +125,7 @@ TEST(JobList, TheSyncGivesALostStatusLinkAnEntryAndLeavesOneInItsHandOff) {
   auto s = std::make_unique<Server>();
   files::ConsoleLogList list{};
   char refresh = 0;
-  s->log = std::make_unique<files::ServerLog>(s->files, list, refresh);
+  s->log = std::make_unique<files::ServerLog>(s->files.block, list, refresh);
   startConsole(*s);
   ASSERT_TRUE(s->tables.allocate(5));
   s->tables.setSocketCount(2);

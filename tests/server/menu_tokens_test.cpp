@@ -1,7 +1,8 @@
 // The server's token table and a login over it, in this process through the server's own parts:
 // tokens are added up to the capacity and never beyond, a purge takes the first run of one
 // sequence only, sequence numbers skip 0, and a login that finds the table full is refused with
-// "0100" rather than overwrite the live tokens of other logins.
+// "0100" rather than overwrite the live tokens of other logins; a file operation of a login that
+// fails is traced by the server with its status.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,14 +14,19 @@
 #include "server/login_reply.h"
 #include "server/menu_tokens.h"
 #include "server/server_state.h"
+#include "server/server_trace.h"
 #include "server/settings.h"
 #include "tests/server/files/cio_fixture.h"
+#include "tests/support/event_log_reader.h"
 #include "tests/support/raw_client.h"
 
 namespace qv::test {
 namespace {
 
 using namespace qv::server;
+
+// Every program of this test traces from its start, into the event log without its boxes.
+const bool serverTraced = SetEnvironmentVariableA("QV", "9F") != FALSE;
 
 int itemOf(ServerTables& t, int k) { return std::stoi(std::string(t.token(k).TOKEN_ITEM, 4)); }
 
@@ -50,8 +56,9 @@ TEST(MenuTokens, AreAddedUpToTheCapacityAndPurgedRunByRun) {
   t.free();
 }
 
-TEST(MenuTokens, ALoginThatFindsTheTableFullIsRefusedAsAFullServer) {
-  CioFolder folder("qv_server_tokens");
+// The server's files in the folder: the settings with no default password, one application on
+// the default menu, no users and no addresses.
+void writeFiles(CioFolder& folder) {
   Settings settings{};
   settings.r1 = newSettingsRecord();
   std::memset(settings.r1.CFG_DEFAULT_PASSWORD, ' ', 10);
@@ -70,31 +77,79 @@ TEST(MenuTokens, ALoginThatFindsTheTableFullIsRefusedAsAFullServer) {
   folder.io("04", a);
   folder.io("04", u);
   folder.sub("04", n);
+}
 
-  auto s = std::make_unique<Server>();
-  s->files = folder.block;
+// The server in this process on the folder's files, its settings loaded, with one seat and the
+// place of one client connection from 127.0.0.5 on socket 4242.
+struct InProcessServer {
+  explicit InProcessServer(CioFolder& folder) : s(std::make_unique<Server>()) {
+    s->files.block = folder.block;
+    s->log = std::make_unique<files::ServerLog>(s->files.block, list, refresh);
+    startConsole(*s);
+    openFiles(*s);
+    loadSettings(*s);
+    s->install.maximumClients = 1;
+    allocated = s->tables.allocate(1);
+  }
+  ~InProcessServer() {
+    closeFiles(*s);
+    s->tables.free();
+  }
+  ClientPlace client() {
+    s->tables.setSocketCount(2);  // the two listeners' places
+    const int place = s->tables.addSocket(4242);
+    ConnectionEntry& e = s->tables.connection(place);
+    setText(e.CON_ADDRESS, "127.0.0.5");
+    e.CON_KIND = ConnectionKind::kClient;
+    s->clients = 1;
+    return {place, 4242};
+  }
+
   files::ConsoleLogList list{};
   char refresh = 0;
-  s->log = std::make_unique<files::ServerLog>(s->files, list, refresh);
-  startConsole(*s);
-  openFiles(*s);
-  loadSettings(*s);
-  s->install.maximumClients = 1;
-  ASSERT_TRUE(s->tables.allocate(1));
+  std::unique_ptr<Server> s;
+  bool allocated = false;
+};
+
+TEST(MenuTokens, ALoginThatFindsTheTableFullIsRefusedAsAFullServer) {
+  CioFolder folder("qv_server_tokens");
+  writeFiles(folder);
+  InProcessServer server(folder);
+  Server& s = *server.s;
+  ASSERT_TRUE(server.allocated);
   // Another login's thirty live tokens fill the table of one seat.
-  for (int k = 1; k <= 30; ++k) ASSERT_TRUE(addToken(s->tables, 99, "0001").has_value());
-  s->tables.setSocketCount(2);  // the two listeners' places
-  const int place = s->tables.addSocket(4242);
-  ConnectionEntry& e = s->tables.connection(place);
-  setText(e.CON_ADDRESS, "127.0.0.5");
-  e.CON_KIND = ConnectionKind::kClient;
-  s->clients = 1;
-  login(*s, 4242, clientRequest(RequestCode::kLogin, "", "          "));
-  EXPECT_EQ(std::string(s->reply.REPLY_STATUS, 4), "0100");
-  EXPECT_EQ(tokensInUse(s->tables), 30) << "the other login's tokens stay";
-  EXPECT_EQ(s->reply.REPLY_NAMES[0][0], '\0') << "no entry placed";
-  closeFiles(*s);
-  s->tables.free();
+  for (int k = 1; k <= 30; ++k) ASSERT_TRUE(addToken(s.tables, 99, "0001").has_value());
+  login(s, server.client(), clientRequest(RequestCode::kLogin, "", "          "));
+  EXPECT_EQ(std::string(s.reply.REPLY_STATUS, 4), "0100");
+  EXPECT_EQ(tokensInUse(s.tables), 30) << "the other login's tokens stay";
+  EXPECT_EQ(s.reply.REPLY_NAMES[0][0], '\0') << "no entry placed";
+}
+
+// A file operation of the login that fails is traced once by the server, with its entry, its
+// operation and its status; the login goes on as before. Here the user's stored record has another
+// length than the program's: its read answers "39" and the user counts as unknown.
+TEST(MenuTokens, AFailedFileOperationOfALoginIsTracedWithItsStatus) {
+  ASSERT_TRUE(serverTraced);
+  serverTrace().registerOnce();  // as the server's start registers it
+  CioFolder folder("qv_server_traced_login");
+  writeFiles(folder);
+  const std::string shortRecord = bytesOf(user("BADLEN")).substr(0, 1000);
+  {
+    RawDatabase raw(folder.database());
+    raw.put("SUSERS", shortRecord.substr(0, 20), shortRecord);
+  }
+  InProcessServer server(folder);
+  Server& s = *server.s;
+  ASSERT_TRUE(server.allocated);
+  EventLogCursor cursor;
+  login(s, server.client(), clientRequest(RequestCode::kLogin, "BADLEN", "          "));
+  EXPECT_EQ(std::string(s.reply.REPLY_STATUS, 4), "0000") << "an unknown user, who gets the default menu";
+  std::vector<std::string> failures;
+  for (const LogLine& l : withLabel(cursor.newLines(), "File operation failed (Entry/Op/St)"))
+    if (trimmed(l.routine) == "QVServer")
+      failures.push_back(std::string(trimmed(l.value(1))) + " " + std::string(trimmed(l.value(2))) + " " +
+                         std::string(trimmed(l.value(3))));
+  EXPECT_EQ(failures, std::vector<std::string>{"USR-IO 06 39"}) << lastLines(cursor.newLines(), 20);
 }
 
 }  // namespace
