@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 namespace qv::copybook {
 namespace {
@@ -65,11 +64,9 @@ void tokensOf(const CopybookLine& line, std::vector<Token>& out) {
   // search goes from blank to blank.
   const auto tokenEnd = [&](int c) {
     for (;;) {
-      const void* b = std::memchr(text + c - 1, ' ', static_cast<std::size_t>(to - c + 1));
-      if (b == nullptr) return to + 1;
-      c = static_cast<int>(static_cast<const char*>(b) - text) + 1;
-      if (!inLiteral(c)) return c;
-      if (++c > to) return c;
+      while (c <= to && text[c - 1] != ' ') ++c;
+      if (c > to || !inLiteral(c)) return c;
+      ++c;
     }
   };
   int c = from;
