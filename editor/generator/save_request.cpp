@@ -124,13 +124,14 @@ void upperCaseNames(SaveRecords& r) {
   for (int e = 1; e <= r.menuCount(); ++e) CRUPCASE(element(r.menus, e).ME_88_NAME);
 }
 
-// The old copybook's bytes go to the backup name; a backup that fails only warns, since the old
-// copybook itself stays until the new one has been written whole.
-// The backup holds the copybook as it was before a save that replaced it.
+// A backup that fails only warns, since the old copybook itself stays until the new one has been
+// written whole.
 void backupFailed() {
   warn("Backup", "Backup Could Not be Saved...", "Backup Directory name may be invalid.");
 }
 
+// The old copybook's bytes go to the backup name: the backup holds the copybook as it was before
+// a save that replaced it.
 void backUp(const SaveFiles& names, const std::string& old) {
   if (replaceFile(names.backup, old) != ReplaceResult::Done) backupFailed();
 }
