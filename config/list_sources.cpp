@@ -61,7 +61,14 @@ void titleColumns(const ApplicationArea& a, std::span<char> row) {
   Columns(row).put(a.APP_RECORD.APP_NAME);
 }
 
+std::string_view kindOf(const UserRecord& user, int items) {
+  const bool defaults = user.USR_DEFAULT_MENU == '1', own = items > 0;
+  if (defaults) return own ? "Both" : "DFL ";
+  return own ? "CUS " : "None";
+}
+
 void userColumns(const UserRecord& u, std::span<char> row) {
+  // The menu's items are counted once for both columns that show them.
   const int items = menuItemCount(u);
   const char count[2] = {static_cast<char>('0' + items / 10), static_cast<char>('0' + items % 10)};
   Columns(row)
@@ -69,7 +76,7 @@ void userColumns(const UserRecord& u, std::span<char> row) {
       .put(u.USR_FIRST_NAME)
       .put(u.USR_LAST_LOGIN_DATE)
       .put(u.USR_LAST_LOGIN_IP)
-      .put(menuKind(u), 4)
+      .put(kindOf(u, items), 4)
       .put(std::string_view(count, 2), 2);
 }
 
@@ -94,9 +101,7 @@ int menuItemCount(const UserRecord& user) {
 }
 
 std::string_view menuKind(const UserRecord& user) {
-  const bool defaults = user.USR_DEFAULT_MENU == '1', own = menuItemCount(user) > 0;
-  if (defaults) return own ? "Both" : "DFL ";
-  return own ? "CUS " : "None";
+  return kindOf(user, menuItemCount(user));
 }
 
 ApplicationSource applicationRows() {

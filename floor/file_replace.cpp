@@ -50,4 +50,35 @@ ReplaceResult replaceFile(const std::string& path, std::string_view contents) {
   return ReplaceResult::Done;
 }
 
+LinkedBackup::~LinkedBackup() {
+  if (!fresh_.empty()) DeleteFileA(fresh_.c_str());
+}
+
+bool LinkedBackup::make(const std::string& file, const std::string& backup) {
+  const DWORD attributes = GetFileAttributesA(backup.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
+  // A file another program holds without sharing is not linked: the link would share its lock,
+  // and could not be removed again when the replacement fails.
+  const HANDLE open = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (open == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(open);
+  const std::string fresh = backup + "~new";
+  // A name left by an earlier run that stopped half way goes first.
+  bool linked = CreateHardLinkA(fresh.c_str(), file.c_str(), nullptr) != FALSE;
+  if (!linked && GetLastError() == ERROR_ALREADY_EXISTS && DeleteFileA(fresh.c_str()))
+    linked = CreateHardLinkA(fresh.c_str(), file.c_str(), nullptr) != FALSE;
+  if (!linked) return false;
+  fresh_ = fresh;
+  backup_ = backup;
+  return true;
+}
+
+bool LinkedBackup::settle() {
+  if (fresh_.empty()) return false;
+  const bool moved = MoveFileExA(fresh_.c_str(), backup_.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+  if (moved) fresh_.clear();
+  return moved;
+}
+
 }  // namespace qv

@@ -3,6 +3,8 @@
 // the new one in its place. The model's version words change only with a written copybook.
 #include "editor/generator/save_request.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -122,12 +124,23 @@ void upperCaseNames(SaveRecords& r) {
   for (int e = 1; e <= r.menuCount(); ++e) CRUPCASE(element(r.menus, e).ME_88_NAME);
 }
 
-// The old copybook's bytes go to the backup name; a backup that fails only warns, since the old
-// copybook itself stays until the new one has been written whole.
-// The backup holds the copybook as it was before a save that replaced it.
+// A backup that fails only warns, since the old copybook itself stays until the new one has been
+// written whole.
+void backupFailed() {
+  warn("Backup", "Backup Could Not be Saved...", "Backup Directory name may be invalid.");
+}
+
+// The old copybook's bytes go to the backup name: the backup holds the copybook as it was before
+// a save that replaced it.
 void backUp(const SaveFiles& names, const std::string& old) {
-  if (replaceFile(names.backup, old) != ReplaceResult::Done)
-    warn("Backup", "Backup Could Not be Saved...", "Backup Directory name may be invalid.");
+  if (replaceFile(names.backup, old) != ReplaceResult::Done) backupFailed();
+}
+
+// Two paths of the editor name one file when they are the same but for case.
+bool samePath(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
 }
 
 template <class T>
@@ -264,14 +277,20 @@ class SaveRun {
     LineWriter out(s_.format, s_.runningOffsets);
     const std::int16_t composed = compose(out, true);
     if (composed != kSaveDone) return composed;
-    // The old copybook is read first and backed up only once the new one stands: a save refused
-    // (a read-only copybook) leaves nothing behind.
+    // The old copybook is taken first and backed up only once the new one stands: a save refused
+    // (a read-only copybook) leaves nothing behind. A copybook the save replaces keeps its bytes
+    // under the backup's name through a second link; one that stays (or cannot be linked) is
+    // copied, since a link would follow a later change made to it in place.
+    LinkedBackup linked;
+    const bool replacing = !s_.loadedName.empty() && samePath(files_.existing, files_.output);
+    const bool byLink = replacing && linked.make(files_.existing, files_.backup);
     std::string old;
-    const bool hadOld = !s_.loadedName.empty() && readFileBytes(files_.existing, old);
+    const bool hadOld = !byLink && !s_.loadedName.empty() && readFileBytes(files_.existing, old);
     if (replaceFile(files_.output, out.text()) != ReplaceResult::Done) {
       problem_ = files_.output;
       return kSaveNotWritten;
     }
+    if (byLink && !linked.settle()) backupFailed();
     if (hadOld) backUp(files_, old);
     // The panel now stands in a copybook of its own, as a reload would read it: a later save
     // under another name is a clone of it.

@@ -54,19 +54,23 @@ bool LineReader::next(CopybookLine& line) {
   return true;
 }
 
-void LineReader::cut(CopybookLine& line, std::string_view raw) const {
+void LineReader::cut(CopybookLine& line, std::string_view raw) {
   line.text.assign(kLineWidth, ' ');
   char* const text = line.text.data();
   int column = 1;  // the next free column
+  // Whether a quote was placed: a line without one opens no literal, and its search is spared.
+  bool quote = false;
   for (char c : raw) {
     if (column > kLineWidth) break;
     if (c == '\t') {
       column = tabStops_ ? 8 * (column / 8 + 1) + 1 : column + 1;
       continue;
     }
+    quote |= c == '\'' || c == '"';
     text[column - 1] = c;
     ++column;
   }
+  quoted_ = quote;
 }
 
 void LineReader::settleFormat(const CopybookLine& line) {
@@ -106,6 +110,7 @@ void LineReader::trackLiterals(CopybookLine& line) {
     openLines_ = 0;
   }
   // The columns from the indicator to the last, searched quote by quote: most lines hold none.
+  if (openQuote_ == 0 && !quoted_) return;
   const int first = std::max(line.indicator, 1), last = std::min(line.last, kLineWidth);
   if (first > last) return;
   const std::string_view columns(line.text.data() + first - 1, static_cast<std::size_t>(last - first + 1));

@@ -44,7 +44,7 @@ class LineReader {
   SourceFormat format() const { return format_; }
 
  private:
-  void cut(CopybookLine& line, std::string_view raw) const;
+  void cut(CopybookLine& line, std::string_view raw);
   void settleFormat(const CopybookLine& line);
   void classify(CopybookLine& line) const;
   void trackLiterals(CopybookLine& line);
@@ -56,6 +56,7 @@ class LineReader {
   SourceFormat format_ = SourceFormat::Unknown;
   char openQuote_ = 0;  // the quote of the literal open at the end of the last data line, or 0
   int openLines_ = 0;
+  bool quoted_ = false;  // the last line cut holds a quote
 };
 
 }  // namespace qv::copybook

@@ -60,6 +60,15 @@ void tokensOf(const CopybookLine& line, std::vector<Token>& out) {
     out.resize(count);
     return;
   }
+  // A token ends at the next blank outside a literal; blanks inside literals are few, so the
+  // search goes from blank to blank.
+  const auto tokenEnd = [&](int c) {
+    for (;;) {
+      while (c <= to && text[c - 1] != ' ') ++c;
+      if (c > to || !inLiteral(c)) return c;
+      ++c;
+    }
+  };
   int c = from;
   while (c <= to) {
     while (c <= to && blank(c)) ++c;
@@ -67,13 +76,11 @@ void tokensOf(const CopybookLine& line, std::vector<Token>& out) {
     Token& t = nextToken();
     t.column = c;
     const int start = c;
-    // A literal span in the token starts at its first column or at a quote.
-    t.literal = inLiteral(c);
-    while (c <= to && !blank(c)) {
-      const char ch = text[c - 1];
-      if ((ch == '\'' || ch == '"') && inLiteral(c)) t.literal = true;
-      ++c;
-    }
+    c = tokenEnd(c);
+    // A literal span in the token starts at its first column or at a quote, so the token holds
+    // one when any of its columns lies in a literal.
+    t.literal = false;
+    for (int k = start; k < c && !t.literal; ++k) t.literal = inLiteral(k);
     t.text.assign(text + start - 1, static_cast<std::size_t>(c - start));
   }
   out.resize(count);

@@ -8,22 +8,31 @@ bool isQuote(char c) {
   return c == '\'' || c == '"';
 }
 
-int digitValue(char c, bool& strange) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  strange = true;
-  return 0;
-}
+// The value of each hex digit; -1 for any other byte.
+struct DigitValues {
+  signed char of[256];
+  constexpr DigitValues() : of() {
+    for (int c = 0; c < 256; ++c) of[c] = -1;
+    for (int d = 0; d < 10; ++d) of['0' + d] = static_cast<signed char>(d);
+    for (int d = 0; d < 6; ++d) {
+      of['A' + d] = static_cast<signed char>(10 + d);
+      of['a' + d] = static_cast<signed char>(10 + d);
+    }
+  }
+};
+constexpr DigitValues kDigitValues;
 
 }  // namespace
 
+// A byte that is no hex digit counts as a strange one and as the digit 0.
 void HexDigits::add(std::string_view digits, std::string& bytes) {
   bytes.reserve(bytes.size() + digits.size() / 2 + 1);
   for (char c : digits) {
-    bool strange = false;
-    const int v = digitValue(c, strange);
-    if (strange) ++strange_;
+    int v = kDigitValues.of[static_cast<unsigned char>(c)];
+    if (v < 0) {
+      ++strange_;
+      v = 0;
+    }
     if (half_ < 0) {
       half_ = v;
     } else {
@@ -111,8 +120,8 @@ std::size_t ItemValue::take(const CopybookLine& line, const std::vector<Token>& 
 std::size_t ItemValue::piece(const Token& token, std::size_t quoteAt) {
   const std::string& t = token.text;
   const char quote = t[quoteAt];
-  std::string text;
-  text.reserve(t.size());
+  std::string& text = piece_;
+  text.clear();
   std::size_t at = quoteAt + 1;
   bool closed = false;
   // The text up to each quote goes over whole; a doubled quote stands for one.
@@ -134,9 +143,9 @@ std::size_t ItemValue::piece(const Token& token, std::size_t quoteAt) {
     }
   }
   if (hexPiece_) {
-    std::string decoded;
-    hex_.add(text, decoded);
-    append(decoded);
+    decoded_.clear();
+    hex_.add(text, decoded_);
+    append(decoded_);
     if (kind_ == Kind::None) kind_ = Kind::Hex;
   } else {
     append(text);

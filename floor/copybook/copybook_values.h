@@ -73,6 +73,7 @@ class ItemValue {
   std::string word_;
   HexDigits hex_;
   bool cut_ = false;
+  std::string piece_, decoded_;  // one piece's text and its bytes, their room kept from line to line
 };
 
 }  // namespace qv::copybook

@@ -237,8 +237,18 @@ std::ptrdiff_t KeyedFile::aheadIndex(const std::string& from, bool inclusive, bo
   return ahead_.low.tableEnd ? kTableEnd : kBeyond;
 }
 
+// A read in order goes on from the row the read before took: its neighbour, without a search.
+std::ptrdiff_t KeyedFile::neighbourAhead(bool ascending) const {
+  if (!ahead_.valid || position_.inclusive || ahead_.last >= ahead_.run.count ||
+      ahead_.run.rows[ahead_.last].key != position_.key)
+    return kBeyond;
+  const std::size_t next = ascending ? ahead_.last + 1 : ahead_.last - 1;  // past the front: beyond
+  return next < ahead_.run.count ? static_cast<std::ptrdiff_t>(next) : kBeyond;
+}
+
 FileStatus KeyedFile::nextRow(bool ascending, const Row*& row) {
-  std::ptrdiff_t at = aheadIndex(position_.key, position_.inclusive, ascending);
+  std::ptrdiff_t at = neighbourAhead(ascending);
+  if (at == kBeyond) at = aheadIndex(position_.key, position_.inclusive, ascending);
   if (at == kBeyond) {
     // A statement that goes on where the last one ended in the same direction reads more.
     const bool goesOn = ahead_.run.count > 0 && ahead_.ascending == ascending && !position_.inclusive &&
@@ -259,7 +269,8 @@ FileStatus KeyedFile::nextRow(bool ascending, const Row*& row) {
     at = aheadIndex(position_.key, position_.inclusive, ascending);
   }
   if (at < 0) return FileStatus::kAtEnd;
-  row = &ahead_.run.rows[static_cast<std::size_t>(at)];
+  ahead_.last = static_cast<std::size_t>(at);
+  row = &ahead_.run.rows[ahead_.last];
   return FileStatus::kOk;
 }
 

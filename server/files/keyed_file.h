@@ -64,6 +64,7 @@ class KeyedFile {
     bool ascending = true;
     std::size_t size = 0;
     std::uint32_t tick = 0;
+    std::size_t last = 0;  // the row the last read took
   };
   static constexpr std::ptrdiff_t kBeyond = -1;  // the rows read ahead do not tell
   static constexpr std::ptrdiff_t kTableEnd = -2;
@@ -73,6 +74,7 @@ class KeyedFile {
   void keepAheadIfCurrent();
   // The index of the row a read in order from the position meets among the rows read ahead.
   std::ptrdiff_t aheadIndex(const std::string& from, bool inclusive, bool ascending) const;
+  std::ptrdiff_t neighbourAhead(bool ascending) const;
   FileStatus open(const CioControlBlock& block, OpenMode mode);
   // The row a read in order meets next, read ahead when the rows read ahead do not tell.
   FileStatus nextRow(bool ascending, const Row*& row);

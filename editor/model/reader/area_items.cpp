@@ -130,7 +130,7 @@ ItemLine LoadRun::itemLine(std::size_t i) const {
     const std::string& t = tokens_[k].text;
     if ((isWord(t, "PIC") || isWord(t, "PICTURE")) && item.picture.empty() && k + 1 < tokens_.size()) {
       const std::string& picture = tokens_[k + 1].text;
-      item.picture = std::string(copybook::withoutPeriod(picture));
+      item.picture = copybook::withoutPeriod(picture);
       item.pictureClosed = picture.back() == '.';
       item.after = k + 2;
       ++k;

@@ -65,9 +65,10 @@ struct ListOwner {
 // The first line of an item: its level, its name and the clauses the reader looks at.
 struct ItemLine {
   int level = 0;
-  std::string name;           // the second token as written
-  std::string third;          // the third token, "" when none
-  std::string picture;        // the PICTURE without a closing period, "" when none
+  // Views of the line's tokens, which stay as they are while the line is read.
+  std::string_view name;      // the second token as written
+  std::string_view third;     // the third token, "" when none
+  std::string_view picture;   // the PICTURE without a closing period, "" when none
   bool pictureClosed = false; // the picture token ended the item with a period
   std::size_t valueAt = 0;    // index of the token after VALUE; 0 when there is no VALUE
   bool ended = false;         // the line's last token ends with a period

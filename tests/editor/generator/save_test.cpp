@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 
 #include "common/fixed_text.h"
@@ -114,6 +115,20 @@ TEST_F(SaveTest, ALaterSaveBacksUpTheCopybookAndCountsTheVersion) {
   EXPECT_EQ(read(s.file("BAK")), first) << "the backup holds the old copybook's bytes";
   EXPECT_EQ(s.p.m.header.P2_VERSION, 2);
   EXPECT_NE(read(s.file("COB")).find("*:+ Generated 20"), std::string::npos);
+  // A third save replaces the backup with the second copybook, and the backup stays apart from
+  // the copybook: a change to one in place leaves the other as it was.
+  const std::string second = read(s.file("COB"));
+  s.p.edit({10, 120, 80, 12}, "CUST-ZIP", 9);
+  ASSERT_EQ(s.save(), kSaveDone);
+  EXPECT_EQ(read(s.file("BAK")), second) << "the backup holds the copybook the third save replaced";
+  EXPECT_FALSE(exists(s.file("BAK~new"))) << "no temporary file is left";
+  const std::string third = read(s.file("COB"));
+  {
+    std::ofstream inPlace(s.file("COB"), std::ios::binary | std::ios::in | std::ios::out);
+    inPlace.write("*", 1);
+  }
+  EXPECT_EQ(read(s.file("BAK")), second) << "the backup is no second name of the copybook";
+  { std::ofstream(s.file("COB"), std::ios::binary | std::ios::trunc) << third; }
   expectNoBox();
   s.prove();
 }
@@ -267,6 +282,8 @@ TEST_F(SaveTest, AWriteThatFailsKeepsTheCopybookTheCompanionAndTheVersion) {
   EXPECT_TRUE(exists(s.file("TXT")));
   EXPECT_EQ(s.p.m.header.P2_VERSION, 1);
   EXPECT_FALSE(exists(s.file("COB~new")));
+  EXPECT_FALSE(exists(s.file("BAK"))) << "a save refused makes no backup";
+  EXPECT_FALSE(exists(s.file("BAK~new")));
 }
 
 TEST(SaveRefusals, WriteNothing) {
