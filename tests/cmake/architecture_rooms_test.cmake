@@ -31,7 +31,7 @@ run_check(TRUE "" "the text as it stands")
 
 # case: the file ## the text replaced ## its replacement ## what the check must say
 set(cases
-  "doc ## `panels`, `floor`, `base`, `model`, `generator`, `design`, `dialogs`, `tools` | ## `panels`, `floor`, `model`, `generator`, `design`, `dialogs`, `tools` | ## the program room shell is written to reach"
+  "doc ## `panels`, `floor`, `base`, `model`, `generator`, `design`, `dialogs`, `tools`, `controller` | ## `panels`, `floor`, `model`, `generator`, `design`, `dialogs`, `tools`, `controller` | ## the program room shell is written to reach"
   "doc ## | trace | `runtime/trace/` | ## | tracing | `runtime/trace/` | ## the table of the runtime's rooms names tracing"
   "doc ##     common  ->  entries, internal  -> ##     common  ->  entries  -> ## the line of layers is not"
   "doc ## | config | `config/` | ## | config | `configuration/` | ## the room config is written with the folders"
