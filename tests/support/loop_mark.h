@@ -18,9 +18,7 @@ inline constexpr WPARAM kLoopMarkKeys = 0;
 // The name of the event the hook signals for the thread.
 inline std::string loopMarkEvent(DWORD threadId) { return "QvLoopMark-" + std::to_string(threadId); }
 
-// True once the thread of `window` took the mark in its loop with no posted message behind it (a
-// call that takes the mark and then an event already posted to it passes by without waiting, and
-// the mark waits again for the next loop); the window of the calling thread
+// True once the thread of `window` took the mark in its loop; the window of the calling thread
 // counts as waiting. A window of a thread the hook cannot be put on is waited for as untilWaiting
 // does. Give input only after it: input that comes while the call still sets itself up is lost.
 bool untilLoopWaits(HWND window, DWORD timeoutMs = 20000);
