@@ -67,6 +67,8 @@ int main() {
   const std::vector<PageTemplate> templates = bench::baselinePages(forge::describePQVEPAN1);
   showSheet();  // the first of all, which loads the common controls and fonts, is not counted
   bench::showBaseline(templates, kBaselineTitle);
+  bench::printPaints("PropertySheet from templates, one showing", [&] { bench::showBaseline(templates, kBaselineTitle); });
+  bench::printPaints("QVE-PANL, one showing", [] { showSheet(); });
   const auto t =
       bench::interleavedMedians(kRounds, {[&] { bench::showBaseline(templates, kBaselineTitle); }, [] { showSheet(); }});
   std::printf("PropertySheet from templates: %.1f ms\n", t[0].seconds * 1000);

@@ -19,6 +19,7 @@
 #include "editor/model/string_store.h"
 #include "runtime/records/control_entries.h"
 #include "runtime/records/panel_definition.h"
+#include "tests/support/message_count.h"
 #include "tools/panelforge/panel_forge.h"
 
 namespace qv::bench {
@@ -146,6 +147,22 @@ inline void showBaseline(const std::vector<PageTemplate>& templates, const char*
   std::thread ender(endWhenShown, title);
   PropertySheetA(&h);
   ender.join();
+}
+
+// The paint messages of one showing (WM_PAINT, WM_NCPAINT and WM_ERASEBKGND), printed by the class of
+// the windows that took them.
+template <class Work>
+void printPaints(const char* label, Work&& work) {
+  test::PaintTally all;
+  std::string classes;
+  {
+    test::MessageCount count;
+    work();
+    all = count.paints();
+    for (const auto& [name, t] : count.paintsByWindowClass())
+      classes += " " + name + " " + std::to_string(t.total());
+  }
+  std::printf("%s: %d paint messages (%d WM_PAINT):%s\n", label, all.total(), all.paints, classes.c_str());
 }
 
 }  // namespace qv::bench

@@ -106,6 +106,7 @@ void firstCallSteps(DisplayState& s) {
 void requestSteps(DisplayState& s) {
   Panel1Fixed& p1 = *s.p1;
   p1.EVENT_ID = EventId::kAutoReturn;
+  if (p1.DISPLAY_OPTION == DisplayOption::kClose) dropPendingPaints(s);
   clearQueue(s);
   std::memcpy(p1.ACTIVATED_PANEL_NAME, p1.PANEL_NAME, 8);
   p1.ACTIVATED_WORKING_SET = p1.WORKING_SET;

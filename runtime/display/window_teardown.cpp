@@ -52,6 +52,12 @@ void handBackDisabled(DisplayState& s, int number) {
 void reactivateOrigin(DisplayState& s, int number) {
   WindowCell& closing = s.cell(number);
   if (closing.WC_DISABLED_BY != 0 || closing.WC_REACTIVATE_CELL == 0) return;
+  // A panel shown again in the cell its own close had just freed names itself: activating the
+  // window about to go would only take the activation from its origin and give it back.
+  if (closing.WC_REACTIVATE_CELL == number) {
+    closing.WC_REACTIVATE_CELL = 0;
+    return;
+  }
   WindowCell* origin = cellNumbered(s, closing.WC_REACTIVATE_CELL);
   closing.WC_REACTIVATE_CELL = 0;
   if (origin == nullptr) return;
@@ -91,6 +97,12 @@ void freeCellHoldings(DisplayState& s, WindowCell& c) {
 }
 
 }  // namespace
+
+void dropPendingPaints(DisplayState& s) {
+  if (!s.found || s.active.window == 0) return;
+  win::redrawWindow(s.block(), s.active.window, nullptr, 0,
+                    RDW_VALIDATE | RDW_NOFRAME | RDW_NOERASE | RDW_NOINTERNALPAINT | RDW_ALLCHILDREN);
+}
 
 void closeWindow(DisplayState& s, int number) {
   WindowCell* found = cellNumbered(s, number);

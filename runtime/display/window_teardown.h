@@ -8,4 +8,8 @@ namespace qv {
 
 void closeWindow(DisplayState& s, int cellNumber);
 
+// The close request's window: what is still to be painted of it and of its controls is dropped,
+// so that clearing the queue before the close does not draw a window about to go.
+void dropPendingPaints(DisplayState& s);
+
 }  // namespace qv

@@ -146,6 +146,10 @@ inline std::int32_t propertySheet(const DebugBlock& b, const void* header) {
   return internalResult<&QX_PROPERTYSHEET>(b, header);
 }
 
+inline bool redrawWindow(const DebugBlock& b, Item hwnd, const RECT* rect, Item region, Item flags) {
+  return internalResult<&QX_REDRAWWINDOW>(b, hwnd, rect, region, flags) != 0;
+}
+
 inline HWND setActiveWindow(const DebugBlock& b, Item hwnd) {
   return win::handle<HWND>(internalResult<&QX_SETACTIVEWINDOW>(b, hwnd));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/display_panels.h"
 #include "tests/support/event_log_reader.h"
+#include "tests/support/message_count.h"
 #include "tests/support/traced_run.h"
 #include "tests/support/user_actions.h"
 
@@ -318,6 +320,51 @@ TEST_F(DisplayManager, ClosingAWindowOfAnotherSetHandsTheActivationBack) {
   SetActiveWindow(two.window());
   EXPECT_EQ(one.call(DO::kClose), qv::EventId::kInactivated) << "the window that was active gets it back";
   two.call(DO::kClose);
+}
+
+TEST_F(DisplayManager, AWindowThatClosesIsNotPaintedBeforeItGoes) {
+  qv::builder::PanelBuilder b(kPopup, "PPAINTS");
+  b.title({"Paints"}).size(160, 90).style(WS_POPUP | WS_CAPTION | WS_SYSMENU);
+  b.control(qv::ControlType::kEdit).at(10, 10, 80, 12).style(WS_CHILD | WS_VISIBLE | WS_BORDER).field(6);
+  b.control(qv::ControlType::kEdit).at(10, 30, 80, 12).style(WS_CHILD | WS_VISIBLE | WS_BORDER).field(6);
+  TestPanel popup(b.build());
+  popup.p1().WORKING_SET = 1;
+  popup.call(DO::kDisplayAndReturn);
+  // Everything of it to be drawn again, as after a page of a sheet was shown anew.
+  RedrawWindow(popup.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  qv::test::MessageCount count(popup.window());
+  ASSERT_TRUE(count.hooked());
+  const HWND window = popup.window();
+  popup.call(DO::kClose);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(count.paints().total(), 0) << "paints " << count.paints().paints << ", frames " << count.paints().frames
+                                       << ", erasures " << count.paints().erasures;
+  TestPanel other = childPanel(kPopup, "POTHER", 1);
+  other.call(DO::kDisplayAndReturn);
+  RedrawWindow(other.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  qv::test::MessageCount shown(other.window());
+  other.call(DO::kDisplayAndReturn);
+  EXPECT_GT(shown.paints().paints, 0) << "a window shown again is painted as before";
+  other.call(DO::kClose);
+}
+
+// The panel's previous call was its own close, in the cell it takes again: it names itself as
+// the window to activate when it closes.
+TEST_F(DisplayManager, AWindowShownAgainInItsOwnCellIsNotActivatedAgainAsItCloses) {
+  TestPanel popup = childPanel(kPopup, "PAGAIN", 1);
+  popup.call(DO::kDisplayAndReturn);
+  popup.call(DO::kClose);
+  popup.call(DO::kDisplayAndReturn);
+  SetActiveWindow(popup.window());
+  qv::test::MessageCount count(popup.window(), {WM_ACTIVATE});
+  popup.call(DO::kClose);
+  const std::vector<WPARAM> activations = count.seen(WM_ACTIVATE);
+  EXPECT_EQ(std::count_if(activations.begin(), activations.end(),
+                          [](WPARAM w) { return LOWORD(w) != WA_INACTIVE; }),
+            0)
+      << "activations of the closing window: " << activations.size();
+  EXPECT_TRUE(windowEnabled(main.window()));
+  EXPECT_EQ(GetActiveWindow(), main.window()) << "the main window it disabled has the activation back";
 }
 
 TEST_F(DisplayManager, RedisplayingAWindowClosesTheWindowsOverIt) {
