@@ -10,6 +10,7 @@
 #include "common/display_number.h"
 #include "common/fixed_text.h"
 #include "runtime/records/nio_link.h"
+#include "tests/support/bounded_wait.h"
 
 namespace qv::test {
 namespace {
@@ -59,24 +60,26 @@ std::string statusOf(const server::LoginReply& r) { return std::string(r.REPLY_S
 
 RawClient::RawClient(std::uint16_t port, std::string_view source, DWORD timeoutMs, std::string_view destination) {
   static SocketsStarted started;
-  const DWORD start = GetTickCount();
-  do {
-    SOCKET s = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in from{};
-    from.sin_family = AF_INET;
-    from.sin_addr.s_addr = inet_addr(std::string(source).c_str());
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = inet_addr(std::string(destination).c_str());
-    to.sin_port = htons(port);
-    if (bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-        connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
-      s_ = s;
-      return;
-    }
-    closesocket(s);
-    Sleep(20);  // no listener answers yet: the next attempt after a moment
-  } while (GetTickCount() - start < timeoutMs);
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  from.sin_addr.s_addr = inet_addr(std::string(source).c_str());
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_addr.s_addr = inet_addr(std::string(destination).c_str());
+  to.sin_port = htons(port);
+  // Until a listener takes the connection: the server under test may still be opening its port.
+  waitUntil(
+      [&] {
+        const SOCKET s = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        if (bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+            connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+          s_ = s;
+          return true;
+        }
+        closesocket(s);
+        return false;
+      },
+      timeoutMs);
 }
 
 RawClient::~RawClient() {
